@@ -1,0 +1,39 @@
+#include "compose/VariantBounds.h"
+
+#include "catalogue/PartState.h"
+
+#include <algorithm>
+
+namespace varnhold {
+
+Rect VariantBounds(const PartState& state, int part)
+{
+    const Image& strip = state.Strips[part];
+    const long long cellWidth = state.CellWidth[part];
+    const long long cellLeft = state.SelectedVariant[part] * cellWidth;
+    // A cell beyond the strip (or before it) has nothing to show.
+    const int left = int(std::clamp<long long>(cellLeft, 0, strip.Width()));
+    const int right = int(std::clamp<long long>(cellLeft + cellWidth, 0, strip.Width()));
+
+    Rect box{right, strip.Height(), left, 0};
+    for (int y = 0; y < strip.Height(); ++y) {
+        const std::uint32_t* line = strip.ScanLine(y);
+        int first = left;
+        while (first < right && (line[first] & 0xFFFFFF) == KeyColour)
+            ++first;
+        if (first == right)
+            continue;
+        int last = right - 1;
+        while ((line[last] & 0xFFFFFF) == KeyColour)
+            --last;
+        box.Left = std::min(box.Left, first);
+        box.Right = std::max(box.Right, last + 1);
+        box.Top = std::min(box.Top, y);
+        box.Bottom = y + 1;
+    }
+    if (box.IsEmpty())
+        return {};
+    return box;
+}
+
+} // namespace varnhold

@@ -1,0 +1,33 @@
+#pragma once
+
+#include "platform/core/Image.h"
+
+#include <QByteArray>
+#include <QString>
+
+namespace varnhold {
+
+// The largest picture Varnhold will hold in one image, file or strip: 64 Mi pixels (256 MiB).
+// A bitmap that declares more is refused before anything is allocated for it.
+constexpr long long MaxImagePixels = 64LL * 1024 * 1024;
+
+// The messages a failed load or save reports, word for word as the artist reads them.
+namespace BmpMessages {
+inline const QString StreamRead = QStringLiteral("Stream read error");
+inline const QString NotValid = QStringLiteral("Bitmap image is not valid");
+inline const QString StreamWrite = QStringLiteral("Stream write error");
+inline QString CannotCreate(const QString& path) { return QStringLiteral("Cannot create file %1").arg(path); }
+} // namespace BmpMessages
+
+// Loads a Windows BMP file. A 0-byte file is an empty image; anything unreadable throws Error.
+Image LoadBmp(const QString& path);
+// The same, from bytes already read; path only names the file in an error.
+Image DecodeBmp(const QByteArray& bytes, const QString& path);
+
+// Writes image as a 24-bit bottom-up Windows BMP. The file is written beside the target and
+// moved over it only when complete, so a failed save leaves any earlier file as it was.
+void SaveBmp(const Image& image, const QString& path);
+// The bytes SaveBmp writes.
+QByteArray EncodeBmp(const Image& image);
+
+} // namespace varnhold

@@ -1,0 +1,183 @@
+#include "platform/core/Image.h"
+
+#include <algorithm>
+#include <cstring>
+
+namespace varnhold {
+namespace {
+
+constexpr std::uint32_t OpaqueAlpha = 0xFF000000u;
+
+// Intersects a draw of a width×height source at (x, y) with a target; 64-bit so that placements
+// far off the image (a part nudged a long way) cannot overflow.
+struct Clip {
+    int SourceX, SourceY, TargetX, TargetY, Width, Height;
+    bool IsEmpty() const { return Width <= 0 || Height <= 0; }
+};
+
+Clip ClipDraw(long long x, long long y, int width, int height, int targetWidth, int targetHeight)
+{
+    const long long left = std::max<long long>(x, 0);
+    const long long top = std::max<long long>(y, 0);
+    const long long right = std::min<long long>(x + width, targetWidth);
+    const long long bottom = std::min<long long>(y + height, targetHeight);
+    if (right <= left || bottom <= top)
+        return {0, 0, 0, 0, 0, 0};
+    return {int(left - x), int(top - y), int(left), int(top), int(right - left), int(bottom - top)};
+}
+
+} // namespace
+
+Image::Image(int width, int height, Rgb fill)
+{
+    SetSize(width, height);
+    FillRect(Bounds(), fill);
+}
+
+Image Image::FromQImage(const QImage& image)
+{
+    Image result;
+    if (image.isNull() || image.width() == 0 || image.height() == 0)
+        return result;
+    if (image.format() == QImage::Format_ARGB32 || image.format() == QImage::Format_RGB32) {
+        // Same bytes as RGB32: take the colour channels as stored, whatever the alpha said.
+        result.image_ = image.copy();
+        result.image_.reinterpretAsFormat(QImage::Format_RGB32);
+    } else {
+        QImage converted = image.convertToFormat(image.hasAlphaChannel() ? QImage::Format_ARGB32
+                                                                         : QImage::Format_RGB32);
+        converted.reinterpretAsFormat(QImage::Format_RGB32);
+        result.image_ = std::move(converted);
+    }
+    for (int y = 0; y < result.Height(); ++y) {
+        std::uint32_t* line = result.ScanLine(y);
+        for (int x = 0; x < result.Width(); ++x)
+            line[x] |= OpaqueAlpha;
+    }
+    return result;
+}
+
+void Image::SetSize(int width, int height)
+{
+    if (width <= 0 || height <= 0) {
+        image_ = QImage();
+        return;
+    }
+    image_ = QImage(width, height, QImage::Format_RGB32);
+    image_.fill(QColor(0xFF, 0xFF, 0xFF));
+}
+
+void Image::FillRect(const Rect& rect, Rgb colour)
+{
+    const Clip clip = ClipDraw(rect.Left, rect.Top, rect.Width(), rect.Height(), Width(), Height());
+    if (clip.IsEmpty())
+        return;
+    const std::uint32_t value = OpaqueAlpha | (colour & 0xFFFFFF);
+    for (int y = clip.TargetY; y < clip.TargetY + clip.Height; ++y)
+        std::fill_n(ScanLine(y) + clip.TargetX, clip.Width, value);
+}
+
+Rgb Image::Pixel(int x, int y) const
+{
+    if (x < 0 || y < 0 || x >= Width() || y >= Height())
+        return 0;
+    return ScanLine(y)[x] & 0xFFFFFF;
+}
+
+void Image::SetPixel(int x, int y, Rgb colour)
+{
+    if (x < 0 || y < 0 || x >= Width() || y >= Height())
+        return;
+    ScanLine(y)[x] = OpaqueAlpha | (colour & 0xFFFFFF);
+}
+
+void Image::CopyRect(int x, int y, const Image& source, const Rect& sourceRect)
+{
+    const Rect from{std::max(sourceRect.Left, 0), std::max(sourceRect.Top, 0),
+                    std::min(sourceRect.Right, source.Width()), std::min(sourceRect.Bottom, source.Height())};
+    if (from.IsEmpty())
+        return;
+    const Clip clip = ClipDraw(static_cast<long long>(x) + (from.Left - sourceRect.Left),
+                               static_cast<long long>(y) + (from.Top - sourceRect.Top), from.Width(),
+                               from.Height(), Width(), Height());
+    for (int row = 0; row < clip.Height; ++row)
+        std::memcpy(ScanLine(clip.TargetY + row) + clip.TargetX,
+                    source.ScanLine(from.Top + clip.SourceY + row) + from.Left + clip.SourceX,
+                    sizeof(std::uint32_t) * clip.Width);
+}
+
+void Image::Draw(int x, int y, const Image& source)
+{
+    CopyRect(x, y, source, source.Bounds());
+}
+
+void Image::DrawKeyed(int x, int y, const Image& source)
+{
+    const Clip clip = ClipDraw(x, y, source.Width(), source.Height(), Width(), Height());
+    for (int row = 0; row < clip.Height; ++row) {
+        const std::uint32_t* from = source.ScanLine(clip.SourceY + row) + clip.SourceX;
+        std::uint32_t* to = ScanLine(clip.TargetY + row) + clip.TargetX;
+        for (int column = 0; column < clip.Width; ++column)
+            if ((from[column] & 0xFFFFFF) != KeyColour)
+                to[column] = from[column];
+    }
+}
+
+void Image::StretchDraw(const Rect& target, const Image& source, bool keyed)
+{
+    if (source.IsEmpty() || target.IsEmpty())
+        return;
+    const Clip clip = ClipDraw(target.Left, target.Top, target.Width(), target.Height(), Width(), Height());
+    const long long targetWidth = target.Width();
+    const long long targetHeight = target.Height();
+    for (int row = 0; row < clip.Height; ++row) {
+        // Each target pixel takes the colour of the source pixel it falls in.
+        const int sourceY = int((clip.SourceY + row) * source.Height() / targetHeight);
+        const std::uint32_t* from = source.ScanLine(sourceY);
+        std::uint32_t* to = ScanLine(clip.TargetY + row) + clip.TargetX;
+        for (int column = 0; column < clip.Width; ++column) {
+            const std::uint32_t pixel = from[(clip.SourceX + column) * source.Width() / targetWidth];
+            if (!keyed || (pixel & 0xFFFFFF) != KeyColour)
+                to[column] = pixel;
+        }
+    }
+}
+
+void Image::FrameRect(const Rect& rect, Rgb colour)
+{
+    if (rect.IsEmpty())
+        return;
+    FillRect({rect.Left, rect.Top, rect.Right, rect.Top + 1}, colour);
+    FillRect({rect.Left, rect.Bottom - 1, rect.Right, rect.Bottom}, colour);
+    FillRect({rect.Left, rect.Top, rect.Left + 1, rect.Bottom}, colour);
+    FillRect({rect.Right - 1, rect.Top, rect.Right, rect.Bottom}, colour);
+}
+
+QImage Image::ToKeyedQImage() const
+{
+    if (IsEmpty())
+        return {};
+    QImage keyed(Width(), Height(), QImage::Format_ARGB32);
+    for (int y = 0; y < Height(); ++y) {
+        const std::uint32_t* from = ScanLine(y);
+        auto* to = reinterpret_cast<std::uint32_t*>(keyed.scanLine(y));
+        for (int x = 0; x < Width(); ++x)
+            to[x] = (from[x] & 0xFFFFFF) == KeyColour ? 0u : (from[x] | OpaqueAlpha);
+    }
+    return keyed;
+}
+
+bool operator==(const Image& a, const Image& b)
+{
+    if (a.IsEmpty() || b.IsEmpty())
+        return a.IsEmpty() == b.IsEmpty();
+    if (a.Width() != b.Width() || a.Height() != b.Height())
+        return false;
+    for (int y = 0; y < a.Height(); ++y)
+        for (int x = 0; x < a.Width(); ++x)
+            if ((a.ScanLine(y)[x] & 0xFFFFFF) != (b.ScanLine(y)[x] & 0xFFFFFF))
+                return false;
+    return true;
+}
+
+} // namespace varnhold

@@ -1,0 +1,67 @@
+#pragma once
+
+#include "platform/core/Rect.h"
+
+#include <QImage>
+
+#include <cstdint>
+
+namespace varnhold {
+
+// A 24-bit RGB colour, 0xRRGGBB. Alpha never takes part in a comparison.
+using Rgb = std::uint32_t;
+
+// Pure white: the transparent colour of every keyed drawing and the ground of strips and tile.
+constexpr Rgb KeyColour = 0xFFFFFF;
+
+// A grid of opaque 24-bit pixels; either side may be 0. Held as QImage::Format_RGB32 with the
+// alpha byte always 0xFF, so a pixel is compared with `& 0xFFFFFF` and nothing else.
+class Image {
+public:
+    Image() = default;
+    Image(int width, int height, Rgb fill = KeyColour);
+
+    // Takes any QImage and makes it opaque RGB32, keeping every colour exactly; alpha is dropped.
+    static Image FromQImage(const QImage& image);
+
+    int Width() const { return image_.width(); }
+    int Height() const { return image_.height(); }
+    bool IsEmpty() const { return image_.isNull() || Width() == 0 || Height() == 0; }
+    Rect Bounds() const { return {0, 0, Width(), Height()}; }
+
+    // New pixels are white; old ones are not kept.
+    void SetSize(int width, int height);
+    void FillRect(const Rect& rect, Rgb colour);
+    Rgb Pixel(int x, int y) const;
+    void SetPixel(int x, int y, Rgb colour);
+
+    // Copies source's pixels inside sourceRect unchanged to the equally sized rectangle at (x, y).
+    void CopyRect(int x, int y, const Image& source, const Rect& sourceRect);
+    // Draws every pixel of source at (x, y), clipped to this image.
+    void Draw(int x, int y, const Image& source);
+    // Draws only the pixels of source that are not exactly white, clipped to this image.
+    void DrawKeyed(int x, int y, const Image& source);
+    // Stretches source over target by nearest neighbour: a whole-factor enlargement turns each
+    // pixel into a block of that size.
+    void StretchDraw(const Rect& target, const Image& source, bool keyed = false);
+    // A one-pixel border along the inside of rect.
+    void FrameRect(const Rect& rect, Rgb colour);
+
+    const std::uint32_t* ScanLine(int y) const
+    {
+        return reinterpret_cast<const std::uint32_t*>(image_.constScanLine(y));
+    }
+    std::uint32_t* ScanLine(int y) { return reinterpret_cast<std::uint32_t*>(image_.scanLine(y)); }
+
+    const QImage& ToQImage() const { return image_; }
+    // The same picture with every white pixel fully transparent, for keyed drawing on a widget.
+    QImage ToKeyedQImage() const;
+
+    friend bool operator==(const Image& a, const Image& b);
+    friend bool operator!=(const Image& a, const Image& b) { return !(a == b); }
+
+private:
+    QImage image_;
+};
+
+} // namespace varnhold

@@ -1,0 +1,81 @@
+#include "strips/ListFiles.h"
+
+#include <QDir>
+#include <QFileInfo>
+
+#include <algorithm>
+
+namespace varnhold {
+namespace {
+
+// Compares two digit runs by value without converting them, so any length is fine.
+int CompareDigitRuns(QStringView a, QStringView b)
+{
+    while (a.size() > 1 && a.front() == QLatin1Char('0'))
+        a = a.mid(1);
+    while (b.size() > 1 && b.front() == QLatin1Char('0'))
+        b = b.mid(1);
+    if (a.size() != b.size())
+        return a.size() < b.size() ? -1 : 1;
+    return a.compare(b);
+}
+
+int NaturalCompare(const QString& a, const QString& b)
+{
+    int i = 0;
+    int j = 0;
+    while (i < a.size() && j < b.size()) {
+        if (a[i].isDigit() && b[j].isDigit()) {
+            const int startI = i;
+            const int startJ = j;
+            while (i < a.size() && a[i].isDigit())
+                ++i;
+            while (j < b.size() && b[j].isDigit())
+                ++j;
+            if (const int order = CompareDigitRuns(QStringView(a).mid(startI, i - startI),
+                                                   QStringView(b).mid(startJ, j - startJ)))
+                return order;
+            continue;
+        }
+        const QString foldedA = a[i].toCaseFolded();
+        const QString foldedB = b[j].toCaseFolded();
+        if (const int order = foldedA.compare(foldedB))
+            return order;
+        ++i;
+        ++j;
+    }
+    if (i < a.size() || j < b.size())
+        return i < a.size() ? 1 : -1;
+    return 0;
+}
+
+} // namespace
+
+bool NaturalLess(const QString& a, const QString& b)
+{
+    if (const int order = NaturalCompare(a, b))
+        return order < 0;
+    return a < b; // "Arm.bmp" and "arm.bmp", "7" and "07": still one fixed order
+}
+
+QStringList ListFileNames(const QString& mask)
+{
+    const QFileInfo maskInfo(mask);
+    QDir folder(maskInfo.path());
+    folder.setNameFilters({maskInfo.fileName()});
+    folder.setFilter(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
+    folder.setSorting(QDir::Unsorted);
+    QStringList names = folder.entryList();
+    std::sort(names.begin(), names.end(), NaturalLess);
+    return names;
+}
+
+QString ListFiles(const QString& mask)
+{
+    QString text;
+    for (const QString& name : ListFileNames(mask))
+        text += name + QStringLiteral("\r\n");
+    return text;
+}
+
+} // namespace varnhold

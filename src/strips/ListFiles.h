@@ -1,0 +1,19 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+
+namespace varnhold {
+
+// The names (without folder) of every entry of a folder that matches mask's wildcard pattern,
+// letter case ignored: files, hidden files and folders alike, never "." or "..". Sorted as a file
+// manager shows them (see NaturalLess), so the order is the same on every machine and locale.
+QStringList ListFileNames(const QString& mask);
+// The same names as text, each followed by CR LF; empty when nothing matches.
+QString ListFiles(const QString& mask);
+
+// Case-insensitive order in which runs of digits compare by value: "arm2" before "arm10".
+// Independent of the locale; names equal but for case or leading zeros still get a fixed order.
+bool NaturalLess(const QString& a, const QString& b);
+
+} // namespace varnhold
