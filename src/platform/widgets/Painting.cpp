@@ -1,0 +1,61 @@
+#include "platform/widgets/Painting.h"
+
+#include <QPainter>
+#include <QRect>
+
+namespace varnhold {
+
+void StretchDraw(QPainter& painter, const QRect& target, const Image& source, const QRect& exposed, bool keyed)
+{
+    if (source.IsEmpty() || target.isEmpty())
+        return;
+    const QRect visible = target.intersected(exposed);
+    if (visible.isEmpty())
+        return;
+
+    // The source pixels whose blocks reach into the visible rectangle; 64-bit because a picker
+    // surface is as wide as a strip of thousands of variants, twice over.
+    const long long targetWidth = target.width();
+    const long long targetHeight = target.height();
+    const long long sourceWidth = source.Width();
+    const long long sourceHeight = source.Height();
+    const long long fromX = visible.left() - target.left();
+    const long long fromY = visible.top() - target.top();
+    const long long toX = fromX + visible.width();
+    const long long toY = fromY + visible.height();
+    const int left = int(fromX * sourceWidth / targetWidth);
+    const int top = int(fromY * sourceHeight / targetHeight);
+    const int right = int((toX * sourceWidth + targetWidth - 1) / targetWidth);
+    const int bottom = int((toY * sourceHeight + targetHeight - 1) / targetHeight);
+    const Rect piece{left, top, right, bottom};
+
+    const QRectF to(target.left() + double(left) * targetWidth / sourceWidth,
+                    target.top() + double(top) * targetHeight / sourceHeight,
+                    double(piece.Width()) * targetWidth / sourceWidth,
+                    double(piece.Height()) * targetHeight / sourceHeight);
+
+    painter.save();
+    // Pixel art stays pixel art: never blend neighbouring pixels.
+    painter.setRenderHint(QPainter::SmoothPixmapTransform, false);
+    if (keyed) {
+        Image cut(piece.Width(), piece.Height());
+        cut.CopyRect(0, 0, source, piece);
+        painter.drawImage(to, cut.ToKeyedQImage(), QRectF(0, 0, piece.Width(), piece.Height()));
+    } else {
+        painter.drawImage(to, source.ToQImage(), QRectF(left, top, piece.Width(), piece.Height()));
+    }
+    painter.restore();
+}
+
+void FrameRect(QPainter& painter, const Rect& rect, Rgb colour)
+{
+    if (rect.IsEmpty())
+        return;
+    const QColor brush{QRgb(colour & 0xFFFFFF)};
+    painter.fillRect(QRect(rect.Left, rect.Top, rect.Width(), 1), brush);
+    painter.fillRect(QRect(rect.Left, rect.Bottom - 1, rect.Width(), 1), brush);
+    painter.fillRect(QRect(rect.Left, rect.Top, 1, rect.Height()), brush);
+    painter.fillRect(QRect(rect.Right - 1, rect.Top, 1, rect.Height()), brush);
+}
+
+} // namespace varnhold

@@ -1,0 +1,19 @@
+#pragma once
+
+#include "platform/core/Image.h"
+
+class QColor;
+class QPainter;
+class QRect;
+
+namespace varnhold {
+
+// Stretches source over target by nearest neighbour (a whole-factor enlargement turns each pixel
+// into a block), either opaquely or with white transparent. Only the source pixels that land in
+// exposed are touched, so the cost follows the exposed area, not the size of the image.
+void StretchDraw(QPainter& painter, const QRect& target, const Image& source, const QRect& exposed,
+                 bool keyed = false);
+// A one-pixel border along the inside of rect (right and bottom exclusive).
+void FrameRect(QPainter& painter, const Rect& rect, Rgb colour);
+
+} // namespace varnhold
