@@ -8,45 +8,277 @@
 #include <QSaveFile>
 #include <QtEndian>
 
+#include <array>
+#include <cerrno>
+#include <cstring>
+#include <vector>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 namespace varnhold {
 namespace {
 
 constexpr int FileHeaderSize = 14;
 constexpr int InfoHeaderSize = 40;
+constexpr int CoreHeaderSize = 12;
 
-// The sizes of the info headers Windows and OS/2 have defined, from BITMAPINFOHEADER onwards.
-bool IsKnownInfoHeaderSize(quint32 size)
+enum class Compression : quint32 { None = 0, Rle8 = 1, Rle4 = 2, BitFields = 3 };
+
+// Everything the headers say, checked against the file's length before any pixel is decoded.
+struct BmpHeader {
+    quint32 HeaderSize = 0;
+    qint64 Width = 0;
+    qint64 Height = 0; // rows, always positive
+    bool TopDown = false;
+    int BitCount = 0;
+    Compression Packing = Compression::None;
+    std::array<quint32, 3> Masks{}; // red, green, blue; set only for bit fields and 16 bits
+    qint64 PaletteStart = 0;
+    int PaletteEntrySize = 4;
+    int PaletteColours = 0;
+    qint64 PixelOffset = 0;
+};
+
+[[noreturn]] void NotValid(const QString& path)
 {
-    for (quint32 known : {40u, 52u, 56u, 64u, 108u, 124u})
-        if (size == known)
-            return true;
-    return false;
+    throw Error(BmpMessages::NotValid, path);
 }
 
-// Width and height as the headers declare them, checked before the decoder allocates anything.
-void CheckDeclaredSize(const QByteArray& bytes, const QString& path)
+quint16 U16(const QByteArray& bytes, qint64 at)
 {
-    if (bytes.size() < FileHeaderSize + 4)
-        throw Error(BmpMessages::NotValid, path);
-    const auto* data = reinterpret_cast<const uchar*>(bytes.constData());
-    const quint32 headerSize = qFromLittleEndian<quint32>(data + FileHeaderSize);
-    long long width = 0;
-    long long height = 0;
-    if (headerSize == 12 && bytes.size() >= FileHeaderSize + 12) {
-        width = qFromLittleEndian<quint16>(data + FileHeaderSize + 4);
-        height = qFromLittleEndian<quint16>(data + FileHeaderSize + 6);
-    } else if (IsKnownInfoHeaderSize(headerSize) && bytes.size() >= FileHeaderSize + 12) {
-        width = qFromLittleEndian<qint32>(data + FileHeaderSize + 4);
-        height = qFromLittleEndian<qint32>(data + FileHeaderSize + 8);
-        if (height < 0)
-            height = -height; // top-down rows
-    } else {
-        throw Error(BmpMessages::NotValid, path);
+    return qFromLittleEndian<quint16>(bytes.constData() + at);
+}
+quint32 U32(const QByteArray& bytes, qint64 at)
+{
+    return qFromLittleEndian<quint32>(bytes.constData() + at);
+}
+
+int BitsIn(quint32 mask)
+{
+    int bits = 0;
+    for (; mask; mask &= mask - 1)
+        ++bits;
+    return bits;
+}
+
+// Qt decodes a channel correctly only from one run of 1 to 8 bits; anything else comes out black
+// or scrambled, so such a file is refused rather than shown in colours it does not hold.
+bool MasksAreReadable(const std::array<quint32, 3>& masks, int bitCount)
+{
+    quint32 seen = 0;
+    for (quint32 mask : masks) {
+        if (mask == 0 || (seen & mask) != 0 || BitsIn(mask) > 8)
+            return false;
+        if (bitCount < 32 && (mask >> bitCount) != 0)
+            return false;
+        const quint32 low = mask & (~mask + 1);
+        if (((mask + low) & mask) != 0) // not one contiguous run
+            return false;
+        seen |= mask;
     }
-    if (width <= 0 || height <= 0)
-        throw Error(BmpMessages::NotValid, path);
-    if (width * height > MaxImagePixels)
-        throw Error(QStringLiteral("Bitmap image is too large (%1 × %2 pixels)").arg(width).arg(height), path);
+    return true;
+}
+
+BmpHeader ReadHeader(const QByteArray& bytes, const QString& path)
+{
+    const qint64 size = bytes.size();
+    if (size < FileHeaderSize + 4)
+        NotValid(path);
+    BmpHeader header;
+    header.HeaderSize = U32(bytes, FileHeaderSize);
+    // 52- and 56-byte headers are refused because Qt refuses them; 64 is OS/2's, read like 40.
+    const quint32 headerSize = header.HeaderSize;
+    if (headerSize != CoreHeaderSize && headerSize != 40 && headerSize != 64 && headerSize != 108 && headerSize != 124)
+        NotValid(path);
+    if (size < FileHeaderSize + qint64(headerSize))
+        NotValid(path);
+
+    int planes = 0;
+    quint32 coloursUsed = 0;
+    if (headerSize == CoreHeaderSize) {
+        header.Width = U16(bytes, 18);
+        header.Height = U16(bytes, 20);
+        planes = U16(bytes, 22);
+        header.BitCount = U16(bytes, 24);
+        // Qt reads the core header's sizes as signed 16-bit numbers.
+        if (header.Width > 0x7FFF || header.Height > 0x7FFF)
+            NotValid(path);
+    } else {
+        header.Width = qint32(U32(bytes, 18));
+        header.Height = qint32(U32(bytes, 22));
+        planes = U16(bytes, 26);
+        header.BitCount = U16(bytes, 28);
+        header.Packing = Compression(U32(bytes, 30));
+        coloursUsed = U32(bytes, 46);
+    }
+    if (header.Height < 0) {
+        header.TopDown = true;
+        header.Height = -header.Height;
+    }
+
+    const int bits = header.BitCount;
+    const Compression packing = header.Packing;
+    const bool knownDepth = bits == 1 || bits == 4 || bits == 8 || bits == 16 || bits == 24 || bits == 32;
+    const bool knownPacking = packing == Compression::None || (packing == Compression::Rle8 && bits == 8)
+        || (packing == Compression::Rle4 && bits == 4)
+        || (packing == Compression::BitFields && (bits == 16 || bits == 32) && headerSize != 64);
+    if (planes != 1 || !knownDepth || !knownPacking)
+        NotValid(path);
+    if (header.Width <= 0 || header.Height <= 0)
+        NotValid(path);
+    if (header.Width * header.Height > MaxImagePixels)
+        throw Error(QStringLiteral("Bitmap image is too large (%1 × %2 pixels)").arg(header.Width).arg(header.Height),
+                    path);
+
+    qint64 headersEnd = FileHeaderSize + headerSize;
+    if (packing == Compression::BitFields) {
+        // A 40-byte header is followed by the three masks; the larger ones hold them at byte 40.
+        const qint64 masksAt = FileHeaderSize + InfoHeaderSize;
+        if (headerSize == InfoHeaderSize)
+            headersEnd += 12;
+        if (size < masksAt + 12)
+            NotValid(path);
+        header.Masks = {U32(bytes, masksAt), U32(bytes, masksAt + 4), U32(bytes, masksAt + 8)};
+        if (!MasksAreReadable(header.Masks, bits))
+            NotValid(path);
+    } else if (bits == 16) {
+        header.Masks = {0x7C00, 0x03E0, 0x001F};
+    }
+    if (bits <= 8) {
+        // Qt refuses a palette of more than 256 colours; fewer is fine, missing ones read black.
+        const quint32 colours = coloursUsed ? coloursUsed : 1u << bits;
+        if (colours > 256)
+            NotValid(path);
+        header.PaletteColours = int(colours);
+        header.PaletteEntrySize = headerSize == CoreHeaderSize ? 3 : 4;
+        header.PaletteStart = headersEnd;
+        headersEnd += qint64(colours) * header.PaletteEntrySize;
+    }
+
+    // Qt reads pixels from right after the headers when the offset points back into them, and
+    // from wherever it stands when the offset is past the end: either way not this file's pixels.
+    header.PixelOffset = U32(bytes, 10);
+    if (header.PixelOffset < headersEnd || header.PixelOffset >= size)
+        NotValid(path);
+    if (packing == Compression::None || packing == Compression::BitFields) {
+        // Qt fills the rows a short file lacks with whatever the memory held.
+        const qint64 rowBytes = (header.Width * bits + 31) / 32 * 4;
+        if (header.PixelOffset + rowBytes * header.Height > size)
+            NotValid(path);
+    }
+    return header;
+}
+
+// Qt widens a channel of n < 8 bits by shifting it left, so its brightest value falls short of
+// 255 and a 16-bit white is not the key colour; spread each channel over the whole range instead.
+void WidenNarrowChannels(Image& image, const BmpHeader& header)
+{
+    std::array<std::array<quint8, 256>, 3> widen{};
+    bool anyNarrow = false;
+    for (int channel = 0; channel < 3; ++channel) {
+        const int bits = BitsIn(header.Masks[channel]);
+        const int top = (1 << bits) - 1;
+        for (int value = 0; value < 256; ++value) {
+            const int stored = value >> (8 - bits);
+            widen[channel][value] = quint8((stored * 255 + top / 2) / top);
+        }
+        anyNarrow = anyNarrow || bits < 8;
+    }
+    if (!anyNarrow)
+        return;
+    for (int y = 0; y < image.Height(); ++y) {
+        std::uint32_t* line = image.ScanLine(y);
+        for (int x = 0; x < image.Width(); ++x) {
+            const std::uint32_t p = line[x];
+            line[x] = 0xFF000000u | (widen[0][(p >> 16) & 0xFF] << 16) | (widen[1][(p >> 8) & 0xFF] << 8)
+                | widen[2][p & 0xFF];
+        }
+    }
+}
+
+// Qt's run-length decoder leaves the pixels a stream skips (by a delta or an early end of line)
+// uninitialised, so these files are decoded here. Skipped pixels are white: left untouched, as
+// Windows draws them, they show the ground. Pixels above the last row, a delta leaving the image
+// or a stream that ends without its end-of-bitmap mark make the file invalid.
+Image DecodeRunLength(const QByteArray& bytes, const BmpHeader& header, const QString& path)
+{
+    std::vector<Rgb> palette(256, 0x000000);
+    for (int i = 0; i < header.PaletteColours; ++i) {
+        const auto* entry = reinterpret_cast<const uchar*>(bytes.constData()) + header.PaletteStart
+            + qint64(i) * header.PaletteEntrySize;
+        palette[i] = Rgb(entry[2]) << 16 | Rgb(entry[1]) << 8 | entry[0];
+    }
+    const int width = int(header.Width);
+    const int height = int(header.Height);
+    const bool fourBits = header.Packing == Compression::Rle4;
+    Image image(width, height, KeyColour);
+    const auto* data = reinterpret_cast<const uchar*>(bytes.constData());
+    const qint64 end = bytes.size();
+    qint64 at = header.PixelOffset;
+    int x = 0;
+    int row = 0; // counted in file order
+    // A run past the right edge is clipped, as every decoder does (RLE4 writers pad odd widths
+    // that way); a pixel above the last row has nowhere to go.
+    auto put = [&](int index) {
+        if (row >= height)
+            NotValid(path);
+        if (x < width)
+            image.SetPixel(x, header.TopDown ? row : height - 1 - row, palette[index]);
+        ++x;
+    };
+    auto pixelOf = [&](uchar byte, int i) { return fourBits ? (i % 2 == 0 ? byte >> 4 : byte & 0x0F) : byte; };
+    while (true) {
+        if (at + 2 > end)
+            NotValid(path);
+        const int count = data[at];
+        const uchar value = data[at + 1];
+        at += 2;
+        if (count > 0) {
+            for (int i = 0; i < count; ++i)
+                put(pixelOf(value, i));
+        } else if (value == 0) {
+            x = 0;
+            ++row;
+        } else if (value == 1) {
+            return image;
+        } else if (value == 2) {
+            if (at + 2 > end)
+                NotValid(path);
+            x += data[at];
+            row += data[at + 1];
+            at += 2;
+            if (x > width || row >= height)
+                NotValid(path);
+        } else {
+            const int stored = fourBits ? (value + 1) / 2 : value;
+            const int padded = (stored + 1) & ~1;
+            if (at + padded > end)
+                NotValid(path);
+            for (int i = 0; i < value; ++i)
+                put(pixelOf(data[at + (fourBits ? i / 2 : i)], i));
+            at += padded;
+        }
+    }
+}
+
+Image DecodeWithQt(const QByteArray& bytes, const BmpHeader& header, const QString& path)
+{
+    QBuffer buffer;
+    buffer.setData(bytes);
+    buffer.open(QIODevice::ReadOnly);
+    QImageReader reader(&buffer, "bmp");
+    reader.setAutoTransform(false);
+    // Our own bound was checked above; Qt's (256 MB) must not refuse a picture right at it.
+    reader.setAllocationLimit(int((MaxImagePixels * 4 >> 20) + 1));
+    QImage decoded;
+    if (!reader.read(&decoded) || decoded.isNull() || decoded.width() != header.Width
+        || decoded.height() != header.Height)
+        NotValid(path);
+    Image image = Image::FromQImage(decoded);
+    if (header.BitCount == 16 || header.Packing == Compression::BitFields)
+        WidenNarrowChannels(image, header);
+    return image;
 }
 
 } // namespace
@@ -58,29 +290,47 @@ Image DecodeBmp(const QByteArray& bytes, const QString& path)
     if (bytes.size() < FileHeaderSize)
         throw Error(BmpMessages::StreamRead, path);
     if (bytes[0] != 'B' || bytes[1] != 'M')
-        throw Error(BmpMessages::NotValid, path);
-    CheckDeclaredSize(bytes, path);
-
-    QBuffer buffer;
-    buffer.setData(bytes);
-    buffer.open(QIODevice::ReadOnly);
-    QImageReader reader(&buffer, "bmp");
-    reader.setAutoTransform(false);
-    QImage decoded;
-    if (!reader.read(&decoded) || decoded.isNull())
-        throw Error(BmpMessages::NotValid, path);
-    return Image::FromQImage(decoded);
+        NotValid(path);
+    const BmpHeader header = ReadHeader(bytes, path);
+    if (header.Packing == Compression::Rle8 || header.Packing == Compression::Rle4)
+        return DecodeRunLength(bytes, header, path);
+    return DecodeWithQt(bytes, header, path);
 }
 
 Image LoadBmp(const QString& path)
 {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        throw Error(QStringLiteral("Cannot open file %1. %2").arg(path, file.errorString()), path);
-    // Enough for the largest picture we accept at 32 bits a pixel, plus headers and a palette;
-    // the decoder refuses anything longer that claims to fit.
+    // Non-blocking, so that a FIFO named like a bitmap cannot hold start-up waiting for a writer;
+    // whatever is opened must be a regular file, so that a link to a device is never read.
+    const QByteArray nativePath = QFile::encodeName(path);
+    const int fd = ::open(nativePath.constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY);
+    if (fd < 0)
+        throw Error(QStringLiteral("Cannot open file %1. %2").arg(path, QString::fromLocal8Bit(std::strerror(errno))),
+                    path);
+    struct Closer {
+        int Fd;
+        ~Closer() { ::close(Fd); }
+    } closer{fd};
+    struct stat status {};
+    if (::fstat(fd, &status) != 0 || !S_ISREG(status.st_mode))
+        throw Error(QStringLiteral("Not a file that can be read"), path);
+    // The largest picture we accept at 32 bits a pixel, plus headers and a palette.
     const qint64 limit = MaxImagePixels * 4 + 64 * 1024;
-    const QByteArray bytes = file.read(limit);
+    if (status.st_size > limit)
+        throw Error(QStringLiteral("Bitmap image is too large (%1 bytes)").arg(status.st_size), path);
+
+    QByteArray bytes(qsizetype(status.st_size), Qt::Uninitialized);
+    qint64 got = 0;
+    while (got < bytes.size()) {
+        const ssize_t n = ::read(fd, bytes.data() + got, size_t(bytes.size() - got));
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n < 0)
+            throw Error(BmpMessages::StreamRead, path);
+        if (n == 0)
+            break; // the file shrank while we read it: decode what is there
+        got += n;
+    }
+    bytes.truncate(qsizetype(got));
     return DecodeBmp(bytes, path);
 }
 
@@ -121,7 +371,15 @@ QByteArray EncodeBmp(const Image& image)
 void SaveBmp(const Image& image, const QString& path)
 {
     const QByteArray bytes = EncodeBmp(image);
+    // A file the artist marked read-only is kept, even for root, whom the bits do not stop.
+    struct stat status {};
+    if (::stat(QFile::encodeName(path).constData(), &status) == 0 && S_ISREG(status.st_mode)
+        && (status.st_mode & 0222) == 0)
+        throw Error(BmpMessages::CannotCreate(path), path);
     QSaveFile file(path);
+    // Never write into the target itself when no file can be made beside it: a failure half-way
+    // would leave neither the old file nor the new one.
+    file.setDirectWriteFallback(false);
     if (!file.open(QIODevice::WriteOnly))
         throw Error(BmpMessages::CannotCreate(path), path);
     if (file.write(bytes) != bytes.size() || !file.commit()) {

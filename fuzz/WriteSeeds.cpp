@@ -1,0 +1,30 @@
+// Writes the hostile corpus, and pairs of its files joined as the fuzzer's strip inputs, into the
+// folder named on the command line.
+
+#include "support/HostileCorpus.h"
+
+#include <QFile>
+
+#include <cstdio>
+
+int main(int argc, char** argv)
+{
+    if (argc != 2) {
+        std::fprintf(stderr, "usage: %s <folder>\n", argv[0]);
+        return 2;
+    }
+    const QString folder = QString::fromLocal8Bit(argv[1]) + QLatin1Char('/');
+    const auto corpus = varnhold::testing::HostileCorpus();
+    auto write = [&](const QString& name, const QByteArray& bytes) {
+        QFile file(folder + name);
+        if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size()) {
+            std::fprintf(stderr, "cannot write %s\n", qPrintable(file.fileName()));
+            std::exit(1);
+        }
+    };
+    for (const auto& file : corpus)
+        write(file.Name, file.Bytes);
+    for (std::size_t i = 0; i + 1 < corpus.size(); i += 7)
+        write(QStringLiteral("joined %1.bmp").arg(i), corpus[i].Bytes + corpus[i + 1].Bytes + corpus.front().Bytes);
+    return 0;
+}

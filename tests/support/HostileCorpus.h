@@ -1,0 +1,225 @@
+#pragma once
+
+// Bitmaps an artist might drop into a part folder by accident or by malice, each with what
+// loading it must give: the picture, or the message that names the fault.
+
+#include "platform/core/Image.h"
+#include "support/BmpBuilder.h"
+
+#include <QByteArray>
+#include <QString>
+
+#include <optional>
+#include <vector>
+
+namespace varnhold::testing {
+
+struct CorpusFile {
+    QString Name;   // ends in .bmp
+    QByteArray Bytes;
+    std::optional<Image> Picture; // set for a file that must load, to exactly this
+    QString Message;              // set for one that must not; a prefix of the message
+};
+
+namespace corpus {
+
+inline Image Picture(int width, int height, const std::vector<Rgb>& topRowFirst)
+{
+    Image image(width, height);
+    for (int y = 0; y < height; ++y)
+        for (int x = 0; x < width; ++x)
+            image.SetPixel(x, y, topRowFirst[std::size_t(y * width + x)]);
+    return image;
+}
+
+// 3×2, with white and black among the colours, so that neither is lost or keyed away.
+inline const std::vector<Rgb> TrueColours = {0x123456, 0xFFFFFF, 0x010203, 0xABCDEF, 0x000000, 0xFEFDFC};
+
+inline BmpLayout TrueColour()
+{
+    BmpLayout layout;
+    layout.Width = 3;
+    layout.Height = 2;
+    layout.BitCount = 24;
+    layout.Pixels = PackRows(3, 2, 24, false, [](int x, int y) { return TrueColours[std::size_t(y * 3 + x)]; });
+    return layout;
+}
+
+inline const std::vector<Rgb> Palette = {0x102030, 0x123456, 0xABCDEF};
+
+inline BmpLayout Paletted()
+{
+    BmpLayout layout;
+    layout.Width = 3;
+    layout.Height = 2;
+    layout.BitCount = 8;
+    layout.Palette = Palette;
+    layout.ColoursUsed = 3;
+    layout.Pixels = PackRows(3, 2, 8, false, [](int x, int y) { return std::uint32_t((x + y) % 3); });
+    return layout;
+}
+
+// 4×2: the bottom row one run of colour 1, then the top row as literal pixels 2 1 2 and a run of
+// one pixel of colour 0, then the end-of-bitmap mark.
+inline BmpLayout RunLength()
+{
+    BmpLayout layout;
+    layout.Width = 4;
+    layout.Height = 2;
+    layout.BitCount = 8;
+    layout.Compression = 1;
+    layout.Palette = Palette;
+    layout.ColoursUsed = 3;
+    layout.Pixels = QByteArray::fromHex("0401 0000 0003 020102 00 0100 0001");
+    return layout;
+}
+
+inline Image TrueColourPicture() { return Picture(3, 2, TrueColours); }
+inline Image PalettedPicture()
+{
+    return Picture(3, 2, {Palette[0], Palette[1], Palette[2], Palette[1], Palette[2], Palette[0]});
+}
+inline Image RunLengthPicture()
+{
+    return Picture(4, 2, {Palette[2], Palette[1], Palette[2], Palette[0], Palette[1], Palette[1], Palette[1], Palette[1]});
+}
+
+inline QByteArray WithU32(QByteArray bytes, int at, std::uint32_t value)
+{
+    SetU32(bytes, at, value);
+    return bytes;
+}
+inline QByteArray WithU16(QByteArray bytes, int at, std::uint32_t value)
+{
+    SetU16(bytes, at, value);
+    return bytes;
+}
+
+} // namespace corpus
+
+inline std::vector<CorpusFile> HostileCorpus()
+{
+    using namespace corpus;
+    const QString notValid = QStringLiteral("Bitmap image is not valid");
+    const QString tooLarge = QStringLiteral("Bitmap image is too large");
+    std::vector<CorpusFile> files;
+    auto good = [&](const QString& name, const QByteArray& bytes, const Image& picture) {
+        files.push_back({name + ".bmp", bytes, picture, {}});
+    };
+    auto bad = [&](const QString& name, const QByteArray& bytes, const QString& message) {
+        files.push_back({name + ".bmp", bytes, std::nullopt, message});
+    };
+
+    const QByteArray trueColour = BuildBmp(TrueColour());
+    const QByteArray paletted = BuildBmp(Paletted());
+    const QByteArray runLength = BuildBmp(RunLength());
+    good("good 24", trueColour, TrueColourPicture());
+    good("good 8", paletted, PalettedPicture());
+    good("good rle8", runLength, RunLengthPicture());
+
+    // Every length short of the whole file: empty loads as nothing, under 14 bytes is a short
+    // read, anything else lacks pixels, palette, header or end mark.
+    const std::vector<std::pair<QString, QByteArray>> wholes = {
+        {"24", trueColour}, {"8", paletted}, {"rle8", runLength}};
+    for (const auto& [kind, whole] : wholes) {
+        for (int length = 0; length < whole.size(); ++length) {
+            const QString name = QStringLiteral("cut %1 at %2").arg(kind).arg(length);
+            if (length == 0)
+                good(name, {}, Image());
+            else
+                bad(name, whole.left(length), length < 14 ? QStringLiteral("Stream read error") : notValid);
+        }
+    }
+
+    bad("magic BN", WithU16(trueColour, 0, 'B' | 'N' << 8), notValid);
+    bad("magic MB", WithU16(trueColour, 0, 'M' | 'B' << 8), notValid);
+    bad("magic GIF", QByteArray("GIF89a") + trueColour.mid(6), notValid);
+
+    bad("width 0", WithU32(trueColour, BmpField::Width, 0), notValid);
+    bad("height 0", WithU32(trueColour, BmpField::Height, 0), notValid);
+    bad("width -3", WithU32(trueColour, BmpField::Width, std::uint32_t(-3)), notValid);
+    bad("width 2^31-1", WithU32(trueColour, BmpField::Width, 0x7FFFFFFF), tooLarge);
+    bad("height 2^31-1", WithU32(trueColour, BmpField::Height, 0x7FFFFFFF), tooLarge);
+    bad("height -2^31", WithU32(trueColour, BmpField::Height, 0x80000000), tooLarge);
+    bad("60000 by 60000", WithU32(WithU32(trueColour, BmpField::Width, 60000), BmpField::Height, 60000), tooLarge);
+    // 65536 × 65536 is 2^32, 0 in 32 bits; 2^31−1 squared overflows a signed 64-bit product of
+    // row bytes and rows.
+    bad("product wraps 32 bits", WithU32(WithU32(trueColour, BmpField::Width, 65536), BmpField::Height, 65536), tooLarge);
+    bad("product wraps 64 bits",
+        WithU32(WithU32(trueColour, BmpField::Width, 0x7FFFFFFF), BmpField::Height, 0x80000001), tooLarge);
+    {
+        BmpLayout topDown = TrueColour();
+        topDown.Height = -2;
+        topDown.Pixels = PackRows(3, 2, 24, true, [](int x, int y) { return TrueColours[std::size_t(y * 3 + x)]; });
+        good("height -2 top-down", BuildBmp(topDown), TrueColourPicture());
+    }
+
+    bad("offset past end", WithU32(trueColour, BmpField::PixelOffset, 5000), notValid);
+    bad("offset at end", WithU32(trueColour, BmpField::PixelOffset, std::uint32_t(trueColour.size())), notValid);
+    bad("offset 0", WithU32(trueColour, BmpField::PixelOffset, 0), notValid);
+    bad("offset in header", WithU32(trueColour, BmpField::PixelOffset, 20), notValid);
+    bad("offset into palette", WithU32(paletted, BmpField::PixelOffset, 58), notValid);
+    bad("offset 2^32-1", WithU32(trueColour, BmpField::PixelOffset, 0xFFFFFFFF), notValid);
+
+    for (std::uint32_t size : {0u, 12u, 39u, 108u, 124u, 200u, 0xFFFFFFFFu})
+        bad(QStringLiteral("header size %1").arg(size), WithU32(trueColour, BmpField::HeaderSize, size), notValid);
+    good("header size 40", trueColour, TrueColourPicture());
+    for (std::uint32_t bits : {0u, 2u, 7u, 64u, 0xFFFFu})
+        bad(QStringLiteral("bit count %1").arg(bits), WithU16(trueColour, BmpField::BitCount, bits), notValid);
+    bad("planes 0", WithU16(trueColour, BmpField::Planes, 0), notValid);
+    bad("compression rle8 on 24 bits", WithU32(trueColour, BmpField::Compression, 1), notValid);
+    bad("compression bit fields on 8 bits", WithU32(paletted, BmpField::Compression, 3), notValid);
+    bad("compression jpeg", WithU32(trueColour, BmpField::Compression, 4), notValid);
+
+    bad("palette claims 200 colours", WithU32(paletted, BmpField::ColoursUsed, 200), notValid);
+    bad("palette claims 257 colours", WithU32(paletted, BmpField::ColoursUsed, 257), notValid);
+    bad("palette claims 2^32-1 colours", WithU32(paletted, BmpField::ColoursUsed, 0xFFFFFFFF), notValid);
+    bad("palette of 256 implied, 3 present", WithU32(paletted, BmpField::ColoursUsed, 0), notValid);
+    {
+        // Indices past the palette read black, as Qt converts them.
+        BmpLayout shortPalette = Paletted();
+        shortPalette.Pixels = PackRows(3, 2, 8, false, [](int x, int) { return std::uint32_t(x == 0 ? 1 : 200); });
+        good("index past the palette", BuildBmp(shortPalette),
+             Picture(3, 2, {Palette[1], 0, 0, Palette[1], 0, 0}));
+    }
+
+    auto runs = [](const char* hex) {
+        BmpLayout layout = RunLength();
+        layout.Pixels = QByteArray::fromHex(hex);
+        return BuildBmp(layout);
+    };
+    // A run past the right edge is clipped there.
+    good("rle run past the right edge", runs("0901 0000 0202 0001"),
+         Picture(4, 2, {Palette[2], Palette[2], 0xFFFFFF, 0xFFFFFF, Palette[1], Palette[1], Palette[1], Palette[1]}));
+    good("rle delta leaves pixels white", runs("0002 0101 0102 0001"),
+         Picture(4, 2, {0xFFFFFF, Palette[2], 0xFFFFFF, 0xFFFFFF, 0xFFFFFF, 0xFFFFFF, 0xFFFFFF, 0xFFFFFF}));
+    bad("rle rows past the top", runs("0401 0000 0401 0000 0401 0001"), notValid);
+    bad("rle delta past the right edge", runs("0002 0500 0101 0001"), notValid);
+    bad("rle delta past the top", runs("0002 0003 0101 0001"), notValid);
+    bad("rle delta of 255 both ways", runs("0002 FFFF 0001"), notValid);
+    bad("rle literal past the end of the file", runs("0040 0102"), notValid);
+    bad("rle without an end mark", runs("0401 0000 0401"), notValid);
+    bad("rle run of 255 up the image", runs("FF01 0000 FF01 0000 FF01 0001"), notValid);
+
+    auto fields = [](std::uint16_t bits, std::vector<std::uint32_t> masks) {
+        BmpLayout layout;
+        layout.Width = 2;
+        layout.Height = 1;
+        layout.BitCount = bits;
+        layout.Compression = 3;
+        layout.Masks = std::move(masks);
+        layout.Pixels = PackRows(2, 1, bits, false, [](int x, int) { return x ? 0xFFFFFFFFu : 0u; });
+        return BuildBmp(layout);
+    };
+    good("fields 565", fields(16, {0xF800, 0x07E0, 0x001F}), Picture(2, 1, {0x000000, 0xFFFFFF}));
+    bad("fields red mask 0", fields(16, {0, 0x07E0, 0x001F}), notValid);
+    bad("fields all masks 0", fields(32, {0, 0, 0}), notValid);
+    bad("fields overlapping", fields(16, {0xF800, 0xFFE0, 0x001F}), notValid);
+    bad("fields wider than the pixel", fields(16, {0x1F0000, 0x07E0, 0x001F}), notValid);
+    bad("fields of 10 bits", fields(32, {0x3FF00000, 0x000FFC00, 0x000003FF}), notValid);
+    bad("fields not contiguous", fields(32, {0xF0F, 0xF0, 0xF000}), notValid);
+    bad("fields cut off", fields(32, {0xFF0000, 0xFF00, 0xFF}).left(60), notValid);
+    return files;
+}
+
+} // namespace varnhold::testing
