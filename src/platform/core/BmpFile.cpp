@@ -380,9 +380,11 @@ void SaveBmp(const Image& image, const QString& path)
     // Never write into the target itself when no file can be made beside it: a failure half-way
     // would leave neither the old file nor the new one.
     file.setDirectWriteFallback(false);
-    if (!file.open(QIODevice::WriteOnly))
+    // Unbuffered: QSaveFile (Qt 6.4) loses an error that happens while commit() flushes its buffer
+    // and renames the short file over the old one anyway.
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered))
         throw Error(BmpMessages::CannotCreate(path), path);
-    if (file.write(bytes) != bytes.size() || !file.commit()) {
+    if (file.write(bytes) != bytes.size() || !file.flush() || file.error() != QFileDevice::NoError || !file.commit()) {
         file.cancelWriting();
         throw Error(BmpMessages::StreamWrite, path);
     }
