@@ -37,10 +37,15 @@ int NaturalCompare(const QString& a, const QString& b)
                 return order;
             continue;
         }
-        const QString foldedA = a[i].toCaseFolded();
-        const QString foldedB = b[j].toCaseFolded();
-        if (const int order = foldedA.compare(foldedB))
-            return order;
+        // One UTF-16 unit each, compared by value: sorting a folder of thousands of names
+        // must not allocate a string per character, and names that share a long prefix should
+        // not look each shared character up in the case tables.
+        if (a[i] != b[j]) {
+            const char16_t foldedA = a[i].toCaseFolded().unicode();
+            const char16_t foldedB = b[j].toCaseFolded().unicode();
+            if (foldedA != foldedB)
+                return foldedA < foldedB ? -1 : 1;
+        }
         ++i;
         ++j;
     }

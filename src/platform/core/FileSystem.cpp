@@ -11,8 +11,9 @@ bool DirectoryExists(const QString& path)
 
 bool FileExists(const QString& path)
 {
-    const QFileInfo info(path);
-    return info.exists() && info.isFile();
+    // isFile() is false for a path that does not exist; asking exists() first would cost a
+    // second system call for every variant of a large library.
+    return QFileInfo(path).isFile();
 }
 
 QString WithTrailingSeparator(const QString& path)

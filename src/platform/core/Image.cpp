@@ -26,12 +26,24 @@ Clip ClipDraw(long long x, long long y, int width, int height, int targetWidth, 
     return {int(left - x), int(top - y), int(left), int(top), int(right - left), int(bottom - top)};
 }
 
+bool IsOpaque(const QImage& image)
+{
+    for (int y = 0; y < image.height(); ++y) {
+        const auto* line = reinterpret_cast<const std::uint32_t*>(image.constScanLine(y));
+        for (int x = 0; x < image.width(); ++x)
+            if ((line[x] & OpaqueAlpha) != OpaqueAlpha)
+                return false;
+    }
+    return true;
+}
+
 } // namespace
 
 Image::Image(int width, int height, Rgb fill)
 {
     SetSize(width, height);
-    FillRect(Bounds(), fill);
+    if ((fill & 0xFFFFFF) != KeyColour) // SetSize has already made it white
+        FillRect(Bounds(), fill);
 }
 
 Image Image::FromQImage(const QImage& image)
@@ -39,6 +51,11 @@ Image Image::FromQImage(const QImage& image)
     Image result;
     if (image.isNull() || image.width() == 0 || image.height() == 0)
         return result;
+    if (image.format() == QImage::Format_RGB32 && IsOpaque(image)) {
+        // What the BMP decoder hands over for 24-bit files: share it rather than copy it.
+        result.image_ = image;
+        return result;
+    }
     if (image.format() == QImage::Format_ARGB32 || image.format() == QImage::Format_RGB32) {
         // Same bytes as RGB32: take the colour channels as stored, whatever the alpha said.
         result.image_ = image.copy();
