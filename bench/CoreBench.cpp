@@ -1,0 +1,116 @@
+// Start-up and composition costs on generated libraries: LoadPartStrips against the cost of
+// decoding the same files once with nothing else done, and ComposeTile with every part picked.
+
+#include "LibraryFlag.h"
+#include "Median.h"
+#include "PartLibrary.h"
+
+#include "catalogue/Catalogue.h"
+#include "catalogue/PartState.h"
+#include "compose/ComposeTile.h"
+#include "platform/core/Image.h"
+#include "strips/PartStrips.h"
+
+#include <QCoreApplication>
+#include <QImage>
+#include <QImageReader>
+
+#include <benchmark/benchmark.h>
+
+#include <chrono>
+#include <stdexcept>
+
+namespace varnhold::bench {
+namespace {
+
+using Clock = std::chrono::steady_clock;
+
+void LoadStrips(benchmark::State& state, const QString& programFolder, int n)
+{
+    for (auto _ : state) {
+        PartState parts;
+        const auto problems = LoadPartStrips(parts, programFolder);
+        if (!problems.empty())
+            state.SkipWithError("the generated library has files LoadPartStrips cannot read");
+        benchmark::DoNotOptimize(parts.Strips[PartCount].ToQImage().constBits());
+    }
+    state.counters["files"] = double(PartCount) * n;
+}
+
+// The least any loader has to do: read and decode every file once, one after the other.
+void DecodeOnce(benchmark::State& state, const QStringList& paths)
+{
+    for (auto _ : state) {
+        for (const QString& path : paths) {
+            QImageReader reader(path, "bmp");
+            QImage image;
+            if (!reader.read(&image))
+                state.SkipWithError("a generated file does not decode");
+            benchmark::DoNotOptimize(image.constBits());
+        }
+    }
+    state.counters["files"] = double(paths.size());
+}
+
+// Median of batches, so that one call (a few microseconds) is not lost in the clock's own cost
+// and a batch interrupted by another process on the machine does not move the result.
+void Compose(benchmark::State& state, const PartState& parts)
+{
+    constexpr int Batch = 64;
+    const QStringList order = DefaultDrawOrder();
+    Image tile(TileSize, TileSize);
+    std::vector<double> perCall;
+    for (auto _ : state) {
+        const auto start = Clock::now();
+        for (int i = 0; i < Batch; ++i) {
+            ComposeTile(tile, parts, order);
+            benchmark::DoNotOptimize(tile.ScanLine(0));
+            benchmark::ClobberMemory();
+        }
+        const std::chrono::duration<double> elapsed = Clock::now() - start;
+        state.SetIterationTime(elapsed.count());
+        perCall.push_back(elapsed.count() / Batch);
+    }
+    state.counters["median_per_call_s"] = Median(perCall);
+    state.counters["calls_per_iteration"] = Batch;
+}
+
+PartState PickedEverywhere(const QString& programFolder)
+{
+    PartState parts;
+    if (!LoadPartStrips(parts, programFolder).empty())
+        throw std::runtime_error("the generated library has files LoadPartStrips cannot read");
+    for (int part = 1; part <= PartCount; ++part)
+        parts.SelectedVariant[part] = 1; // the generator's full 32×32 figure
+    return parts;
+}
+
+} // namespace
+} // namespace varnhold::bench
+
+int main(int argc, char** argv)
+{
+    using namespace varnhold::bench;
+    QCoreApplication application(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    const QString root = LibraryRootFromArguments(argc, argv, "FOLDER holds one generated library per size: 10/, 100/, ...");
+    const std::vector<int> sizes = LibrarySizes(root);
+    if (sizes.empty())
+        return 2;
+
+    for (int n : sizes) {
+        const QString folder = LibraryFolder(root, n);
+        // Floor first, then the loader, at each size: any drift of the machine hits both alike.
+        benchmark::RegisterBenchmark(("DecodeOnce/" + std::to_string(n)).c_str(), DecodeOnce, VariantPaths(folder))
+            ->Unit(benchmark::kMillisecond)->UseRealTime()->Repetitions(5)->ReportAggregatesOnly(true);
+        benchmark::RegisterBenchmark(("LoadPartStrips/" + std::to_string(n)).c_str(), LoadStrips, folder, n)
+            ->Unit(benchmark::kMillisecond)->UseRealTime()->Repetitions(5)->ReportAggregatesOnly(true);
+    }
+    const varnhold::PartState picked = PickedEverywhere(LibraryFolder(root, sizes.back()));
+    benchmark::RegisterBenchmark("ComposeTile/eleven parts picked", Compose, picked)
+        ->Unit(benchmark::kMicrosecond)->UseManualTime();
+
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}

@@ -1,0 +1,86 @@
+#include "PartLibrary.h"
+
+#include "catalogue/Catalogue.h"
+#include "platform/core/BmpFile.h"
+#include "platform/core/FileSystem.h"
+#include "platform/core/Image.h"
+#include "strips/ListFiles.h"
+
+#include <QDir>
+#include <QFile>
+
+#include <stdexcept>
+
+namespace varnhold::bench {
+namespace {
+
+// splitmix64: the same numbers from the same seed with every compiler and standard library,
+// which std::uniform_int_distribution does not promise.
+class Random {
+public:
+    explicit Random(std::uint64_t seed) : state_(seed) {}
+
+    std::uint64_t Next()
+    {
+        std::uint64_t z = (state_ += 0x9E3779B97F4A7C15ull);
+        z = (z ^ (z >> 30)) * 0xBF58476D1CE4E5B9ull;
+        z = (z ^ (z >> 27)) * 0x94D049BB133111EBull;
+        return z ^ (z >> 31);
+    }
+    // A number from low to high, both included.
+    int Between(int low, int high) { return low + int(Next() % std::uint64_t(high - low + 1)); }
+
+private:
+    std::uint64_t state_;
+};
+
+Image RandomVariant(Random& random, bool full)
+{
+    const int width = full ? 32 : random.Between(1, 32);
+    const int height = full ? 32 : random.Between(1, 32);
+    const int figureWidth = full ? width : random.Between(1, width);
+    const int figureHeight = full ? height : random.Between(1, height);
+    const int left = random.Between(0, width - figureWidth);
+    const int top = random.Between(0, height - figureHeight);
+    Image variant(width, height, KeyColour);
+    for (int y = top; y < top + figureHeight; ++y)
+        for (int x = left; x < left + figureWidth; ++x)
+            variant.SetPixel(x, y, Rgb(random.Next() % KeyColour)); // never pure white
+    return variant;
+}
+
+void WriteFile(const QString& path, const QByteArray& bytes)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size())
+        throw std::runtime_error("cannot write " + path.toStdString());
+}
+
+} // namespace
+
+void GeneratePartLibrary(const QString& programFolder, int variantsPerPart, std::uint64_t seed)
+{
+    Random random(seed);
+    for (int part = 1; part <= PartCount; ++part) {
+        const QString folder = WithTrailingSeparator(programFolder + QLatin1String(PartNames[part]));
+        if (!QDir().mkpath(folder))
+            throw std::runtime_error("cannot create " + folder.toStdString());
+        for (int i = 0; i < variantsPerPart; ++i) {
+            const QString name = QStringLiteral("variant %1.bmp").arg(i + 1, 4, 10, QLatin1Char('0'));
+            WriteFile(folder + name, EncodeBmp(RandomVariant(random, i == 0)));
+        }
+    }
+}
+
+QStringList VariantPaths(const QString& programFolder)
+{
+    QStringList paths;
+    for (int part = 1; part <= PartCount; ++part) {
+        const QString folder = WithTrailingSeparator(programFolder + QLatin1String(PartNames[part]));
+        for (const QString& name : ListFileNames(folder + QStringLiteral("*.bmp")))
+            paths.append(folder + name);
+    }
+    return paths;
+}
+
+} // namespace varnhold::bench

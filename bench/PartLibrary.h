@@ -1,0 +1,22 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+
+#include <cstdint>
+
+namespace varnhold::bench {
+
+// The seed every run uses, so that every machine measures the same files.
+constexpr std::uint64_t LibrarySeed = 20200512;
+
+// Writes the eleven part folders under programFolder, each with variantsPerPart 24-bit BMP files
+// of random sizes up to 32×32: a figure of random colours inside random white margins. The first
+// variant of every part is a full 32×32 figure, so every library has the largest cells and the
+// composer has a worst-case piece to cut from every part.
+void GeneratePartLibrary(const QString& programFolder, int variantsPerPart, std::uint64_t seed = LibrarySeed);
+
+// Every file LoadPartStrips reads under programFolder, in the order it reads them.
+QStringList VariantPaths(const QString& programFolder);
+
+} // namespace varnhold::bench

@@ -1,0 +1,404 @@
+// Runs every measurement on one set of generated libraries and prints them as one table, each
+// row beside the target it is held to. Progress goes to stderr, the table alone to stdout.
+
+#include "Median.h"
+#include "PartLibrary.h"
+
+#include "catalogue/Catalogue.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QFileInfo>
+#include <QImageReader>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QProcess>
+#include <QTemporaryDir>
+#include <QTextStream>
+#include <QThread>
+
+#include <cstdio>
+#include <map>
+#include <optional>
+#include <stdexcept>
+
+namespace varnhold::bench {
+namespace {
+
+constexpr double Mebibyte = 1024.0 * 1024.0;
+
+void Progress(const QString& text)
+{
+    std::fprintf(stderr, "bench: %s\n", qPrintable(text));
+}
+
+[[noreturn]] void Fail(const QString& text)
+{
+    throw std::runtime_error(text.toStdString());
+}
+
+QString Sibling(const QString& program)
+{
+    return QCoreApplication::applicationDirPath() + QLatin1Char('/') + program;
+}
+
+// Runs a program to its end; its stdout is returned, its stderr passed through.
+QByteArray Run(const QString& program, const QStringList& arguments, const QProcessEnvironment& environment = QProcessEnvironment::systemEnvironment())
+{
+    QProcess process;
+    process.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+    process.setProcessEnvironment(environment);
+    process.start(program, arguments);
+    if (!process.waitForStarted(-1))
+        Fail(QStringLiteral("cannot start %1").arg(program));
+    process.waitForFinished(-1);
+    const QByteArray output = process.readAllStandardOutput();
+    if (process.exitStatus() != QProcess::NormalExit || process.exitCode() != 0)
+        Fail(QStringLiteral("%1 failed (exit %2)").arg(program).arg(process.exitCode()));
+    return output;
+}
+
+// Google Benchmark's JSON: the value of one field of the first run whose name begins with prefix.
+std::optional<double> Field(const QJsonDocument& results, const QString& prefix, const QString& field)
+{
+    for (const QJsonValue& run : results.object().value(QStringLiteral("benchmarks")).toArray()) {
+        const QJsonObject object = run.toObject();
+        if (!object.value(QStringLiteral("name")).toString().startsWith(prefix))
+            continue;
+        if (object.contains(QStringLiteral("error_occurred")) && object.value(QStringLiteral("error_occurred")).toBool())
+            Fail(QStringLiteral("%1: %2").arg(prefix, object.value(QStringLiteral("error_message")).toString()));
+        if (!object.contains(field))
+            return std::nullopt;
+        return object.value(field).toDouble();
+    }
+    return std::nullopt;
+}
+
+// The median of a repeated row ("Name/arguments/repeats:5/real_time_median"), in seconds.
+std::optional<double> MedianSeconds(const QJsonDocument& results, const QString& prefix)
+{
+    for (const QJsonValue& run : results.object().value(QStringLiteral("benchmarks")).toArray()) {
+        const QJsonObject object = run.toObject();
+        if (!object.value(QStringLiteral("name")).toString().startsWith(prefix)
+            || object.value(QStringLiteral("aggregate_name")).toString() != QLatin1String("median"))
+            continue;
+        const QString unit = object.value(QStringLiteral("time_unit")).toString();
+        const double scale = unit == QLatin1String("ns") ? 1e-9 : unit == QLatin1String("us") ? 1e-6
+                           : unit == QLatin1String("ms") ? 1e-3 : 1.0;
+        return object.value(QStringLiteral("real_time")).toDouble() * scale;
+    }
+    return std::nullopt;
+}
+
+QJsonDocument RunBenchmark(const QString& program, const QString& root, const QString& name)
+{
+    const QString out = root + QLatin1Char('/') + name + QStringLiteral(".json");
+    Run(program, {QStringLiteral("--library=") + root, QStringLiteral("--benchmark_out=") + out,
+                  QStringLiteral("--benchmark_out_format=json"),
+                  // Repetitions of different rows take turns, so a burst of load elsewhere on
+                  // the machine is spread over the rows instead of landing on one of them.
+                  QStringLiteral("--benchmark_enable_random_interleaving=true")});
+    QFile file(out);
+    if (!file.open(QIODevice::ReadOnly))
+        Fail(QStringLiteral("%1 wrote no results").arg(program));
+    return QJsonDocument::fromJson(file.readAll());
+}
+
+struct Peak {
+    double BeforeBytes = 0;
+    double PeakBytes = 0;
+    double StripBytes = 0;
+};
+
+Peak MeasurePeak(const QString& programFolder)
+{
+    const QJsonObject result = QJsonDocument::fromJson(Run(Sibling(QStringLiteral("varnhold_bench_peak")), {programFolder})).object();
+    return {result.value(QStringLiteral("before_kib")).toDouble() * 1024,
+            result.value(QStringLiteral("peak_kib")).toDouble() * 1024,
+            result.value(QStringLiteral("strip_bytes")).toDouble()};
+}
+
+// ImageMagick refuses images wider than 16 K pixels under Debian's policy; a strip of a thousand
+// 34-pixel cells is 34 K wide, so montage gets a policy of its own that lets it build one.
+QProcessEnvironment MontageEnvironment(const QString& root)
+{
+    const QString folder = root + QStringLiteral("/magick");
+    QDir().mkpath(folder);
+    QFile policy(folder + QStringLiteral("/policy.xml"));
+    if (!policy.open(QIODevice::WriteOnly))
+        Fail(QStringLiteral("cannot write %1").arg(policy.fileName()));
+    policy.write("<policymap>\n"
+                 "  <policy domain=\"resource\" name=\"width\" value=\"10MP\"/>\n"
+                 "  <policy domain=\"resource\" name=\"height\" value=\"10MP\"/>\n"
+                 "</policymap>\n");
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(QStringLiteral("MAGICK_CONFIGURE_PATH"), folder);
+    return environment;
+}
+
+// What an artist would otherwise script: one montage per part folder, an empty first tile, then
+// every variant centred in a tile one pixel larger on each side than the largest, on white.
+double MontageSeconds(const QString& programFolder, int n, const QString& outFolder, const QProcessEnvironment& environment)
+{
+    QDir().mkpath(outFolder);
+    QElapsedTimer timer;
+    timer.start();
+    for (int part = 1; part <= PartCount; ++part) {
+        const QString folder = programFolder + QLatin1String(PartNames[part]) + QLatin1Char('/');
+        QStringList arguments{QStringLiteral("null:")};
+        for (const QString& path : VariantPaths(programFolder))
+            if (path.startsWith(folder))
+                arguments.append(path);
+        const QString out = outFolder + QStringLiteral("/%1.bmp").arg(part);
+        arguments << QStringLiteral("-tile") << QStringLiteral("%1x1").arg(n + 1) << QStringLiteral("-geometry")
+                  << QStringLiteral("32x32+1+1>") << QStringLiteral("-background") << QStringLiteral("white")
+                  << QStringLiteral("BMP3:") + out;
+        Run(QStringLiteral("montage"), arguments, environment);
+    }
+    const double seconds = timer.nsecsElapsed() * 1e-9;
+    // The generator gives every part a 32×32 variant, so every strip is (n + 1) cells of 34×34.
+    for (int part = 1; part <= PartCount; ++part) {
+        const QSize size = QImageReader(outFolder + QStringLiteral("/%1.bmp").arg(part)).size();
+        if (size != QSize(34 * (n + 1), 34))
+            Fail(QStringLiteral("montage built a %1×%2 strip for part %3, not %4×34")
+                     .arg(size.width()).arg(size.height()).arg(part).arg(34 * (n + 1)));
+    }
+    return seconds;
+}
+
+QString Duration(std::optional<double> seconds)
+{
+    if (!seconds)
+        return QStringLiteral("—");
+    const double s = *seconds;
+    if (s >= 1)
+        return QString::number(s, 'f', 2) + QStringLiteral(" s");
+    if (s >= 1e-3)
+        return QString::number(s * 1e3, 'f', s >= 0.1 ? 0 : 1) + QStringLiteral(" ms");
+    if (s >= 1e-6)
+        return QString::number(s * 1e6, 'f', s >= 1e-4 ? 0 : 1) + QStringLiteral(" µs");
+    return QString::number(s * 1e9, 'f', 0) + QStringLiteral(" ns");
+}
+
+QString Ratio(std::optional<double> value)
+{
+    return value ? QString::number(*value, 'f', *value >= 10 ? 0 : 2) + QStringLiteral("×") : QStringLiteral("—");
+}
+
+QString Mib(std::optional<double> bytes)
+{
+    return bytes ? QString::number(*bytes / Mebibyte, 'f', 1) + QStringLiteral(" MiB") : QStringLiteral("—");
+}
+
+std::optional<double> Divide(std::optional<double> a, std::optional<double> b)
+{
+    if (!a || !b || *b == 0)
+        return std::nullopt;
+    return *a / *b;
+}
+
+QString Verdict(std::optional<double> value, double limit, bool atMost)
+{
+    if (!value)
+        return QStringLiteral("not measured");
+    const bool met = atMost ? *value <= limit : *value >= limit;
+    if (met)
+        return QStringLiteral("met");
+    const double by = atMost ? *value / limit : limit / *value;
+    return QStringLiteral("MISSED (%1× off)").arg(by, 0, 'f', 2);
+}
+
+QString CpuModel()
+{
+    QFile file(QStringLiteral("/proc/cpuinfo"));
+    if (file.open(QIODevice::ReadOnly))
+        for (const QByteArray& line : file.readAll().split('\n'))
+            if (line.startsWith("model name"))
+                return QString::fromUtf8(line.mid(line.indexOf(':') + 1).trimmed());
+    return QStringLiteral("unknown processor");
+}
+
+QString LoadAverage()
+{
+    QFile file(QStringLiteral("/proc/loadavg"));
+    if (!file.open(QIODevice::ReadOnly))
+        return QStringLiteral("?");
+    return QString::fromUtf8(file.readAll()).section(QLatin1Char(' '), 0, 2);
+}
+
+class Table {
+public:
+    explicit Table(QStringList header) { rows_.push_back(std::move(header)); }
+    void Add(QStringList row) { rows_.push_back(std::move(row)); }
+
+    // A Markdown table, padded so that it also reads well in a terminal.
+    QString Text() const
+    {
+        std::vector<int> widths;
+        for (const QStringList& row : rows_)
+            for (int i = 0; i < row.size(); ++i) {
+                if (int(widths.size()) <= i)
+                    widths.push_back(0);
+                widths[i] = std::max(widths[i], int(row[i].size()));
+            }
+        QString text;
+        for (std::size_t r = 0; r < rows_.size(); ++r) {
+            text += QLatin1Char('|');
+            for (std::size_t i = 0; i < widths.size(); ++i) {
+                const QString cell = int(i) < rows_[r].size() ? rows_[r][int(i)] : QString();
+                text += QLatin1Char(' ') + (i == 0 ? cell.leftJustified(widths[i]) : cell.rightJustified(widths[i])) + QStringLiteral(" |");
+            }
+            text += QLatin1Char('\n');
+            if (r == 0) {
+                text += QLatin1Char('|');
+                for (std::size_t i = 0; i < widths.size(); ++i)
+                    text += (i == 0 ? QStringLiteral("-") : QString()) + QString(widths[i] + 1, QLatin1Char('-'))
+                          + (i == 0 ? QStringLiteral("|") : QStringLiteral(":|"));
+                text += QLatin1Char('\n');
+            }
+        }
+        return text;
+    }
+
+private:
+    std::vector<QStringList> rows_;
+};
+
+std::vector<int> SizesFromArguments(const QStringList& arguments)
+{
+    std::vector<int> sizes{10, 100, 1000};
+    for (const QString& argument : arguments)
+        if (argument.startsWith(QStringLiteral("--sizes="))) {
+            sizes.clear();
+            for (const QString& n : argument.mid(8).split(QLatin1Char(','), Qt::SkipEmptyParts))
+                sizes.push_back(n.toInt());
+        }
+    return sizes;
+}
+
+int Report(const QStringList& arguments)
+{
+    const std::vector<int> sizes = SizesFromArguments(arguments);
+    const int largest = sizes.back();
+    const QString loadBefore = LoadAverage();
+
+    QTemporaryDir temporary;
+    if (!temporary.isValid())
+        Fail(QStringLiteral("cannot make a temporary folder"));
+    const QString root = temporary.path();
+    if (arguments.contains(QStringLiteral("--keep"))) {
+        temporary.setAutoRemove(false);
+        Progress(QStringLiteral("libraries and results kept in %1").arg(root));
+    }
+    for (int n : sizes) {
+        Progress(QStringLiteral("writing a library of 11 × %1 variants").arg(n));
+        GeneratePartLibrary(root + QStringLiteral("/%1/").arg(n), n);
+    }
+
+    std::map<int, Peak> peaks;
+    for (int n : sizes) {
+        Progress(QStringLiteral("peak memory of one load, N = %1, in a fresh process").arg(n));
+        peaks[n] = MeasurePeak(root + QStringLiteral("/%1/").arg(n));
+    }
+
+    Progress(QStringLiteral("LoadPartStrips, the decode-once floor and ComposeTile"));
+    const QJsonDocument core = RunBenchmark(Sibling(QStringLiteral("varnhold_bench_core")), root, QStringLiteral("core"));
+
+    std::optional<QJsonDocument> window;
+    if (QFileInfo::exists(Sibling(QStringLiteral("varnhold_bench_window")))) {
+        Progress(QStringLiteral("a pick and a picker repaint in the window, offscreen"));
+        window = RunBenchmark(Sibling(QStringLiteral("varnhold_bench_window")), root, QStringLiteral("window"));
+    } else {
+        Progress(QStringLiteral("no varnhold_bench_window: the window rows stay empty"));
+    }
+
+    const QProcessEnvironment magick = MontageEnvironment(root);
+    std::map<int, double> montage;
+    for (int n : sizes) {
+        const int runs = n >= 1000 ? 1 : 3;
+        Progress(QStringLiteral("montage, N = %1 (%2 run%3)").arg(n).arg(runs).arg(runs > 1 ? "s" : ""));
+        std::vector<double> seconds;
+        for (int run = 0; run < runs; ++run)
+            seconds.push_back(MontageSeconds(root + QStringLiteral("/%1/").arg(n), n, root + QStringLiteral("/montage-%1").arg(n), magick));
+        montage[n] = Median(seconds);
+    }
+
+    auto perSize = [&](const QString& label, auto value, const QString& target = {}, const QString& verdict = {}) {
+        QStringList row{label};
+        for (int n : sizes)
+            row << value(n);
+        row << target << verdict;
+        return row;
+    };
+    auto load = [&](int n) { return MedianSeconds(core, QStringLiteral("LoadPartStrips/%1/").arg(n)); };
+    auto floor = [&](int n) { return MedianSeconds(core, QStringLiteral("DecodeOnce/%1/").arg(n)); };
+    auto peakOverStrips = [&](int n) { return std::optional<double>(peaks[n].PeakBytes - peaks[n].StripBytes); };
+    auto montageRatio = [&](int n) { return Divide(montage[n], load(n)); };
+
+    QStringList header{QStringLiteral("measure")};
+    for (int n : sizes)
+        header << QStringLiteral("N = %1").arg(n);
+    header << QStringLiteral("target") << QStringLiteral("result");
+    Table table(header);
+    const QString atLargest = QStringLiteral(" at N = %1").arg(largest);
+    table.Add(perSize(QStringLiteral("LoadPartStrips, wall (median of 5)"), [&](int n) { return Duration(load(n)); }));
+    table.Add(perSize(QStringLiteral("LoadPartStrips, per file"), [&](int n) { return Duration(Divide(load(n), double(PartCount) * n)); }));
+    table.Add(perSize(QStringLiteral("decode-once floor, wall (median of 5)"), [&](int n) { return Duration(floor(n)); }));
+    table.Add(perSize(QStringLiteral("LoadPartStrips ÷ floor"), [&](int n) { return Ratio(Divide(load(n), floor(n))); },
+                      QStringLiteral("≤ 1.2×") + atLargest, Verdict(Divide(load(largest), floor(largest)), 1.2, true)));
+    table.Add(perSize(QStringLiteral("montage, eleven strips, wall"), [&](int n) { return Duration(montage[n]); }));
+    table.Add(perSize(QStringLiteral("montage ÷ LoadPartStrips"), [&](int n) { return Ratio(montageRatio(n)); },
+                      QStringLiteral("≥ 10×") + atLargest, Verdict(montageRatio(largest), 10, false)));
+    table.Add(perSize(QStringLiteral("peak RSS of a process loading once"), [&](int n) { return Mib(peaks[n].PeakBytes); }));
+    table.Add(perSize(QStringLiteral("  of which before loading"), [&](int n) { return Mib(peaks[n].BeforeBytes); }));
+    table.Add(perSize(QStringLiteral("strips' own bytes"), [&](int n) { return Mib(peaks[n].StripBytes); }));
+    table.Add(perSize(QStringLiteral("peak RSS − strips' bytes"), [&](int n) { return Mib(peakOverStrips(n)); },
+                      QStringLiteral("≤ 64 MiB") + atLargest, Verdict(peakOverStrips(largest), 64 * Mebibyte, true)));
+
+    auto single = [&](const QString& label, std::optional<double> seconds, const QString& target, std::optional<double> limit) {
+        QStringList row{label};
+        for (std::size_t i = 0; i + 1 < sizes.size(); ++i)
+            row << QString();
+        row << Duration(seconds) << target << Verdict(seconds, *limit, true);
+        table.Add(row);
+    };
+    single(QStringLiteral("ComposeTile, eleven 32×32 parts (median/call)"),
+           Field(core, QStringLiteral("ComposeTile/"), QStringLiteral("median_per_call_s")), QStringLiteral("≤ 20 µs"), 20e-6);
+
+    std::optional<double> pick;
+    std::map<int, std::optional<double>> repaint;
+    if (window) {
+        pick = Field(*window, QStringLiteral("Pick/"), QStringLiteral("median_per_call_s"));
+        for (int n : sizes)
+            repaint[n] = Field(*window, QStringLiteral("PickerRepaint/%1/").arg(n), QStringLiteral("median_per_call_s"));
+    }
+    single(QStringLiteral("pick, mouse-down to three views repainted (median/click)"), pick, QStringLiteral("≤ 2 ms"), 2e-3);
+    table.Add(perSize(QStringLiteral("picker repaint, visible area (median)"), [&](int n) { return Duration(repaint[n]); }));
+    table.Add(perSize(QStringLiteral("picker repaint ÷ N = %1").arg(sizes.front()),
+                      [&](int n) { return Ratio(Divide(repaint[n], repaint[sizes.front()])); },
+                      QStringLiteral("≤ 1.5×") + atLargest, Verdict(Divide(repaint[largest], repaint[sizes.front()]), 1.5, true)));
+
+    QTextStream out(stdout);
+    out << QStringLiteral("Varnhold benchmarks: %1 × %2, Qt %3; load average %4 before, %5 after\n")
+               .arg(QThread::idealThreadCount()).arg(CpuModel(), QString::fromLatin1(qVersion()), loadBefore, LoadAverage());
+    out << QStringLiteral("Library: 11 parts × N variants, 24-bit BMPs up to 32×32, seed %1\n\n").arg(LibrarySeed);
+    out << table.Text();
+    return 0;
+}
+
+} // namespace
+} // namespace varnhold::bench
+
+int main(int argc, char** argv)
+{
+    QCoreApplication application(argc, argv);
+    try {
+        return varnhold::bench::Report(application.arguments());
+    } catch (const std::exception& error) {
+        std::fprintf(stderr, "bench: %s\n", error.what());
+        return 1;
+    }
+}
