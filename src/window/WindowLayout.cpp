@@ -82,6 +82,10 @@ void MainWindow::CreateViews()
     Test_PaintBox->setGeometry(TestBounds); // 888, 288, 96 × 96
     TestZoomed_PaintBox = new PaintBox(this);
     TestZoomed_PaintBox->setGeometry(TestZoomedBounds); // 680, 288, 192 × 192
+    // Each view paints every pixel of what is exposed, the window's grey included, so nothing
+    // beneath needs painting first and nothing of an earlier tile can be left showing.
+    for (PaintBox* view : {Preview_PaintBox, Test_PaintBox, TestZoomed_PaintBox})
+        view->setAttribute(Qt::WA_OpaquePaintEvent);
 
     Preview_PaintBox->SetOnPaint(
         [this](QPainter& painter, const QRect& exposed) { PaintPreview(painter, exposed, TileImage); });

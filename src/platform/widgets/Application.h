@@ -19,8 +19,13 @@ public:
 
     bool notify(QObject* receiver, QEvent* event) override;
 
-    // Replaces the error box (ShowErrorBox), so a test can see what the artist would have read.
-    void SetErrorPresenter(ErrorPresenter presenter) { presenter_ = std::move(presenter); }
+    // Replaces the error box (ShowErrorBox), so a test can see what the artist would have read;
+    // returns the one it replaces.
+    ErrorPresenter SetErrorPresenter(ErrorPresenter presenter)
+    {
+        std::swap(presenter_, presenter);
+        return presenter;
+    }
 
 private:
     void Present(const QString& message);

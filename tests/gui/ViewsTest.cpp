@@ -1,0 +1,121 @@
+#include "WindowFixture.h"
+
+namespace varnhold {
+namespace {
+
+using testing::ClickPicker;
+using testing::Grab;
+using testing::MakeImage;
+using testing::PixelAt;
+using testing::ProgramFolderFixture;
+using testing::RunningWindow;
+
+constexpr Rgb Grey = 0xAAAAAA;
+constexpr Rgb White = 0xFFFFFF;
+constexpr Rgb Corner = 0x102030;
+constexpr Rgb Body = 0x405060;
+constexpr Rgb Grass = 0x2E8B22;
+
+// A head as wide as the tile, so its top-left pixel is the tile's (0, 0).
+Image WideHead()
+{
+    return MakeImage(32, 3, Body, [](int x, int y) { return x == 0 && y == 0 ? Corner : Body; });
+}
+
+// The window's three views read back pixel by pixel.
+struct Views {
+    QImage Preview, Test, Zoomed;
+    explicit Views(MainWindow& window)
+        : Preview(Grab(window.Preview_PaintBox)), Test(Grab(window.Test_PaintBox)),
+          Zoomed(Grab(window.TestZoomed_PaintBox))
+    {
+    }
+};
+
+TEST(Views, TilePixelAtTheOriginInAllThreeViews)
+{
+    ProgramFolderFixture folder;
+    folder.AddVariants(1, {WideHead()});
+    folder.SetBackground(MakeImage(96, 96, Grass));
+    RunningWindow window(folder.Path());
+    ClickPicker(*window, 1, 2 * 34 + 1);
+    ASSERT_EQ(window->TileImage.Pixel(0, 0), Corner);
+
+    const Views views(*window);
+    ASSERT_EQ(views.Preview.size(), QSize(256, 256));
+    // Preview: an 8×8 block, white tile pixels white.
+    for (const auto& [x, y, colour] : std::vector<std::tuple<int, int, Rgb>>{
+             {0, 0, Corner}, {7, 7, Corner}, {8, 0, Body}, {0, 8, Body}, {7, 24, White}, {255, 255, White}})
+        EXPECT_EQ(PixelAt(views.Preview, x, y), colour) << "preview " << x << ", " << y;
+    // Test view: the tile at (32, 32) over the background, its white leaving the background.
+    for (const auto& [x, y, colour] : std::vector<std::tuple<int, int, Rgb>>{
+             {32, 32, Corner}, {33, 32, Body}, {31, 32, Grass}, {32, 31, Grass}, {32, 35, Grass}, {95, 95, Grass}})
+        EXPECT_EQ(PixelAt(views.Test, x, y), colour) << "test " << x << ", " << y;
+    // Zoomed: the test image twice over, so the tile's (0, 0) is the block (64, 64)–(65, 65).
+    for (const auto& [x, y, colour] : std::vector<std::tuple<int, int, Rgb>>{{64, 64, Corner},
+                                                                              {65, 65, Corner},
+                                                                              {66, 64, Body},
+                                                                              {63, 64, Grass},
+                                                                              {64, 63, Grass},
+                                                                              {64, 70, Grass},
+                                                                              {191, 191, Grass}})
+        EXPECT_EQ(PixelAt(views.Zoomed, x, y), colour) << "zoomed " << x << ", " << y;
+}
+
+TEST(Views, WithoutBackgroundOnlyThePreviewShowsTheTile)
+{
+    ProgramFolderFixture folder;
+    folder.AddVariants(1, {WideHead()});
+    RunningWindow window(folder.Path());
+    ClickPicker(*window, 1, 2 * 34 + 1);
+
+    const Views views(*window);
+    EXPECT_EQ(PixelAt(views.Preview, 0, 0), Corner);
+    for (const QImage* view : {&views.Test, &views.Zoomed})
+        for (int y = 0; y < view->height(); y += 5)
+            for (int x = 0; x < view->width(); x += 5)
+                ASSERT_EQ(PixelAt(*view, x, y), Grey) << x << ", " << y;
+}
+
+TEST(Views, BackgroundOtherThan96IsCutOrScaled)
+{
+    ProgramFolderFixture folder;
+    // 192×192: the test view shows its top-left 96×96, the zoomed view all of it at 1×.
+    folder.SetBackground(MakeImage(192, 192, Grass, [](int x, int y) { return x >= 96 || y >= 96 ? 0x0000FF : Grass; }));
+    RunningWindow window(folder.Path());
+    const Views views(*window);
+    EXPECT_EQ(PixelAt(views.Test, 95, 95), Grass);
+    EXPECT_EQ(PixelAt(views.Zoomed, 95, 95), Grass);
+    EXPECT_EQ(PixelAt(views.Zoomed, 96, 96), 0x0000FFu);
+}
+
+// Where the background is pure white the views show the window's grey, never a tile of before.
+TEST(Views, WhiteBackgroundAreasKeepNoStalePixels)
+{
+    ProgramFolderFixture folder;
+    folder.AddVariants(1, {WideHead()});
+    folder.SetBackground(MakeImage(96, 96, Grass, [](int x, int y) { return x < 48 && y < 48 ? White : Grass; }));
+    RunningWindow window(folder.Path());
+
+    ClickPicker(*window, 1, 2 * 34 + 1);
+    {
+        const Views views(*window);
+        EXPECT_EQ(PixelAt(views.Test, 32, 32), Corner);
+        EXPECT_EQ(PixelAt(views.Zoomed, 64, 64), Corner);
+    }
+    ClickPicker(*window, 1, 1);
+    // Painted as part of the whole window too, where stale pixels would otherwise linger.
+    const QImage inWindow = Grab(window.Window.get());
+    const Views views(*window);
+    for (const auto& [x, y] : std::vector<std::pair<int, int>>{{32, 32}, {40, 33}, {0, 0}, {47, 47}}) {
+        EXPECT_EQ(PixelAt(views.Test, x, y), Grey) << x << ", " << y;
+        EXPECT_EQ(PixelAt(views.Zoomed, 2 * x, 2 * y), Grey) << x << ", " << y;
+        EXPECT_EQ(PixelAt(inWindow, 888 + x, 288 + y), Grey) << x << ", " << y;
+        EXPECT_EQ(PixelAt(inWindow, 680 + 2 * x + 1, 288 + 2 * y + 1), Grey) << x << ", " << y;
+    }
+    EXPECT_EQ(PixelAt(views.Test, 60, 60), Grass);
+    EXPECT_EQ(PixelAt(views.Preview, 0, 0), White);
+}
+
+} // namespace
+} // namespace varnhold
