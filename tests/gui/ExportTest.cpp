@@ -1,0 +1,229 @@
+#include "WindowFixture.h"
+
+#include "platform/core/BmpFile.h"
+
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QLineEdit>
+#include <QPushButton>
+
+#include <cstring>
+
+namespace varnhold {
+namespace {
+
+using testing::MakeImage;
+using testing::PickVariant;
+using testing::ProgramFolderFixture;
+using testing::RecordedErrors;
+using testing::RunningWindow;
+using testing::TempFolder;
+
+// What the save dialog showed when it came up.
+struct DialogSeen {
+    QString Title;
+    QStringList Filters;
+    QString DefaultSuffix;
+    QString Folder;
+    QString Name;
+    bool ConfirmsOverwrite = true;
+};
+
+// Clicks "Export tile as bitmap" and answers the save dialog: types name and confirms, or cancels
+// when name is empty. Any other window that comes up meanwhile (a question before overwriting)
+// is a failure, and is closed so that the test can go on.
+DialogSeen Export(MainWindow& window, const QString& name)
+{
+    DialogSeen seen;
+    bool answered = false;
+    QTimer answer;
+    QObject::connect(&answer, &QTimer::timeout, [&] {
+        QWidget* modal = QApplication::activeModalWidget();
+        if (!modal)
+            return;
+        auto* dialog = qobject_cast<QFileDialog*>(modal);
+        if (!dialog || answered) {
+            ADD_FAILURE() << "unexpected window: " << modal->metaObject()->className();
+            modal->close();
+            return;
+        }
+        answered = true;
+        seen.Title = dialog->windowTitle();
+        seen.Filters = dialog->nameFilters();
+        seen.DefaultSuffix = dialog->defaultSuffix();
+        seen.Folder = dialog->directory().absolutePath() + QLatin1Char('/');
+        auto* nameEdit = dialog->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
+        seen.Name = nameEdit ? nameEdit->text() : QString();
+        seen.ConfirmsOverwrite = !dialog->testOption(QFileDialog::DontConfirmOverwrite);
+        if (name.isEmpty()) {
+            dialog->reject();
+            return;
+        }
+        nameEdit->setText(name);
+        QTest::keyClick(nameEdit, Qt::Key_Return);
+    });
+    answer.start(10);
+    QTest::mouseClick(window.ExportTile_Button, Qt::LeftButton);
+    // Long enough for a question after the dialog to come up and be caught.
+    QTest::qWait(30);
+    answer.stop();
+    EXPECT_TRUE(answered) << "no save dialog came up";
+    return seen;
+}
+
+QStringList FilesIn(const QString& folder)
+{
+    return QDir(folder).entryList(QDir::Files | QDir::Hidden);
+}
+
+quint32 Le32(const QByteArray& bytes, int at)
+{
+    quint32 value = 0;
+    std::memcpy(&value, bytes.constData() + at, 4);
+    return value;
+}
+
+quint16 Le16(const QByteArray& bytes, int at)
+{
+    quint16 value = 0;
+    std::memcpy(&value, bytes.constData() + at, 2);
+    return value;
+}
+
+QByteArray ReadAll(const QString& path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+TEST(Export, TheDialogStartsInTheProgramFolderWithTileBmp)
+{
+    ProgramFolderFixture folder;
+    RunningWindow window(folder.Path());
+    const DialogSeen seen = Export(*window, QString());
+
+    EXPECT_EQ(seen.Title, QStringLiteral("Save tile as bitmap"));
+    EXPECT_EQ(seen.Filters, QStringList({"Bitmap files (*.bmp)"}));
+    EXPECT_EQ(seen.DefaultSuffix, QStringLiteral("bmp"));
+    EXPECT_EQ(seen.Folder, folder.Path());
+    EXPECT_EQ(seen.Name, QStringLiteral("Tile.bmp"));
+    EXPECT_FALSE(seen.ConfirmsOverwrite);
+    // Cancelled: nothing written, nothing remembered.
+    EXPECT_TRUE(FilesIn(folder.Path()).isEmpty());
+    EXPECT_EQ(Export(*window, QString()).Name, QStringLiteral("Tile.bmp"));
+}
+
+TEST(Export, RightAfterStartUpTheTileIsAllWhite)
+{
+    ProgramFolderFixture folder;
+    RunningWindow window(folder.Path());
+    Export(*window, QStringLiteral("Tile.bmp"));
+    const Image written = LoadBmp(folder.File("Tile.bmp"));
+    EXPECT_TRUE(written == Image(32, 32));
+}
+
+// The file as the Windows BMP format lays it out: 24 bits, bottom row first, rows padded to 4 bytes.
+TEST(Export, TheFileIsA24BitBottomUpBitmapOfTheTile)
+{
+    ProgramFolderFixture folder;
+    folder.AddVariants(10, {MakeImage(2, 3, 0x123456, [](int x, int y) { return x == 1 && y == 2 ? 0xABCDEF : 0x123456; })});
+    RunningWindow window(folder.Path());
+    PickVariant(*window, 10, 1);
+    Export(*window, QStringLiteral("Tile.bmp"));
+
+    const QByteArray bytes = ReadAll(folder.File("Tile.bmp"));
+    ASSERT_EQ(bytes.size(), 14 + 40 + 32 * 32 * 3);
+    EXPECT_EQ(bytes.left(2), QByteArray("BM"));
+    EXPECT_EQ(Le32(bytes, 2), quint32(bytes.size()));
+    EXPECT_EQ(Le32(bytes, 6), 0u);
+    EXPECT_EQ(Le32(bytes, 10), 54u);
+    const quint32 header[] = {40, 32, 32};
+    for (int i = 0; i < 3; ++i)
+        EXPECT_EQ(Le32(bytes, 14 + 4 * i), header[i]) << i;
+    EXPECT_EQ(Le16(bytes, 26), 1);
+    EXPECT_EQ(Le16(bytes, 28), 24);
+    EXPECT_EQ(Le32(bytes, 30), 0u);
+    EXPECT_EQ(Le32(bytes, 34), 32u * 32u * 3u);
+    for (int at : {38, 42, 46, 50})
+        EXPECT_EQ(Le32(bytes, at), 0u) << at;
+
+    // "Item left" sits at (1, 0): its pixel (1, 2) is the tile's (2, 2), stored in row 29 from the
+    // start of the pixel data, as blue, green, red.
+    auto pixel = [&](int x, int y) { return bytes.mid(54 + (31 - y) * 96 + 3 * x, 3); };
+    EXPECT_EQ(pixel(2, 2), QByteArray("\xEF\xCD\xAB", 3));
+    EXPECT_EQ(pixel(1, 0), QByteArray("\x56\x34\x12", 3));
+    EXPECT_EQ(pixel(0, 0), QByteArray("\xFF\xFF\xFF", 3));
+    EXPECT_EQ(pixel(3, 0), QByteArray("\xFF\xFF\xFF", 3));
+}
+
+TEST(Export, TheDefaultExtensionIsAddedOnlyToANameWithoutOne)
+{
+    const struct {
+        const char* typed;
+        const char* written;
+    } names[] = {{"knight", "knight.bmp"}, {"knight.png", "knight.png"}, {"knight.bmp", "knight.bmp"},
+                 {"knight.v2.tile", "knight.v2.tile"}};
+    for (const auto& name : names) {
+        ProgramFolderFixture folder;
+        RunningWindow window(folder.Path());
+        Export(*window, QLatin1String(name.typed));
+        EXPECT_EQ(FilesIn(folder.Path()), QStringList({name.written})) << name.typed;
+        // Whatever the extension, it is a bitmap.
+        EXPECT_TRUE(LoadBmp(folder.File(name.written)) == Image(32, 32)) << name.typed;
+    }
+}
+
+TEST(Export, ExportingAgainOverwritesWithoutAQuestionAndStartsFromTheLastPath)
+{
+    ProgramFolderFixture folder;
+    folder.AddVariants(1, {MakeImage(6, 6, 0x336699)});
+    TempFolder elsewhere;
+    RunningWindow window(folder.Path());
+
+    const QString target = elsewhere.File("hero.bmp");
+    Export(*window, target);
+    ASSERT_TRUE(LoadBmp(target) == Image(32, 32));
+
+    PickVariant(*window, 1, 1);
+    const DialogSeen second = Export(*window, target);
+    EXPECT_EQ(second.Folder, elsewhere.Path());
+    EXPECT_EQ(second.Name, QStringLiteral("hero.bmp"));
+    EXPECT_TRUE(LoadBmp(target) == window->TileImage);
+    EXPECT_EQ(LoadBmp(target).Pixel(13, 0), 0x336699u);
+    EXPECT_EQ(FilesIn(elsewhere.Path()), QStringList({"hero.bmp"}));
+}
+
+TEST(Export, AFileThatCannotBeCreatedIsReportedAndNothingIsLeft)
+{
+    ProgramFolderFixture folder;
+    RunningWindow window(folder.Path());
+    RecordedErrors errors;
+    const QString target = folder.File("no such folder/Tile.bmp");
+
+    Export(*window, target);
+
+    ASSERT_EQ(errors.Messages.size(), 1u);
+    EXPECT_EQ(errors.Messages.front(), QStringLiteral("Cannot create file %1").arg(target));
+    EXPECT_FALSE(QFileInfo::exists(target));
+    EXPECT_TRUE(FilesIn(folder.Path()).isEmpty());
+    // The program goes on: the next export works.
+    Export(*window, QStringLiteral("Tile.bmp"));
+    EXPECT_TRUE(QFileInfo::exists(folder.File("Tile.bmp")));
+}
+
+// However long, the whole program folder is what the file manager is asked to open.
+TEST(OpenProgramFolder, AsksForTheWholeProgramFolder)
+{
+    TempFolder base;
+    QString deep = base.Path();
+    while (deep.size() < 600)
+        deep += QStringLiteral("a folder with a rather long name/");
+    ASSERT_TRUE(QDir().mkpath(deep));
+
+    RunningWindow window(deep);
+    QTest::mouseClick(window->OpenProgamFolder_Button, Qt::LeftButton);
+    EXPECT_EQ(window.OpenedFolders, std::vector<QString>({deep}));
+}
+
+} // namespace
+} // namespace varnhold
