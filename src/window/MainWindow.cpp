@@ -5,7 +5,6 @@
 #include "platform/core/BmpFile.h"
 #include "platform/core/Error.h"
 #include "platform/core/FileSystem.h"
-#include "platform/widgets/Application.h"
 #include "platform/widgets/MessageBoxes.h"
 #include "platform/widgets/PaintBox.h"
 #include "platform/widgets/ShellOpen.h"
@@ -53,7 +52,8 @@ MainWindow::~MainWindow() = default;
 void MainWindow::FormCreate()
 {
     setWindowTitle(windowTitle() + ReleaseSuffix);
-    ProgramFolder = WithTrailingSeparator(options_.ProgramFolder);
+    ProgramFolder = WithTrailingSeparator(options_.ProgramFolder.isEmpty() ? QCoreApplication::applicationDirPath()
+                                                                           : options_.ProgramFolder);
 
     // Pickers stack in part order, each placed below the one before, as each strip is ready.
     nextPickerTop_ = FirstPickerTop;

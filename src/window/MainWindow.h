@@ -24,7 +24,7 @@ class PaintBox;
 // What the window takes from outside: main gives the real folder and the desktop's services,
 // a test gives a fixture folder and records what the window asked for.
 struct MainWindowOptions {
-    // The folder beside the executable, where the part folders and "Background.bmp" lie.
+    // Where the part folders and "Background.bmp" lie; the executable's folder when empty.
     QString ProgramFolder;
     // Opens a folder in the file manager.
     std::function<void(const QString& folder)> OpenFolder;
