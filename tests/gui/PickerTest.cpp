@@ -64,12 +64,19 @@ TEST(Pickers, AClickPicksTheCellUnderTheMouse)
     AddHeadStrip(folder);
     RunningWindow window(folder.Path());
 
+    // Any button picks, whatever the modifier keys and the height of the click.
     const struct {
-        int x;
+        int x, y;
+        Qt::MouseButton button;
+        Qt::KeyboardModifiers modifiers;
         int cell;
-    } clicks[] = {{31, 0}, {32, 1}, {127, 3}, {64, 2}, {0, 0}};
+    } clicks[] = {{31, 1, Qt::LeftButton, {}, 0},
+                  {32, 1, Qt::LeftButton, {}, 1},
+                  {127, 27, Qt::LeftButton, {}, 3},
+                  {64, 14, Qt::RightButton, Qt::ShiftModifier, 2},
+                  {0, 5, Qt::MiddleButton, Qt::ControlModifier, 0}};
     for (const auto& click : clicks) {
-        ClickPicker(*window, 1, click.x);
+        QTest::mouseClick(window->PickerSurfaces[1], click.button, click.modifiers, QPoint(click.x, click.y));
         EXPECT_EQ(window->Parts.SelectedVariant[1], click.cell) << "x = " << click.x;
     }
 }
