@@ -61,6 +61,14 @@ void WriteFile(const QString& path, const QByteArray& bytes)
 void GeneratePartLibrary(const QString& programFolder, int variantsPerPart, std::uint64_t seed)
 {
     Random random(seed);
+    // A background, so that a pick redraws the test views over something, as it does for artists.
+    Image background(96, 96);
+    for (int y = 0; y < background.Height(); ++y)
+        for (int x = 0; x < background.Width(); ++x)
+            background.SetPixel(x, y, Rgb(random.Next() % KeyColour));
+    if (!QDir().mkpath(programFolder))
+        throw std::runtime_error("cannot create " + programFolder.toStdString());
+    WriteFile(programFolder + QStringLiteral("Background.bmp"), EncodeBmp(background));
     for (int part = 1; part <= PartCount; ++part) {
         const QString folder = WithTrailingSeparator(programFolder + QLatin1String(PartNames[part]));
         if (!QDir().mkpath(folder))

@@ -13,7 +13,8 @@ constexpr std::uint64_t LibrarySeed = 20200512;
 // Writes the eleven part folders under programFolder, each with variantsPerPart 24-bit BMP files
 // of random sizes up to 32×32: a figure of random colours inside random white margins. The first
 // variant of every part is a full 32×32 figure, so every library has the largest cells and the
-// composer has a worst-case piece to cut from every part.
+// composer has a worst-case piece to cut from every part. A 96×96 "Background.bmp" lies beside
+// the part folders.
 void GeneratePartLibrary(const QString& programFolder, int variantsPerPart, std::uint64_t seed = LibrarySeed);
 
 // Every file LoadPartStrips reads under programFolder, in the order it reads them.

@@ -1,0 +1,160 @@
+// The window's answers to the artist, offscreen: a pick from mouse-down until the picker and the
+// three views are painted again, and one repaint of a picker's visible part at every library size.
+
+#include "LibraryFlag.h"
+#include "Median.h"
+
+#include "catalogue/Catalogue.h"
+#include "platform/widgets/Application.h"
+#include "platform/widgets/PaintBox.h"
+#include "window/MainWindow.h"
+
+#include <QScrollArea>
+#include <QScrollBar>
+#include <QTest>
+
+#include <benchmark/benchmark.h>
+
+#include <chrono>
+#include <map>
+#include <memory>
+
+namespace varnhold::bench {
+namespace {
+
+using Clock = std::chrono::steady_clock;
+
+std::unique_ptr<MainWindow> OpenWindow(const QString& programFolder)
+{
+    MainWindowOptions options;
+    options.ProgramFolder = programFolder;
+    options.OpenFolder = [](const QString&) {};
+    options.ReportStartupProblems = [](QWidget*, const QString&) {};
+    auto window = std::make_unique<MainWindow>(std::move(options));
+    window->show();
+    QCoreApplication::processEvents();
+    return window;
+}
+
+// Counts the paints each watched widget receives, to prove a measured pick painted them all.
+class PaintCounter : public QObject {
+public:
+    std::map<QObject*, int> Paints;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() == QEvent::Paint)
+            ++Paints[watched];
+        return false;
+    }
+};
+
+// The picker's part that the panel shows, in surface coordinates.
+QRect VisiblePart(const MainWindow& window, int part)
+{
+    const PaintBox* surface = window.PickerSurfaces[part];
+    const QWidget* viewport = window.PickerPanels[part]->viewport();
+    return QRect(-surface->x(), -surface->y(), viewport->width(), viewport->height()).intersected(surface->rect());
+}
+
+// Clicks the pickers that lie within the window in turn, each time on another cell in view.
+// The paints that the click asked for are then run at once, as the event loop would run them
+// before anything else could reach the screen.
+void Pick(benchmark::State& state, const QString& programFolder)
+{
+    const auto window = OpenWindow(programFolder);
+    std::vector<int> parts;
+    for (int part = 1; part <= PartCount; ++part)
+        if (window->Parts.CellWidth[part] > 0 && window->PickerPanels[part]->geometry().bottom() < window->height())
+            parts.push_back(part);
+    if (parts.empty()) {
+        state.SkipWithError("no picker in view");
+        return;
+    }
+
+    PaintCounter counter;
+    const std::vector<QWidget*> views{window->Preview_PaintBox, window->Test_PaintBox, window->TestZoomed_PaintBox};
+    for (QWidget* view : views)
+        view->installEventFilter(&counter);
+    for (int part : parts)
+        window->PickerSurfaces[part]->installEventFilter(&counter);
+
+    std::vector<double> perClick;
+    int click = 0;
+    for (auto _ : state) {
+        const int part = parts[click % parts.size()];
+        const int cellWidth = window->Parts.CellWidth[part];
+        const int cellsInView = std::max(1, VisiblePart(*window, part).width() / (2 * cellWidth));
+        const int cell = 1 + (click / int(parts.size())) % cellsInView;
+        const QPoint at(2 * cell * cellWidth + cellWidth, 4);
+        PaintBox* surface = window->PickerSurfaces[part];
+        counter.Paints.clear();
+
+        const auto start = Clock::now();
+        QTest::mousePress(surface, Qt::LeftButton, Qt::NoModifier, at);
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::UpdateRequest);
+        const std::chrono::duration<double> elapsed = Clock::now() - start;
+
+        state.PauseTiming();
+        QTest::mouseRelease(surface, Qt::LeftButton, Qt::NoModifier, at);
+        if (window->Parts.SelectedVariant[part] != cell)
+            state.SkipWithError("the click did not pick the cell under the mouse");
+        for (QWidget* painted : {static_cast<QWidget*>(surface), views[0], views[1], views[2]})
+            if (counter.Paints[painted] == 0)
+                state.SkipWithError("a pick left the picker or a view unpainted");
+        state.ResumeTiming();
+        perClick.push_back(elapsed.count());
+        ++click;
+    }
+    state.counters["median_per_call_s"] = Median(perClick);
+}
+
+// One paint of what the artist sees of the first picker, scrolled to the middle of its strip.
+void PickerRepaint(benchmark::State& state, const QString& programFolder)
+{
+    const auto window = OpenWindow(programFolder);
+    constexpr int Part = 1;
+    QScrollBar* scrollBar = window->PickerPanels[Part]->horizontalScrollBar();
+    scrollBar->setValue((scrollBar->minimum() + scrollBar->maximum()) / 2);
+    QCoreApplication::processEvents();
+    PaintBox* surface = window->PickerSurfaces[Part];
+    const QRect visible = VisiblePart(*window, Part);
+
+    std::vector<double> perRepaint;
+    for (auto _ : state) {
+        const auto start = Clock::now();
+        surface->repaint(visible);
+        const std::chrono::duration<double> elapsed = Clock::now() - start;
+        perRepaint.push_back(elapsed.count());
+    }
+    state.counters["median_per_call_s"] = Median(perRepaint);
+    state.counters["visible_width"] = visible.width();
+    state.counters["surface_width"] = surface->width();
+}
+
+} // namespace
+} // namespace varnhold::bench
+
+int main(int argc, char** argv)
+{
+    using namespace varnhold::bench;
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    varnhold::Application application(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    const QString root = LibraryRootFromArguments(argc, argv, "FOLDER holds one generated library per size: 10/, 100/, ...");
+    const std::vector<int> sizes = LibrarySizes(root);
+    if (sizes.empty())
+        return 2;
+
+    benchmark::RegisterBenchmark(("Pick/" + std::to_string(sizes.back())).c_str(), Pick, LibraryFolder(root, sizes.back()))
+        ->Unit(benchmark::kMicrosecond)->UseRealTime();
+    for (int n : sizes)
+        benchmark::RegisterBenchmark(("PickerRepaint/" + std::to_string(n)).c_str(), PickerRepaint, LibraryFolder(root, n))
+            ->Unit(benchmark::kMicrosecond)->UseRealTime();
+
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}
