@@ -54,6 +54,16 @@ int NaturalCompare(const QString& a, const QString& b)
     return 0;
 }
 
+QDir MatchingEntries(const QString& mask)
+{
+    const QFileInfo maskInfo(mask);
+    QDir folder(maskInfo.path());
+    folder.setNameFilters({maskInfo.fileName()});
+    folder.setFilter(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
+    folder.setSorting(QDir::Unsorted);
+    return folder;
+}
+
 } // namespace
 
 bool NaturalLess(const QString& a, const QString& b)
@@ -65,14 +75,21 @@ bool NaturalLess(const QString& a, const QString& b)
 
 QStringList ListFileNames(const QString& mask)
 {
-    const QFileInfo maskInfo(mask);
-    QDir folder(maskInfo.path());
-    folder.setNameFilters({maskInfo.fileName()});
-    folder.setFilter(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
-    folder.setSorting(QDir::Unsorted);
-    QStringList names = folder.entryList();
+    QStringList names = MatchingEntries(mask).entryList();
     std::sort(names.begin(), names.end(), NaturalLess);
     return names;
+}
+
+std::vector<ListedEntry> ListEntries(const QString& mask)
+{
+    const QFileInfoList infos = MatchingEntries(mask).entryInfoList();
+    std::vector<ListedEntry> entries;
+    entries.reserve(infos.size());
+    for (const QFileInfo& info : infos)
+        entries.push_back({info.fileName(), info.isFile()});
+    std::sort(entries.begin(), entries.end(),
+              [](const ListedEntry& a, const ListedEntry& b) { return NaturalLess(a.Name, b.Name); });
+    return entries;
 }
 
 QString ListFiles(const QString& mask)

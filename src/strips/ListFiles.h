@@ -3,12 +3,23 @@
 #include <QString>
 #include <QStringList>
 
+#include <vector>
+
 namespace varnhold {
 
 // The names (without folder) of every entry of a folder that matches mask's wildcard pattern,
 // letter case ignored: files, hidden files and folders alike, never "." or "..". Sorted as a file
 // manager shows them (see NaturalLess), so the order is the same on every machine and locale.
 QStringList ListFileNames(const QString& mask);
+// One entry of a folder listing. IsFile is what FileExists would answer for it, read from the
+// listing itself, so that a folder of thousands of variants costs no system call per entry.
+struct ListedEntry {
+    QString Name;
+    bool IsFile = false;
+};
+// The entries ListFileNames names, in the same order.
+std::vector<ListedEntry> ListEntries(const QString& mask);
+
 // The same names as text, each followed by CR LF; empty when nothing matches.
 QString ListFiles(const QString& mask);
 
