@@ -10,7 +10,6 @@ namespace varnhold {
 void ComposeTile(Image& tile, const PartState& state, const QStringList& drawOrder)
 {
     tile.FillRect(tile.Bounds(), KeyColour);
-    Image piece;
     for (const QString& row : drawOrder) {
         const int index = IndexOfPartName(row);
         if (index < 0)
@@ -18,11 +17,9 @@ void ComposeTile(Image& tile, const PartState& state, const QStringList& drawOrd
         const int part = index + 1;
         if (state.CellWidth[part] <= 0 || state.SelectedVariant[part] <= 0)
             continue;
-        const Rect box = VariantBounds(state, part);
-        if (box.IsEmpty())
+        const Rect piece = VariantBounds(state, part);
+        if (piece.IsEmpty())
             continue; // an all-white cell: nothing to draw
-        piece.SetSize(box.Width(), box.Height());
-        piece.CopyRect(0, 0, state.Strips[part], box);
 
         // Truncating division: a piece one pixel wider than the tile sits at 0, not -1.
         long long x = Centred[part] ? (tile.Width() - piece.Width()) / 2 : BaseX[part];
@@ -30,7 +27,9 @@ void ComposeTile(Image& tile, const PartState& state, const QStringList& drawOrd
         const long long y = static_cast<long long>(BaseY[part]) + state.NudgeY[part];
         if (x < -piece.Width() || x > tile.Width() || y < -piece.Height() || y > tile.Height())
             continue; // wholly off the tile
-        tile.DrawKeyed(int(x), int(y), piece);
+        // Drawn straight from the strip: the piece is the strip's pixels inside the box, so a
+        // copy of them would change nothing but the time a click takes.
+        tile.DrawKeyed(int(x), int(y), state.Strips[part], piece);
     }
 }
 

@@ -16,8 +16,13 @@ Rect VariantBounds(const PartState& state, int part)
     const int right = int(std::clamp<long long>(cellLeft + cellWidth, 0, strip.Width()));
 
     Rect box{right, strip.Height(), left, 0};
+    if (strip.IsEmpty())
+        return {};
+    // Row addresses taken once rather than asked of Qt row by row, on every click.
+    const uchar* bits = strip.ToQImage().constBits();
+    const qsizetype stride = strip.ToQImage().bytesPerLine();
     for (int y = 0; y < strip.Height(); ++y) {
-        const std::uint32_t* line = strip.ScanLine(y);
+        const auto* line = reinterpret_cast<const std::uint32_t*>(bits + y * stride);
         int first = left;
         while (first < right && (line[first] & 0xFFFFFF) == KeyColour)
             ++first;

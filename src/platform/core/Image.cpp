@@ -130,13 +130,32 @@ void Image::Draw(int x, int y, const Image& source)
 
 void Image::DrawKeyed(int x, int y, const Image& source)
 {
-    const Clip clip = ClipDraw(x, y, source.Width(), source.Height(), Width(), Height());
-    for (int row = 0; row < clip.Height; ++row) {
-        const std::uint32_t* from = source.ScanLine(clip.SourceY + row) + clip.SourceX;
-        std::uint32_t* to = ScanLine(clip.TargetY + row) + clip.TargetX;
+    DrawKeyed(x, y, source, source.Bounds());
+}
+
+void Image::DrawKeyed(int x, int y, const Image& source, const Rect& sourceRect)
+{
+    const Rect from{std::max(sourceRect.Left, 0), std::max(sourceRect.Top, 0),
+                    std::min(sourceRect.Right, source.Width()), std::min(sourceRect.Bottom, source.Height())};
+    if (from.IsEmpty())
+        return;
+    const Clip clip = ClipDraw(static_cast<long long>(x) + (from.Left - sourceRect.Left),
+                               static_cast<long long>(y) + (from.Top - sourceRect.Top), from.Width(),
+                               from.Height(), Width(), Height());
+    if (clip.IsEmpty())
+        return;
+    // Row addresses taken once: the composer draws eleven pieces on every click, and a call into
+    // Qt for every row of every piece costs more than the drawing.
+    const qsizetype fromStride = source.image_.bytesPerLine();
+    const qsizetype toStride = image_.bytesPerLine();
+    const uchar* fromRow = source.image_.constBits() + (from.Top + clip.SourceY) * fromStride
+                         + sizeof(std::uint32_t) * (from.Left + clip.SourceX);
+    uchar* toRow = image_.bits() + clip.TargetY * toStride + sizeof(std::uint32_t) * clip.TargetX;
+    for (int row = 0; row < clip.Height; ++row, fromRow += fromStride, toRow += toStride) {
+        const auto* in = reinterpret_cast<const std::uint32_t*>(fromRow);
+        auto* out = reinterpret_cast<std::uint32_t*>(toRow);
         for (int column = 0; column < clip.Width; ++column)
-            if ((from[column] & 0xFFFFFF) != KeyColour)
-                to[column] = from[column];
+            out[column] = (in[column] & 0xFFFFFF) == KeyColour ? out[column] : in[column];
     }
 }
 

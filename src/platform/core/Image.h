@@ -41,6 +41,8 @@ public:
     void Draw(int x, int y, const Image& source);
     // Draws only the pixels of source that are not exactly white, clipped to this image.
     void DrawKeyed(int x, int y, const Image& source);
+    // The same for the pixels of source inside sourceRect, as if they had been copied out first.
+    void DrawKeyed(int x, int y, const Image& source, const Rect& sourceRect);
     // Stretches source over target by nearest neighbour: a whole-factor enlargement turns each
     // pixel into a block of that size.
     void StretchDraw(const Rect& target, const Image& source, bool keyed = false);
