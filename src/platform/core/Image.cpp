@@ -28,13 +28,17 @@ Clip ClipDraw(long long x, long long y, int width, int height, int targetWidth, 
 
 bool IsOpaque(const QImage& image)
 {
-    for (int y = 0; y < image.height(); ++y) {
-        const auto* line = reinterpret_cast<const std::uint32_t*>(image.constScanLine(y));
-        for (int x = 0; x < image.width(); ++x)
-            if ((line[x] & OpaqueAlpha) != OpaqueAlpha)
-                return false;
+    const int width = image.width();
+    const int height = image.height();
+    const qsizetype stride = image.bytesPerLine();
+    const uchar* bits = image.constBits();
+    std::uint32_t all = OpaqueAlpha;
+    for (int y = 0; y < height; ++y) {
+        const auto* line = reinterpret_cast<const std::uint32_t*>(bits + y * stride);
+        for (int x = 0; x < width; ++x)
+            all &= line[x];
     }
-    return true;
+    return (all & OpaqueAlpha) == OpaqueAlpha;
 }
 
 } // namespace
@@ -117,10 +121,16 @@ void Image::CopyRect(int x, int y, const Image& source, const Rect& sourceRect)
     const Clip clip = ClipDraw(static_cast<long long>(x) + (from.Left - sourceRect.Left),
                                static_cast<long long>(y) + (from.Top - sourceRect.Top), from.Width(),
                                from.Height(), Width(), Height());
-    for (int row = 0; row < clip.Height; ++row)
-        std::memcpy(ScanLine(clip.TargetY + row) + clip.TargetX,
-                    source.ScanLine(from.Top + clip.SourceY + row) + from.Left + clip.SourceX,
-                    sizeof(std::uint32_t) * clip.Width);
+    if (clip.IsEmpty())
+        return;
+    // Row addresses taken once: strips are built from thousands of small copies.
+    const qsizetype fromStride = source.image_.bytesPerLine();
+    const qsizetype toStride = image_.bytesPerLine();
+    const uchar* fromRow = source.image_.constBits() + (from.Top + clip.SourceY) * fromStride
+                         + sizeof(std::uint32_t) * (from.Left + clip.SourceX);
+    uchar* toRow = image_.bits() + clip.TargetY * toStride + sizeof(std::uint32_t) * clip.TargetX;
+    for (int row = 0; row < clip.Height; ++row, fromRow += fromStride, toRow += toStride)
+        std::memcpy(toRow, fromRow, sizeof(std::uint32_t) * clip.Width);
 }
 
 void Image::Draw(int x, int y, const Image& source)
