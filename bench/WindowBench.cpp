@@ -120,6 +120,8 @@ void PickerRepaint(benchmark::State& state, const QString& programFolder)
     QCoreApplication::processEvents();
     PaintBox* surface = window->PickerSurfaces[Part];
     const QRect visible = VisiblePart(*window, Part);
+    PaintCounter counter;
+    surface->installEventFilter(&counter);
 
     std::vector<double> perRepaint;
     for (auto _ : state) {
@@ -128,6 +130,8 @@ void PickerRepaint(benchmark::State& state, const QString& programFolder)
         const std::chrono::duration<double> elapsed = Clock::now() - start;
         perRepaint.push_back(elapsed.count());
     }
+    if (counter.Paints[surface] != int(perRepaint.size()))
+        state.SkipWithError("a repaint did not paint the picker");
     state.counters["median_per_call_s"] = Median(perRepaint);
     state.counters["visible_width"] = visible.width();
     state.counters["surface_width"] = surface->width();
