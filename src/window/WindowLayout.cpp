@@ -109,7 +109,7 @@ void MainWindow::CreatePositionGroup()
     Button5 = MakeButton(GroupBox2, QString(), 56, 56, 33, 25, int(NudgeTag::Reset));
 
     for (QPushButton* button : {Button1, Button2, Button3, Button4, Button5})
-        connect(button, &QPushButton::clicked, this, [this, button] { Button1Click(*button); });
+        connect(button, &QPushButton::clicked, this, [this, button] { RunHandler([&] { Button1Click(*button); }); });
 }
 
 void MainWindow::CreateDrawingOrderGroup()
@@ -133,7 +133,7 @@ void MainWindow::CreateDrawingOrderGroup()
     Button7 = MakeButton(GroupBox1, DownArrow, 160, 176, 33, 25, int(OrderTag::Down));
 
     for (QPushButton* button : {Button6, Button7})
-        connect(button, &QPushButton::clicked, this, [this, button] { Button6Click(*button); });
+        connect(button, &QPushButton::clicked, this, [this, button] { RunHandler([&] { Button6Click(*button); }); });
 }
 
 void MainWindow::CreateCommandButtons()
@@ -142,8 +142,9 @@ void MainWindow::CreateCommandButtons()
     OpenProgamFolder_Button = MakeButton(this, QStringLiteral("Open program folder"), 680, 896, 161, 25);
     ExportTile_Button = MakeButton(this, QStringLiteral("Export tile as bitmap"), 848, 896, 161, 25);
 
-    connect(OpenProgamFolder_Button, &QPushButton::clicked, this, [this] { OpenProgamFolder_ButtonClick(); });
-    connect(ExportTile_Button, &QPushButton::clicked, this, [this] { ExportTile_ButtonClick(); });
+    connect(OpenProgamFolder_Button, &QPushButton::clicked, this,
+            [this] { RunHandler([this] { OpenProgamFolder_ButtonClick(); }); });
+    connect(ExportTile_Button, &QPushButton::clicked, this, [this] { RunHandler([this] { ExportTile_ButtonClick(); }); });
 }
 
 void MainWindow::SetTabOrder()

@@ -3,6 +3,7 @@
 #include "platform/core/Error.h"
 
 #include <QMessageBox>
+#include <QPainter>
 #include <QPushButton>
 
 #include <stdexcept>
@@ -103,14 +104,34 @@ TEST(ErrorBoundary, ErrorsInHandlersAreShownAndTheProgramGoesOn)
         });
         box.show();
         QTest::mouseClick(&box, Qt::LeftButton);
+        // Shown once the press is over, not from inside it.
+        QCoreApplication::processEvents();
         ASSERT_EQ(errors.Messages.size(), 1u);
         EXPECT_EQ(errors.Messages.front(), error.message);
 
         // The next event is handled as usual.
         QTest::mouseClick(&box, Qt::LeftButton);
+        QCoreApplication::processEvents();
         EXPECT_EQ(presses, 2);
         EXPECT_EQ(errors.Messages.size(), 1u);
     }
+}
+
+TEST(ErrorBoundary, AnErrorWhilePaintingIsShownOnceAndPaintingGoesOn)
+{
+    RecordedErrors errors;
+    PaintBox box;
+    box.resize(10, 10);
+    int paints = 0;
+    box.SetOnPaint([&](QPainter& painter, const QRect& exposed) {
+        if (++paints == 1)
+            throw Error(QStringLiteral("Bitmap image is not valid"));
+        painter.fillRect(exposed, Qt::blue);
+    });
+    box.grab();
+    QCoreApplication::processEvents();
+    ASSERT_EQ(errors.Messages, std::vector<QString>({"Bitmap image is not valid"}));
+    EXPECT_EQ(box.grab().toImage().pixel(5, 5) & 0xFFFFFF, 0x0000FFu);
 }
 
 TEST(ErrorBoundary, TheBoxHasAnErrorIconOkAndTheApplicationsTitle)
@@ -136,6 +157,7 @@ TEST(ErrorBoundary, TheBoxHasAnErrorIconOkAndTheApplicationsTitle)
     });
     closer.start(5);
     QTest::mouseClick(&box, Qt::LeftButton);
+    QTest::qWait(50);
     closer.stop();
     EXPECT_EQ(shown, 1);
 }

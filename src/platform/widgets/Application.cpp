@@ -3,9 +3,37 @@
 #include "platform/core/Error.h"
 #include "platform/widgets/MessageBoxes.h"
 
+#include <QTimer>
+
 #include <exception>
 
 namespace varnhold {
+namespace {
+
+// The message the artist reads for the exception being handled.
+QString CurrentErrorMessage()
+{
+    try {
+        throw;
+    } catch (const Error& error) {
+        return error.Message();
+    } catch (const std::exception& error) {
+        return QString::fromLocal8Bit(error.what());
+    } catch (...) {
+        return QStringLiteral("Unknown error");
+    }
+}
+
+void ReportCurrentError()
+{
+    const QString message = CurrentErrorMessage();
+    if (auto* application = dynamic_cast<Application*>(QCoreApplication::instance()))
+        application->ReportError(message);
+    else
+        ShowErrorBox(nullptr, message);
+}
+
+} // namespace
 
 Application::Application(int& argc, char** argv)
     : QApplication(argc, argv), presenter_([](const QString& message) { ShowErrorBox(activeWindow(), message); })
@@ -17,14 +45,15 @@ bool Application::notify(QObject* receiver, QEvent* event)
 {
     try {
         return QApplication::notify(receiver, event);
-    } catch (const Error& error) {
-        Present(error.Message());
-    } catch (const std::exception& error) {
-        Present(QString::fromLocal8Bit(error.what()));
     } catch (...) {
-        Present(QStringLiteral("Unknown error"));
+        ReportCurrentError();
     }
     return false;
+}
+
+void Application::ReportError(const QString& message)
+{
+    QTimer::singleShot(0, this, [this, message] { Present(message); });
 }
 
 void Application::Present(const QString& message)
@@ -40,6 +69,15 @@ void Application::Present(const QString& message)
         // Nothing is left to tell the artist with; the event loop must go on all the same.
     }
     presenting_ = false;
+}
+
+void RunHandler(const std::function<void()>& handler)
+{
+    try {
+        handler();
+    } catch (...) {
+        ReportCurrentError();
+    }
 }
 
 } // namespace varnhold

@@ -1,5 +1,7 @@
 #include "platform/widgets/PaintBox.h"
 
+#include "platform/widgets/Application.h"
+
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPaintEvent>
@@ -16,13 +18,13 @@ void PaintBox::paintEvent(QPaintEvent* event)
     if (!onPaint_)
         return;
     QPainter painter(this);
-    onPaint_(painter, event->rect());
+    RunHandler([&] { onPaint_(painter, event->rect()); });
 }
 
 void PaintBox::mousePressEvent(QMouseEvent* event)
 {
     if (onMouseDown_)
-        onMouseDown_(event->button(), event->modifiers(), event->position().toPoint());
+        RunHandler([&] { onMouseDown_(event->button(), event->modifiers(), event->position().toPoint()); });
 }
 
 } // namespace varnhold
