@@ -7,109 +7,20 @@
 #include "platform/core/FileSystem.h"
 #include "strips/DrawCentred.h"
 #include "strips/ListFiles.h"
+#include "strips/PartReader.h"
 
 #include <QFileInfo>
 
 #include <algorithm>
-#include <atomic>
-#include <future>
 #include <limits>
-#include <optional>
-#include <thread>
 
 namespace varnhold {
 namespace {
-
-// What the first pass made of one listed name.
-struct Variant {
-    enum class Kind { NotAFile, Loaded, Failed };
-    Kind What = Kind::NotAFile;
-    Image Pixels;
-    QString Message;
-};
-
-class TooLarge : public std::exception {};
-
-Variant ReadVariant(const QString& path, bool isFile, std::atomic<long long>& pixelsHeld)
-{
-    Variant variant;
-    if (!isFile) {
-        // A folder named like a bitmap is an ordinary thing to find here; anything else that is
-        // not a file (a broken link, a device) is worth telling the artist about.
-        if (!DirectoryExists(path)) {
-            variant.What = Variant::Kind::Failed;
-            variant.Message = QStringLiteral("Not a file that can be read");
-        }
-        return variant;
-    }
-    try {
-        variant.Pixels = LoadBmp(path);
-        variant.What = Variant::Kind::Loaded;
-    } catch (const Error& error) {
-        variant.What = Variant::Kind::Failed;
-        variant.Message = error.Message();
-        return variant;
-    }
-    // Every variant ends up in its own cell of the strip, so the strip has at least as many
-    // pixels as all its variants together: past the bound the strip cannot be built anyway.
-    const long long pixels = static_cast<long long>(variant.Pixels.Width()) * variant.Pixels.Height();
-    if (pixelsHeld.fetch_add(pixels) + pixels > MaxImagePixels)
-        throw TooLarge();
-    return variant;
-}
-
-// Decodes every listed file once, on every core the machine has, keeping the listing order.
-std::vector<Variant> ReadVariants(const QString& folder, const std::vector<ListedEntry>& entries)
-{
-    const int count = int(entries.size());
-    std::vector<Variant> variants(entries.size());
-    std::atomic<long long> pixelsHeld{0};
-    std::atomic<int> next{0};
-    std::atomic<bool> tooLarge{false};
-    auto work = [&] {
-        for (int i = next++; i < count && !tooLarge; i = next++) {
-            try {
-                variants[i] = ReadVariant(folder + entries[i].Name, entries[i].IsFile, pixelsHeld);
-            } catch (const TooLarge&) {
-                tooLarge = true;
-            }
-        }
-    };
-    const int threads = count < 16 ? 1 : int(std::clamp(std::thread::hardware_concurrency(), 1u, 8u));
-    std::vector<std::thread> workers;
-    for (int t = 1; t < threads; ++t)
-        workers.emplace_back(work);
-    work();
-    for (std::thread& worker : workers)
-        worker.join();
-    if (tooLarge)
-        throw TooLarge();
-    return variants;
-}
 
 QString TooLargeMessage(const QString& size)
 {
     return QStringLiteral("The strip of this part would be too large (%1); none of its variants were loaded")
         .arg(size);
-}
-
-// A part folder's listing and every variant decoded from it: all a strip is built from.
-struct PartFiles {
-    std::vector<ListedEntry> Entries;
-    std::vector<Variant> Variants;
-    bool TooLarge = false;
-};
-
-PartFiles ReadPartFiles(const QString& folder)
-{
-    PartFiles files;
-    files.Entries = ListEntries(folder + QStringLiteral("*.bmp"));
-    try {
-        files.Variants = ReadVariants(folder, files.Entries);
-    } catch (const TooLarge&) {
-        files.TooLarge = true;
-    }
-    return files;
 }
 
 Strip AssembleStrip(const QString& folder, int part, const PartFiles& files, std::vector<StartupProblem>& problems)
@@ -154,56 +65,43 @@ Strip AssembleStrip(const QString& folder, int part, const PartFiles& files, std
     return strip;
 }
 
-// A part whose files are being read while the part before it is finished.
-struct PendingPart {
-    QString Folder;
-    bool Missing = false;
-    std::future<PartFiles> Files;
-};
-
-PendingPart StartReading(const QString& programFolder, int part)
-{
-    PendingPart pending;
-    pending.Folder = WithTrailingSeparator(programFolder + QLatin1String(PartNames[part]));
-    pending.Missing = !DirectoryExists(pending.Folder);
-    if (!pending.Missing)
-        pending.Files = std::async(std::launch::async, ReadPartFiles, pending.Folder);
-    return pending;
-}
-
 } // namespace
 
 Strip BuildStrip(const QString& folder, int part, std::vector<StartupProblem>& problems)
 {
-    return AssembleStrip(folder, part, ReadPartFiles(folder), problems);
+    PartReader reader({folder});
+    return AssembleStrip(folder, part, reader.Take(0), problems);
 }
 
 std::vector<StartupProblem> LoadPartStrips(PartState& state, const QString& programFolder,
                                            const PartLoaded& partLoaded)
 {
     std::vector<StartupProblem> problems;
-    // The next part's files are read while this part's strip is assembled and its picker made,
-    // so that filling strips and making pickers hide behind the decoding; only one part read
-    // ahead, so that at most two parts' decoded variants are held at once.
-    PendingPart next = StartReading(programFolder, 1);
+    std::vector<QString> folders;
+    PerPart<bool> missing;
     for (int part = 1; part <= PartCount; ++part) {
-        PendingPart current = std::move(next);
-        PartFiles files;
-        if (!current.Missing)
-            files = current.Files.get();
-        if (part < PartCount)
-            next = StartReading(programFolder, part + 1);
+        folders.push_back(WithTrailingSeparator(programFolder + QLatin1String(PartNames[part])));
+        missing[part] = !DirectoryExists(folders.back());
+    }
+    std::vector<QString> toRead = folders;
+    for (int part = 1; part <= PartCount; ++part)
+        if (missing[part])
+            toRead[std::size_t(part - 1)].clear();
 
+    PartReader reader(std::move(toRead));
+    for (int part = 1; part <= PartCount; ++part) {
+        const QString& folder = folders[std::size_t(part - 1)];
         state.Strips[part] = Image();
         state.CellWidth[part] = 0;
-        if (current.Missing) {
-            problems.push_back({part, current.Folder, QStringLiteral("The part folder is missing")});
+        if (missing[part]) {
+            reader.Take(part - 1);
+            problems.push_back({part, folder, QStringLiteral("The part folder is missing")});
         } else {
-            Strip strip = AssembleStrip(current.Folder, part, files, problems);
+            // The variants live only until they are in the strip.
+            Strip strip = AssembleStrip(folder, part, reader.Take(part - 1), problems);
             state.Strips[part] = std::move(strip.Pixels);
             state.CellWidth[part] = strip.CellWidth;
         }
-        files = {}; // this part's variants are in its strip now
         if (partLoaded)
             partLoaded(part);
     }
