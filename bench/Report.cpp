@@ -61,12 +61,16 @@ QByteArray Run(const QString& program, const QStringList& arguments, const QProc
     return output;
 }
 
-// Google Benchmark's JSON: the value of one field of the first run whose name begins with prefix.
+// Google Benchmark's JSON: the value of one field of the run whose name begins with prefix; of
+// a repeated run, the median of the repetitions.
 std::optional<double> Field(const QJsonDocument& results, const QString& prefix, const QString& field)
 {
     for (const QJsonValue& run : results.object().value(QStringLiteral("benchmarks")).toArray()) {
         const QJsonObject object = run.toObject();
         if (!object.value(QStringLiteral("name")).toString().startsWith(prefix))
+            continue;
+        const QString aggregate = object.value(QStringLiteral("aggregate_name")).toString();
+        if (!aggregate.isEmpty() && aggregate != QLatin1String("median"))
             continue;
         if (object.contains(QStringLiteral("error_occurred")) && object.value(QStringLiteral("error_occurred")).toBool())
             Fail(QStringLiteral("%1: %2").arg(prefix, object.value(QStringLiteral("error_message")).toString()));

@@ -153,10 +153,11 @@ int main(int argc, char** argv)
         return 2;
 
     benchmark::RegisterBenchmark(("Pick/" + std::to_string(sizes.back())).c_str(), Pick, LibraryFolder(root, sizes.back()))
-        ->Unit(benchmark::kMicrosecond)->UseRealTime();
+        ->Unit(benchmark::kMicrosecond)->UseRealTime()->Repetitions(3)->ReportAggregatesOnly(true);
+    // Repeated, so that with random interleaving the sizes take turns and share the machine's moods.
     for (int n : sizes)
         benchmark::RegisterBenchmark(("PickerRepaint/" + std::to_string(n)).c_str(), PickerRepaint, LibraryFolder(root, n))
-            ->Unit(benchmark::kMicrosecond)->UseRealTime();
+            ->Unit(benchmark::kMicrosecond)->UseRealTime()->Repetitions(5)->ReportAggregatesOnly(true);
 
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();
