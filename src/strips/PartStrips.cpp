@@ -7,7 +7,6 @@
 #include "platform/core/FileSystem.h"
 #include "strips/DrawCentred.h"
 #include "strips/ListFiles.h"
-#include "strips/PartReader.h"
 
 #include <QFileInfo>
 
@@ -16,6 +15,69 @@
 
 namespace varnhold {
 namespace {
+
+// What reading made of one listed name.
+struct Variant {
+    enum class Kind { NotAFile, Loaded, Failed };
+    Kind What = Kind::NotAFile;
+    Image Pixels;
+    QString Message;
+};
+
+// A part folder's listing and every variant decoded from it, in listing order: all a strip is
+// built from. TooLarge: the variants together hold more pixels than any strip may, and reading
+// stopped there.
+struct PartFiles {
+    std::vector<ListedEntry> Entries;
+    std::vector<Variant> Variants;
+    bool TooLarge = false;
+};
+
+Variant ReadVariant(const QString& path, bool isFile)
+{
+    Variant variant;
+    if (!isFile) {
+        // A folder named like a bitmap is an ordinary thing to find here; anything else that is
+        // not a file (a broken link, a device) is worth telling the artist about.
+        if (!DirectoryExists(path)) {
+            variant.What = Variant::Kind::Failed;
+            variant.Message = QStringLiteral("Not a file that can be read");
+        }
+        return variant;
+    }
+    try {
+        variant.Pixels = LoadBmp(path);
+        variant.What = Variant::Kind::Loaded;
+    } catch (const Error& error) {
+        variant.What = Variant::Kind::Failed;
+        variant.Message = error.Message();
+    }
+    return variant;
+}
+
+// Decodes each listed file once, in listing order, on the calling thread: on the two-core
+// machine Varnhold is measured on, decoding on a second thread made loading slower, not faster
+// (Qt's image reader looks each format up under a lock shared by the whole process).
+PartFiles ReadPartFiles(const QString& folder)
+{
+    PartFiles files;
+    files.Entries = ListEntries(folder + QStringLiteral("*.bmp"));
+    files.Variants.reserve(files.Entries.size());
+    long long pixelsHeld = 0;
+    for (const ListedEntry& entry : files.Entries) {
+        files.Variants.push_back(ReadVariant(folder + entry.Name, entry.IsFile));
+        // Every variant ends up in its own cell of the strip, so the strip has at least as many
+        // pixels as all its variants together: past the bound the strip cannot be built anyway.
+        const Image& pixels = files.Variants.back().Pixels;
+        pixelsHeld += static_cast<long long>(pixels.Width()) * pixels.Height();
+        if (pixelsHeld > MaxImagePixels) {
+            files.TooLarge = true;
+            files.Variants.clear();
+            break;
+        }
+    }
+    return files;
+}
 
 QString TooLargeMessage(const QString& size)
 {
@@ -69,36 +131,22 @@ Strip AssembleStrip(const QString& folder, int part, const PartFiles& files, std
 
 Strip BuildStrip(const QString& folder, int part, std::vector<StartupProblem>& problems)
 {
-    PartReader reader({folder});
-    return AssembleStrip(folder, part, reader.Take(0), problems);
+    return AssembleStrip(folder, part, ReadPartFiles(folder), problems);
 }
 
 std::vector<StartupProblem> LoadPartStrips(PartState& state, const QString& programFolder,
                                            const PartLoaded& partLoaded)
 {
     std::vector<StartupProblem> problems;
-    std::vector<QString> folders;
-    PerPart<bool> missing;
     for (int part = 1; part <= PartCount; ++part) {
-        folders.push_back(WithTrailingSeparator(programFolder + QLatin1String(PartNames[part])));
-        missing[part] = !DirectoryExists(folders.back());
-    }
-    std::vector<QString> toRead = folders;
-    for (int part = 1; part <= PartCount; ++part)
-        if (missing[part])
-            toRead[std::size_t(part - 1)].clear();
-
-    PartReader reader(std::move(toRead));
-    for (int part = 1; part <= PartCount; ++part) {
-        const QString& folder = folders[std::size_t(part - 1)];
         state.Strips[part] = Image();
         state.CellWidth[part] = 0;
-        if (missing[part]) {
-            reader.Take(part - 1);
+        const QString folder = WithTrailingSeparator(programFolder + QLatin1String(PartNames[part]));
+        if (!DirectoryExists(folder)) {
             problems.push_back({part, folder, QStringLiteral("The part folder is missing")});
         } else {
             // The variants live only until they are in the strip.
-            Strip strip = AssembleStrip(folder, part, reader.Take(part - 1), problems);
+            Strip strip = BuildStrip(folder, part, problems);
             state.Strips[part] = std::move(strip.Pixels);
             state.CellWidth[part] = strip.CellWidth;
         }
