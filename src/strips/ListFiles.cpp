@@ -1,6 +1,7 @@
 #include "strips/ListFiles.h"
 
 #include <QDir>
+#include <QDirIterator>
 #include <QFileInfo>
 
 #include <algorithm>
@@ -17,7 +18,12 @@ int CompareDigitRuns(QStringView a, QStringView b)
         b = b.mid(1);
     if (a.size() != b.size())
         return a.size() < b.size() ? -1 : 1;
-    return a.compare(b);
+    // By hand rather than through QStringView::compare: sorting a folder of thousands of numbered
+    // names compares digit runs tens of thousands of times.
+    for (qsizetype k = 0; k < a.size(); ++k)
+        if (a[k] != b[k])
+            return a[k].unicode() < b[k].unicode() ? -1 : 1;
+    return 0;
 }
 
 int NaturalCompare(const QString& a, const QString& b)
@@ -82,11 +88,15 @@ QStringList ListFileNames(const QString& mask)
 
 std::vector<ListedEntry> ListEntries(const QString& mask)
 {
-    const QFileInfoList infos = MatchingEntries(mask).entryInfoList();
+    // Straight from the directory iterator: QDir would first gather every entry in lists of its
+    // own, which for a folder of a thousand variants costs as much again.
+    const QFileInfo maskInfo(mask);
+    QDirIterator iterator(maskInfo.path(), {maskInfo.fileName()}, MatchingEntries(mask).filter());
     std::vector<ListedEntry> entries;
-    entries.reserve(infos.size());
-    for (const QFileInfo& info : infos)
+    while (iterator.hasNext()) {
+        const QFileInfo info = iterator.nextFileInfo();
         entries.push_back({info.fileName(), info.isFile()});
+    }
     std::sort(entries.begin(), entries.end(),
               [](const ListedEntry& a, const ListedEntry& b) { return NaturalLess(a.Name, b.Name); });
     return entries;
