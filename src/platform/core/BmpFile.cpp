@@ -262,6 +262,26 @@ Image DecodeRunLength(const QByteArray& bytes, const BmpHeader& header, const QS
     }
 }
 
+// Nearly every variant an artist draws is a plain 24- or 32-bit file. Its rows are copied here
+// directly: a Qt image reader per file costs more than the decoding itself when a library holds
+// thousands of small bitmaps. The headers have been checked against the file's length already.
+Image DecodeDirectColour(const QByteArray& bytes, const BmpHeader& header)
+{
+    const int width = int(header.Width);
+    const int height = int(header.Height);
+    const int bytesPerPixel = header.BitCount / 8;
+    const qint64 rowBytes = (header.Width * header.BitCount + 31) / 32 * 4;
+    Image image(width, height);
+    const auto* pixels = reinterpret_cast<const uchar*>(bytes.constData()) + header.PixelOffset;
+    for (int row = 0; row < height; ++row) {
+        const uchar* from = pixels + rowBytes * row;
+        std::uint32_t* to = image.ScanLine(header.TopDown ? row : height - 1 - row);
+        for (int x = 0; x < width; ++x, from += bytesPerPixel)
+            to[x] = 0xFF000000u | std::uint32_t(from[2]) << 16 | std::uint32_t(from[1]) << 8 | from[0];
+    }
+    return image;
+}
+
 Image DecodeWithQt(const QByteArray& bytes, const BmpHeader& header, const QString& path)
 {
     QBuffer buffer;
@@ -294,6 +314,8 @@ Image DecodeBmp(const QByteArray& bytes, const QString& path)
     const BmpHeader header = ReadHeader(bytes, path);
     if (header.Packing == Compression::Rle8 || header.Packing == Compression::Rle4)
         return DecodeRunLength(bytes, header, path);
+    if (header.Packing == Compression::None && (header.BitCount == 24 || header.BitCount == 32))
+        return DecodeDirectColour(bytes, header);
     return DecodeWithQt(bytes, header, path);
 }
 
