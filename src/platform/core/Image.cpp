@@ -26,6 +26,31 @@ Clip ClipDraw(long long x, long long y, int width, int height, int targetWidth, 
     return {int(left - x), int(top - y), int(left), int(top), int(right - left), int(bottom - top)};
 }
 
+// Hands each row of sourceRect, drawn with its corner at (x, y) and clipped to both images, to
+// drawRow(from, to, width). Row addresses are taken once: strips are built from thousands of
+// small copies and the composer draws eleven pieces on every click, and a call into Qt for every
+// row costs more than the drawing.
+template <typename DrawRow>
+void ForEachClippedRow(QImage& target, const QImage& source, int x, int y, const Rect& sourceRect, DrawRow drawRow)
+{
+    const Rect from{std::max(sourceRect.Left, 0), std::max(sourceRect.Top, 0),
+                    std::min(sourceRect.Right, source.width()), std::min(sourceRect.Bottom, source.height())};
+    if (from.IsEmpty())
+        return;
+    const Clip clip = ClipDraw(static_cast<long long>(x) + (from.Left - sourceRect.Left),
+                               static_cast<long long>(y) + (from.Top - sourceRect.Top), from.Width(),
+                               from.Height(), target.width(), target.height());
+    if (clip.IsEmpty())
+        return;
+    const qsizetype fromStride = source.bytesPerLine();
+    const qsizetype toStride = target.bytesPerLine();
+    const uchar* fromRow = source.constBits() + (from.Top + clip.SourceY) * fromStride
+                         + sizeof(std::uint32_t) * (from.Left + clip.SourceX);
+    uchar* toRow = target.bits() + clip.TargetY * toStride + sizeof(std::uint32_t) * clip.TargetX;
+    for (int row = 0; row < clip.Height; ++row, fromRow += fromStride, toRow += toStride)
+        drawRow(reinterpret_cast<const std::uint32_t*>(fromRow), reinterpret_cast<std::uint32_t*>(toRow), clip.Width);
+}
+
 bool IsOpaque(const QImage& image)
 {
     const int width = image.width();
@@ -114,23 +139,10 @@ void Image::SetPixel(int x, int y, Rgb colour)
 
 void Image::CopyRect(int x, int y, const Image& source, const Rect& sourceRect)
 {
-    const Rect from{std::max(sourceRect.Left, 0), std::max(sourceRect.Top, 0),
-                    std::min(sourceRect.Right, source.Width()), std::min(sourceRect.Bottom, source.Height())};
-    if (from.IsEmpty())
-        return;
-    const Clip clip = ClipDraw(static_cast<long long>(x) + (from.Left - sourceRect.Left),
-                               static_cast<long long>(y) + (from.Top - sourceRect.Top), from.Width(),
-                               from.Height(), Width(), Height());
-    if (clip.IsEmpty())
-        return;
-    // Row addresses taken once: strips are built from thousands of small copies.
-    const qsizetype fromStride = source.image_.bytesPerLine();
-    const qsizetype toStride = image_.bytesPerLine();
-    const uchar* fromRow = source.image_.constBits() + (from.Top + clip.SourceY) * fromStride
-                         + sizeof(std::uint32_t) * (from.Left + clip.SourceX);
-    uchar* toRow = image_.bits() + clip.TargetY * toStride + sizeof(std::uint32_t) * clip.TargetX;
-    for (int row = 0; row < clip.Height; ++row, fromRow += fromStride, toRow += toStride)
-        std::memcpy(toRow, fromRow, sizeof(std::uint32_t) * clip.Width);
+    ForEachClippedRow(image_, source.image_, x, y, sourceRect,
+                      [](const std::uint32_t* from, std::uint32_t* to, int width) {
+                          std::memcpy(to, from, sizeof(std::uint32_t) * width);
+                      });
 }
 
 void Image::Draw(int x, int y, const Image& source)
@@ -145,28 +157,11 @@ void Image::DrawKeyed(int x, int y, const Image& source)
 
 void Image::DrawKeyed(int x, int y, const Image& source, const Rect& sourceRect)
 {
-    const Rect from{std::max(sourceRect.Left, 0), std::max(sourceRect.Top, 0),
-                    std::min(sourceRect.Right, source.Width()), std::min(sourceRect.Bottom, source.Height())};
-    if (from.IsEmpty())
-        return;
-    const Clip clip = ClipDraw(static_cast<long long>(x) + (from.Left - sourceRect.Left),
-                               static_cast<long long>(y) + (from.Top - sourceRect.Top), from.Width(),
-                               from.Height(), Width(), Height());
-    if (clip.IsEmpty())
-        return;
-    // Row addresses taken once: the composer draws eleven pieces on every click, and a call into
-    // Qt for every row of every piece costs more than the drawing.
-    const qsizetype fromStride = source.image_.bytesPerLine();
-    const qsizetype toStride = image_.bytesPerLine();
-    const uchar* fromRow = source.image_.constBits() + (from.Top + clip.SourceY) * fromStride
-                         + sizeof(std::uint32_t) * (from.Left + clip.SourceX);
-    uchar* toRow = image_.bits() + clip.TargetY * toStride + sizeof(std::uint32_t) * clip.TargetX;
-    for (int row = 0; row < clip.Height; ++row, fromRow += fromStride, toRow += toStride) {
-        const auto* in = reinterpret_cast<const std::uint32_t*>(fromRow);
-        auto* out = reinterpret_cast<std::uint32_t*>(toRow);
-        for (int column = 0; column < clip.Width; ++column)
-            out[column] = (in[column] & 0xFFFFFF) == KeyColour ? out[column] : in[column];
-    }
+    ForEachClippedRow(image_, source.image_, x, y, sourceRect,
+                      [](const std::uint32_t* from, std::uint32_t* to, int width) {
+                          for (int column = 0; column < width; ++column)
+                              to[column] = (from[column] & 0xFFFFFF) == KeyColour ? to[column] : from[column];
+                      });
 }
 
 void Image::StretchDraw(const Rect& target, const Image& source, bool keyed)
