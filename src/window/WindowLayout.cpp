@@ -1,6 +1,7 @@
 #include "window/MainWindow.h"
 
 #include "platform/widgets/Application.h"
+#include "platform/widgets/ListBox.h"
 #include "platform/widgets/PaintBox.h"
 #include "platform/widgets/Tag.h"
 #include "views/TileViews.h"
@@ -117,7 +118,7 @@ void MainWindow::CreateDrawingOrderGroup()
     GroupBox1 = new QGroupBox(QStringLiteral(" Body part drawing order "), this);
     GroupBox1->setGeometry(680, 656, 209, 217);
 
-    DrawOrder_ListBox = new QListWidget(GroupBox1);
+    DrawOrder_ListBox = new ListBox(GroupBox1);
     DrawOrder_ListBox->setGeometry(16, 24, 137, 177);
     DrawOrder_ListBox->setFrameShape(QFrame::NoFrame);
     DrawOrder_ListBox->setSelectionMode(QAbstractItemView::SingleSelection);

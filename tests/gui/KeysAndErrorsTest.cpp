@@ -164,3 +164,35 @@ TEST(ErrorBoundary, TheBoxHasAnErrorIconOkAndTheApplicationsTitle)
 
 } // namespace
 } // namespace varnhold
+
+namespace varnhold::testing {
+namespace {
+
+TEST(Keys, TheFirstArrowKeyInTheDrawOrderListSelectsTheRowUnderTheCursor)
+{
+    ProgramFolderFixture folder;
+    RunningWindow window(folder.Path());
+    window->show();
+    QListWidget& list = *window->DrawOrder_ListBox;
+    list.setFocus();
+    // Qt puts the cursor on the first row, unselected, when the list takes the focus.
+    list.setCurrentRow(0, QItemSelectionModel::NoUpdate);
+    ASSERT_TRUE(list.selectedItems().isEmpty());
+
+    QTest::keyClick(&list, Qt::Key_Down);
+    ASSERT_EQ(list.selectedItems().size(), 1);
+    EXPECT_EQ(list.selectedItems().constFirst()->text(), "Cloak");
+
+    QTest::keyClick(&list, Qt::Key_Down);
+    EXPECT_EQ(list.selectedItems().constFirst()->text(), "Robe");
+    QTest::keyClick(&list, Qt::Key_Up);
+    EXPECT_EQ(list.selectedItems().constFirst()->text(), "Cloak");
+
+    list.clearSelection();
+    list.setCurrentRow(10, QItemSelectionModel::NoUpdate);
+    QTest::keyClick(&list, Qt::Key_Up);
+    EXPECT_EQ(list.selectedItems().constFirst()->text(), "Head");
+}
+
+} // namespace
+} // namespace varnhold::testing
