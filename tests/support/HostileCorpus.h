@@ -201,6 +201,49 @@ inline std::vector<CorpusFile> HostileCorpus()
     bad("rle without an end mark", runs("0401 0000 0401"), notValid);
     bad("rle run of 255 up the image", runs("FF01 0000 FF01 0000 FF01 0001"), notValid);
 
+    // Run-length files that declare far more than their data paints: refused before anything is
+    // allocated, unless the picture is within what any artist draws (512 × 512).
+    auto declaring = [](std::int32_t width, std::int32_t height, std::uint32_t compression, const QByteArray& stream) {
+        BmpLayout layout = RunLength();
+        layout.Width = width;
+        layout.Height = height;
+        layout.Compression = compression;
+        layout.BitCount = compression == 2 ? 4 : 8;
+        layout.Pixels = stream;
+        return BuildBmp(layout);
+    };
+    const QString tooLargeForData = QStringLiteral("Bitmap image is too large for its data");
+    const QByteArray endMark = QByteArray::fromHex("0001");
+    const QByteArray twoRunsAndEnd = QByteArray::fromHex("0401 0000 0402 0001");
+    bad("rle 8192 by 8192 from 4 bytes", declaring(8192, 8192, 1, endMark + endMark), tooLargeForData);
+    bad("rle 8192 by 8192 without an end mark", declaring(8192, 8192, 1, QByteArray::fromHex("0401 0000")), tooLargeForData);
+    bad("rle4 8192 by 8192 from 8 bytes", declaring(8192, 8192, 2, twoRunsAndEnd), tooLargeForData);
+    bad("rle 8192 by 8192 top-down", declaring(8192, -8192, 1, twoRunsAndEnd), tooLargeForData);
+    bad("rle 513 by 512 from 2 bytes", declaring(513, 512, 1, endMark), tooLargeForData);
+    good("rle 512 by 512 from 2 bytes", declaring(512, 512, 1, endMark), Image(512, 512));
+    {
+        // 600 × 600 written out in full, as an encoder writes it: 255 + 255 + 90 pixels a row.
+        QByteArray stream;
+        for (int row = 0; row < 600; ++row)
+            stream += QByteArray::fromHex(row % 2 ? "FF01 FF01 5A01 0000" : "FF02 FF02 5A02 0000");
+        stream += endMark;
+        Image picture(600, 600);
+        for (int y = 0; y < 600; ++y)
+            picture.FillRect({0, y, 600, y + 1}, (599 - y) % 2 ? Palette[1] : Palette[2]);
+        good("rle 600 by 600 in full", declaring(600, 600, 1, stream), picture);
+    }
+    // Runs past the right edge of a one-pixel picture, more of them than a 32-bit x can count
+    // (2^31 / 255): the position must stop growing, not wrap.
+    {
+        const int runs = int((1LL << 31) / 255 + 2);
+        const QByteArray pastTheEdge = QByteArray::fromHex("FF00").repeated(runs);
+        good("rle 17 MB of runs past the edge", declaring(1, 1, 1, pastTheEdge + endMark), Picture(1, 1, {Palette[0]}));
+        good("rle4 17 MB of runs past the edge", declaring(1, 1, 2, QByteArray::fromHex("FF12").repeated(runs) + endMark),
+             Picture(1, 1, {Palette[1]}));
+        bad("rle 17 MB of runs past the edge, then a delta",
+            declaring(1, 1, 1, pastTheEdge + QByteArray::fromHex("0002 0100") + endMark), notValid);
+    }
+
     auto fields = [](std::uint16_t bits, std::vector<std::uint32_t> masks) {
         BmpLayout layout;
         layout.Width = 2;

@@ -8,6 +8,7 @@
 #include <QSaveFile>
 #include <QtEndian>
 
+#include <algorithm>
 #include <array>
 #include <cerrno>
 #include <cstring>
@@ -197,37 +198,32 @@ void WidenNarrowChannels(Image& image, const BmpHeader& header)
     }
 }
 
-// Qt's run-length decoder leaves the pixels a stream skips (by a delta or an early end of line)
-// uninitialised, so these files are decoded here. Skipped pixels are white: left untouched, as
-// Windows draws them, they show the ground. Pixels above the last row, a delta leaving the image
-// or a stream that ends without its end-of-bitmap mark make the file invalid.
-Image DecodeRunLength(const QByteArray& bytes, const BmpHeader& header, const QString& path)
+// A run-length stream paints at most 255 pixels for every two of its bytes, and the encoders
+// artists use write every row out in full, so their files never hold more pixels than that.
+// Whatever else a file declares is white left by an early end mark or a skip, and a picture
+// larger than the bound (and than any part or background an artist draws, 512 × 512) is refused
+// before anything is allocated for it: otherwise a 60-byte file could make us fill 256 MiB.
+constexpr qint64 RunLengthPixelsPerByte = 128;
+constexpr qint64 RunLengthFreePixels = 512 * 512;
+
+// Walks a run-length stream, checking it, and hands every pixel that lands inside the image to
+// paint(x, row, colourIndex), row counted in file order. Pixels above the last row, a delta
+// leaving the image or a stream that ends without its end-of-bitmap mark make the file invalid.
+// A run past the right edge is clipped, as every decoder does (RLE4 writers pad odd widths that
+// way); x is kept in 64 bits and stops growing one past the edge, so no run count can overflow it.
+template <typename Paint>
+void WalkRunLength(const QByteArray& bytes, const BmpHeader& header, const QString& path, Paint paint)
 {
-    std::vector<Rgb> palette(256, 0x000000);
-    for (int i = 0; i < header.PaletteColours; ++i) {
-        const auto* entry = reinterpret_cast<const uchar*>(bytes.constData()) + header.PaletteStart
-            + qint64(i) * header.PaletteEntrySize;
-        palette[i] = Rgb(entry[2]) << 16 | Rgb(entry[1]) << 8 | entry[0];
-    }
-    const int width = int(header.Width);
-    const int height = int(header.Height);
+    const qint64 width = header.Width;
+    const qint64 height = header.Height;
     const bool fourBits = header.Packing == Compression::Rle4;
-    Image image(width, height, KeyColour);
     const auto* data = reinterpret_cast<const uchar*>(bytes.constData());
     const qint64 end = bytes.size();
     qint64 at = header.PixelOffset;
-    int x = 0;
-    int row = 0; // counted in file order
-    // A run past the right edge is clipped, as every decoder does (RLE4 writers pad odd widths
-    // that way); a pixel above the last row has nowhere to go.
-    auto put = [&](int index) {
-        if (row >= height)
-            NotValid(path);
-        if (x < width)
-            image.SetPixel(x, header.TopDown ? row : height - 1 - row, palette[index]);
-        ++x;
-    };
-    auto pixelOf = [&](uchar byte, int i) { return fourBits ? (i % 2 == 0 ? byte >> 4 : byte & 0x0F) : byte; };
+    qint64 x = 0;
+    qint64 row = 0;
+    auto pixelOf = [&](uchar byte, qint64 i) { return fourBits ? (i % 2 == 0 ? byte >> 4 : byte & 0x0F) : byte; };
+    auto advance = [&](qint64 pixels) { x = std::min(x + pixels, width + 1); };
     while (true) {
         if (at + 2 > end)
             NotValid(path);
@@ -235,13 +231,17 @@ Image DecodeRunLength(const QByteArray& bytes, const BmpHeader& header, const QS
         const uchar value = data[at + 1];
         at += 2;
         if (count > 0) {
-            for (int i = 0; i < count; ++i)
-                put(pixelOf(value, i));
+            if (row >= height)
+                NotValid(path);
+            const qint64 inside = std::clamp<qint64>(width - x, 0, count);
+            for (qint64 i = 0; i < inside; ++i)
+                paint(x + i, row, pixelOf(value, i));
+            advance(count);
         } else if (value == 0) {
             x = 0;
             ++row;
         } else if (value == 1) {
-            return image;
+            return;
         } else if (value == 2) {
             if (at + 2 > end)
                 NotValid(path);
@@ -251,15 +251,49 @@ Image DecodeRunLength(const QByteArray& bytes, const BmpHeader& header, const QS
             if (x > width || row >= height)
                 NotValid(path);
         } else {
-            const int stored = fourBits ? (value + 1) / 2 : value;
-            const int padded = (stored + 1) & ~1;
+            const qint64 stored = fourBits ? (value + 1) / 2 : value;
+            const qint64 padded = (stored + 1) & ~qint64(1);
             if (at + padded > end)
                 NotValid(path);
-            for (int i = 0; i < value; ++i)
-                put(pixelOf(data[at + (fourBits ? i / 2 : i)], i));
+            if (row >= height)
+                NotValid(path);
+            const qint64 inside = std::clamp<qint64>(width - x, 0, value);
+            for (qint64 i = 0; i < inside; ++i)
+                paint(x + i, row, pixelOf(data[at + (fourBits ? i / 2 : i)], i));
+            advance(value);
             at += padded;
         }
     }
+}
+
+// Qt's run-length decoder leaves the pixels a stream skips (by a delta or an early end of line)
+// uninitialised, so these files are decoded here. Skipped pixels are white: left untouched, as
+// Windows draws them, they show the ground. The stream is checked in a first walk that allocates
+// nothing, so a broken file costs no picture at all.
+Image DecodeRunLength(const QByteArray& bytes, const BmpHeader& header, const QString& path)
+{
+    const qint64 streamBytes = bytes.size() - header.PixelOffset;
+    if (header.Width * header.Height > std::max(RunLengthFreePixels, streamBytes * RunLengthPixelsPerByte))
+        throw Error(QStringLiteral("Bitmap image is too large for its data (%1 × %2 pixels from %3 bytes)")
+                        .arg(header.Width)
+                        .arg(header.Height)
+                        .arg(streamBytes),
+                    path);
+    WalkRunLength(bytes, header, path, [](qint64, qint64, int) {});
+
+    std::array<std::uint32_t, 256> palette;
+    palette.fill(0xFF000000u);
+    for (int i = 0; i < header.PaletteColours; ++i) {
+        const auto* entry = reinterpret_cast<const uchar*>(bytes.constData()) + header.PaletteStart
+            + qint64(i) * header.PaletteEntrySize;
+        palette[i] = 0xFF000000u | std::uint32_t(entry[2]) << 16 | std::uint32_t(entry[1]) << 8 | entry[0];
+    }
+    const int height = int(header.Height);
+    Image image(int(header.Width), height, KeyColour);
+    WalkRunLength(bytes, header, path, [&](qint64 x, qint64 row, int index) {
+        image.ScanLine(header.TopDown ? int(row) : height - 1 - int(row))[x] = palette[index];
+    });
+    return image;
 }
 
 // Nearly every variant an artist draws is a plain 24- or 32-bit file. Its rows are copied here
