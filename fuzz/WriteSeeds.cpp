@@ -22,9 +22,12 @@ int main(int argc, char** argv)
             std::exit(1);
         }
     };
+    // The fuzzers read no more than the first few kilobytes of an input; the corpus's files of
+    // many megabytes would only be cut short, so their first 64 KiB stand for them.
+    constexpr qsizetype Longest = 64 * 1024;
     for (const auto& file : corpus)
-        write(file.Name, file.Bytes);
+        write(file.Name, file.Bytes.left(Longest));
     for (std::size_t i = 0; i + 1 < corpus.size(); i += 7)
-        write(QStringLiteral("joined %1.bmp").arg(i), corpus[i].Bytes + corpus[i + 1].Bytes + corpus.front().Bytes);
+        write(QStringLiteral("joined %1.bmp").arg(i), corpus[i].Bytes.left(Longest) + corpus[i + 1].Bytes.left(Longest) + corpus.front().Bytes);
     return 0;
 }

@@ -1,0 +1,53 @@
+// Feeds arbitrary bytes to the BMP decoder and nothing else: no files, no folders, so a long
+// campaign spends every execution in the code that reads what an artist drops into a folder.
+
+#include "platform/core/BmpFile.h"
+#include "platform/core/Error.h"
+
+#include <QByteArray>
+#include <QtGlobal>
+
+#include <cstdint>
+#include <cstdlib>
+
+namespace {
+
+using namespace varnhold;
+
+void Require(bool condition)
+{
+    if (!condition)
+        std::abort();
+}
+
+// What every image the core holds must be: within the bound, every pixel opaque. Left without
+// coverage counters: they would count every pixel of every picture and find nothing.
+__attribute__((no_sanitize("coverage"))) void CheckImage(const Image& image)
+{
+    Require(static_cast<long long>(image.Width()) * image.Height() <= MaxImagePixels);
+    for (int y = 0; y < image.Height(); ++y)
+        for (int x = 0; x < image.Width(); ++x)
+            Require((image.ScanLine(y)[x] >> 24) == 0xFF);
+}
+
+} // namespace
+
+// Qt's warnings about broken palettes would be printed for most inputs, and printing costs more
+// than decoding.
+extern "C" int LLVMFuzzerInitialize(int*, char***)
+{
+    qInstallMessageHandler([](QtMsgType, const QMessageLogContext&, const QString&) {});
+    return 0;
+}
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
+{
+    // Borrowed, not copied: the decoder only reads.
+    const QByteArray bytes = QByteArray::fromRawData(reinterpret_cast<const char*>(data), static_cast<qsizetype>(size));
+    try {
+        CheckImage(DecodeBmp(bytes, QStringLiteral("fuzz.bmp")));
+    } catch (const Error& error) {
+        Require(!error.Message().isEmpty() && error.Path() == QLatin1String("fuzz.bmp"));
+    }
+    return 0;
+}
