@@ -9,7 +9,12 @@
 namespace varnhold {
 namespace {
 
-// Compares two digit runs by value without converting them, so any length is fine.
+bool IsAsciiDigit(QChar c)
+{
+    return c.unicode() >= u'0' && c.unicode() <= u'9';
+}
+
+// Compares two runs of ASCII digits by value without converting them, so any length is fine.
 int CompareDigitRuns(QStringView a, QStringView b)
 {
     while (a.size() > 1 && a.front() == QLatin1Char('0'))
@@ -26,34 +31,61 @@ int CompareDigitRuns(QStringView a, QStringView b)
     return 0;
 }
 
-int NaturalCompare(const QString& a, const QString& b)
+// The code point at name[at] and how many UTF-16 units it takes; a lone surrogate stands for
+// itself, so every name reads as one fixed sequence.
+char32_t CodePointAt(QStringView name, qsizetype at, qsizetype& units)
 {
-    int i = 0;
-    int j = 0;
+    const QChar c = name[at];
+    if (c.isHighSurrogate() && at + 1 < name.size() && name[at + 1].isLowSurrogate()) {
+        units = 2;
+        return QChar::surrogateToUcs4(c, name[at + 1]);
+    }
+    units = 1;
+    return c.unicode();
+}
+
+// A name reads as a sequence of numbers (runs of ASCII digits, compared by value) and single
+// characters (compared by code point after case folding). Numbers sort where their digits stand
+// among the characters, between '/' and ':'; as no folded character is an ASCII digit, that
+// place is the same whichever digits a number holds, which keeps this an order. Other scripts'
+// digits are characters: "５" is not five, or "10" < "a" < "５" < "10" would go round in a circle.
+int NaturalCompare(QStringView a, QStringView b)
+{
+    qsizetype i = 0;
+    qsizetype j = 0;
     while (i < a.size() && j < b.size()) {
-        if (a[i].isDigit() && b[j].isDigit()) {
-            const int startI = i;
-            const int startJ = j;
-            while (i < a.size() && a[i].isDigit())
+        const bool numberA = IsAsciiDigit(a[i]);
+        const bool numberB = IsAsciiDigit(b[j]);
+        if (numberA && numberB) {
+            const qsizetype startI = i;
+            const qsizetype startJ = j;
+            while (i < a.size() && IsAsciiDigit(a[i]))
                 ++i;
-            while (j < b.size() && b[j].isDigit())
+            while (j < b.size() && IsAsciiDigit(b[j]))
                 ++j;
-            if (const int order = CompareDigitRuns(QStringView(a).mid(startI, i - startI),
-                                                   QStringView(b).mid(startJ, j - startJ)))
+            if (const int order = CompareDigitRuns(a.mid(startI, i - startI), b.mid(startJ, j - startJ)))
                 return order;
             continue;
         }
-        // One UTF-16 unit each, compared by value: sorting a folder of thousands of names
-        // must not allocate a string per character, and names that share a long prefix should
-        // not look each shared character up in the case tables.
-        if (a[i] != b[j]) {
-            const char16_t foldedA = a[i].toCaseFolded().unicode();
-            const char16_t foldedB = b[j].toCaseFolded().unicode();
+        qsizetype unitsA = 0;
+        qsizetype unitsB = 0;
+        if (numberA || numberB) {
+            const char32_t other = QChar::toCaseFolded(numberA ? CodePointAt(b, j, unitsB) : CodePointAt(a, i, unitsA));
+            const int numberFirst = other > U'9' ? -1 : 1;
+            return numberA ? numberFirst : -numberFirst;
+        }
+        // Characters that are equal as stored need no look-up in the case tables: names that
+        // share a long prefix are common in a folder of numbered variants.
+        const char32_t codeA = CodePointAt(a, i, unitsA);
+        const char32_t codeB = CodePointAt(b, j, unitsB);
+        if (codeA != codeB) {
+            const char32_t foldedA = QChar::toCaseFolded(codeA);
+            const char32_t foldedB = QChar::toCaseFolded(codeB);
             if (foldedA != foldedB)
                 return foldedA < foldedB ? -1 : 1;
         }
-        ++i;
-        ++j;
+        i += unitsA;
+        j += unitsB;
     }
     if (i < a.size() || j < b.size())
         return i < a.size() ? 1 : -1;
@@ -76,7 +108,9 @@ bool NaturalLess(const QString& a, const QString& b)
 {
     if (const int order = NaturalCompare(a, b))
         return order < 0;
-    return a < b; // "Arm.bmp" and "arm.bmp", "7" and "07": still one fixed order
+    // "Arm.bmp" and "arm.bmp", "7" and "07": still one fixed order, by UTF-16 units, which is a
+    // total order on its own.
+    return a < b;
 }
 
 QStringList ListFileNames(const QString& mask)

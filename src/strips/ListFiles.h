@@ -23,8 +23,10 @@ std::vector<ListedEntry> ListEntries(const QString& mask);
 // The same names as text, each followed by CR LF; empty when nothing matches.
 QString ListFiles(const QString& mask);
 
-// Case-insensitive order in which runs of digits compare by value: "arm2" before "arm10".
-// Independent of the locale; names equal but for case or leading zeros still get a fixed order.
+// Case-insensitive order in which runs of ASCII digits compare by value: "arm2" before "arm10";
+// everything else compares by code point after case folding. Independent of the locale; names
+// equal but for case or leading zeros still get a fixed order. A strict total order for any
+// names, so sorting gives one result whatever order the file system lists them in.
 bool NaturalLess(const QString& a, const QString& b);
 
 } // namespace varnhold
