@@ -1,0 +1,78 @@
+# What `cmake --install` puts where, and the Debian package `cpack -G DEB` makes of it. Included
+# from the top-level CMakeLists.txt, so paths are relative to the source root.
+#
+# The program finds its sample library as ../share/varnhold/library from the folder it runs from,
+# so the binary and data folders keep GNU's default names (bin/, share/).
+
+include(GNUInstallDirs)
+
+set(VARNHOLD_APP_ID org.varnhold.Varnhold)
+set(VARNHOLD_ICON_SOURCE ${CMAKE_CURRENT_SOURCE_DIR}/packaging/varnhold.svg)
+set(VARNHOLD_ICON_PNG ${CMAKE_CURRENT_BINARY_DIR}/packaging/${VARNHOLD_APP_ID}.png)
+
+# The 256-pixel icon is rendered from the SVG at build time, so the two never disagree.
+add_executable(varnhold_render_icon packaging/RenderIcon.cpp)
+target_link_libraries(varnhold_render_icon PRIVATE Qt6::Gui)
+add_custom_command(
+  OUTPUT ${VARNHOLD_ICON_PNG}
+  COMMAND ${CMAKE_COMMAND} -E make_directory ${CMAKE_CURRENT_BINARY_DIR}/packaging
+  COMMAND varnhold_render_icon ${VARNHOLD_ICON_SOURCE} 256 ${VARNHOLD_ICON_PNG}
+  DEPENDS varnhold_render_icon ${VARNHOLD_ICON_SOURCE}
+  VERBATIM)
+add_custom_target(varnhold_icon ALL DEPENDS ${VARNHOLD_ICON_PNG})
+
+install(TARGETS varnhold RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
+install(DIRECTORY assets/library/ DESTINATION ${CMAKE_INSTALL_DATADIR}/varnhold/library)
+install(FILES packaging/${VARNHOLD_APP_ID}.desktop DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)
+install(FILES packaging/${VARNHOLD_APP_ID}.metainfo.xml DESTINATION ${CMAKE_INSTALL_DATADIR}/metainfo)
+install(FILES ${VARNHOLD_ICON_SOURCE} DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/scalable/apps
+        RENAME ${VARNHOLD_APP_ID}.svg)
+install(FILES ${VARNHOLD_ICON_PNG} DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/256x256/apps)
+
+# Debian keeps a package's documents under its own name, whatever the project calls itself, and
+# its changelog and manual pages compressed, reproducibly (no name or time stamp inside: -n).
+set(VARNHOLD_CHANGELOG_GZ ${CMAKE_CURRENT_BINARY_DIR}/packaging/changelog.gz)
+set(VARNHOLD_MANUAL_GZ ${CMAKE_CURRENT_BINARY_DIR}/packaging/varnhold.1.gz)
+add_custom_command(
+  OUTPUT ${VARNHOLD_CHANGELOG_GZ} ${VARNHOLD_MANUAL_GZ}
+  COMMAND ${CMAKE_COMMAND} -E make_directory ${CMAKE_CURRENT_BINARY_DIR}/packaging
+  COMMAND sh -c "gzip -9n < \"$1\" > \"$2\" && gzip -9n < \"$3\" > \"$4\"" gzip
+          ${CMAKE_CURRENT_SOURCE_DIR}/packaging/changelog ${VARNHOLD_CHANGELOG_GZ}
+          ${CMAKE_CURRENT_SOURCE_DIR}/packaging/varnhold.1 ${VARNHOLD_MANUAL_GZ}
+  DEPENDS packaging/changelog packaging/varnhold.1
+  VERBATIM)
+add_custom_target(varnhold_documents ALL DEPENDS ${VARNHOLD_CHANGELOG_GZ} ${VARNHOLD_MANUAL_GZ})
+install(FILES packaging/copyright ${VARNHOLD_CHANGELOG_GZ} DESTINATION ${CMAKE_INSTALL_DATADIR}/doc/varnhold)
+install(FILES ${VARNHOLD_MANUAL_GZ} DESTINATION ${CMAKE_INSTALL_MANDIR}/man1)
+
+if(VARNHOLD_TESTS)
+  # Installs into a fresh folder and runs the desktop's own validators over what landed there.
+  add_test(NAME InstalledFiles
+           COMMAND bash ${CMAKE_CURRENT_SOURCE_DIR}/packaging/check-install ${CMAKE_BINARY_DIR}
+                   ${CMAKE_CURRENT_SOURCE_DIR})
+endif()
+
+# The Debian package. Its dependencies are found by dpkg-shlibdeps from the libraries the binary
+# links, so they are Debian's own package names (libqt6widgets6, libqt6gui6, libqt6core6, ...)
+# at the versions it was built against.
+set(CPACK_GENERATOR DEB)
+set(CPACK_PACKAGE_NAME varnhold)
+set(CPACK_PACKAGE_VERSION ${PROJECT_VERSION})
+set(CPACK_PACKAGE_VENDOR "The Varnhold developers")
+set(CPACK_PACKAGE_CONTACT "The Varnhold developers <maintainers@varnhold.org>")
+set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "pixel-art character tile composer")
+set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
+set(CPACK_STRIP_FILES ON)
+set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
+set(CPACK_DEBIAN_PACKAGE_SECTION graphics)
+set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
+set(CPACK_DEBIAN_PACKAGE_HOMEPAGE https://varnhold.org/)
+set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
+# The extended description; CPack puts the summary above it and indents each line.
+set(CPACK_PACKAGE_DESCRIPTION
+    "Varnhold builds 32x32 character tiles for games out of body parts: one folder
+of BMP variants per part (head, torso, arms, legs, robe, cloak, items). The
+artist picks a variant per part, nudges parts pixel by pixel, changes the
+drawing order and exports the tile; saved compositions can also be exported
+from the command line. A sample part library is included.")
+include(CPack)
