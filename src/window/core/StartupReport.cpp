@@ -1,17 +1,63 @@
 #include "window/core/StartupReport.h"
 
-#include <QStringList>
+#include <algorithm>
 
 namespace varnhold {
+namespace {
+
+const QString Heading = QStringLiteral("Varnhold started, but some files could not be read:");
+const QString Indent = QStringLiteral("    ");
+
+// Keeps both ends of a long line: the start of a path says which part folder, its end which file.
+QString Elided(const QString& line)
+{
+    if (line.size() <= StartupReportLineLength)
+        return line;
+    const qsizetype head = StartupReportLineLength / 3;
+    const qsizetype tail = StartupReportLineLength - head - 1;
+    return line.left(head) + QChar(0x2026) + line.right(tail);
+}
+
+// Appends rather than formats: a library with a broken folder of fifty thousand files makes a
+// report of as many problems, and it must be ready as soon as the window is.
+template <typename Line>
+QString Report(const std::vector<StartupProblem>& problems, std::size_t count, Line line)
+{
+    QString text;
+    qsizetype length = Heading.size() + 1;
+    for (std::size_t i = 0; i < count; ++i)
+        length += line(problems[i].Path).size() + line(problems[i].Message).size() + Indent.size() + 2;
+    text.reserve(length + 64);
+    text += Heading;
+    text += QLatin1Char('\n');
+    for (std::size_t i = 0; i < count; ++i) {
+        text += QLatin1Char('\n');
+        text += line(problems[i].Path);
+        text += QLatin1Char('\n');
+        text += Indent;
+        text += line(problems[i].Message);
+    }
+    return text;
+}
+
+} // namespace
+
+QString StartupReportSummary(const std::vector<StartupProblem>& problems, int listed)
+{
+    if (problems.empty())
+        return {};
+    const std::size_t shown = std::min(problems.size(), static_cast<std::size_t>(std::max(listed, 0)));
+    QString summary = Report(problems, shown, Elided);
+    if (shown < problems.size())
+        summary += QStringLiteral("\nand %1 more").arg(problems.size() - shown);
+    return summary;
+}
 
 QString StartupReportText(const std::vector<StartupProblem>& problems)
 {
     if (problems.empty())
         return {};
-    QStringList lines{QStringLiteral("Varnhold started, but some files could not be read:"), QString()};
-    for (const StartupProblem& problem : problems)
-        lines << QStringLiteral("%1\n    %2").arg(problem.Path, problem.Message);
-    return lines.join(QLatin1Char('\n'));
+    return Report(problems, problems.size(), [](const QString& line) -> const QString& { return line; });
 }
 
 } // namespace varnhold
