@@ -8,7 +8,10 @@
 #include <QDir>
 #include <QFileInfo>
 
+#include <cerrno>
 #include <csignal>
+#include <cstdio>
+#include <cstring>
 
 #include <sys/resource.h>
 #include <sys/stat.h>
@@ -105,18 +108,27 @@ TEST(BmpSave, FailedSaveKeepsTheOldFileAndLeavesNoTemporaryFile)
         std::function<QString(const QString&)> Message;
         bool InChildWithFileSizeLimit = false;
     };
-    const auto cannotCreate = [](const QString& path) { return BmpMessages::CannotCreate(path); };
-    const auto streamWrite = [](const QString&) { return BmpMessages::StreamWrite; };
+    // What failed first, as it always read; then which file and the system's reason.
+    const auto because = [](int error) { return QString::fromLocal8Bit(std::strerror(error)); };
+    const auto cannotCreate = [&](int error) {
+        return [=](const QString& path) { return "Cannot create file " + path + ": " + because(error); };
+    };
+    const auto streamWrite = [&](int error) {
+        return [=](const QString& path) { return "Stream write error\n" + path + ": " + because(error); };
+    };
     const std::vector<Case> cases = {
-        {"folder that does not exist", [](const TempFolder& f) { return f.File("missing/Tile.bmp"); }, cannotCreate},
-        {"path that is a folder", [](const TempFolder& f) { return f.MakeFolder("Tile.bmp").chopped(1); }, cannotCreate},
+        {"folder that does not exist", [](const TempFolder& f) { return f.File("missing/Tile.bmp"); },
+         cannotCreate(ENOENT)},
+        {"path that is a folder", [](const TempFolder& f) { return f.MakeFolder("Tile.bmp").chopped(1); },
+         cannotCreate(EISDIR)},
         {"read-only file",
          [&](const TempFolder& f) {
              chmod(QFile::encodeName(f.File("old.bmp")).constData(), 0444);
              return f.File("old.bmp");
          },
-         cannotCreate},
-        {"disk full half-way", [](const TempFolder& f) { return f.File("old.bmp"); }, streamWrite, true},
+         cannotCreate(EACCES)},
+        // What a full disk does to a write, short of filling one: the write stops part-way.
+        {"file size limit half-way", [](const TempFolder& f) { return f.File("old.bmp"); }, streamWrite(EFBIG), true},
     };
     for (const Case& c : cases) {
         TempFolder folder;
@@ -124,7 +136,7 @@ TEST(BmpSave, FailedSaveKeepsTheOldFileAndLeavesNoTemporaryFile)
         const QString path = c.Prepare(folder);
         const QStringList before = Entries(folder.Path());
         const QString expected = c.Message(path);
-        auto save = [&] {
+        auto save = [&]() -> QString {
             try {
                 SaveBmp(MakeImage(32, 32, 0x336699), path);
                 return QStringLiteral("saved");
@@ -139,7 +151,10 @@ TEST(BmpSave, FailedSaveKeepsTheOldFileAndLeavesNoTemporaryFile)
                 const rlimit limit{1000, 1000};
                 if (setrlimit(RLIMIT_FSIZE, &limit) != 0)
                     return 10;
-                return save() == expected ? 0 : 11;
+                const QString message = save();
+                if (message != expected)
+                    std::fprintf(stderr, "%s\n", qPrintable(message));
+                return message == expected ? 0 : 11;
             });
             EXPECT_TRUE(result.Exited && result.Status == 0) << c.Name << ": " << result.Describe();
         } else {
@@ -169,7 +184,7 @@ TEST(BmpSave, NeverWritesInPlaceWhenNoTemporaryFileCanBeMade)
             SaveBmp(SmallTile(), path);
             return 11;
         } catch (const Error& error) {
-            return error.Message() == BmpMessages::CannotCreate(path) ? 0 : 12;
+            return error.Message() == BmpMessages::CannotCreate(path, QString::fromLocal8Bit(std::strerror(EACCES))) ? 0 : 12;
         }
     });
     chmod(QFile::encodeName(folder.Path()).constData(), 0700);
