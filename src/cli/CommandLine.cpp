@@ -1,0 +1,174 @@
+#include "cli/CommandLine.h"
+
+#include <QCommandLineParser>
+
+namespace varnhold {
+namespace {
+
+const QString ExportCommand = QStringLiteral("export");
+
+QCommandLineOption LibraryOption()
+{
+    return QCommandLineOption(QStringList{QStringLiteral("l"), QStringLiteral("library")}, QString(), QStringLiteral("DIR"));
+}
+
+CommandLine Only(CommandKind kind)
+{
+    CommandLine command;
+    command.Kind = kind;
+    return command;
+}
+
+// Parses with Qt's parser, which knows nothing of the help text: that is written out in full
+// below, because one text has to describe both forms of the command.
+void Parse(QCommandLineParser& parser, const QStringList& arguments)
+{
+    parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsCompactedShortOptions);
+    parser.setOptionsAfterPositionalArgumentsMode(QCommandLineParser::ParseAsOptions);
+    if (!parser.parse(arguments))
+        throw UsageError(parser.errorText());
+}
+
+// The one value of an option that may be given once.
+QString SingleValue(const QCommandLineParser& parser, const QCommandLineOption& option)
+{
+    const QStringList values = parser.values(option);
+    if (values.size() > 1)
+        throw UsageError(QStringLiteral("--%1 is given more than once").arg(option.names().constLast()));
+    return values.value(0);
+}
+
+std::optional<TileFormat> FormatOfName(const QString& name)
+{
+    if (name.compare(QLatin1String("bmp"), Qt::CaseInsensitive) == 0)
+        return TileFormat::Bmp;
+    if (name.compare(QLatin1String("png"), Qt::CaseInsensitive) == 0)
+        return TileFormat::Png;
+    return std::nullopt;
+}
+
+CommandLine ParseWindow(const QStringList& arguments)
+{
+    QCommandLineParser parser;
+    const QCommandLineOption help(QStringList{QStringLiteral("h"), QStringLiteral("help")});
+    const QCommandLineOption version(QStringList{QStringLiteral("v"), QStringLiteral("version")});
+    const QCommandLineOption library = LibraryOption();
+    parser.addOptions({help, version, library});
+    Parse(parser, arguments);
+
+    CommandLine command;
+    if (parser.isSet(help))
+        return Only(CommandKind::ShowHelp);
+    if (parser.isSet(version))
+        return Only(CommandKind::ShowVersion);
+    command.Library = SingleValue(parser, library);
+    const QStringList positional = parser.positionalArguments();
+    if (positional.size() > 1)
+        throw UsageError(QStringLiteral("one library folder at most, but %1 were given").arg(positional.size()));
+    if (!positional.isEmpty()) {
+        if (!command.Library.isEmpty())
+            throw UsageError(QStringLiteral("the library folder is given twice: by --library and alone"));
+        command.Library = positional.constFirst();
+    }
+    return command;
+}
+
+CommandLine ParseExport(QStringList arguments)
+{
+    // "varnhold export ..." is read as if "export" were the program, so that its options are
+    // its own.
+    arguments.removeAt(1);
+    QCommandLineParser parser;
+    const QCommandLineOption help(QStringList{QStringLiteral("h"), QStringLiteral("help")});
+    const QCommandLineOption library = LibraryOption();
+    const QCommandLineOption output(QStringList{QStringLiteral("o"), QStringLiteral("output")}, QString(),
+                                    QStringLiteral("FILE"));
+    const QCommandLineOption outputFolder(QStringLiteral("out-dir"), QString(), QStringLiteral("DIR"));
+    const QCommandLineOption format(QStringLiteral("format"), QString(), QStringLiteral("bmp|png"));
+    parser.addOptions({help, library, output, outputFolder, format});
+    Parse(parser, arguments);
+    if (parser.isSet(help))
+        return Only(CommandKind::ShowHelp);
+
+    CommandLine command;
+    command.Kind = CommandKind::Export;
+    command.Library = SingleValue(parser, library);
+    command.OutputFile = SingleValue(parser, output);
+    command.OutputFolder = SingleValue(parser, outputFolder);
+    command.Compositions = parser.positionalArguments();
+    if (parser.isSet(format)) {
+        command.Format = FormatOfName(SingleValue(parser, format));
+        if (!command.Format)
+            throw UsageError(QStringLiteral("--format must be bmp or png, not \"%1\"").arg(parser.value(format)));
+    }
+
+    if (command.Compositions.isEmpty())
+        throw UsageError(QStringLiteral("export: no composition file given"));
+    if (parser.isSet(output) && parser.isSet(outputFolder))
+        throw UsageError(QStringLiteral("export: give -o FILE or --out-dir DIR, not both"));
+    if (!parser.isSet(output) && !parser.isSet(outputFolder))
+        throw UsageError(QStringLiteral("export: give -o FILE for one composition or --out-dir DIR for any number"));
+    if (parser.isSet(output) && command.OutputFile.isEmpty())
+        throw UsageError(QStringLiteral("export: -o needs a file name"));
+    if (parser.isSet(outputFolder) && command.OutputFolder.isEmpty())
+        throw UsageError(QStringLiteral("export: --out-dir needs a folder"));
+    if (parser.isSet(library) && command.Library.isEmpty())
+        throw UsageError(QStringLiteral("export: --library needs a folder"));
+    if (!command.OutputFile.isEmpty() && command.Compositions.size() > 1)
+        throw UsageError(QStringLiteral("export: -o names one file, but %1 compositions were given; use --out-dir")
+                             .arg(command.Compositions.size()));
+    return command;
+}
+
+} // namespace
+
+QString Extension(TileFormat format)
+{
+    return format == TileFormat::Png ? QStringLiteral("png") : QStringLiteral("bmp");
+}
+
+CommandLine ParseCommandLine(const QStringList& arguments)
+{
+    if (arguments.size() > 1 && arguments.at(1) == ExportCommand)
+        return ParseExport(arguments);
+    return ParseWindow(arguments);
+}
+
+QString HelpText()
+{
+    return QStringLiteral(
+        "Usage: varnhold [--library DIR | DIR]\n"
+        "       varnhold export [--library DIR] COMPOSITION.varnhold... (-o FILE | --out-dir DIR)\n"
+        "                       [--format bmp|png]\n"
+        "\n"
+        "Varnhold composes 32x32 pixel-art character tiles from a library of body-part bitmaps:\n"
+        "one folder per part (\"Head\", \"Torso\", \"Arm left\", ...) holding BMP variants.\n"
+        "\n"
+        "Without a command, opens the window on the library.\n"
+        "  -l, --library DIR  read the part folders from DIR (DIR alone says the same)\n"
+        "  -h, --help         print this text and exit\n"
+        "  -v, --version      print the version and exit\n"
+        "\n"
+        "Unless a library is given, it is the program's own folder when a part folder lies\n"
+        "there, and otherwise the user's library, $XDG_DATA_HOME/varnhold/library\n"
+        "(~/.local/share/varnhold/library), which the first start fills with the installed\n"
+        "sample library.\n"
+        "\n"
+        "export: composes each composition file without a window and writes its tile.\n"
+        "  -o, --output FILE  the tile of the one composition given; a PNG when FILE ends\n"
+        "                     in .png, otherwise a BMP (.bmp is added to a name without one)\n"
+        "  --out-dir DIR      NAME.bmp in DIR for each NAME.varnhold (DIR is made if missing)\n"
+        "  --format bmp|png   the format of the tiles written\n"
+        "  -l, --library DIR  as above\n"
+        "\n"
+        "Exit status: 0 when every tile was written; 1 when a composition failed (the others\n"
+        "are still written, the reason is on standard error); 2 when the command line, the\n"
+        "library folder or the output folder cannot be used (nothing is written).\n");
+}
+
+QString VersionText()
+{
+    return QStringLiteral("varnhold " VARNHOLD_VERSION "\n");
+}
+
+} // namespace varnhold

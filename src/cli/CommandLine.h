@@ -1,0 +1,57 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+
+#include <optional>
+#include <stdexcept>
+
+namespace varnhold {
+
+// What the command line asks for.
+enum class CommandKind {
+    OpenWindow,
+    Export,
+    ShowHelp,
+    ShowVersion,
+};
+
+enum class TileFormat {
+    Bmp,
+    Png,
+};
+
+// The file name extension of a format, without the dot.
+QString Extension(TileFormat format);
+
+struct CommandLine {
+    CommandKind Kind = CommandKind::OpenWindow;
+    // The library folder named by --library or given alone; empty when none was.
+    QString Library;
+    // For export: the composition files in the order given, and where their tiles go — one file
+    // (-o) or one folder (--out-dir), exactly one of the two non-empty.
+    QStringList Compositions;
+    QString OutputFile;
+    QString OutputFolder;
+    // For export: --format when given.
+    std::optional<TileFormat> Format;
+};
+
+// A command line that cannot be carried out as written. The message is printed as it stands,
+// after the program's name.
+class UsageError : public std::runtime_error {
+public:
+    explicit UsageError(const QString& message) : std::runtime_error(message.toStdString()), message_(message) {}
+    const QString& Message() const { return message_; }
+
+private:
+    QString message_;
+};
+
+// Reads the arguments, the program's own path first. Throws UsageError.
+CommandLine ParseCommandLine(const QStringList& arguments);
+
+QString HelpText();
+QString VersionText();
+
+} // namespace varnhold

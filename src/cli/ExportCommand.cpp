@@ -1,0 +1,142 @@
+#include "cli/ExportCommand.h"
+
+#include "cli/ExportComposition.h"
+#include "platform/core/Error.h"
+#include "platform/core/FileSystem.h"
+#include "platform/core/LibraryFolder.h"
+#include "strips/PartStrips.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QHash>
+#include <QTemporaryFile>
+#include <QTextStream>
+
+namespace varnhold {
+namespace {
+
+// The format a file name's extension names, if it names one of ours.
+std::optional<TileFormat> FormatOfPath(const QString& path)
+{
+    const QString suffix = QFileInfo(path).suffix();
+    if (suffix.compare(QLatin1String("png"), Qt::CaseInsensitive) == 0)
+        return TileFormat::Png;
+    if (suffix.compare(QLatin1String("bmp"), Qt::CaseInsensitive) == 0)
+        return TileFormat::Bmp;
+    return std::nullopt;
+}
+
+ExportJob SingleFileJob(const CommandLine& command)
+{
+    const QString& output = command.OutputFile;
+    const std::optional<TileFormat> named = FormatOfPath(output);
+    if (named && command.Format && *named != *command.Format)
+        throw UsageError(QStringLiteral("export: -o %1 names a %2 file, but --format says %3")
+                             .arg(output, Extension(*named), Extension(*command.Format)));
+    const TileFormat format = named ? *named : command.Format.value_or(TileFormat::Bmp);
+    // As the window's dialog does: a name typed without an extension gets the format's.
+    const bool hasExtension = !QFileInfo(output).suffix().isEmpty();
+    return {command.Compositions.constFirst(), hasExtension ? output : output + QLatin1Char('.') + Extension(format),
+            format};
+}
+
+} // namespace
+
+namespace {
+
+std::vector<ExportJob> PlanJobs(const CommandLine& command)
+{
+    if (!command.OutputFile.isEmpty())
+        return {SingleFileJob(command)};
+
+    const TileFormat format = command.Format.value_or(TileFormat::Bmp);
+    const QString folder = WithTrailingSeparator(command.OutputFolder);
+    std::vector<ExportJob> jobs;
+    QHash<QString, QString> writtenBy;
+    for (const QString& composition : command.Compositions) {
+        const QString output = folder + QFileInfo(composition).completeBaseName() + QLatin1Char('.') + Extension(format);
+        // Two compositions of the same name from different folders (or one given twice) would
+        // silently leave only the last tile: refused before anything is written.
+        const QString key = QFileInfo(output).absoluteFilePath();
+        if (writtenBy.contains(key))
+            throw UsageError(QStringLiteral("export: %1 and %2 would both be written to %3")
+                                 .arg(writtenBy.value(key), composition, output));
+        writtenBy.insert(key, composition);
+        jobs.push_back({composition, output, format});
+    }
+    return jobs;
+}
+
+} // namespace
+
+std::vector<ExportJob> PlanExport(const CommandLine& command)
+{
+    std::vector<ExportJob> jobs = PlanJobs(command);
+    // A tile written over a composition would lose the composition for good.
+    for (const ExportJob& job : jobs)
+        for (const QString& composition : command.Compositions)
+            if (QFileInfo(job.Output).absoluteFilePath() == QFileInfo(composition).absoluteFilePath())
+                throw UsageError(QStringLiteral("export: the tile of %1 would be written over the composition %2")
+                                     .arg(job.Composition, composition));
+    return jobs;
+}
+
+void CheckOutputFolder(const QString& folder, bool makeMissing)
+{
+    const QFileInfo info(folder);
+    const QString path = info.absoluteFilePath();
+    if (info.exists() && !info.isDir())
+        throw Error(QStringLiteral("The output folder %1 is not a folder").arg(path), path);
+    if (!info.exists()) {
+        if (!makeMissing)
+            throw Error(QStringLiteral("The output folder %1 does not exist").arg(path), path);
+        if (!QDir().mkpath(path))
+            throw Error(QStringLiteral("Cannot create the output folder %1").arg(path), path);
+    }
+    QTemporaryFile probe(path + QStringLiteral("/.varnhold-export-XXXXXX"));
+    if (!probe.open())
+        throw Error(QStringLiteral("Cannot write to the output folder %1: %2").arg(path, probe.errorString()), path);
+}
+
+ExportStatus RunExport(const CommandLine& command, const QString& executableFolder, const QString& userDataFolder,
+                       QTextStream& errors)
+{
+    const QString prefix = QStringLiteral("varnhold export: ");
+    std::vector<ExportJob> jobs;
+    LibraryChoice library;
+    try {
+        jobs = PlanExport(command);
+        library = PrepareLibraryFolder(command.Library, executableFolder, userDataFolder);
+        if (command.OutputFile.isEmpty())
+            CheckOutputFolder(command.OutputFolder, true);
+        else
+            CheckOutputFolder(QFileInfo(jobs.front().Output).absolutePath(), false);
+    } catch (const UsageError& error) {
+        errors << prefix << error.Message() << Qt::endl;
+        return ExportStatus::Unusable;
+    } catch (const Error& error) {
+        errors << prefix << error.Message() << Qt::endl;
+        return ExportStatus::Unusable;
+    }
+
+    // Read once for all compositions. What cannot be read is not yet an error: it becomes one
+    // for the compositions that pick from it.
+    PartStrips strips;
+    LoadPartStrips(strips, library.Folder);
+
+    bool anyFailed = false;
+    for (const ExportJob& job : jobs) {
+        try {
+            if (DirectoryExists(job.Output))
+                throw Error(QStringLiteral("%1: cannot write its tile to %2, which is a folder").arg(job.Composition, job.Output),
+                            job.Output);
+            ExportComposition(strips, library.Folder, job.Composition, job.Output, job.Format);
+        } catch (const Error& error) {
+            errors << prefix << error.Message() << Qt::endl;
+            anyFailed = true;
+        }
+    }
+    return anyFailed ? ExportStatus::SomeFailed : ExportStatus::AllWritten;
+}
+
+} // namespace varnhold

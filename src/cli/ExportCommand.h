@@ -1,0 +1,52 @@
+#pragma once
+
+#include "cli/CommandLine.h"
+
+#include <QString>
+
+#include <vector>
+
+class QTextStream;
+
+namespace varnhold {
+
+// One tile to write: which composition, to which file, in which format.
+struct ExportJob {
+    QString Composition;
+    QString Output;
+    TileFormat Format = TileFormat::Bmp;
+};
+
+inline bool operator==(const ExportJob& a, const ExportJob& b)
+{
+    return a.Composition == b.Composition && a.Output == b.Output && a.Format == b.Format;
+}
+
+// How export ended, as its exit status.
+enum class ExportStatus {
+    // Every tile was written.
+    AllWritten = 0,
+    // At least one composition failed; every other one was written.
+    SomeFailed = 1,
+    // The command line, the library or the output folder cannot be used: nothing was tried.
+    Unusable = 2,
+};
+
+// Where each composition's tile goes. With -o: that file, in the format its extension names
+// (.png or .bmp, any case), else --format's, else BMP as the window's export does; a name with
+// no extension gets the format's. With --out-dir: NAME.bmp (or NAME.png with --format png) in
+// that folder for each NAME.varnhold. Throws UsageError when --format contradicts -o's
+// extension, or when two compositions would be written to the same file.
+std::vector<ExportJob> PlanExport(const CommandLine& command);
+
+// Makes sure tiles can be written into folder, making it when it is missing: writes and removes
+// a file there, the one test that holds whoever runs it and whatever the file system. Throws Error.
+void CheckOutputFolder(const QString& folder, bool makeMissing);
+
+// Carries out an export command: locates the library as the window does, loads it once, and
+// composes and writes each composition in turn. Every failure is written to errors, prefixed
+// with "varnhold export: ".
+ExportStatus RunExport(const CommandLine& command, const QString& executableFolder, const QString& userDataFolder,
+                       QTextStream& errors);
+
+} // namespace varnhold

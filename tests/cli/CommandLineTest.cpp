@@ -1,0 +1,167 @@
+#include "cli/CommandLine.h"
+#include "cli/ExportCommand.h"
+
+#include <QDir>
+
+#include <gtest/gtest.h>
+
+#include <ostream>
+
+namespace varnhold {
+
+inline void PrintTo(const ExportJob& job, std::ostream* out)
+{
+    *out << job.Composition.toStdString() << " -> " << job.Output.toStdString() << " as "
+         << Extension(job.Format).toStdString();
+}
+
+namespace {
+
+QStringList Arguments(const std::vector<const char*>& words)
+{
+    QStringList arguments{QStringLiteral("varnhold")};
+    for (const char* word : words)
+        arguments << QString::fromUtf8(word);
+    return arguments;
+}
+
+struct WindowCase {
+    std::vector<const char*> Words;
+    CommandKind Kind;
+    const char* Library;
+};
+
+TEST(CommandLine, WindowFormsAndTheirLibrary)
+{
+    const WindowCase rows[] = {
+        {{}, CommandKind::OpenWindow, ""},
+        {{"lib"}, CommandKind::OpenWindow, "lib"},
+        {{"--library", "lib"}, CommandKind::OpenWindow, "lib"},
+        {{"--library=my lib"}, CommandKind::OpenWindow, "my lib"},
+        {{"-l", "lib"}, CommandKind::OpenWindow, "lib"},
+        {{"--", "-odd name"}, CommandKind::OpenWindow, "-odd name"},
+        {{"./export"}, CommandKind::OpenWindow, "./export"},
+        {{"--help"}, CommandKind::ShowHelp, ""},
+        {{"-h"}, CommandKind::ShowHelp, ""},
+        {{"lib", "--help"}, CommandKind::ShowHelp, ""},
+        {{"--version"}, CommandKind::ShowVersion, ""},
+        {{"-v"}, CommandKind::ShowVersion, ""},
+        {{"export", "--help"}, CommandKind::ShowHelp, ""},
+        {{"export", "-h", "a.varnhold"}, CommandKind::ShowHelp, ""},
+    };
+    for (const WindowCase& row : rows) {
+        const QStringList arguments = Arguments(row.Words);
+        const CommandLine command = ParseCommandLine(arguments);
+        EXPECT_EQ(command.Kind, row.Kind) << arguments.join(' ').toStdString();
+        EXPECT_EQ(command.Library.toStdString(), row.Library) << arguments.join(' ').toStdString();
+    }
+}
+
+struct RefusedCase {
+    std::vector<const char*> Words;
+    const char* Message;
+};
+
+TEST(CommandLine, RefusedWithTheReason)
+{
+    const RefusedCase rows[] = {
+        {{"--bogus"}, "Unknown option 'bogus'."},
+        {{"--library"}, "Missing value after '--library'."},
+        {{"a", "b"}, "one library folder at most, but 2 were given"},
+        {{"--library", "a", "b"}, "the library folder is given twice: by --library and alone"},
+        {{"--library", "a", "--library", "b"}, "--library is given more than once"},
+        {{"export"}, "export: no composition file given"},
+        {{"export", "a.varnhold"}, "export: give -o FILE for one composition or --out-dir DIR for any number"},
+        {{"export", "a.varnhold", "-o", "a.bmp", "--out-dir", "out"}, "export: give -o FILE or --out-dir DIR, not both"},
+        {{"export", "a.varnhold", "b.varnhold", "-o", "a.bmp"},
+         "export: -o names one file, but 2 compositions were given; use --out-dir"},
+        {{"export", "a.varnhold", "-o", ""}, "export: -o needs a file name"},
+        {{"export", "a.varnhold", "--out-dir", ""}, "export: --out-dir needs a folder"},
+        {{"export", "a.varnhold", "--out-dir", "out", "--library", ""}, "export: --library needs a folder"},
+        {{"export", "a.varnhold", "--out-dir", "out", "--format", "gif"}, "--format must be bmp or png, not \"gif\""},
+        {{"export", "a.varnhold", "--version", "--out-dir", "out"}, "Unknown option 'version'."},
+    };
+    for (const RefusedCase& row : rows) {
+        const QStringList arguments = Arguments(row.Words);
+        try {
+            ParseCommandLine(arguments);
+            ADD_FAILURE() << "accepted: " << arguments.join(' ').toStdString();
+        } catch (const UsageError& error) {
+            EXPECT_EQ(error.Message().toStdString(), row.Message) << arguments.join(' ').toStdString();
+        }
+    }
+}
+
+TEST(CommandLine, ExportReadsEveryCompositionInOrder)
+{
+    const CommandLine command = ParseCommandLine(
+        Arguments({"export", "--library", "lib", "b.varnhold", "--out-dir", "out", "a.varnhold", "--format", "PNG"}));
+    EXPECT_EQ(command.Kind, CommandKind::Export);
+    EXPECT_EQ(command.Library, "lib");
+    EXPECT_EQ(command.Compositions, (QStringList{"b.varnhold", "a.varnhold"}));
+    EXPECT_EQ(command.OutputFolder, "out");
+    EXPECT_TRUE(command.OutputFile.isEmpty());
+    EXPECT_EQ(command.Format, TileFormat::Png);
+}
+
+struct PlanCase {
+    std::vector<const char*> Words; // after "varnhold export"
+    std::vector<ExportJob> Jobs;
+};
+
+TEST(ExportPlan, OutputNamesAndFormats)
+{
+    const PlanCase rows[] = {
+        // -o: the extension decides; without one the format's is added, as the window's dialog does.
+        {{"a.varnhold", "-o", "tile.bmp"}, {{"a.varnhold", "tile.bmp", TileFormat::Bmp}}},
+        {{"a.varnhold", "-o", "tile.png"}, {{"a.varnhold", "tile.png", TileFormat::Png}}},
+        {{"a.varnhold", "-o", "Tile.PNG"}, {{"a.varnhold", "Tile.PNG", TileFormat::Png}}},
+        {{"a.varnhold", "-o", "tile"}, {{"a.varnhold", "tile.bmp", TileFormat::Bmp}}},
+        {{"a.varnhold", "-o", "tile", "--format", "png"}, {{"a.varnhold", "tile.png", TileFormat::Png}}},
+        {{"a.varnhold", "-o", "tile.png", "--format", "png"}, {{"a.varnhold", "tile.png", TileFormat::Png}}},
+        {{"a.varnhold", "-o", "tile.dat"}, {{"a.varnhold", "tile.dat", TileFormat::Bmp}}},
+        {{"a.varnhold", "-o", "tile.dat", "--format", "png"}, {{"a.varnhold", "tile.dat", TileFormat::Png}}},
+        {{"a.varnhold", "-o", "out/x.y/tile"}, {{"a.varnhold", "out/x.y/tile.bmp", TileFormat::Bmp}}},
+        // --out-dir: NAME.bmp, or NAME.png with --format png, in the order given.
+        {{"b.varnhold", "dir/a.varnhold", "--out-dir", "out"},
+         {{"b.varnhold", "out/b.bmp", TileFormat::Bmp}, {"dir/a.varnhold", "out/a.bmp", TileFormat::Bmp}}},
+        {{"hero.v2.varnhold", "knight", "--out-dir", "out/", "--format", "png"},
+         {{"hero.v2.varnhold", "out/hero.v2.png", TileFormat::Png}, {"knight", "out/knight.png", TileFormat::Png}}},
+    };
+    for (const PlanCase& row : rows) {
+        std::vector<const char*> words{"export"};
+        words.insert(words.end(), row.Words.begin(), row.Words.end());
+        const QStringList arguments = Arguments(words);
+        EXPECT_EQ(PlanExport(ParseCommandLine(arguments)), row.Jobs) << arguments.join(' ').toStdString();
+    }
+}
+
+TEST(ExportPlan, RefusesToLoseATileOrAComposition)
+{
+    const RefusedCase rows[] = {
+        {{"a.varnhold", "-o", "tile.png", "--format", "bmp"}, "export: -o tile.png names a png file, but --format says bmp"},
+        {{"a.varnhold", "-o", "tile.BMP", "--format", "png"}, "export: -o tile.BMP names a bmp file, but --format says png"},
+        {{"one/a.varnhold", "two/a.varnhold", "--out-dir", "out"},
+         "export: one/a.varnhold and two/a.varnhold would both be written to out/a.bmp"},
+        {{"a.varnhold", "a.varnhold", "--out-dir", "out"},
+         "export: a.varnhold and a.varnhold would both be written to out/a.bmp"},
+        {{"a.varnhold", "out/../a.varnhold", "--out-dir", "out"},
+         "export: a.varnhold and out/../a.varnhold would both be written to out/a.bmp"},
+        {{"a.varnhold", "-o", "a.varnhold"}, "export: the tile of a.varnhold would be written over the composition a.varnhold"},
+        {{"a.bmp", "b.varnhold", "--out-dir", "."}, "export: the tile of a.bmp would be written over the composition a.bmp"},
+    };
+    for (const RefusedCase& row : rows) {
+        std::vector<const char*> words{"export"};
+        words.insert(words.end(), row.Words.begin(), row.Words.end());
+        const QStringList arguments = Arguments(words);
+        try {
+            PlanExport(ParseCommandLine(arguments));
+            ADD_FAILURE() << "accepted: " << arguments.join(' ').toStdString();
+        } catch (const UsageError& error) {
+            EXPECT_EQ(error.Message().toStdString(), row.Message) << arguments.join(' ').toStdString();
+        }
+    }
+}
+
+} // namespace
+} // namespace varnhold

@@ -1,0 +1,57 @@
+#pragma once
+
+#include <QProcess>
+#include <QString>
+#include <QStringList>
+
+#include <string>
+
+#include <unistd.h>
+
+namespace varnhold::testing {
+
+struct RunResult {
+    bool Finished = false;
+    int ExitCode = -1;
+    QString Out;
+    QString Err;
+
+    std::string Describe() const
+    {
+        return "exit " + std::to_string(ExitCode) + "\nstdout: " + Out.toStdString() + "\nstderr: " + Err.toStdString();
+    }
+};
+
+// Runs the varnhold binary in workingFolder as a shell would on a machine with no display: no
+// DISPLAY, WAYLAND_DISPLAY or QT_QPA_PLATFORM, and HOME and XDG_DATA_HOME inside homeFolder so
+// that the user's real library is never touched. asNobody drops root first, so that a folder's
+// permissions bind the binary even when the tests run as root.
+inline RunResult RunVarnhold(const QStringList& arguments, const QString& workingFolder, const QString& homeFolder,
+                             bool asNobody = false)
+{
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    for (const char* name : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM", "XDG_DATA_HOME", "XDG_CONFIG_HOME"})
+        environment.remove(QLatin1String(name));
+    environment.insert(QStringLiteral("HOME"), homeFolder);
+    environment.insert(QStringLiteral("XDG_DATA_HOME"), homeFolder + QStringLiteral("/.local/share"));
+
+    QProcess process;
+    process.setProcessEnvironment(environment);
+    process.setWorkingDirectory(workingFolder);
+    if (asNobody && geteuid() == 0)
+        process.setChildProcessModifier([] {
+            if (setgid(65534) != 0 || setuid(65534) != 0)
+                _exit(97);
+        });
+    process.start(QStringLiteral(VARNHOLD_EXECUTABLE), arguments);
+    RunResult result;
+    result.Finished = process.waitForFinished(60 * 1000) && process.exitStatus() == QProcess::NormalExit;
+    if (!result.Finished)
+        process.kill();
+    result.ExitCode = process.exitCode();
+    result.Out = QString::fromLocal8Bit(process.readAllStandardOutput());
+    result.Err = QString::fromLocal8Bit(process.readAllStandardError());
+    return result;
+}
+
+} // namespace varnhold::testing
