@@ -6,7 +6,7 @@
 #include "PartLibrary.h"
 
 #include "catalogue/Catalogue.h"
-#include "catalogue/PartState.h"
+#include "compose/Composition.h"
 #include "compose/ComposeTile.h"
 #include "platform/core/Image.h"
 #include "strips/PartStrips.h"
@@ -29,9 +29,9 @@ using Clock = std::chrono::steady_clock;
 void LoadStrips(benchmark::State& state, const QString& programFolder, int n)
 {
     for (auto _ : state) {
-        auto parts = std::make_unique<PartState>();
+        auto parts = std::make_unique<PartStrips>();
         const auto problems = LoadPartStrips(*parts, programFolder);
-        benchmark::DoNotOptimize(parts->Strips[PartCount].ToQImage().constBits());
+        benchmark::DoNotOptimize((*parts)[Part::ItemRight].Pixels.ToQImage().constBits());
         // Start-up keeps its strips until the window closes: releasing them is not its cost.
         state.PauseTiming();
         parts.reset();
@@ -59,16 +59,15 @@ void DecodeOnce(benchmark::State& state, const QStringList& paths)
 
 // Median of batches, so that one call (a few microseconds) is not lost in the clock's own cost
 // and a batch interrupted by another process on the machine does not move the result.
-void Compose(benchmark::State& state, const PartState& parts)
+void Compose(benchmark::State& state, const PartStrips& parts, const Composition& composition)
 {
     constexpr int Batch = 64;
-    const QStringList order = DefaultDrawOrder();
     Image tile(TileSize, TileSize);
     std::vector<double> perCall;
     for (auto _ : state) {
         const auto start = Clock::now();
         for (int i = 0; i < Batch; ++i) {
-            ComposeTile(tile, parts, order);
+            ComposeTile(tile, parts, composition);
             benchmark::DoNotOptimize(tile.ScanLine(0));
             benchmark::ClobberMemory();
         }
@@ -80,14 +79,20 @@ void Compose(benchmark::State& state, const PartState& parts)
     state.counters["calls_per_iteration"] = Batch;
 }
 
-PartState PickedEverywhere(const QString& programFolder)
+PartStrips LoadedStrips(const QString& programFolder)
 {
-    PartState parts;
+    PartStrips parts;
     if (!LoadPartStrips(parts, programFolder).empty())
         throw std::runtime_error("the generated library has files LoadPartStrips cannot read");
-    for (int part = 1; part <= PartCount; ++part)
-        parts.SelectedVariant[part] = 1; // the generator's full 32×32 figure
     return parts;
+}
+
+Composition PickedEverywhere()
+{
+    Composition composition;
+    for (Part part : AllParts)
+        composition.Parts[part].Cell = 1; // the generator's full 32×32 figure
+    return composition;
 }
 
 } // namespace
@@ -111,8 +116,8 @@ int main(int argc, char** argv)
         benchmark::RegisterBenchmark(("LoadPartStrips/" + std::to_string(n)).c_str(), LoadStrips, folder, n)
             ->Unit(benchmark::kMillisecond)->UseRealTime()->Repetitions(5)->ReportAggregatesOnly(true);
     }
-    const varnhold::PartState picked = PickedEverywhere(LibraryFolder(root, sizes.back()));
-    benchmark::RegisterBenchmark("ComposeTile/eleven parts picked", Compose, picked)
+    const varnhold::PartStrips strips = LoadedStrips(LibraryFolder(root, sizes.back()));
+    benchmark::RegisterBenchmark("ComposeTile/eleven parts picked", Compose, strips, PickedEverywhere())
         ->Unit(benchmark::kMicrosecond)->UseManualTime();
 
     benchmark::RunSpecifiedBenchmarks();

@@ -69,8 +69,8 @@ void GeneratePartLibrary(const QString& programFolder, int variantsPerPart, std:
     if (!QDir().mkpath(programFolder))
         throw std::runtime_error("cannot create " + programFolder.toStdString());
     WriteFile(programFolder + QStringLiteral("Background.bmp"), EncodeBmp(background));
-    for (int part = 1; part <= PartCount; ++part) {
-        const QString folder = WithTrailingSeparator(programFolder + QLatin1String(PartNames[part]));
+    for (Part part : AllParts) {
+        const QString folder = WithTrailingSeparator(programFolder + PartName(part));
         if (!QDir().mkpath(folder))
             throw std::runtime_error("cannot create " + folder.toStdString());
         for (int i = 0; i < variantsPerPart; ++i) {
@@ -83,8 +83,8 @@ void GeneratePartLibrary(const QString& programFolder, int variantsPerPart, std:
 QStringList VariantPaths(const QString& programFolder)
 {
     QStringList paths;
-    for (int part = 1; part <= PartCount; ++part) {
-        const QString folder = WithTrailingSeparator(programFolder + QLatin1String(PartNames[part]));
+    for (Part part : AllParts) {
+        const QString folder = WithTrailingSeparator(programFolder + PartName(part));
         for (const QString& name : ListFileNames(folder + QStringLiteral("*.bmp")))
             paths.append(folder + name);
     }

@@ -2,7 +2,6 @@
 // process held at its peak: a process of its own, so no earlier load's pages are counted.
 
 #include "catalogue/Catalogue.h"
-#include "catalogue/PartState.h"
 #include "strips/PartStrips.h"
 
 #include <QCoreApplication>
@@ -32,12 +31,12 @@ int main(int argc, char** argv)
         return 2;
     }
     const long beforeKib = PeakResidentKib();
-    PartState parts;
+    PartStrips parts;
     const auto problems = LoadPartStrips(parts, QDir(QString::fromLocal8Bit(argv[1])).absolutePath() + QLatin1Char('/'));
     const long peakKib = PeakResidentKib();
     long long stripBytes = 0;
-    for (int part = 1; part <= PartCount; ++part)
-        stripBytes += parts.Strips[part].ToQImage().sizeInBytes();
+    for (Part part : AllParts)
+        stripBytes += parts[part].Pixels.ToQImage().sizeInBytes();
     std::printf("{\"before_kib\": %ld, \"peak_kib\": %ld, \"strip_bytes\": %lld, \"problems\": %zu}\n", beforeKib,
                 peakKib, stripBytes, problems.size());
     return problems.empty() ? 0 : 1;

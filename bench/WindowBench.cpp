@@ -6,7 +6,7 @@
 
 #include "catalogue/Catalogue.h"
 #include "platform/widgets/Application.h"
-#include "platform/widgets/PaintBox.h"
+#include "window/VariantPicker.h"
 #include "window/MainWindow.h"
 
 #include <QScrollArea>
@@ -29,7 +29,7 @@ std::unique_ptr<MainWindow> OpenWindow(const QString& programFolder)
     MainWindowOptions options;
     options.ProgramFolder = programFolder;
     options.OpenFolder = [](const QString&) {};
-    options.ReportStartupProblems = [](QWidget*, const QString&) {};
+    options.ReportStartupProblems = [](QWidget*, const QString&, const QString&) {};
     auto window = std::make_unique<MainWindow>(std::move(options));
     window->show();
     QCoreApplication::processEvents();
@@ -51,10 +51,10 @@ protected:
 };
 
 // The picker's part that the panel shows, in surface coordinates.
-QRect VisiblePart(const MainWindow& window, int part)
+QRect VisiblePart(const MainWindow& window, Part part)
 {
-    const PaintBox* surface = window.PickerSurfaces[part];
-    const QWidget* viewport = window.PickerPanels[part]->viewport();
+    const VariantPicker* surface = window.picker(part);
+    const QWidget* viewport = window.pickerPanel(part)->viewport();
     return QRect(-surface->x(), -surface->y(), viewport->width(), viewport->height()).intersected(surface->rect());
 }
 
@@ -64,9 +64,9 @@ QRect VisiblePart(const MainWindow& window, int part)
 void Pick(benchmark::State& state, const QString& programFolder)
 {
     const auto window = OpenWindow(programFolder);
-    std::vector<int> parts;
-    for (int part = 1; part <= PartCount; ++part)
-        if (window->Parts.CellWidth[part] > 0 && window->PickerPanels[part]->geometry().bottom() < window->height())
+    std::vector<Part> parts;
+    for (Part part : AllParts)
+        if (window->strips()[part].CellWidth > 0 && window->pickerPanel(part)->geometry().bottom() < window->height())
             parts.push_back(part);
     if (parts.empty()) {
         state.SkipWithError("no picker in view");
@@ -74,21 +74,23 @@ void Pick(benchmark::State& state, const QString& programFolder)
     }
 
     PaintCounter counter;
-    const std::vector<QWidget*> views{window->Preview_PaintBox, window->Test_PaintBox, window->TestZoomed_PaintBox};
+    std::vector<QWidget*> views;
+    for (const char* name : {"previewView", "sceneView", "sceneView2x"})
+        views.push_back(window->findChild<QWidget*>(QLatin1String(name)));
     for (QWidget* view : views)
         view->installEventFilter(&counter);
-    for (int part : parts)
-        window->PickerSurfaces[part]->installEventFilter(&counter);
+    for (Part part : parts)
+        window->picker(part)->installEventFilter(&counter);
 
     std::vector<double> perClick;
     int click = 0;
     for (auto _ : state) {
-        const int part = parts[click % parts.size()];
-        const int cellWidth = window->Parts.CellWidth[part];
+        const Part part = parts[click % parts.size()];
+        const int cellWidth = window->strips()[part].CellWidth;
         const int cellsInView = std::max(1, VisiblePart(*window, part).width() / (2 * cellWidth));
         const int cell = 1 + (click / int(parts.size())) % cellsInView;
         const QPoint at(2 * cell * cellWidth + cellWidth, 4);
-        PaintBox* surface = window->PickerSurfaces[part];
+        VariantPicker* surface = window->picker(part);
         counter.Paints.clear();
 
         const auto start = Clock::now();
@@ -98,7 +100,7 @@ void Pick(benchmark::State& state, const QString& programFolder)
 
         state.PauseTiming();
         QTest::mouseRelease(surface, Qt::LeftButton, Qt::NoModifier, at);
-        if (window->Parts.SelectedVariant[part] != cell)
+        if (window->composition().Parts[part].Cell != cell)
             state.SkipWithError("the click did not pick the cell under the mouse");
         for (QWidget* painted : {static_cast<QWidget*>(surface), views[0], views[1], views[2]})
             if (counter.Paints[painted] == 0)
@@ -114,12 +116,12 @@ void Pick(benchmark::State& state, const QString& programFolder)
 void PickerRepaint(benchmark::State& state, const QString& programFolder)
 {
     const auto window = OpenWindow(programFolder);
-    constexpr int Part = 1;
-    QScrollBar* scrollBar = window->PickerPanels[Part]->horizontalScrollBar();
+    constexpr Part Head = Part::Head;
+    QScrollBar* scrollBar = window->pickerPanel(Head)->horizontalScrollBar();
     scrollBar->setValue((scrollBar->minimum() + scrollBar->maximum()) / 2);
     QCoreApplication::processEvents();
-    PaintBox* surface = window->PickerSurfaces[Part];
-    const QRect visible = VisiblePart(*window, Part);
+    VariantPicker* surface = window->picker(Head);
+    const QRect visible = VisiblePart(*window, Head);
     PaintCounter counter;
     surface->installEventFilter(&counter);
 

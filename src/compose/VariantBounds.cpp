@@ -1,16 +1,16 @@
 #include "compose/VariantBounds.h"
 
-#include "catalogue/PartState.h"
+#include "strips/PartStrips.h"
 
 #include <algorithm>
 
 namespace varnhold {
 
-Rect VariantBounds(const PartState& state, int part)
+Rect VariantBounds(const Strip& part, int cell)
 {
-    const Image& strip = state.Strips[part];
-    const long long cellWidth = state.CellWidth[part];
-    const long long cellLeft = state.SelectedVariant[part] * cellWidth;
+    const Image& strip = part.Pixels;
+    const long long cellWidth = part.CellWidth;
+    const long long cellLeft = cell * cellWidth;
     // A cell beyond the strip (or before it) has nothing to show.
     const int left = int(std::clamp<long long>(cellLeft, 0, strip.Width()));
     const int right = int(std::clamp<long long>(cellLeft + cellWidth, 0, strip.Width()));

@@ -4,11 +4,11 @@
 
 namespace varnhold {
 
-struct PartState;
+struct Strip;
 
-// The box around the non-white pixels of part's selected cell, in strip coordinates. Only that
+// The box around the non-white pixels of the strip's cell, in strip coordinates. Only that
 // cell's columns are looked at, so a neighbouring variant never leaks in. Empty when the cell has
-// no visible pixel.
-Rect VariantBounds(const PartState& state, int part);
+// no visible pixel or lies outside the strip.
+Rect VariantBounds(const Strip& strip, int cell);
 
 } // namespace varnhold

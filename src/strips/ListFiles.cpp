@@ -136,12 +136,4 @@ std::vector<ListedEntry> ListEntries(const QString& mask)
     return entries;
 }
 
-QString ListFiles(const QString& mask)
-{
-    QString text;
-    for (const QString& name : ListFileNames(mask))
-        text += name + QStringLiteral("\r\n");
-    return text;
-}
-
 } // namespace varnhold

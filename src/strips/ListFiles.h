@@ -20,9 +20,6 @@ struct ListedEntry {
 // The entries ListFileNames names, in the same order.
 std::vector<ListedEntry> ListEntries(const QString& mask);
 
-// The same names as text, each followed by CR LF; empty when nothing matches.
-QString ListFiles(const QString& mask);
-
 // Case-insensitive order in which runs of ASCII digits compare by value: "arm2" before "arm10";
 // everything else compares by code point after case folding. Independent of the locale; names
 // equal but for case or leading zeros still get a fixed order. A strict total order for any

@@ -1,7 +1,6 @@
 #include "strips/PartStrips.h"
 
 #include "catalogue/Catalogue.h"
-#include "catalogue/PartState.h"
 #include "platform/core/BmpFile.h"
 #include "platform/core/Error.h"
 #include "platform/core/FileSystem.h"
@@ -58,7 +57,7 @@ Variant ReadVariant(const QString& path, bool isFile)
 // Decodes each listed file once, in listing order, on the calling thread: on the two-core
 // machine Varnhold is measured on, decoding on a second thread made loading slower, not faster
 // (Qt's image reader looks each format up under a lock shared by the whole process).
-PartFiles ReadPartFiles(const QString& folder)
+PartFiles ReadPartFiles(const QString& folder, long long maxPixels)
 {
     PartFiles files;
     files.Entries = ListEntries(folder + QStringLiteral("*.bmp"));
@@ -70,7 +69,7 @@ PartFiles ReadPartFiles(const QString& folder)
         // pixels as all its variants together: past the bound the strip cannot be built anyway.
         const Image& pixels = files.Variants.back().Pixels;
         pixelsHeld += static_cast<long long>(pixels.Width()) * pixels.Height();
-        if (pixelsHeld > MaxImagePixels) {
+        if (pixelsHeld > maxPixels) {
             files.TooLarge = true;
             files.Variants.clear();
             break;
@@ -85,10 +84,11 @@ QString TooLargeMessage(const QString& size)
         .arg(size);
 }
 
-Strip AssembleStrip(const QString& folder, int part, const PartFiles& files, std::vector<StartupProblem>& problems)
+Strip AssembleStrip(const QString& folder, Part part, const PartFiles& files, long long maxPixels,
+                    std::vector<StartupProblem>& problems)
 {
     if (files.TooLarge) {
-        problems.push_back({part, folder, TooLargeMessage(QStringLiteral("more than %1 pixels").arg(MaxImagePixels))});
+        problems.push_back({part, folder, TooLargeMessage(QStringLiteral("more than %1 pixels").arg(maxPixels))});
         return {};
     }
     const std::vector<Variant>& variants = files.Variants;
@@ -109,7 +109,7 @@ Strip AssembleStrip(const QString& folder, int part, const PartFiles& files, std
     const long long cellWidth = widest + 2LL;
     const long long cellHeight = tallest + 2LL;
     const long long stripWidth = cellWidth * (static_cast<long long>(files.Entries.size()) + 1);
-    if (stripWidth > std::numeric_limits<std::int32_t>::max() || stripWidth * cellHeight > MaxImagePixels) {
+    if (stripWidth > std::numeric_limits<std::int32_t>::max() || stripWidth * cellHeight > maxPixels) {
         problems.push_back({part, folder, TooLargeMessage(QStringLiteral("%1 × %2 pixels").arg(stripWidth).arg(cellHeight))});
         return {};
     }
@@ -117,38 +117,54 @@ Strip AssembleStrip(const QString& folder, int part, const PartFiles& files, std
     Strip strip;
     strip.CellWidth = std::int32_t(cellWidth);
     strip.Pixels = Image(int(stripWidth), int(cellHeight));
-    int x = int(cellWidth);
-    for (const Variant& variant : variants) {
-        if (variant.What != Variant::Kind::Loaded)
+    strip.CellFiles.resize(files.Entries.size() + 1);
+    int cell = 1;
+    for (std::size_t i = 0; i < variants.size(); ++i) {
+        if (variants[i].What != Variant::Kind::Loaded)
             continue; // takes no cell: the cells after it shift left and the last stays white
-        DrawCentred(variant.Pixels, strip.Pixels, x, int(cellWidth), int(cellHeight));
-        x += int(cellWidth);
+        DrawCentred(variants[i].Pixels, strip.Pixels, cell * int(cellWidth), int(cellWidth), int(cellHeight));
+        strip.CellFiles[std::size_t(cell)] = files.Entries[i].Name;
+        ++cell;
     }
     return strip;
 }
 
 } // namespace
 
-Strip BuildStrip(const QString& folder, int part, std::vector<StartupProblem>& problems)
+QString Strip::FileOfCell(int cell) const
 {
-    return AssembleStrip(folder, part, ReadPartFiles(folder), problems);
+    if (cell < 0 || cell >= CellCount())
+        return {};
+    return CellFiles[std::size_t(cell)];
 }
 
-std::vector<StartupProblem> LoadPartStrips(PartState& state, const QString& programFolder,
+int Strip::CellOfFile(const QString& fileName) const
+{
+    if (fileName.isEmpty())
+        return 0;
+    for (int cell = 1; cell < CellCount(); ++cell)
+        if (CellFiles[std::size_t(cell)] == fileName)
+            return cell;
+    return 0;
+}
+
+Strip BuildStrip(const QString& folder, Part part, std::vector<StartupProblem>& problems, long long maxPixels)
+{
+    return AssembleStrip(folder, part, ReadPartFiles(folder, maxPixels), maxPixels, problems);
+}
+
+std::vector<StartupProblem> LoadPartStrips(PartStrips& strips, const QString& programFolder,
                                            const PartLoaded& partLoaded)
 {
     std::vector<StartupProblem> problems;
-    for (int part = 1; part <= PartCount; ++part) {
-        state.Strips[part] = Image();
-        state.CellWidth[part] = 0;
+    for (Part part : AllParts) {
+        strips[part] = Strip();
         const QString folder = WithTrailingSeparator(programFolder + QLatin1String(PartNames[part]));
         if (!DirectoryExists(folder)) {
             problems.push_back({part, folder, QStringLiteral("The part folder is missing")});
         } else {
             // The variants live only until they are in the strip.
-            Strip strip = BuildStrip(folder, part, problems);
-            state.Strips[part] = std::move(strip.Pixels);
-            state.CellWidth[part] = strip.CellWidth;
+            strips[part] = BuildStrip(folder, part, problems);
         }
         if (partLoaded)
             partLoaded(part);

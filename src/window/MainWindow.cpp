@@ -1,22 +1,21 @@
 #include "window/MainWindow.h"
 
-#include "catalogue/Catalogue.h"
 #include "compose/ComposeTile.h"
 #include "platform/core/BmpFile.h"
 #include "platform/core/Error.h"
 #include "platform/core/FileSystem.h"
+#include "platform/widgets/Application.h"
 #include "platform/widgets/MessageBoxes.h"
-#include "platform/widgets/PaintBox.h"
 #include "platform/widgets/ShellOpen.h"
-#include "strips/PartStrips.h"
-#include "window/core/PickerGeometry.h"
+#include "views/ImageView.h"
+#include "views/core/TestImage.h"
+#include "window/DrawOrderList.h"
+#include "window/VariantPicker.h"
 #include "window/core/StartupReport.h"
 
 #include <QCloseEvent>
-#include <QCoreApplication>
-#include <QKeyEvent>
 #include <QListWidget>
-#include <QScrollArea>
+#include <QCoreApplication>
 #include <QTimer>
 
 namespace varnhold {
@@ -28,59 +27,49 @@ const QString ProposedExportName = QStringLiteral("Tile.bmp");
 
 } // namespace
 
-MainWindow::MainWindow(MainWindowOptions options) : options_(std::move(options))
+MainWindow::MainWindow(MainWindowOptions options, QWidget* parent) : QWidget(parent), options_(std::move(options))
 {
     if (!options_.OpenFolder)
         options_.OpenFolder = ShellOpen;
     if (!options_.ReportStartupProblems)
         options_.ReportStartupProblems = ShowWarningBox;
 
-    SetUpForm();
-    CreateViews();
-    CreatePositionGroup();
-    CreateDrawingOrderGroup();
-    CreateCommandButtons();
-    CreateSaveDialog();
-    SetTabOrder();
-    FormCreate();
-    // The window sees every key before the focused control does, without taking it away.
-    QCoreApplication::instance()->installEventFilter(this);
+    createContent();
+    createViews();
+    createPositionGroup();
+    createDrawOrderGroup();
+    createCommandButtons();
+    createPickerColumn();
+    createActions();
+    fitToScreen();
+
+    setWindowTitle(ApplicationTitle + ReleaseSuffix);
+    programFolder_ = WithTrailingSeparator(options_.ProgramFolder.isEmpty() ? QCoreApplication::applicationDirPath()
+                                                                            : options_.ProgramFolder);
+    loadLibrary();
+    tile_ = Image(TileSize, TileSize);
+    showDrawOrder();
+    drawOrderList_->setFocus();
+    tileChanged();
+    exportPath_ = programFolder_ + ProposedExportName;
 }
 
 MainWindow::~MainWindow() = default;
 
-void MainWindow::FormCreate()
+void MainWindow::loadLibrary()
 {
-    setWindowTitle(windowTitle() + ReleaseSuffix);
-    ProgramFolder = WithTrailingSeparator(options_.ProgramFolder.isEmpty() ? QCoreApplication::applicationDirPath()
-                                                                           : options_.ProgramFolder);
-
     // Pickers stack in part order, each placed below the one before, as each strip is ready.
-    nextPickerTop_ = FirstPickerTop;
-    startupProblems_ = LoadPartStrips(Parts, ProgramFolder, [this](int part) { CreatePicker(part); });
-
-    TileImage = Image(TileSize, TileSize);
+    startupProblems_ = LoadPartStrips(strips_, programFolder_, [this](Part part) { createPicker(part); });
 
     // A background that cannot be read is one more thing to report; the views then do without.
-    const QString background = ProgramFolder + BackgroundFileName;
+    const QString background = programFolder_ + BackgroundFileName;
     if (FileExists(background)) {
         try {
-            BackgroundImage = LoadBmp(background);
+            background_ = LoadBmp(background);
         } catch (const Error& error) {
-            startupProblems_.push_back({0, background, error.Message()});
+            startupProblems_.push_back({std::nullopt, background, error.Message()});
         }
     }
-    TestImage = Image();
-
-    DrawOrder_ListBox->addItems(DefaultDrawOrder());
-    DrawOrder_ListBox->clearSelection();
-    DrawOrder_ListBox->setFocus();
-
-    ComposeTile();
-    Preview_PaintBoxPaint();
-
-    SaveDialog1.InitialDir = ProgramFolder;
-    SaveDialog1.FileName = ProposedExportName;
 }
 
 void MainWindow::showEvent(QShowEvent* event)
@@ -90,52 +79,106 @@ void MainWindow::showEvent(QShowEvent* event)
         return;
     startupReported_ = true;
     // Once the window is on screen, so that the artist sees what the report is about.
-    QTimer::singleShot(0, this, [this] { ReportStartupProblems(); });
+    QTimer::singleShot(0, this, [this] { reportStartupProblems(); });
 }
 
-void MainWindow::ReportStartupProblems()
+void MainWindow::reportStartupProblems()
 {
-    const QString report = StartupReportText(startupProblems_);
-    if (!report.isEmpty())
-        options_.ReportStartupProblems(this, report);
-}
-
-bool MainWindow::eventFilter(QObject* watched, QEvent* event)
-{
-    if (event->type() == QEvent::KeyPress) {
-        auto* widget = qobject_cast<QWidget*>(watched);
-        if (widget && (widget == this || isAncestorOf(widget)))
-            FormKeyDown(static_cast<const QKeyEvent&>(*event));
-    }
-    return false;
-}
-
-void MainWindow::FormKeyDown(const QKeyEvent& key)
-{
-    // Shift or Alt may be held too. A key the focused control passes on to its parents comes by
-    // again; closing a closed window does nothing more.
-    if (key.key() == Qt::Key_Q && key.modifiers().testFlag(Qt::ControlModifier) && isVisible())
-        close();
+    if (!startupProblems_.empty())
+        options_.ReportStartupProblems(this, StartupReportSummary(startupProblems_),
+                                       StartupReportText(startupProblems_));
 }
 
 void MainWindow::closeEvent(QCloseEvent* event)
 {
-    FormClose();
+    // Nothing is kept between runs: the images go with the window; the controls go with it too,
+    // by Qt's ownership.
+    strips_ = PartStrips();
+    tile_ = Image();
+    background_ = Image();
     event->accept();
 }
 
-void MainWindow::FormClose()
+void MainWindow::setComposition(const Composition& next)
 {
-    for (int part = 1; part <= PartCount; ++part) {
-        delete PickerSurfaces[part];
-        PickerSurfaces[part] = nullptr;
-        delete PickerPanels[part];
-        PickerPanels[part] = nullptr;
-        Parts.Strips[part] = Image();
+    if (next == composition_)
+        return;
+    composition_ = next;
+    for (Part part : AllParts)
+        if (pickers_[part])
+            pickers_[part]->setPicked(composition_.Parts[part].Cell);
+    showDrawOrder();
+    tileChanged();
+}
+
+void MainWindow::tileChanged()
+{
+    ComposeTile(tile_, strips_, composition_);
+    previewView_->setImage(tile_);
+    // The scene changes only with the tile, so it is built here, once for both views that show it.
+    const Image scene = BuildTestImage(background_, tile_);
+    sceneView_->setImage(scene);
+    sceneView2x_->setImage(scene);
+}
+
+void MainWindow::pickVariant(Part part, int cell)
+{
+    // The nudge pad then moves the part just picked.
+    selectedPart_ = part;
+    setComposition(PickCell(composition_, part, cell, strips_[part]));
+    showDrawOrder();
+}
+
+void MainWindow::nudgeSelectedPart(Nudge direction)
+{
+    if (selectedPart_)
+        setComposition(NudgePart(composition_, *selectedPart_, direction));
+}
+
+void MainWindow::putSelectedPartBack()
+{
+    if (selectedPart_)
+        setComposition(PutBack(composition_, *selectedPart_));
+}
+
+void MainWindow::moveSelectedPart(Step step)
+{
+    if (selectedPart_)
+        setComposition(MovePart(composition_, *selectedPart_, step));
+}
+
+void MainWindow::showDrawOrder()
+{
+    // Refilled from the composition every time; the list's own row texts are never read back.
+    showingDrawOrder_ = true;
+    if (drawOrderList_->count() != PartCount) {
+        drawOrderList_->clear();
+        for (int row = 0; row < PartCount; ++row)
+            drawOrderList_->addItem(QString());
     }
-    TileImage = Image();
-    BackgroundImage = Image();
-    TestImage = Image();
+    for (int row = 0; row < PartCount; ++row)
+        drawOrderList_->item(row)->setText(PartName(composition_.Order[std::size_t(row)]));
+    if (selectedPart_)
+        drawOrderList_->setCurrentRow(DrawOrderRow(composition_.Order, *selectedPart_));
+    else
+        drawOrderList_->clearSelection();
+    showingDrawOrder_ = false;
+}
+
+void MainWindow::drawOrderSelectionChanged()
+{
+    if (showingDrawOrder_)
+        return;
+    const QList<QListWidgetItem*> selected = drawOrderList_->selectedItems();
+    if (selected.isEmpty())
+        selectedPart_.reset();
+    else
+        selectedPart_ = composition_.Order[std::size_t(drawOrderList_->row(selected.constFirst()))];
+}
+
+void MainWindow::openProgramFolder()
+{
+    options_.OpenFolder(programFolder_);
 }
 
 } // namespace varnhold

@@ -1,118 +1,146 @@
 #pragma once
 
-#include "catalogue/PartState.h"
-#include "catalogue/PerPart.h"
+#include "compose/Commands.h"
+#include "compose/Composition.h"
 #include "platform/core/Image.h"
-#include "platform/widgets/SaveDialog.h"
+#include "strips/PartStrips.h"
 #include "strips/StartupProblem.h"
 
+#include <QRect>
 #include <QWidget>
 
 #include <functional>
+#include <optional>
 #include <vector>
 
 class QGroupBox;
-class QListWidget;
-class QPainter;
 class QPushButton;
 class QScrollArea;
 
 namespace varnhold {
 
-class PaintBox;
+class DrawOrderList;
+class ImageView;
+class VariantPicker;
+
+// What a save dialog is asked for.
+struct SaveFileRequest {
+    QString Title;
+    // File types, each as "Description (*.ext)", the first the default.
+    QStringList Filters;
+    // Added, after a dot, to a typed name that has no extension of its own.
+    QString DefaultSuffix;
+    // The full path proposed; the dialog opens in its folder.
+    QString Proposed;
+};
 
 // What the window takes from outside: main gives the real folder and the desktop's services,
-// a test gives a fixture folder and records what the window asked for.
+// a test gives a fixture folder and answers for the artist.
 struct MainWindowOptions {
     // Where the part folders and "Background.bmp" lie; the executable's folder when empty.
     QString ProgramFolder;
     // Opens a folder in the file manager.
     std::function<void(const QString& folder)> OpenFolder;
-    // Tells the artist, once the window is open, what start-up could not read.
-    std::function<void(QWidget* window, const QString& report)> ReportStartupProblems;
+    // Tells the artist, once the window is open, what start-up could not read: a summary that
+    // fits the screen, and every problem in full.
+    std::function<void(QWidget* window, const QString& summary, const QString& details)> ReportStartupProblems;
+    // Asks for the path to save to; empty when the artist cancels. Qt's save dialog when unset.
+    std::function<QString(QWidget* window, const SaveFileRequest& request)> ChooseSaveFile;
+    // The part of the screen the window must fit in; the available area of the screen when empty.
+    QRect ScreenArea;
 };
 
-// The one window: pickers on the left; the three views, the nudge pad, the draw-order list and
-// the two commands on the right. Its handlers change the state below, recompose and repaint.
+// The one window: pickers on the left; the three views, the nudge pad, the drawing-order list and
+// the two commands on the right. It shows the composition and hands every edit to the core.
 class MainWindow : public QWidget {
+    Q_OBJECT
+
 public:
-    explicit MainWindow(MainWindowOptions options);
+    explicit MainWindow(MainWindowOptions options, QWidget* parent = nullptr);
     ~MainWindow() override;
 
     // Ends in a path separator.
-    QString ProgramFolder;
-    PartState Parts;
-    Image TileImage;
-    Image BackgroundImage;
-    Image TestImage;
-
-    PaintBox* Preview_PaintBox = nullptr;
-    PaintBox* Test_PaintBox = nullptr;
-    PaintBox* TestZoomed_PaintBox = nullptr;
-    QGroupBox* GroupBox2 = nullptr;
-    QPushButton* Button1 = nullptr;
-    QPushButton* Button2 = nullptr;
-    QPushButton* Button3 = nullptr;
-    QPushButton* Button4 = nullptr;
-    QPushButton* Button5 = nullptr;
-    QGroupBox* GroupBox1 = nullptr;
-    QListWidget* DrawOrder_ListBox = nullptr;
-    QPushButton* Button6 = nullptr;
-    QPushButton* Button7 = nullptr;
-    QPushButton* OpenProgamFolder_Button = nullptr;
-    QPushButton* ExportTile_Button = nullptr;
-    SaveDialog SaveDialog1;
-
-    PerPart<QScrollArea*> PickerPanels;
-    PerPart<PaintBox*> PickerSurfaces;
-
+    const QString& programFolder() const { return programFolder_; }
+    const Composition& composition() const { return composition_; }
+    const PartStrips& strips() const { return strips_; }
+    const Image& tileImage() const { return tile_; }
+    const Image& backgroundImage() const { return background_; }
+    std::optional<Part> selectedPart() const { return selectedPart_; }
     // Everything start-up could not read, in the order it was met.
-    const std::vector<StartupProblem>& StartupProblems() const { return startupProblems_; }
+    const std::vector<StartupProblem>& startupProblems() const { return startupProblems_; }
+
+    VariantPicker* picker(Part part) const { return pickers_[part]; }
+    QScrollArea* pickerPanel(Part part) const { return pickerPanels_[part]; }
+    QScrollArea* pickerColumn() const { return pickerColumn_; }
+
+public slots:
+    void nudgeSelectedPart(Nudge direction);
+    void putSelectedPartBack();
+    void moveSelectedPart(Step step);
+    void pickVariant(Part part, int cell);
+    void exportTile();
+    void openProgramFolder();
 
 protected:
-    bool eventFilter(QObject* watched, QEvent* event) override;
     void showEvent(QShowEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
 
 private:
-    // The window itself and its fixed controls, one function per group (WindowLayout.cpp).
-    void SetUpForm();
-    void CreateViews();
-    void CreatePositionGroup();
-    void CreateDrawingOrderGroup();
-    void CreateCommandButtons();
-    void CreateSaveDialog();
-    void SetTabOrder();
+    // Controls, one function per group of the layout (WindowLayout.cpp).
+    void createContent();
+    void createViews();
+    void createPositionGroup();
+    void createDrawOrderGroup();
+    void createCommandButtons();
+    void createPickerColumn();
+    void createActions();
+    void fitToScreen();
 
-    void FormCreate();
-    void FormKeyDown(const QKeyEvent& key);
-    void FormClose();
-    void ReportStartupProblems();
+    void loadLibrary();
+    void createPicker(Part part);
+    void reportStartupProblems();
 
-    // Pickers (Pickers.cpp).
-    void CreatePicker(int part);
-    void PickerPaint(PaintBox& surface, QPainter& painter, const QRect& exposed);
-    void PickerMouseDown(PaintBox& surface, Qt::MouseButton button, Qt::KeyboardModifiers shift,
-                         const QPoint& position);
-
-    // Views (Views.cpp). Preview_PaintBoxPaint is the one refresh every command ends with.
-    void Preview_PaintBoxPaint();
-    void ComposeTile();
-    QStringList DrawOrderRows() const;
-    int SelectedDrawOrderRow() const;
-
-    // Nudge pad and draw order (EditingControls.cpp).
-    void Button1Click(QObject& sender);
-    void Button6Click(QObject& sender);
-
-    // Export and program folder (Export.cpp).
-    void ExportTile_ButtonClick();
-    void OpenProgamFolder_ButtonClick();
+    // Takes the next composition, recomposes and shows it.
+    void setComposition(const Composition& next);
+    void tileChanged();
+    void showDrawOrder();
+    void drawOrderSelectionChanged();
 
     MainWindowOptions options_;
+    QString programFolder_;
+    PartStrips strips_;
+    Composition composition_;
+    std::optional<Part> selectedPart_;
+    Image tile_;
+    Image background_;
     std::vector<StartupProblem> startupProblems_;
-    int nextPickerTop_ = 0;
+    QString exportPath_;
     bool startupReported_ = false;
+    bool showingDrawOrder_ = false;
+
+    QScrollArea* windowScroll_ = nullptr;
+    QWidget* content_ = nullptr;
+    QScrollArea* pickerColumn_ = nullptr;
+    QWidget* pickerStack_ = nullptr;
+    int nextPickerTop_ = 0;
+    PerPart<QScrollArea*> pickerPanels_;
+    PerPart<VariantPicker*> pickers_;
+
+    ImageView* previewView_ = nullptr;
+    ImageView* sceneView_ = nullptr;
+    ImageView* sceneView2x_ = nullptr;
+    QGroupBox* positionGroup_ = nullptr;
+    QPushButton* nudgeUpButton_ = nullptr;
+    QPushButton* nudgeRightButton_ = nullptr;
+    QPushButton* nudgeDownButton_ = nullptr;
+    QPushButton* nudgeLeftButton_ = nullptr;
+    QPushButton* resetPositionButton_ = nullptr;
+    QGroupBox* drawOrderGroup_ = nullptr;
+    DrawOrderList* drawOrderList_ = nullptr;
+    QPushButton* moveBackButton_ = nullptr;
+    QPushButton* moveForwardButton_ = nullptr;
+    QPushButton* openProgramFolderButton_ = nullptr;
+    QPushButton* exportTileButton_ = nullptr;
 };
 
 } // namespace varnhold

@@ -1,19 +1,23 @@
 #include "window/MainWindow.h"
 
 #include "platform/widgets/Application.h"
-#include "platform/widgets/ListBox.h"
-#include "platform/widgets/PaintBox.h"
-#include "platform/widgets/Tag.h"
-#include "views/TileViews.h"
-#include "window/core/EditingCommands.h"
+#include "views/ImageView.h"
+#include "window/DrawOrderList.h"
+#include "window/VariantPicker.h"
+#include "window/core/PickerGeometry.h"
 
+#include <QAction>
 #include <QFontDatabase>
 #include <QGroupBox>
 #include <QGuiApplication>
-#include <QListWidget>
 #include <QPushButton>
 #include <QScreen>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QStyledItemDelegate>
+#include <QVBoxLayout>
+
+#include <algorithm>
 
 namespace varnhold {
 namespace {
@@ -24,13 +28,18 @@ constexpr QRgb WindowColour = 0xAAAAAA;
 constexpr QRgb ListColour = 0xCCCCCC;
 constexpr int FontPixels = 13;
 constexpr int ListRowHeight = 16;
+// The pickers' column reaches to just short of the views; its scroll bar, when it has one, stands
+// in the gap between the pickers and the views.
+constexpr int PickerColumnWidth = 668;
+// Room for a window manager's frame and title bar around the client area.
+constexpr QSize FrameAllowance{16, 48};
 
 const QString UpArrow = QStringLiteral("\u2191");
 const QString RightArrow = QStringLiteral("\u2192");
 const QString DownArrow = QStringLiteral("\u2193");
 const QString LeftArrow = QStringLiteral("\u2190");
 
-// Every row of the draw-order list exactly 16 pixels high, so all eleven fit without scrolling.
+// Every row of the drawing-order list exactly 16 pixels high, so all eleven fit without scrolling.
 class FixedRowHeight : public QStyledItemDelegate {
 public:
     using QStyledItemDelegate::QStyledItemDelegate;
@@ -49,117 +58,210 @@ QFont WindowFont()
     return font;
 }
 
-QPushButton* MakeButton(QWidget* parent, const QString& caption, int left, int top, int width, int height,
-                        int tag = 0)
+template <typename Widget>
+Widget* Named(Widget* widget, const char* name, const QRect& geometry)
 {
-    auto* button = new QPushButton(caption, parent);
-    button->setGeometry(left, top, width, height);
-    SetTag(*button, tag);
-    return button;
+    widget->setObjectName(QLatin1String(name));
+    widget->setGeometry(geometry);
+    return widget;
+}
+
+QPushButton* MakeButton(QWidget* parent, const char* name, const QString& caption, const QRect& geometry)
+{
+    return Named(new QPushButton(caption, parent), name, geometry);
+}
+
+// A button whose click runs handler, with whatever it throws shown to the artist.
+template <typename Handler>
+void OnClick(QPushButton* button, QObject* context, Handler handler)
+{
+    QObject::connect(button, &QPushButton::clicked, context, [handler] { RunHandler(handler); });
 }
 
 } // namespace
 
-void MainWindow::SetUpForm()
+void MainWindow::createContent()
 {
-    setWindowTitle(ApplicationTitle);
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
                    | Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
-    setFixedSize(ClientWidth, ClientHeight);
     QPalette colours = palette();
     colours.setColor(QPalette::Window, QColor(WindowColour));
     setPalette(colours);
     setAutoFillBackground(true);
     setFont(WindowFont());
-    if (const QScreen* screen = QGuiApplication::primaryScreen())
-        move(screen->availableGeometry().center() - rect().center());
+
+    // The client area is fixed; on a screen too small for it the window shows what fits and
+    // scrolls the rest.
+    windowScroll_ = new QScrollArea(this);
+    windowScroll_->setObjectName(QStringLiteral("windowScroll"));
+    windowScroll_->setFrameShape(QFrame::NoFrame);
+    windowScroll_->setFocusPolicy(Qt::NoFocus);
+    windowScroll_->setBackgroundRole(QPalette::Window);
+    windowScroll_->setWidgetResizable(false);
+    content_ = new QWidget;
+    content_->setObjectName(QStringLiteral("content"));
+    content_->setFixedSize(ClientWidth, ClientHeight);
+    windowScroll_->setWidget(content_);
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->addWidget(windowScroll_);
 }
 
-void MainWindow::CreateViews()
+void MainWindow::fitToScreen()
 {
-    Preview_PaintBox = new PaintBox(this);
-    Preview_PaintBox->setGeometry(PreviewBounds); // 680, 16, 256 × 256
-    Test_PaintBox = new PaintBox(this);
-    Test_PaintBox->setGeometry(TestBounds); // 888, 288, 96 × 96
-    TestZoomed_PaintBox = new PaintBox(this);
-    TestZoomed_PaintBox->setGeometry(TestZoomedBounds); // 680, 288, 192 × 192
-    // Each view paints every pixel of what is exposed, the window's grey included, so nothing
-    // beneath needs painting first and nothing of an earlier tile can be left showing.
-    for (PaintBox* view : {Preview_PaintBox, Test_PaintBox, TestZoomed_PaintBox})
-        view->setAttribute(Qt::WA_OpaquePaintEvent);
-
-    Preview_PaintBox->SetOnPaint(
-        [this](QPainter& painter, const QRect& exposed) { PaintPreview(painter, exposed, TileImage); });
-    Test_PaintBox->SetOnPaint([this](QPainter& painter, const QRect& exposed) {
-        PaintTest(painter, exposed, TestImage, palette().color(QPalette::Window));
-    });
-    TestZoomed_PaintBox->SetOnPaint([this](QPainter& painter, const QRect& exposed) {
-        PaintTestZoomed(painter, exposed, TestImage, palette().color(QPalette::Window));
-    });
+    QRect area = options_.ScreenArea;
+    if (area.isEmpty())
+        if (const QScreen* screen = QGuiApplication::primaryScreen())
+            area = screen->availableGeometry();
+    const QSize room = area.size() - FrameAllowance;
+    const QSize client(ClientWidth, ClientHeight);
+    if (area.isEmpty() || (room.width() >= client.width() && room.height() >= client.height())) {
+        setFixedSize(client);
+        if (!area.isEmpty())
+            move(area.center() - rect().center());
+        return;
+    }
+    // The artist may make it larger again, up to the client area, but never larger than that.
+    const QSize fitted = client.boundedTo(room);
+    setMinimumSize(std::min(fitted.width(), 320), std::min(fitted.height(), 240));
+    setMaximumSize(client);
+    resize(fitted);
+    move(area.topLeft());
 }
 
-void MainWindow::CreatePositionGroup()
+void MainWindow::createViews()
 {
-    GroupBox2 = new QGroupBox(QStringLiteral(" Body part position"), this);
-    GroupBox2->setGeometry(680, 504, 145, 129);
-    //                                     caption     left, top, w,  h,  tag
-    Button1 = MakeButton(GroupBox2, UpArrow, 56, 24, 33, 25, int(NudgeTag::Up));
-    Button2 = MakeButton(GroupBox2, RightArrow, 96, 56, 33, 25, int(NudgeTag::Right));
-    Button3 = MakeButton(GroupBox2, DownArrow, 56, 88, 33, 25, int(NudgeTag::Down));
-    Button4 = MakeButton(GroupBox2, LeftArrow, 16, 56, 33, 25, int(NudgeTag::Left));
-    Button5 = MakeButton(GroupBox2, QString(), 56, 56, 33, 25, int(NudgeTag::Reset));
-
-    for (QPushButton* button : {Button1, Button2, Button3, Button4, Button5})
-        connect(button, &QPushButton::clicked, this, [this, button] { RunHandler([&] { Button1Click(*button); }); });
+    previewView_ = Named(new ImageView(ImageView::Fit::Stretch, ImageView::White::Opaque, content_), "previewView",
+                         {680, 16, 256, 256});
+    sceneView_ = Named(new ImageView(ImageView::Fit::RealSize, ImageView::White::Transparent, content_), "sceneView",
+                       {888, 288, 96, 96});
+    sceneView2x_ = Named(new ImageView(ImageView::Fit::Stretch, ImageView::White::Transparent, content_),
+                         "sceneView2x", {680, 288, 192, 192});
 }
 
-void MainWindow::CreateDrawingOrderGroup()
+void MainWindow::createPositionGroup()
 {
-    GroupBox1 = new QGroupBox(QStringLiteral(" Body part drawing order "), this);
-    GroupBox1->setGeometry(680, 656, 209, 217);
+    positionGroup_ = Named(new QGroupBox(QStringLiteral(" Body part position"), content_), "positionGroup",
+                           {680, 504, 145, 129});
+    nudgeUpButton_ = MakeButton(positionGroup_, "nudgeUpButton", UpArrow, {56, 24, 33, 25});
+    nudgeRightButton_ = MakeButton(positionGroup_, "nudgeRightButton", RightArrow, {96, 56, 33, 25});
+    nudgeDownButton_ = MakeButton(positionGroup_, "nudgeDownButton", DownArrow, {56, 88, 33, 25});
+    nudgeLeftButton_ = MakeButton(positionGroup_, "nudgeLeftButton", LeftArrow, {16, 56, 33, 25});
+    resetPositionButton_ = MakeButton(positionGroup_, "resetPositionButton", QString(), {56, 56, 33, 25});
 
-    DrawOrder_ListBox = new ListBox(GroupBox1);
-    DrawOrder_ListBox->setGeometry(16, 24, 137, 177);
-    DrawOrder_ListBox->setFrameShape(QFrame::NoFrame);
-    DrawOrder_ListBox->setSelectionMode(QAbstractItemView::SingleSelection);
-    DrawOrder_ListBox->setSortingEnabled(false);
-    DrawOrder_ListBox->setUniformItemSizes(true);
-    DrawOrder_ListBox->setItemDelegate(new FixedRowHeight(DrawOrder_ListBox));
-    QPalette colours = DrawOrder_ListBox->palette();
+    OnClick(nudgeUpButton_, this, [this] { nudgeSelectedPart(Nudge::Up); });
+    OnClick(nudgeRightButton_, this, [this] { nudgeSelectedPart(Nudge::Right); });
+    OnClick(nudgeDownButton_, this, [this] { nudgeSelectedPart(Nudge::Down); });
+    OnClick(nudgeLeftButton_, this, [this] { nudgeSelectedPart(Nudge::Left); });
+    OnClick(resetPositionButton_, this, [this] { putSelectedPartBack(); });
+}
+
+void MainWindow::createDrawOrderGroup()
+{
+    drawOrderGroup_ = Named(new QGroupBox(QStringLiteral(" Body part drawing order "), content_), "drawOrderGroup",
+                            {680, 656, 209, 217});
+
+    drawOrderList_ = Named(new DrawOrderList(drawOrderGroup_), "drawOrderList", {16, 24, 137, 177});
+    drawOrderList_->setFrameShape(QFrame::NoFrame);
+    drawOrderList_->setSelectionMode(QAbstractItemView::SingleSelection);
+    drawOrderList_->setSortingEnabled(false);
+    drawOrderList_->setUniformItemSizes(true);
+    drawOrderList_->setItemDelegate(new FixedRowHeight(drawOrderList_));
+    QPalette colours = drawOrderList_->palette();
     colours.setColor(QPalette::Base, QColor(ListColour));
-    DrawOrder_ListBox->setPalette(colours);
+    drawOrderList_->setPalette(colours);
+    connect(drawOrderList_, &QListWidget::itemSelectionChanged, this, [this] { drawOrderSelectionChanged(); });
 
-    //                                     caption     left, top, w,  h,  tag
-    Button6 = MakeButton(GroupBox1, UpArrow, 160, 144, 33, 25, int(OrderTag::Up));
-    Button7 = MakeButton(GroupBox1, DownArrow, 160, 176, 33, 25, int(OrderTag::Down));
-
-    for (QPushButton* button : {Button6, Button7})
-        connect(button, &QPushButton::clicked, this, [this, button] { RunHandler([&] { Button6Click(*button); }); });
+    moveBackButton_ = MakeButton(drawOrderGroup_, "moveBackButton", UpArrow, {160, 144, 33, 25});
+    moveForwardButton_ = MakeButton(drawOrderGroup_, "moveForwardButton", DownArrow, {160, 176, 33, 25});
+    OnClick(moveBackButton_, this, [this] { moveSelectedPart(Step::Back); });
+    OnClick(moveForwardButton_, this, [this] { moveSelectedPart(Step::Forward); });
 }
 
-void MainWindow::CreateCommandButtons()
+void MainWindow::createCommandButtons()
 {
-    //                                                 caption                   left, top, w,  h
-    OpenProgamFolder_Button = MakeButton(this, QStringLiteral("Open program folder"), 680, 896, 161, 25);
-    ExportTile_Button = MakeButton(this, QStringLiteral("Export tile as bitmap"), 848, 896, 161, 25);
+    openProgramFolderButton_ = MakeButton(content_, "openProgramFolderButton", QStringLiteral("Open program folder"),
+                                          {680, 896, 161, 25});
+    exportTileButton_ = MakeButton(content_, "exportTileButton", QStringLiteral("Export tile as bitmap"),
+                                   {848, 896, 161, 25});
+    OnClick(openProgramFolderButton_, this, [this] { openProgramFolder(); });
+    OnClick(exportTileButton_, this, [this] { exportTile(); });
 
-    connect(OpenProgamFolder_Button, &QPushButton::clicked, this,
-            [this] { RunHandler([this] { OpenProgamFolder_ButtonClick(); }); });
-    connect(ExportTile_Button, &QPushButton::clicked, this, [this] { RunHandler([this] { ExportTile_ButtonClick(); }); });
-}
-
-void MainWindow::SetTabOrder()
-{
     // The drawing-order group first, so the list has the focus when the window opens.
-    setTabOrder(DrawOrder_ListBox, Button6);
-    setTabOrder(Button6, Button7);
-    setTabOrder(Button7, Button1);
-    setTabOrder(Button1, Button2);
-    setTabOrder(Button2, Button3);
-    setTabOrder(Button3, Button4);
-    setTabOrder(Button4, Button5);
-    setTabOrder(Button5, OpenProgamFolder_Button);
-    setTabOrder(OpenProgamFolder_Button, ExportTile_Button);
+    setTabOrder(drawOrderList_, moveBackButton_);
+    setTabOrder(moveBackButton_, moveForwardButton_);
+    setTabOrder(moveForwardButton_, nudgeUpButton_);
+    setTabOrder(nudgeUpButton_, nudgeRightButton_);
+    setTabOrder(nudgeRightButton_, nudgeDownButton_);
+    setTabOrder(nudgeDownButton_, nudgeLeftButton_);
+    setTabOrder(nudgeLeftButton_, resetPositionButton_);
+    setTabOrder(resetPositionButton_, openProgramFolderButton_);
+    setTabOrder(openProgramFolderButton_, exportTileButton_);
+}
+
+void MainWindow::createPickerColumn()
+{
+    // Scrolls up and down only when the stacked pickers are taller than the window.
+    pickerColumn_ = Named(new QScrollArea(content_), "pickerColumn", {0, 0, PickerColumnWidth, ClientHeight});
+    pickerColumn_->setFrameShape(QFrame::NoFrame);
+    pickerColumn_->setFocusPolicy(Qt::NoFocus);
+    pickerColumn_->setBackgroundRole(QPalette::Window);
+    pickerColumn_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    pickerColumn_->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    pickerColumn_->setWidgetResizable(false);
+    pickerStack_ = new QWidget;
+    pickerStack_->setObjectName(QStringLiteral("pickerStack"));
+    pickerStack_->resize(PickerColumnWidth, ClientHeight);
+    pickerColumn_->setWidget(pickerStack_);
+    pickerColumn_->lower();
+    nextPickerTop_ = FirstPickerTop;
+}
+
+void MainWindow::createPicker(Part part)
+{
+    const Strip& strip = strips_[part];
+
+    auto* panel = new QScrollArea(pickerStack_);
+    panel->setObjectName(QStringLiteral("pickerPanel ") + PartName(part));
+    panel->setGeometry(PickerLeft, nextPickerTop_, PickerWidth, PickerPanelHeight(strip.Pixels.Height()));
+    panel->setFrameStyle(QFrame::StyledPanel | QFrame::Sunken);
+    panel->setFocusPolicy(Qt::NoFocus);
+    panel->setBackgroundRole(QPalette::Window);
+    panel->setWidgetResizable(false);
+    panel->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    panel->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+
+    auto* picker = new VariantPicker(part);
+    picker->setObjectName(QStringLiteral("picker ") + PartName(part));
+    picker->setStrip(strip.Pixels, strip.CellWidth);
+    picker->setPicked(composition_.Parts[part].Cell);
+    panel->setWidget(picker);
+    connect(picker, &VariantPicker::cellClicked, this,
+            [this, part](int cell) { RunHandler([&] { pickVariant(part, cell); }); });
+
+    QScrollBar* scrollBar = panel->horizontalScrollBar();
+    scrollBar->setTracking(true);
+    if (strip.CellWidth > 0)
+        scrollBar->setSingleStep(PickerLineStep(strip.CellWidth));
+    panel->show();
+
+    pickerPanels_[part] = panel;
+    pickers_[part] = picker;
+    nextPickerTop_ = NextPickerTop(nextPickerTop_, panel->height());
+    pickerStack_->resize(PickerColumnWidth, std::max(ClientHeight, nextPickerTop_));
+}
+
+void MainWindow::createActions()
+{
+    // Closes the window whichever control has the focus; Shift or Alt may be held too.
+    auto* quit = new QAction(QStringLiteral("Quit"), this);
+    quit->setObjectName(QStringLiteral("quitAction"));
+    quit->setShortcuts({QKeySequence(Qt::CTRL | Qt::Key_Q), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Q),
+                        QKeySequence(Qt::CTRL | Qt::ALT | Qt::Key_Q),
+                        QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::ALT | Qt::Key_Q)});
+    quit->setShortcutContext(Qt::WindowShortcut);
+    connect(quit, &QAction::triggered, this, &QWidget::close);
+    addAction(quit);
 }
 
 } // namespace varnhold

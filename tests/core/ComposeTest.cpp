@@ -1,5 +1,5 @@
 #include "catalogue/Catalogue.h"
-#include "catalogue/PartState.h"
+#include "compose/Composition.h"
 #include "compose/ComposeTile.h"
 #include "compose/VariantBounds.h"
 #include "strips/DrawCentred.h"
@@ -10,10 +10,17 @@
 namespace varnhold {
 namespace {
 
+using testing::InkBox;
 using testing::MakeImage;
 
+// The strips and the artist's choices that a tile is composed from.
+struct Scene {
+    PartStrips strips;
+    Composition composition;
+};
+
 // Gives part a strip holding the variants, laid out as the loader lays them, and picks variant 1.
-void GiveStrip(PartState& state, int part, const std::vector<Image>& variants)
+void GiveStrip(Scene& state, Part part, const std::vector<Image>& variants)
 {
     int widest = 0;
     int tallest = 0;
@@ -26,35 +33,39 @@ void GiveStrip(PartState& state, int part, const std::vector<Image>& variants)
     Image strip(cw * int(variants.size() + 1), ch);
     for (std::size_t i = 0; i < variants.size(); ++i)
         DrawCentred(variants[i], strip, cw * int(i + 1), cw, ch);
-    state.Strips[part] = strip;
-    state.CellWidth[part] = cw;
-    state.SelectedVariant[part] = 1;
+    state.strips[part].Pixels = strip;
+    state.strips[part].CellWidth = cw;
+    state.strips[part].CellFiles.resize(variants.size() + 1);
+    state.composition.Parts[part].Cell = 1;
 }
 
-// The box of the tile's non-white pixels.
-Rect InkBox(const Image& tile)
-{
-    Rect box{tile.Width(), tile.Height(), 0, 0};
-    for (int y = 0; y < tile.Height(); ++y)
-        for (int x = 0; x < tile.Width(); ++x)
-            if (tile.Pixel(x, y) != KeyColour)
-                box = {std::min(box.Left, x), std::min(box.Top, y), std::max(box.Right, x + 1),
-                       std::max(box.Bottom, y + 1)};
-    return box.IsEmpty() ? Rect{} : box;
-}
 
-Image Compose(const PartState& state, const QStringList& order = DefaultDrawOrder())
+Image Compose(const Scene& state)
 {
     Image tile(TileSize, TileSize, 0x123456); // anything left over from before must go
-    ComposeTile(tile, state, order);
+    ComposeTile(tile, state.strips, state.composition);
     return tile;
+}
+
+Image Compose(Scene state, const DrawOrder& order)
+{
+    state.composition.Order = order;
+    return Compose(state);
+}
+
+// The default order with a and b swapped.
+DrawOrder Swapped(Part a, Part b)
+{
+    DrawOrder order = DefaultDrawOrder();
+    std::iter_swap(std::find(order.begin(), order.end(), a), std::find(order.begin(), order.end(), b));
+    return order;
 }
 
 TEST(ComposeTile, NothingPickedGivesAWhiteTile)
 {
-    PartState state;
-    GiveStrip(state, 1, {MakeImage(4, 4, 0)});
-    state.SelectedVariant[1] = 0;
+    Scene state;
+    GiveStrip(state, Part::Head, {MakeImage(4, 4, 0)});
+    state.composition.Parts[Part::Head].Cell = 0;
     EXPECT_TRUE(Compose(state) == Image(TileSize, TileSize));
 }
 
@@ -64,8 +75,8 @@ TEST(ComposeTile, CentredPiecesTruncateTowardZero)
     // 33 wide: (32 - 33) / 2 is 0, the last column is cut off; 35 wide: -3 / 2 is -1, not -2.
     const std::vector<Case> cases = {{20, {6, 0, 26, 3}}, {33, {0, 0, 32, 3}}, {35, {0, 0, 32, 3}}, {1, {15, 0, 16, 3}}};
     for (const Case& c : cases) {
-        PartState state;
-        GiveStrip(state, 1, {MakeImage(c.width, 3, 0x00AA00, [&](int x, int) { return Rgb(x); })});
+        Scene state;
+        GiveStrip(state, Part::Head, {MakeImage(c.width, 3, 0x00AA00, [&](int x, int) { return Rgb(x); })});
         const Image tile = Compose(state);
         EXPECT_EQ(InkBox(tile), c.ink) << c.width;
         if (c.width == 35) {
@@ -81,37 +92,37 @@ TEST(ComposeTile, ArmRightSitsAtItsPlacePlusTheNudge)
 {
     struct Case { int nudgeX, nudgeY, x, y; };
     for (const Case& c : std::vector<Case>{{0, 0, 22, 9}, {-3, 2, 19, 11}}) {
-        PartState state;
-        GiveStrip(state, 4, {MakeImage(5, 12, 0x880000)});
-        state.NudgeX[4] = c.nudgeX;
-        state.NudgeY[4] = c.nudgeY;
+        Scene state;
+        GiveStrip(state, Part::ArmRight, {MakeImage(5, 12, 0x880000)});
+        state.composition.Parts[Part::ArmRight].OffsetX = c.nudgeX;
+        state.composition.Parts[Part::ArmRight].OffsetY = c.nudgeY;
         EXPECT_EQ(InkBox(Compose(state)), (Rect{c.x, c.y, c.x + 5, c.y + 12}));
     }
 }
 
 TEST(ComposeTile, WhiteMarginsInsideTheFileAreTrimmedAway)
 {
-    PartState state;
+    Scene state;
     const Image framed = MakeImage(14, 14, KeyColour, [](int x, int y) {
         return x >= 4 && x < 10 && y >= 4 && y < 10 ? Rgb(0x0000CC) : KeyColour;
     });
-    GiveStrip(state, 2, {framed});
-    EXPECT_EQ(VariantBounds(state, 2), (Rect{16 + 5, 5, 16 + 11, 11}));
+    GiveStrip(state, Part::Torso, {framed});
+    EXPECT_EQ(VariantBounds(state.strips[Part::Torso], 1), (Rect{16 + 5, 5, 16 + 11, 11}));
     EXPECT_EQ(InkBox(Compose(state)), (Rect{13, 8, 19, 14})); // Torso: centred, y = 8
 }
 
-TEST(ComposeTile, LaterRowsCoverEarlierOnesButNotWithWhite)
+TEST(ComposeTile, LaterPartsCoverEarlierOnesButNotWithWhite)
 {
     // Torso (centred, y 8) and Robe (centred, y 8) overlap; the robe is red with a white hole.
-    PartState state;
-    GiveStrip(state, 2, {MakeImage(4, 4, 0x0000FF)});
-    GiveStrip(state, 6, {MakeImage(4, 4, 0xFF0000, [](int x, int y) { return x == 1 && y == 1 ? KeyColour : 0xFF0000; })});
+    Scene state;
+    GiveStrip(state, Part::Torso, {MakeImage(4, 4, 0x0000FF)});
+    GiveStrip(state, Part::Robe, {MakeImage(4, 4, 0xFF0000, [](int x, int y) { return x == 1 && y == 1 ? KeyColour : 0xFF0000; })});
 
-    const Image robeInFront = Compose(state, {"Torso", "Robe"});
+    const Image robeInFront = Compose(state, Swapped(Part::Robe, Part::Torso));
     EXPECT_EQ(robeInFront.Pixel(14, 8), 0xFF0000u);
     EXPECT_EQ(robeInFront.Pixel(15, 9), 0x0000FFu); // the torso shows through the white hole
 
-    const Image torsoInFront = Compose(state, {"Robe", "Torso"});
+    const Image torsoInFront = Compose(state);
     EXPECT_EQ(torsoInFront.Pixel(14, 8), 0x0000FFu);
     EXPECT_EQ(torsoInFront.Pixel(15, 9), 0x0000FFu);
 }
@@ -120,43 +131,41 @@ TEST(ComposeTile, PiecesOffTheTileLeaveNoTrace)
 {
     for (auto [nudgeX, nudgeY] : std::vector<std::pair<int, int>>{
              {-100, 0}, {40, 0}, {0, -20}, {0, 40}, {INT32_MIN, 0}, {0, INT32_MAX}}) {
-        PartState state;
-        GiveStrip(state, 10, {MakeImage(3, 3, 0x333333)});
-        state.NudgeX[10] = nudgeX;
-        state.NudgeY[10] = nudgeY;
+        Scene state;
+        GiveStrip(state, Part::ItemLeft, {MakeImage(3, 3, 0x333333)});
+        state.composition.Parts[Part::ItemLeft].OffsetX = nudgeX;
+        state.composition.Parts[Part::ItemLeft].OffsetY = nudgeY;
         EXPECT_TRUE(Compose(state) == Image(TileSize, TileSize)) << nudgeX << "," << nudgeY;
     }
     // Partly off: only what is on the tile is drawn.
-    PartState state;
-    GiveStrip(state, 10, {MakeImage(3, 3, 0x333333)});
-    state.NudgeX[10] = -3;
-    state.NudgeY[10] = -1;
+    Scene state;
+    GiveStrip(state, Part::ItemLeft, {MakeImage(3, 3, 0x333333)});
+    state.composition.Parts[Part::ItemLeft].OffsetX = -3;
+    state.composition.Parts[Part::ItemLeft].OffsetY = -1;
     EXPECT_EQ(InkBox(Compose(state)), (Rect{0, 0, 1, 2}));
 }
 
-TEST(ComposeTile, RowsNamingNoPartAndCellsWithoutInkAreSkipped)
+TEST(ComposeTile, CellsWithoutInkAreSkipped)
 {
-    PartState state;
-    GiveStrip(state, 1, {MakeImage(2, 2, 0x00FF00), MakeImage(2, 2, KeyColour)});
-    EXPECT_EQ(InkBox(Compose(state, {"head", "Nobody", ""})), Rect{});
-
-    state.SelectedVariant[1] = 2; // an all-white variant
-    EXPECT_EQ(VariantBounds(state, 1), Rect{});
-    EXPECT_TRUE(Compose(state) == Image(TileSize, TileSize));
-
-    state.SelectedVariant[1] = 3; // a trailing empty cell past the strip's last variant
-    EXPECT_TRUE(Compose(state) == Image(TileSize, TileSize));
-    state.SelectedVariant[1] = 1000; // beyond the strip altogether
-    EXPECT_TRUE(Compose(state) == Image(TileSize, TileSize));
+    Scene state;
+    GiveStrip(state, Part::Head, {MakeImage(2, 2, 0x00FF00), MakeImage(2, 2, KeyColour)});
+    const struct {
+        const char* what;
+        int cell;
+    } cases[] = {{"an all-white variant", 2}, {"a white cell past the last variant", 3}, {"beyond the strip", 1000}};
+    for (const auto& c : cases) {
+        state.composition.Parts[Part::Head].Cell = c.cell;
+        EXPECT_EQ(VariantBounds(state.strips[Part::Head], c.cell), Rect{}) << c.what;
+        EXPECT_TRUE(Compose(state) == Image(TileSize, TileSize)) << c.what;
+    }
 }
 
 TEST(VariantBounds, NeverReachesIntoTheNextCell)
 {
-    PartState state;
-    GiveStrip(state, 1, {MakeImage(2, 2, 0x010101), MakeImage(4, 4, 0x020202)});
-    EXPECT_EQ(VariantBounds(state, 1), (Rect{8, 2, 10, 4}));
-    state.SelectedVariant[1] = 2;
-    EXPECT_EQ(VariantBounds(state, 1), (Rect{13, 1, 17, 5}));
+    Scene state;
+    GiveStrip(state, Part::Head, {MakeImage(2, 2, 0x010101), MakeImage(4, 4, 0x020202)});
+    EXPECT_EQ(VariantBounds(state.strips[Part::Head], 1), (Rect{8, 2, 10, 4}));
+    EXPECT_EQ(VariantBounds(state.strips[Part::Head], 2), (Rect{13, 1, 17, 5}));
 }
 
 } // namespace

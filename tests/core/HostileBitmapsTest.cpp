@@ -1,5 +1,5 @@
 #include "catalogue/Catalogue.h"
-#include "catalogue/PartState.h"
+#include "compose/Composition.h"
 #include "compose/ComposeTile.h"
 #include "platform/core/BmpFile.h"
 #include "platform/core/Error.h"
@@ -54,7 +54,7 @@ struct HostileLibrary {
     HostileLibrary()
     {
         for (std::size_t i = 0; i < Corpus.size(); ++i) {
-            const int part = int(i % PartCount) + 1;
+            const Part part = AllParts[i % PartCount];
             const QString path = Program.MakeFolder(QLatin1String(PartNames[part])) + Corpus[i].Name;
             WriteBytes(path, Corpus[i].Bytes);
             ByPath[path] = &Corpus[i];
@@ -81,7 +81,7 @@ struct HostileLibrary {
 
     // The strip the part's folder must give: the loadable files in listing order, each centred in
     // its cell; everything else takes no cell but counts.
-    Image ExpectedStrip(int part) const
+    Image ExpectedStrip(Part part) const
     {
         const QString folder = Program.File(QLatin1String(PartNames[part])) + QLatin1Char('/');
         const QStringList names = ListFileNames(folder + "*.bmp");
@@ -112,8 +112,8 @@ std::vector<std::string> CheckStartUp(const HostileLibrary& library)
 {
     std::vector<std::string> faults;
     auto fault = [&](const QString& text) { faults.push_back(text.toStdString()); };
-    PartState state;
-    const std::vector<StartupProblem> problems = LoadPartStrips(state, library.Program.Path());
+    PartStrips strips;
+    const std::vector<StartupProblem> problems = LoadPartStrips(strips, library.Program.Path());
 
     std::map<QString, QString> expected = library.OtherProblems;
     for (const auto& [path, file] : library.ByPath)
@@ -125,24 +125,22 @@ std::vector<std::string> CheckStartUp(const HostileLibrary& library)
             fault("unexpected problem: " + problem.Path + ": " + problem.Message);
         else if (!problem.Message.startsWith(found->second))
             fault(problem.Path + ": message \"" + problem.Message + "\", expected \"" + found->second + "\"");
-        else if (!problem.Path.contains(QLatin1Char('/') + QLatin1String(PartNames[problem.Part]) + QLatin1Char('/')))
-            fault(problem.Path + ": named for part " + QString::number(problem.Part));
+        else if (!problem.OfPart || !problem.Path.contains(QLatin1Char('/') + PartName(*problem.OfPart) + QLatin1Char('/')))
+            fault(problem.Path + ": named for the wrong part");
         if (found != expected.end())
             expected.erase(found);
     }
     for (const auto& [path, message] : expected)
         fault("not named among the problems: " + path);
 
-    for (int part = 1; part <= PartCount; ++part) {
-        if (!(state.Strips[part] == library.ExpectedStrip(part)))
-            fault(QStringLiteral("the strip of %1 is not as expected").arg(QLatin1String(PartNames[part])));
-        state.SelectedVariant[part] = state.CellWidth[part] > 0 ? 1 : 0;
+    Composition composition;
+    for (Part part : AllParts) {
+        if (!(strips[part].Pixels == library.ExpectedStrip(part)))
+            fault(QStringLiteral("the strip of %1 is not as expected").arg(PartName(part)));
+        composition.Parts[part].Cell = strips[part].CellWidth > 0 ? 1 : 0;
     }
     Image tile(TileSize, TileSize);
-    QStringList order;
-    for (int part = 1; part <= PartCount; ++part)
-        order.append(QLatin1String(PartNames[part]));
-    ComposeTile(tile, state, order);
+    ComposeTile(tile, strips, composition);
     bool drawn = false;
     for (int y = 0; y < TileSize; ++y)
         for (int x = 0; x < TileSize; ++x)

@@ -61,19 +61,12 @@ TEST(Image, WholeFactorStretchTurnsEachPixelIntoABlock)
     EXPECT_EQ(keyed.Pixel(4, 3), Source().Pixel(2, 1));
 }
 
-TEST(Image, CopyRectTakesThePixelsUnchangedAndFrameRectDrawsTheInsideBorder)
+TEST(Image, CopyRectTakesThePixelsUnchanged)
 {
     Image piece(2, 2, 0);
     piece.CopyRect(0, 0, Source(), {1, 0, 3, 2});
     EXPECT_EQ(piece.Pixel(0, 0), KeyColour);
     EXPECT_EQ(piece.Pixel(1, 1), Source().Pixel(2, 1));
-
-    Image framed(5, 4);
-    framed.FrameRect({1, 0, 4, 4}, 0xFF0000);
-    const char* expected[] = {".RRR.", ".R.R.", ".R.R.", ".RRR."};
-    for (int y = 0; y < 4; ++y)
-        for (int x = 0; x < 5; ++x)
-            EXPECT_EQ(framed.Pixel(x, y), expected[y][x] == 'R' ? 0xFF0000u : KeyColour) << x << "," << y;
 }
 
 TEST(Image, EmptyImagesDrawNothingAndCompareEqual)

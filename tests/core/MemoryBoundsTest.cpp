@@ -1,5 +1,4 @@
 #include "catalogue/Catalogue.h"
-#include "catalogue/PartState.h"
 #include "strips/PartStrips.h"
 #include "support/BmpBuilder.h"
 #include "support/Child.h"
@@ -74,19 +73,19 @@ TEST(MemoryBounds, HugeDeclaredSizesAndAnOversizedStripLoadUnderATightLimit)
     const auto result = RunInChild([&] {
         if (setrlimit(RLIMIT_AS, &limit) != 0)
             return 10;
-        PartState state;
-        const auto problems = LoadPartStrips(state, program.Path());
+        PartStrips strips;
+        const auto problems = LoadPartStrips(strips, program.Path());
         int tooLargeInHead = 0;
         bool torsoRefused = false;
         for (const StartupProblem& problem : problems) {
-            tooLargeInHead += problem.Part == 1 && problem.Message.startsWith("Bitmap image is too large");
-            torsoRefused = torsoRefused || (problem.Part == 2 && problem.Message.contains("too large"));
+            tooLargeInHead += problem.OfPart == Part::Head && problem.Message.startsWith("Bitmap image is too large");
+            torsoRefused = torsoRefused || (problem.OfPart == Part::Torso && problem.Message.contains("too large"));
         }
         if (tooLargeInHead != hugeFiles)
             return 11;
-        if (!torsoRefused || !state.Strips[2].IsEmpty())
+        if (!torsoRefused || !strips[Part::Torso].Pixels.IsEmpty())
             return 12;
-        if (state.CellWidth[5] != 7 || state.Strips[5].Pixel(7 + 1, 1) != 0x445566)
+        if (strips[Part::Legs].CellWidth != 7 || strips[Part::Legs].Pixels.Pixel(7 + 1, 1) != 0x445566)
             return 13;
         return 0;
     }, 120);

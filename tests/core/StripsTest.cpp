@@ -1,5 +1,4 @@
 #include "catalogue/Catalogue.h"
-#include "catalogue/PartState.h"
 #include "strips/ListFiles.h"
 #include "strips/PartStrips.h"
 #include "support/Fixtures.h"
@@ -34,7 +33,7 @@ TEST(Strips, VariantsAreCentredInCellsTwoPixelsLargerThanTheLargest)
     WriteBmp(folder.File("c.bmp"), c);
 
     std::vector<StartupProblem> problems;
-    const Strip strip = BuildStrip(folder.Path(), 1, problems);
+    const Strip strip = BuildStrip(folder.Path(), Part::Head, problems);
 
     EXPECT_TRUE(problems.empty());
     EXPECT_EQ(strip.CellWidth, 16);
@@ -42,6 +41,7 @@ TEST(Strips, VariantsAreCentredInCellsTwoPixelsLargerThanTheLargest)
     ASSERT_EQ(strip.Pixels.Height(), 14);
     // White pixels of a variant are copied too: b's white first column is in the strip as white.
     ExpectStripHolds(strip.Pixels, {{19, 1, a}, {33, 3, b}, {51, 2, c}});
+    EXPECT_EQ(strip.CellFiles, (std::vector<QString>{QString(), "a.bmp", "b.bmp", "c.bmp"}));
 }
 
 TEST(Strips, OnePixelVariantLandsInTheMiddleOfItsCell)
@@ -49,7 +49,7 @@ TEST(Strips, OnePixelVariantLandsInTheMiddleOfItsCell)
     TempFolder folder;
     WriteBmp(folder.File("dot.bmp"), MakeImage(1, 1, 0x000000));
     std::vector<StartupProblem> problems;
-    const Strip strip = BuildStrip(folder.Path(), 1, problems);
+    const Strip strip = BuildStrip(folder.Path(), Part::Head, problems);
     EXPECT_EQ(strip.CellWidth, 3);
     ASSERT_EQ(strip.Pixels.Width(), 6);
     ASSERT_EQ(strip.Pixels.Height(), 3);
@@ -66,14 +66,15 @@ TEST(Strips, EntriesThatAreNotLoadableTakeNoCellButCount)
     folder.MakeFolder("5 folder.bmp");
 
     std::vector<StartupProblem> problems;
-    const Strip strip = BuildStrip(folder.Path(), 3, problems);
+    const Strip strip = BuildStrip(folder.Path(), Part::ArmLeft, problems);
 
     // Five names listed: six cells of 4; the two good files in cells 1 and 2, cells 3 to 5 white.
     EXPECT_EQ(strip.CellWidth, 4);
     EXPECT_EQ(strip.Pixels.Width(), 24);
     ExpectStripHolds(strip.Pixels, {{5, 1, MakeImage(2, 2, 0xFF0000)}, {9, 1, MakeImage(2, 2, 0x00FF00)}});
+    EXPECT_EQ(strip.CellFiles, (std::vector<QString>{QString(), "1.bmp", "4.bmp", QString(), QString(), QString()}));
     ASSERT_EQ(problems.size(), 2u);
-    EXPECT_EQ(problems[0].Part, 3);
+    EXPECT_EQ(problems[0].OfPart, Part::ArmLeft);
     EXPECT_EQ(problems[0].Path, folder.File("2 broken.bmp"));
     EXPECT_EQ(problems[0].Message, "Bitmap image is not valid");
     EXPECT_EQ(problems[1].Path, folder.File("3 short.bmp"));
@@ -86,7 +87,7 @@ TEST(Strips, EmptyFileTakesAWhiteCellOfItsOwn)
     WriteBytes(folder.File("a empty.bmp"), {});
     WriteBmp(folder.File("b.bmp"), MakeImage(3, 3, 0x0000FF));
     std::vector<StartupProblem> problems;
-    const Strip strip = BuildStrip(folder.Path(), 1, problems);
+    const Strip strip = BuildStrip(folder.Path(), Part::Head, problems);
     EXPECT_TRUE(problems.empty());
     EXPECT_EQ(strip.CellWidth, 5);
     EXPECT_EQ(strip.Pixels.Width(), 15);
@@ -100,24 +101,26 @@ TEST(Strips, FolderWithoutBitmapsGivesNoStrip)
     WriteBytes(folder.File("picture.png"), "png");
     folder.MakeFolder("sub");
     std::vector<StartupProblem> problems;
-    const Strip strip = BuildStrip(folder.Path(), 1, problems);
+    const Strip strip = BuildStrip(folder.Path(), Part::Head, problems);
     EXPECT_TRUE(strip.Pixels.IsEmpty());
     EXPECT_EQ(strip.CellWidth, 0);
     EXPECT_TRUE(problems.empty());
 
     TempFolder empty;
-    EXPECT_EQ(BuildStrip(empty.Path(), 1, problems).CellWidth, 0);
+    EXPECT_EQ(BuildStrip(empty.Path(), Part::Head, problems).CellWidth, 0);
 }
 
 TEST(Strips, TooLargeAStripIsRefusedBeforeItIsAllocated)
 {
     TempFolder folder;
-    // 8 192 pixels wide, so 8 194-wide cells; ten thousand names would ask for 82 million columns.
-    WriteBmp(folder.File("wide.bmp"), MakeImage(8192, 1, 0x000000));
-    for (int i = 0; i < 9999; ++i)
+    // 12-pixel cells and five names: 72 × 3 = 216 pixels, within a bound of 216, not of 215.
+    WriteBmp(folder.File("wide.bmp"), MakeImage(10, 1, 0x000000));
+    for (int i = 0; i < 4; ++i)
         folder.MakeFolder(QStringLiteral("f%1.bmp").arg(i));
     std::vector<StartupProblem> problems;
-    const Strip strip = BuildStrip(folder.Path(), 2, problems);
+    EXPECT_EQ(BuildStrip(folder.Path(), Part::Torso, problems, 216).CellWidth, 12);
+    ASSERT_TRUE(problems.empty());
+    const Strip strip = BuildStrip(folder.Path(), Part::Torso, problems, 215);
     EXPECT_TRUE(strip.Pixels.IsEmpty());
     EXPECT_EQ(strip.CellWidth, 0);
     ASSERT_EQ(problems.size(), 1u);
@@ -132,8 +135,7 @@ TEST(ListFiles, MatchesBitmapsInAnyCaseIncludingHiddenOnesAndFolders)
     folder.MakeFolder("sub.bmp");
     EXPECT_EQ(ListFileNames(folder.Path() + "*.bmp"),
               (QStringList{".hidden.bmp", "a.bmp", "b.BMP", "c.Bmp", "sub.bmp"}));
-    EXPECT_EQ(ListFiles(folder.Path() + "*.bmp"), ".hidden.bmp\r\na.bmp\r\nb.BMP\r\nc.Bmp\r\nsub.bmp\r\n");
-    EXPECT_EQ(ListFiles(folder.Path() + "*.gif"), "");
+    EXPECT_EQ(ListFileNames(folder.Path() + "*.gif"), QStringList());
 }
 
 TEST(ListFiles, OrdersNamesAsAFileManagerDoes)
@@ -148,31 +150,35 @@ TEST(ListFiles, OrdersNamesAsAFileManagerDoes)
 TEST(LoadPartStrips, ReadsEveryPartAndGoesOnPastMissingFoldersAndBadFiles)
 {
     TempFolder program;
-    for (int part = 1; part <= PartCount; ++part) {
-        if (part == 4)
-            continue; // "Arm right" is missing
-        const QString folder = program.MakeFolder(QLatin1String(PartNames[part]));
-        WriteBmp(folder + "v.bmp", MakeImage(part, 2, 0x101010 * part));
+    for (Part part : AllParts) {
+        if (part == Part::ArmRight)
+            continue; // missing
+        const int number = int(part) + 1;
+        const QString folder = program.MakeFolder(PartName(part));
+        WriteBmp(folder + "v.bmp", MakeImage(number, 2, 0x101010 * number));
     }
     WriteBytes(program.File("Head/zz.bmp"), "GIF89a, not a bitmap at all");
 
-    PartState state;
-    QList<int> partsLoaded;
-    const auto problems = LoadPartStrips(state, program.Path(), [&](int part) {
-        partsLoaded.append(part);
-        EXPECT_EQ(state.CellWidth[part], part == 4 ? 0 : part + 2); // the strip is in place already
+    PartStrips strips;
+    std::vector<Part> partsLoaded;
+    const auto problems = LoadPartStrips(strips, program.Path(), [&](Part part) {
+        partsLoaded.push_back(part);
+        const int number = int(part) + 1;
+        EXPECT_EQ(strips[part].CellWidth, part == Part::ArmRight ? 0 : number + 2); // in place already
     });
 
-    EXPECT_EQ(partsLoaded, (QList<int>{1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11}));
-    for (int part = 1; part <= PartCount; ++part)
-        if (part != 4)
-            EXPECT_EQ(state.Strips[part].Pixel(part + 2 + 1, 1), 0x101010u * part);
-    EXPECT_TRUE(state.Strips[4].IsEmpty());
+    EXPECT_EQ(partsLoaded, std::vector<Part>(AllParts.begin(), AllParts.end()));
+    for (Part part : AllParts) {
+        const int number = int(part) + 1;
+        if (part != Part::ArmRight)
+            EXPECT_EQ(strips[part].Pixels.Pixel(number + 2 + 1, 1), 0x101010u * number);
+    }
+    EXPECT_TRUE(strips[Part::ArmRight].Pixels.IsEmpty());
     ASSERT_EQ(problems.size(), 2u);
-    EXPECT_EQ(problems[0].Part, 1);
+    EXPECT_EQ(problems[0].OfPart, Part::Head);
     EXPECT_EQ(problems[0].Path, program.File("Head/zz.bmp"));
     EXPECT_EQ(problems[0].Message, "Bitmap image is not valid");
-    EXPECT_EQ(problems[1].Part, 4);
+    EXPECT_EQ(problems[1].OfPart, Part::ArmRight);
     EXPECT_EQ(problems[1].Path, program.File("Arm right/"));
 }
 
@@ -183,11 +189,11 @@ TEST(LoadPartStrips, ManyVariantsComeOutInListingOrder)
     const QString folder = program.MakeFolder("Torso");
     for (int i = 0; i < 200; ++i)
         WriteBmp(folder + QStringLiteral("v%1.bmp").arg(i), MakeImage(1, 1, Rgb(i)));
-    PartState state;
-    LoadPartStrips(state, program.Path());
-    ASSERT_EQ(state.CellWidth[2], 3);
+    PartStrips strips;
+    LoadPartStrips(strips, program.Path());
+    ASSERT_EQ(strips[Part::Torso].CellWidth, 3);
     for (int i = 0; i < 200; ++i)
-        ASSERT_EQ(state.Strips[2].Pixel(3 * (i + 1) + 1, 1), Rgb(i)) << i;
+        ASSERT_EQ(strips[Part::Torso].Pixels.Pixel(3 * (i + 1) + 1, 1), Rgb(i)) << i;
 }
 
 } // namespace

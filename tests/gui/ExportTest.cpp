@@ -12,6 +12,9 @@
 namespace varnhold {
 namespace {
 
+using testing::Button;
+using testing::Control;
+using testing::DrawOrderListOf;
 using testing::MakeImage;
 using testing::PickVariant;
 using testing::ProgramFolderFixture;
@@ -63,7 +66,7 @@ DialogSeen Export(MainWindow& window, const QString& name)
         QTest::keyClick(nameEdit, Qt::Key_Return);
     });
     answer.start(10);
-    QTest::mouseClick(window.ExportTile_Button, Qt::LeftButton);
+    QTest::mouseClick(Button(window, "exportTileButton"), Qt::LeftButton);
     // Long enough for a question after the dialog to come up and be caught.
     QTest::qWait(30);
     answer.stop();
@@ -126,9 +129,9 @@ TEST(Export, RightAfterStartUpTheTileIsAllWhite)
 TEST(Export, TheFileIsA24BitBottomUpBitmapOfTheTile)
 {
     ProgramFolderFixture folder;
-    folder.AddVariants(10, {MakeImage(2, 3, 0x123456, [](int x, int y) { return x == 1 && y == 2 ? 0xABCDEF : 0x123456; })});
+    folder.AddVariants(Part::ItemLeft, {MakeImage(2, 3, 0x123456, [](int x, int y) { return x == 1 && y == 2 ? 0xABCDEF : 0x123456; })});
     RunningWindow window(folder.Path());
-    PickVariant(*window, 10, 1);
+    PickVariant(*window, Part::ItemLeft, 1);
     Export(*window, QStringLiteral("Tile.bmp"));
 
     const QByteArray bytes = ReadAll(folder.File("Tile.bmp"));
@@ -176,7 +179,7 @@ TEST(Export, TheDefaultExtensionIsAddedOnlyToANameWithoutOne)
 TEST(Export, ExportingAgainOverwritesWithoutAQuestionAndStartsFromTheLastPath)
 {
     ProgramFolderFixture folder;
-    folder.AddVariants(1, {MakeImage(6, 6, 0x336699)});
+    folder.AddVariants(Part::Head, {MakeImage(6, 6, 0x336699)});
     TempFolder elsewhere;
     RunningWindow window(folder.Path());
 
@@ -184,11 +187,11 @@ TEST(Export, ExportingAgainOverwritesWithoutAQuestionAndStartsFromTheLastPath)
     Export(*window, target);
     ASSERT_TRUE(LoadBmp(target) == Image(32, 32));
 
-    PickVariant(*window, 1, 1);
+    PickVariant(*window, Part::Head, 1);
     const DialogSeen second = Export(*window, target);
     EXPECT_EQ(second.Folder, elsewhere.Path());
     EXPECT_EQ(second.Name, QStringLiteral("hero.bmp"));
-    EXPECT_TRUE(LoadBmp(target) == window->TileImage);
+    EXPECT_TRUE(LoadBmp(target) == window->tileImage());
     EXPECT_EQ(LoadBmp(target).Pixel(13, 0), 0x336699u);
     EXPECT_EQ(FilesIn(elsewhere.Path()), QStringList({"hero.bmp"}));
 }
@@ -203,7 +206,7 @@ TEST(Export, AFileThatCannotBeCreatedIsReportedAndNothingIsLeft)
     Export(*window, target);
 
     ASSERT_EQ(errors.Messages.size(), 1u);
-    EXPECT_EQ(errors.Messages.front(), QStringLiteral("Cannot create file %1").arg(target));
+    EXPECT_EQ(errors.Messages.front(), QStringLiteral("Cannot create file %1: No such file or directory").arg(target));
     EXPECT_FALSE(QFileInfo::exists(target));
     EXPECT_TRUE(FilesIn(folder.Path()).isEmpty());
     // The program goes on: the next export works.
@@ -221,7 +224,7 @@ TEST(OpenProgramFolder, AsksForTheWholeProgramFolder)
     ASSERT_TRUE(QDir().mkpath(deep));
 
     RunningWindow window(deep);
-    QTest::mouseClick(window->OpenProgamFolder_Button, Qt::LeftButton);
+    QTest::mouseClick(Button(*window, "openProgramFolderButton"), Qt::LeftButton);
     EXPECT_EQ(window.OpenedFolders, std::vector<QString>({deep}));
 }
 

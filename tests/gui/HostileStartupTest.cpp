@@ -7,6 +7,9 @@
 namespace varnhold {
 namespace {
 
+using testing::Button;
+using testing::Control;
+using testing::DrawOrderListOf;
 using testing::HostileCorpus;
 using testing::ProgramFolderFixture;
 using testing::RunningWindow;
@@ -19,9 +22,9 @@ TEST(StartUp, OpensOverHostileBitmapsAndNamesEachOne)
     ProgramFolderFixture folder;
     const auto corpus = HostileCorpus();
     QStringList bad;
-    std::vector<int> goodIn(PartCount + 1, 0);
+    PerPart<int> goodIn;
     for (std::size_t i = 0; i < corpus.size(); ++i) {
-        const int part = int(i % PartCount) + 1;
+        const Part part = AllParts[i % PartCount];
         const QString path = folder.PartFolder(part) + corpus[i].Name;
         WriteBytes(path, corpus[i].Bytes);
         if (corpus[i].Picture && !corpus[i].Picture->IsEmpty())
@@ -29,21 +32,24 @@ TEST(StartUp, OpensOverHostileBitmapsAndNamesEachOne)
         else if (!corpus[i].Picture)
             bad.append(path);
     }
-    ASSERT_TRUE(QFile::link("/dev/zero", folder.PartFolder(3) + "zero.bmp"));
-    ASSERT_EQ(mkfifo(QFile::encodeName(folder.PartFolder(4) + "pipe.bmp").constData(), 0644), 0);
-    bad << folder.PartFolder(3) + "zero.bmp" << folder.PartFolder(4) + "pipe.bmp";
+    ASSERT_TRUE(QFile::link("/dev/zero", folder.PartFolder(Part::ArmLeft) + "zero.bmp"));
+    ASSERT_EQ(mkfifo(QFile::encodeName(folder.PartFolder(Part::ArmRight) + "pipe.bmp").constData(), 0644), 0);
+    bad << folder.PartFolder(Part::ArmLeft) + "zero.bmp" << folder.PartFolder(Part::ArmRight) + "pipe.bmp";
 
     RunningWindow window(folder.Path());
 
     ASSERT_EQ(window.Reports.size(), 1u);
-    const QString& report = window.Reports.front();
+    // The box lists what fits the screen; its details hold every file.
+    EXPECT_TRUE(window.Reports.front().contains(QStringLiteral("and %1 more").arg(bad.size() - 10)))
+        << window.Reports.front().toStdString();
+    const QString& report = window.ReportDetails.front();
     for (const QString& path : bad)
         EXPECT_TRUE(report.contains(path)) << path.toStdString();
-    EXPECT_EQ(window->StartupProblems().size(), std::size_t(bad.size()));
-    for (int part = 1; part <= PartCount; ++part)
-        EXPECT_EQ(window->Parts.CellWidth[part], goodIn[part]) << PartNames[part];
-    EXPECT_EQ(window->DrawOrder_ListBox->count(), 11);
-    EXPECT_TRUE(window->TileImage == Image(32, 32)); // nothing picked yet
+    EXPECT_EQ(window->startupProblems().size(), std::size_t(bad.size()));
+    for (Part part : AllParts)
+        EXPECT_EQ(window->strips()[part].CellWidth, goodIn[part]) << PartNames[part];
+    EXPECT_EQ(DrawOrderListOf(*window)->count(), 11);
+    EXPECT_TRUE(window->tileImage() == Image(32, 32)); // nothing picked yet
 }
 
 } // namespace

@@ -5,7 +5,11 @@
 namespace varnhold {
 namespace {
 
+using testing::Button;
+using testing::Control;
+using testing::DrawOrderListOf;
 using testing::ClickPicker;
+using testing::PickVariant;
 using testing::Grab;
 using testing::MakeImage;
 using testing::PixelAt;
@@ -18,7 +22,7 @@ constexpr Rgb Red = 0xFF0000;
 // "Head" gets the three variants whose strip is 64×14 with cells 16 wide.
 void AddHeadStrip(ProgramFolderFixture& folder)
 {
-    folder.AddVariants(1, {MakeImage(10, 12, 0x102030), MakeImage(14, 8, 0x405060), MakeImage(9, 9, 0x708090)});
+    folder.AddVariants(Part::Head, {MakeImage(10, 12, 0x102030), MakeImage(14, 8, 0x405060), MakeImage(9, 9, 0x708090)});
 }
 
 TEST(Pickers, PanelAndSurfaceFollowTheStrip)
@@ -27,35 +31,52 @@ TEST(Pickers, PanelAndSurfaceFollowTheStrip)
     AddHeadStrip(folder);
     RunningWindow window(folder.Path());
 
-    ASSERT_EQ(window->Parts.Strips[1].Width(), 64);
-    QScrollArea* panel = window->PickerPanels[1];
-    PaintBox* surface = window->PickerSurfaces[1];
+    ASSERT_EQ(window->strips()[Part::Head].Pixels.Width(), 64);
+    QScrollArea* panel = window->pickerPanel(Part::Head);
+    VariantPicker* surface = window->picker(Part::Head);
     EXPECT_EQ(surface->size(), QSize(128, 28));
     EXPECT_EQ(surface->parentWidget(), panel->viewport());
     EXPECT_EQ(surface->pos(), QPoint(0, 0));
     EXPECT_EQ(panel->geometry(), QRect(12, 16, 640, 52));
-    EXPECT_EQ(window->PickerPanels[2]->y(), 16 + 68);
+    EXPECT_EQ(window->pickerPanel(Part::Torso)->y(), 16 + 68);
     EXPECT_EQ(panel->horizontalScrollBar()->singleStep(), 32);
     // A part without variants: an empty surface in a 24-high panel.
-    EXPECT_EQ(window->PickerSurfaces[2]->size(), QSize(0, 0));
-    EXPECT_EQ(window->PickerPanels[2]->height(), 24);
+    EXPECT_EQ(window->picker(Part::Torso)->size(), QSize(0, 0));
+    EXPECT_EQ(window->pickerPanel(Part::Torso)->height(), 24);
 }
 
-TEST(Pickers, ElevenTallStripsStackDownTheWindow)
+// Eleven strips 34 high stack past the window's bottom edge: the column scrolls, and each picker
+// keeps its place in it and can be scrolled to and clicked.
+TEST(Pickers, TallPickersScrollInTheirColumnAndEachCanBeReached)
 {
     ProgramFolderFixture folder;
-    for (int part = 1; part <= PartCount; ++part)
+    for (Part part : AllParts)
         folder.AddVariants(part, {MakeImage(20, 32, 0x224466)});
     RunningWindow window(folder.Path());
-
-    for (int part = 1; part <= PartCount; ++part) {
-        SCOPED_TRACE(part);
-        EXPECT_EQ(window->PickerPanels[part]->geometry(), QRect(12, 16 + (part - 1) * 108, 640, 92));
-    }
-    EXPECT_EQ(window->PickerPanels[9]->y(), 880);
-    // The window does not grow for them: the last panels lie beyond its bottom edge.
+    QScrollArea* column = window->pickerColumn();
     EXPECT_EQ(window->height(), 939);
-    EXPECT_GT(window->PickerPanels[10]->y(), window->height());
+    EXPECT_TRUE(column->verticalScrollBar()->isVisible());
+
+    for (Part part : AllParts) {
+        SCOPED_TRACE(PartNames[part]);
+        QScrollArea* panel = window->pickerPanel(part);
+        EXPECT_EQ(panel->geometry(), QRect(12, 16 + int(part) * 108, 640, 92));
+        column->ensureWidgetVisible(panel, 0, 0);
+        const QRect onScreen(panel->mapTo(column->viewport(), QPoint(0, 0)), panel->size());
+        EXPECT_TRUE(column->viewport()->rect().contains(onScreen));
+        PickVariant(*window, part, 1);
+        EXPECT_EQ(window->composition().Parts[part].Cell, 1);
+    }
+}
+
+TEST(Pickers, TheColumnScrollsOnlyWhenThePickersDoNotFit)
+{
+    ProgramFolderFixture folder;
+    folder.AddVariants(Part::Head, {MakeImage(20, 32, 0x224466)});
+    RunningWindow window(folder.Path());
+    EXPECT_FALSE(window->pickerColumn()->verticalScrollBar()->isVisible());
+    // Placed in the window exactly where they would stand without a column around them.
+    EXPECT_EQ(window->pickerPanel(Part::Torso)->mapTo(window.Window.get(), QPoint(0, 0)), QPoint(12, 16 + 108));
 }
 
 TEST(Pickers, AClickPicksTheCellUnderTheMouse)
@@ -76,8 +97,8 @@ TEST(Pickers, AClickPicksTheCellUnderTheMouse)
                   {64, 14, Qt::RightButton, Qt::ShiftModifier, 2},
                   {0, 5, Qt::MiddleButton, Qt::ControlModifier, 0}};
     for (const auto& click : clicks) {
-        QTest::mouseClick(window->PickerSurfaces[1], click.button, click.modifiers, QPoint(click.x, click.y));
-        EXPECT_EQ(window->Parts.SelectedVariant[1], click.cell) << "x = " << click.x;
+        QTest::mouseClick(window->picker(Part::Head), click.button, click.modifiers, QPoint(click.x, click.y));
+        EXPECT_EQ(window->composition().Parts[Part::Head].Cell, click.cell) << "x = " << click.x;
     }
 }
 
@@ -86,14 +107,14 @@ TEST(Pickers, RedFrameMarksTheSelectedCell)
     ProgramFolderFixture folder;
     AddHeadStrip(folder);
     RunningWindow window(folder.Path());
-    PaintBox* surface = window->PickerSurfaces[1];
+    VariantPicker* surface = window->picker(Part::Head);
 
     // Before any pick the frame is around the empty first cell.
     const QImage before = Grab(surface);
     EXPECT_EQ(PixelAt(before, 0, 10), Red);
     EXPECT_EQ(PixelAt(before, 31, 10), Red);
 
-    ClickPicker(*window, 1, 70);
+    ClickPicker(*window, Part::Head, 70);
     const QImage after = Grab(surface);
     // Cell 2 is magnified over columns 64–95; the frame is two pixels thick along its inside.
     for (int y = 0; y < 28; ++y) {
@@ -123,11 +144,11 @@ TEST(Pickers, RepaintOfAnExposedPartMatchesAWholeRepaint)
         variants.push_back(MakeImage(7, 5, 0x010101 * (i + 1), [i](int x, int y) {
             return x == 0 && y == 0 ? 0x00FF00 : 0x010101 * (i + 1);
         }));
-    folder.AddVariants(3, variants);
+    folder.AddVariants(Part::ArmLeft, variants);
     RunningWindow window(folder.Path());
-    PaintBox* surface = window->PickerSurfaces[3];
+    VariantPicker* surface = window->picker(Part::ArmLeft);
     ASSERT_EQ(surface->width(), 2 * 9 * 41);
-    ClickPicker(*window, 3, 2 * 9 * 37 + 3);
+    ClickPicker(*window, Part::ArmLeft, 2 * 9 * 37 + 3);
 
     const QImage whole = Grab(surface);
     for (const QRect& part : {QRect(301, 3, 57, 5), QRect(2 * 9 * 37 - 3, 0, 25, 14), QRect(1, 1, 1, 1)}) {
@@ -143,23 +164,23 @@ TEST(Pickers, AClickSelectsThePartsRowAndRedrawsTheTile)
 {
     ProgramFolderFixture folder;
     AddHeadStrip(folder);
-    folder.AddVariants(9, {MakeImage(3, 3, 0x0000AA)});
+    folder.AddVariants(Part::CloakFrontRight, {MakeImage(3, 3, 0x0000AA)});
     RunningWindow window(folder.Path());
 
-    ClickPicker(*window, 9, 12);
+    ClickPicker(*window, Part::CloakFrontRight, 12);
     EXPECT_EQ(SelectedRowText(*window), QStringLiteral("Cloak front right"));
-    EXPECT_EQ(window->TileImage.Pixel(18, 8), 0x0000AAu);
+    EXPECT_EQ(window->tileImage().Pixel(18, 8), 0x0000AAu);
 
-    ClickPicker(*window, 1, 2 * 16 + 1);
+    ClickPicker(*window, Part::Head, 2 * 16 + 1);
     EXPECT_EQ(SelectedRowText(*window), QStringLiteral("Head"));
-    EXPECT_EQ(window->DrawOrder_ListBox->selectedItems().size(), 1);
+    EXPECT_EQ(DrawOrderListOf(*window)->selectedItems().size(), 1);
     // Head: 10×12, centred, at the top.
-    EXPECT_EQ(window->TileImage.Pixel(11, 0), 0x102030u);
-    EXPECT_EQ(window->TileImage.Pixel(10, 0), 0xFFFFFFu);
+    EXPECT_EQ(window->tileImage().Pixel(11, 0), 0x102030u);
+    EXPECT_EQ(window->tileImage().Pixel(10, 0), 0xFFFFFFu);
 
     // The first cell takes the part off the tile again.
-    ClickPicker(*window, 1, 3);
-    EXPECT_EQ(window->TileImage.Pixel(11, 0), 0xFFFFFFu);
+    ClickPicker(*window, Part::Head, 3);
+    EXPECT_EQ(window->tileImage().Pixel(11, 0), 0xFFFFFFu);
 }
 
 TEST(Pickers, ClickOnAnEmptyPickerChangesNothing)
@@ -167,19 +188,19 @@ TEST(Pickers, ClickOnAnEmptyPickerChangesNothing)
     ProgramFolderFixture folder;
     RunningWindow window(folder.Path());
     // An empty surface cannot be clicked by the artist; a stray press must still do nothing.
-    QTest::mouseClick(window->PickerSurfaces[4], Qt::LeftButton, Qt::NoModifier, QPoint(0, 0));
-    EXPECT_EQ(window->Parts.SelectedVariant[4], 0);
+    QTest::mouseClick(window->picker(Part::ArmRight), Qt::LeftButton, Qt::NoModifier, QPoint(0, 0));
+    EXPECT_EQ(window->composition().Parts[Part::ArmRight].Cell, 0);
     EXPECT_EQ(SelectedRowText(*window), QString());
 }
 
 TEST(Pickers, LineStepIsOneMagnifiedCellWithinTheScrollBarsRange)
 {
     ProgramFolderFixture folder;
-    folder.AddVariants(1, {MakeImage(1, 1, 0)});
-    folder.AddVariants(2, {MakeImage(16400, 1, 0)});
+    folder.AddVariants(Part::Head, {MakeImage(1, 1, 0)});
+    folder.AddVariants(Part::Torso, {MakeImage(16400, 1, 0)});
     RunningWindow window(folder.Path());
-    EXPECT_EQ(window->PickerPanels[1]->horizontalScrollBar()->singleStep(), 6);
-    EXPECT_EQ(window->PickerPanels[2]->horizontalScrollBar()->singleStep(), 32767);
+    EXPECT_EQ(window->pickerPanel(Part::Head)->horizontalScrollBar()->singleStep(), 6);
+    EXPECT_EQ(window->pickerPanel(Part::Torso)->horizontalScrollBar()->singleStep(), 32767);
 }
 
 } // namespace

@@ -10,6 +10,9 @@
 namespace varnhold {
 namespace {
 
+using testing::Button;
+using testing::Control;
+using testing::DrawOrderListOf;
 using testing::ListRows;
 using testing::MakeImage;
 using testing::ProgramFolderFixture;
@@ -20,18 +23,18 @@ using testing::WriteBytes;
 TEST(StartUp, CaptionListAndTileAfterAnOrdinaryStart)
 {
     ProgramFolderFixture folder;
-    folder.AddVariants(1, {MakeImage(4, 4, 0x112233)});
+    folder.AddVariants(Part::Head, {MakeImage(4, 4, 0x112233)});
     RunningWindow window(folder.Path());
 
     EXPECT_EQ(window->windowTitle(), QStringLiteral("Varnhold- Release 1 (12-May-2020)"));
     EXPECT_EQ(QCoreApplication::applicationName(), QStringLiteral("Varnhold"));
-    EXPECT_EQ(window->ProgramFolder, folder.Path());
+    EXPECT_EQ(window->programFolder(), folder.Path());
     EXPECT_EQ(ListRows(*window), QStringList({"Cloak", "Robe", "Torso", "Legs", "Arm left", "Arm right",
                                               "Cloak front left", "Cloak front right", "Item left", "Item right",
                                               "Head"}));
     EXPECT_EQ(SelectedRowText(*window), QString());
-    EXPECT_TRUE(window->TileImage == Image(32, 32));
-    EXPECT_EQ(window->focusWidget(), window->DrawOrder_ListBox);
+    EXPECT_TRUE(window->tileImage() == Image(32, 32));
+    EXPECT_EQ(window->focusWidget(), DrawOrderListOf(*window));
     EXPECT_TRUE(window.Reports.empty());
 }
 
@@ -42,7 +45,7 @@ TEST(StartUp, ProgramFolderGetsExactlyOneSeparator)
     withoutSeparator.chop(1);
     for (const QString& given : {withoutSeparator, folder.Path()}) {
         RunningWindow window(given);
-        EXPECT_EQ(window->ProgramFolder, folder.Path());
+        EXPECT_EQ(window->programFolder(), folder.Path());
     }
 }
 
@@ -58,45 +61,47 @@ TEST(StartUp, FixedControlsStandWhereTheLayoutPutsThem)
     EXPECT_FALSE(w.windowFlags().testFlag(Qt::WindowMaximizeButtonHint));
     EXPECT_EQ(w.palette().color(QPalette::Window).rgb() & 0xFFFFFF, 0xAAAAAAu);
 
-    struct Row {
+    // The layout: where each control stands within its group or the window's client area.
+    const struct {
         const char* name;
-        QWidget* control;
-        QWidget* parent;
+        const char* parent;
         QRect geometry;
         QString caption;
+    } rows[] = {
+        {"previewView", "content", {680, 16, 256, 256}, {}},
+        {"sceneView", "content", {888, 288, 96, 96}, {}},
+        {"sceneView2x", "content", {680, 288, 192, 192}, {}},
+        {"positionGroup", "content", {680, 504, 145, 129}, " Body part position"},
+        {"nudgeUpButton", "positionGroup", {56, 24, 33, 25}, QStringLiteral("\u2191")},
+        {"nudgeRightButton", "positionGroup", {96, 56, 33, 25}, QStringLiteral("\u2192")},
+        {"nudgeDownButton", "positionGroup", {56, 88, 33, 25}, QStringLiteral("\u2193")},
+        {"nudgeLeftButton", "positionGroup", {16, 56, 33, 25}, QStringLiteral("\u2190")},
+        {"resetPositionButton", "positionGroup", {56, 56, 33, 25}, {}},
+        {"drawOrderGroup", "content", {680, 656, 209, 217}, " Body part drawing order "},
+        {"drawOrderList", "drawOrderGroup", {16, 24, 137, 177}, {}},
+        {"moveBackButton", "drawOrderGroup", {160, 144, 33, 25}, QStringLiteral("\u2191")},
+        {"moveForwardButton", "drawOrderGroup", {160, 176, 33, 25}, QStringLiteral("\u2193")},
+        {"openProgramFolderButton", "content", {680, 896, 161, 25}, "Open program folder"},
+        {"exportTileButton", "content", {848, 896, 161, 25}, "Export tile as bitmap"},
     };
-    const QString none;
-    const Row rows[] = {
-        {"Preview_PaintBox", w.Preview_PaintBox, window.Window.get(), {680, 16, 256, 256}, none},
-        {"Test_PaintBox", w.Test_PaintBox, window.Window.get(), {888, 288, 96, 96}, none},
-        {"TestZoomed_PaintBox", w.TestZoomed_PaintBox, window.Window.get(), {680, 288, 192, 192}, none},
-        {"GroupBox2", w.GroupBox2, window.Window.get(), {680, 504, 145, 129}, " Body part position"},
-        {"Button1", w.Button1, w.GroupBox2, {56, 24, 33, 25}, QStringLiteral("\u2191")},
-        {"Button2", w.Button2, w.GroupBox2, {96, 56, 33, 25}, QStringLiteral("\u2192")},
-        {"Button3", w.Button3, w.GroupBox2, {56, 88, 33, 25}, QStringLiteral("\u2193")},
-        {"Button4", w.Button4, w.GroupBox2, {16, 56, 33, 25}, QStringLiteral("\u2190")},
-        {"Button5", w.Button5, w.GroupBox2, {56, 56, 33, 25}, none},
-        {"GroupBox1", w.GroupBox1, window.Window.get(), {680, 656, 209, 217}, " Body part drawing order "},
-        {"DrawOrder_ListBox", w.DrawOrder_ListBox, w.GroupBox1, {16, 24, 137, 177}, none},
-        {"Button6", w.Button6, w.GroupBox1, {160, 144, 33, 25}, QStringLiteral("\u2191")},
-        {"Button7", w.Button7, w.GroupBox1, {160, 176, 33, 25}, QStringLiteral("\u2193")},
-        {"OpenProgamFolder_Button", w.OpenProgamFolder_Button, window.Window.get(), {680, 896, 161, 25},
-         "Open program folder"},
-        {"ExportTile_Button", w.ExportTile_Button, window.Window.get(), {848, 896, 161, 25}, "Export tile as bitmap"},
-    };
-    for (const Row& row : rows) {
+    QWidget* content = Control(w, "content");
+    // The client area shows at the window's top-left corner, unscrolled.
+    EXPECT_EQ(content->mapTo(&w, QPoint(0, 0)), QPoint(0, 0));
+    EXPECT_EQ(content->size(), QSize(1028, 939));
+    for (const auto& row : rows) {
         SCOPED_TRACE(row.name);
-        ASSERT_NE(row.control, nullptr);
-        EXPECT_EQ(row.control->parentWidget(), row.parent);
-        EXPECT_EQ(row.control->geometry(), row.geometry);
-        if (auto* button = qobject_cast<QPushButton*>(row.control)) {
+        QWidget* control = Control(w, row.name);
+        ASSERT_NE(control, nullptr);
+        EXPECT_EQ(control->parentWidget()->objectName(), QLatin1String(row.parent));
+        EXPECT_EQ(control->geometry(), row.geometry);
+        EXPECT_TRUE(control->isVisible());
+        if (auto* button = qobject_cast<QPushButton*>(control))
             EXPECT_EQ(button->text(), row.caption);
-        } else if (auto* group = qobject_cast<QGroupBox*>(row.control)) {
+        else if (auto* group = qobject_cast<QGroupBox*>(control))
             EXPECT_EQ(group->title(), row.caption);
-        }
     }
 
-    QListWidget& list = *w.DrawOrder_ListBox;
+    QListWidget& list = *DrawOrderListOf(w);
     EXPECT_EQ(list.frameShape(), QFrame::NoFrame);
     EXPECT_EQ(list.palette().color(QPalette::Base).rgb() & 0xFFFFFF, 0xCCCCCCu);
     EXPECT_EQ(list.selectionMode(), QAbstractItemView::SingleSelection);
@@ -111,8 +116,12 @@ TEST(StartUp, TabOrderBeginsInTheDrawingOrderGroup)
     ProgramFolderFixture folder;
     RunningWindow window(folder.Path());
     const MainWindow& w = *window;
-    const QWidget* expected[] = {w.DrawOrder_ListBox, w.Button6, w.Button7, w.Button1, w.Button2, w.Button3,
-                                 w.Button4, w.Button5, w.OpenProgamFolder_Button, w.ExportTile_Button};
+    const char* names[] = {"drawOrderList",  "moveBackButton",   "moveForwardButton", "nudgeUpButton",
+                           "nudgeRightButton", "nudgeDownButton", "nudgeLeftButton",   "resetPositionButton",
+                           "openProgramFolderButton", "exportTileButton"};
+    std::vector<QWidget*> expected;
+    for (const char* name : names)
+        expected.push_back(Control(w, name));
     // The chain also holds controls that take no Tab (a list's scroll bars); Tab skips those.
     auto nextByTab = [](const QWidget* from) {
         QWidget* next = from->nextInFocusChain();
@@ -128,29 +137,29 @@ TEST(StartUp, TabOrderBeginsInTheDrawingOrderGroup)
 TEST(StartUp, CompletesDespiteMissingFolderBrokenBitmapsAndBackground)
 {
     ProgramFolderFixture folder;
-    folder.RemovePartFolder(2);
-    folder.AddVariants(1, {MakeImage(5, 7, 0x334455)});
-    WriteBytes(folder.PartFolder(1) + "02 broken.bmp", "this is no bitmap");
+    folder.RemovePartFolder(Part::Torso);
+    folder.AddVariants(Part::Head, {MakeImage(5, 7, 0x334455)});
+    WriteBytes(folder.PartFolder(Part::Head) + "02 broken.bmp", "this is no bitmap");
     WriteBytes(folder.File("Background.bmp"), "BM");
 
     RunningWindow window(folder.Path());
 
     ASSERT_EQ(window.Reports.size(), 1u);
     const QString& report = window.Reports.front();
-    EXPECT_TRUE(report.contains(folder.PartFolder(2))) << report.toStdString();
-    EXPECT_TRUE(report.contains(folder.PartFolder(1) + "02 broken.bmp")) << report.toStdString();
+    EXPECT_TRUE(report.contains(folder.PartFolder(Part::Torso))) << report.toStdString();
+    EXPECT_TRUE(report.contains(folder.PartFolder(Part::Head) + "02 broken.bmp")) << report.toStdString();
     EXPECT_TRUE(report.contains(folder.File("Background.bmp"))) << report.toStdString();
-    EXPECT_EQ(window->StartupProblems().size(), 3u);
+    EXPECT_EQ(window->startupProblems().size(), 3u);
 
     // The rest of start-up ran: the readable variant is there, the list is full, the tile composed.
-    EXPECT_EQ(window->Parts.CellWidth[1], 7);
-    EXPECT_EQ(window->DrawOrder_ListBox->count(), 11);
-    EXPECT_TRUE(window->TileImage == Image(32, 32));
-    EXPECT_TRUE(window->BackgroundImage.IsEmpty());
+    EXPECT_EQ(window->strips()[Part::Head].CellWidth, 7);
+    EXPECT_EQ(DrawOrderListOf(*window)->count(), 11);
+    EXPECT_TRUE(window->tileImage() == Image(32, 32));
+    EXPECT_TRUE(window->backgroundImage().IsEmpty());
     // The missing part still has its empty picker, so the ones below keep their places.
-    ASSERT_NE(window->PickerPanels[2], nullptr);
-    EXPECT_EQ(window->PickerPanels[2]->height(), 24);
-    EXPECT_EQ(window->PickerPanels[3]->y(), window->PickerPanels[2]->geometry().bottom() + 1 + 16);
+    ASSERT_NE(window->pickerPanel(Part::Torso), nullptr);
+    EXPECT_EQ(window->pickerPanel(Part::Torso)->height(), 24);
+    EXPECT_EQ(window->pickerPanel(Part::ArmLeft)->y(), window->pickerPanel(Part::Torso)->geometry().bottom() + 1 + 16);
 
     // Shown once only, however often the window is shown again.
     window->hide();
@@ -163,8 +172,8 @@ TEST(StartUp, CompletesDespiteMissingFolderBrokenBitmapsAndBackground)
 TEST(StartUp, ProblemsAreShownInOneWarningBox)
 {
     ProgramFolderFixture folder;
-    folder.RemovePartFolder(5);
-    folder.RemovePartFolder(6);
+    folder.RemovePartFolder(Part::Legs);
+    folder.RemovePartFolder(Part::Robe);
 
     std::vector<std::tuple<QMessageBox::Icon, QString, QString, bool>> boxes;
     QTimer closer;
@@ -187,8 +196,44 @@ TEST(StartUp, ProblemsAreShownInOneWarningBox)
     const auto& [icon, title, text, ownerVisible] = boxes.front();
     EXPECT_EQ(icon, QMessageBox::Warning);
     EXPECT_EQ(title, QStringLiteral("Varnhold"));
-    EXPECT_TRUE(text.contains(folder.PartFolder(5)) && text.contains(folder.PartFolder(6))) << text.toStdString();
+    EXPECT_TRUE(text.contains(folder.PartFolder(Part::Legs)) && text.contains(folder.PartFolder(Part::Robe))) << text.toStdString();
     EXPECT_TRUE(ownerVisible);
+}
+
+} // namespace
+} // namespace varnhold
+
+namespace varnhold {
+namespace {
+
+// On a screen smaller than the window (a 1366×768 laptop, a 1280×720 one, any screen at twice the
+// scale) the window opens within it and its content scrolls; on a larger one nothing changes.
+TEST(StartUp, OnASmallScreenTheWindowFitsAndItsContentScrolls)
+{
+    const struct {
+        QRect area;
+        QSize window;
+        bool scrolls;
+    } screens[] = {
+        {{0, 0, 1920, 1080}, {1028, 939}, false},
+        {{0, 0, 1366, 740}, {1028, 692}, true},
+        {{0, 0, 1280, 690}, {1028, 642}, true},
+        {{0, 0, 960, 540}, {944, 492}, true},
+    };
+    for (const auto& screen : screens) {
+        SCOPED_TRACE(std::to_string(screen.area.width()) + "×" + std::to_string(screen.area.height()));
+        testing::ProgramFolderFixture folder;
+        testing::RunningWindow window(folder.Path(), screen.area);
+        EXPECT_EQ(window->size(), screen.window);
+        EXPECT_TRUE(screen.area.contains(window->geometry()));
+        auto* scroll = Control<QScrollArea>(*window, "windowScroll");
+        EXPECT_EQ(scroll->verticalScrollBar()->isVisible(), screen.scrolls);
+        // The export button can always be brought into view and pressed.
+        QPushButton* exportButton = Button(*window, "exportTileButton");
+        scroll->ensureWidgetVisible(exportButton, 0, 0);
+        const QRect shown(exportButton->mapTo(scroll->viewport(), QPoint(0, 0)), exportButton->size());
+        EXPECT_TRUE(scroll->viewport()->rect().contains(shown));
+    }
 }
 
 } // namespace

@@ -3,6 +3,9 @@
 namespace varnhold {
 namespace {
 
+using testing::Button;
+using testing::Control;
+using testing::DrawOrderListOf;
 using testing::ClickPicker;
 using testing::Grab;
 using testing::MakeImage;
@@ -26,8 +29,8 @@ Image WideHead()
 struct Views {
     QImage Preview, Test, Zoomed;
     explicit Views(MainWindow& window)
-        : Preview(Grab(window.Preview_PaintBox)), Test(Grab(window.Test_PaintBox)),
-          Zoomed(Grab(window.TestZoomed_PaintBox))
+        : Preview(Grab(Control(window, "previewView"))), Test(Grab(Control(window, "sceneView"))),
+          Zoomed(Grab(Control(window, "sceneView2x")))
     {
     }
 };
@@ -35,11 +38,11 @@ struct Views {
 TEST(Views, TilePixelAtTheOriginInAllThreeViews)
 {
     ProgramFolderFixture folder;
-    folder.AddVariants(1, {WideHead()});
+    folder.AddVariants(Part::Head, {WideHead()});
     folder.SetBackground(MakeImage(96, 96, Grass));
     RunningWindow window(folder.Path());
-    ClickPicker(*window, 1, 2 * 34 + 1);
-    ASSERT_EQ(window->TileImage.Pixel(0, 0), Corner);
+    ClickPicker(*window, Part::Head, 2 * 34 + 1);
+    ASSERT_EQ(window->tileImage().Pixel(0, 0), Corner);
 
     const Views views(*window);
     ASSERT_EQ(views.Preview.size(), QSize(256, 256));
@@ -65,9 +68,9 @@ TEST(Views, TilePixelAtTheOriginInAllThreeViews)
 TEST(Views, WithoutBackgroundOnlyThePreviewShowsTheTile)
 {
     ProgramFolderFixture folder;
-    folder.AddVariants(1, {WideHead()});
+    folder.AddVariants(Part::Head, {WideHead()});
     RunningWindow window(folder.Path());
-    ClickPicker(*window, 1, 2 * 34 + 1);
+    ClickPicker(*window, Part::Head, 2 * 34 + 1);
 
     const Views views(*window);
     EXPECT_EQ(PixelAt(views.Preview, 0, 0), Corner);
@@ -93,17 +96,17 @@ TEST(Views, BackgroundOtherThan96IsCutOrScaled)
 TEST(Views, WhiteBackgroundAreasKeepNoStalePixels)
 {
     ProgramFolderFixture folder;
-    folder.AddVariants(1, {WideHead()});
+    folder.AddVariants(Part::Head, {WideHead()});
     folder.SetBackground(MakeImage(96, 96, Grass, [](int x, int y) { return x < 48 && y < 48 ? White : Grass; }));
     RunningWindow window(folder.Path());
 
-    ClickPicker(*window, 1, 2 * 34 + 1);
+    ClickPicker(*window, Part::Head, 2 * 34 + 1);
     {
         const Views views(*window);
         EXPECT_EQ(PixelAt(views.Test, 32, 32), Corner);
         EXPECT_EQ(PixelAt(views.Zoomed, 64, 64), Corner);
     }
-    ClickPicker(*window, 1, 1);
+    ClickPicker(*window, Part::Head, 1);
     // Painted as part of the whole window too, where stale pixels would otherwise linger.
     const QImage inWindow = Grab(window.Window.get());
     const Views views(*window);

@@ -2,13 +2,15 @@
 
 #include "catalogue/Catalogue.h"
 #include "platform/widgets/Application.h"
-#include "platform/widgets/PaintBox.h"
 #include "support/Fixtures.h"
+#include "window/DrawOrderList.h"
 #include "window/MainWindow.h"
+#include "window/VariantPicker.h"
 
 #include <QApplication>
 #include <QDir>
 #include <QListWidget>
+#include <QPushButton>
 #include <QScrollArea>
 #include <QTest>
 #include <QTimer>
@@ -27,21 +29,21 @@ public:
     // Every part folder, empty, as a fresh installation without variants has them.
     ProgramFolderFixture()
     {
-        for (int part = 1; part <= PartCount; ++part)
-            folder_.MakeFolder(QLatin1String(PartNames[part]));
+        for (Part part : AllParts)
+            folder_.MakeFolder(PartName(part));
     }
 
     QString Path() const { return folder_.Path(); }
     QString File(const QString& name) const { return folder_.File(name); }
-    QString PartFolder(int part) const { return folder_.Path() + QLatin1String(PartNames[part]) + QLatin1Char('/'); }
+    QString PartFolder(Part part) const { return folder_.Path() + PartName(part) + QLatin1Char('/'); }
 
     // Writes the variants into the part's folder as "01.bmp", "02.bmp", … in that order.
-    void AddVariants(int part, const std::vector<Image>& variants)
+    void AddVariants(Part part, const std::vector<Image>& variants)
     {
         for (std::size_t i = 0; i < variants.size(); ++i)
             WriteBmp(PartFolder(part) + QStringLiteral("%1.bmp").arg(i + 1, 2, 10, QLatin1Char('0')), variants[i]);
     }
-    void RemovePartFolder(int part) { QDir(PartFolder(part)).removeRecursively(); }
+    void RemovePartFolder(Part part) { QDir(PartFolder(part)).removeRecursively(); }
     void SetBackground(const Image& background) { WriteBmp(File(QStringLiteral("Background.bmp")), background); }
 
 private:
@@ -50,16 +52,22 @@ private:
 
 // The real window over a fixture folder, shown offscreen, with what it reports recorded.
 struct RunningWindow {
+    // What the start-up box would have said, and what its details would have held.
     std::vector<QString> Reports;
+    std::vector<QString> ReportDetails;
     std::vector<QString> OpenedFolders;
     std::unique_ptr<MainWindow> Window;
 
-    explicit RunningWindow(const QString& programFolder)
+    explicit RunningWindow(const QString& programFolder, const QRect& screenArea = QRect(0, 0, 1920, 1080))
     {
         MainWindowOptions options;
         options.ProgramFolder = programFolder;
+        options.ScreenArea = screenArea;
         options.OpenFolder = [this](const QString& folder) { OpenedFolders.push_back(folder); };
-        options.ReportStartupProblems = [this](QWidget*, const QString& report) { Reports.push_back(report); };
+        options.ReportStartupProblems = [this](QWidget*, const QString& summary, const QString& details) {
+            Reports.push_back(summary);
+            ReportDetails.push_back(details);
+        };
         Window = std::make_unique<MainWindow>(std::move(options));
         Window->show();
         // Lets the window's first events (the start-up report among them) run.
@@ -70,40 +78,62 @@ struct RunningWindow {
     MainWindow* operator->() const { return Window.get(); }
 };
 
-// Clicks a picker at surface coordinate x, as the artist would.
-inline void ClickPicker(MainWindow& window, int part, int x)
+// One of the window's controls, found by its name as the artist would find it by its place.
+template <typename Widget = QWidget>
+Widget* Control(const MainWindow& window, const char* name)
 {
-    QTest::mouseClick(window.PickerSurfaces[part], Qt::LeftButton, Qt::NoModifier, QPoint(x, 1));
+    auto* control = window.findChild<Widget*>(QLatin1String(name));
+    EXPECT_NE(control, nullptr) << name;
+    return control;
+}
+
+inline QPushButton* Button(const MainWindow& window, const char* name)
+{
+    return Control<QPushButton>(window, name);
+}
+
+inline DrawOrderList* DrawOrderListOf(const MainWindow& window)
+{
+    return Control<DrawOrderList>(window, "drawOrderList");
+}
+
+// Clicks a picker at surface coordinate x, as the artist would.
+inline void ClickPicker(MainWindow& window, Part part, int x)
+{
+    QTest::mouseClick(window.picker(part), Qt::LeftButton, Qt::NoModifier, QPoint(x, 1));
 }
 
 // Clicks cell `cell` of the part's picker in its middle.
-inline void PickVariant(MainWindow& window, int part, int cell)
+inline void PickVariant(MainWindow& window, Part part, int cell)
 {
-    const int cellWidth = window.Parts.CellWidth[part];
+    const int cellWidth = window.strips()[part].CellWidth;
     ClickPicker(window, part, 2 * cell * cellWidth + cellWidth);
 }
 
 inline QStringList ListRows(const MainWindow& window)
 {
     QStringList rows;
-    for (int row = 0; row < window.DrawOrder_ListBox->count(); ++row)
-        rows << window.DrawOrder_ListBox->item(row)->text();
+    const DrawOrderList* list = DrawOrderListOf(window);
+    for (int row = 0; row < list->count(); ++row)
+        rows << list->item(row)->text();
     return rows;
 }
 
 inline QString SelectedRowText(const MainWindow& window)
 {
-    const QList<QListWidgetItem*> selected = window.DrawOrder_ListBox->selectedItems();
+    const QList<QListWidgetItem*> selected = DrawOrderListOf(window)->selectedItems();
     return selected.isEmpty() ? QString() : selected.constFirst()->text();
 }
 
 inline void SelectRow(MainWindow& window, const QString& text)
 {
-    const QList<QListWidgetItem*> found = window.DrawOrder_ListBox->findItems(text, Qt::MatchExactly);
+    DrawOrderList* list = DrawOrderListOf(window);
+    const QList<QListWidgetItem*> found = list->findItems(text, Qt::MatchExactly);
     ASSERT_EQ(found.size(), 1) << text.toStdString();
-    const QRect row = window.DrawOrder_ListBox->visualItemRect(found.constFirst());
-    QTest::mouseClick(window.DrawOrder_ListBox->viewport(), Qt::LeftButton, Qt::NoModifier, row.center());
+    const QRect row = list->visualItemRect(found.constFirst());
+    QTest::mouseClick(list->viewport(), Qt::LeftButton, Qt::NoModifier, row.center());
 }
+
 
 // A widget as it shows itself now, as 24-bit colours.
 inline QImage Grab(QWidget* widget)

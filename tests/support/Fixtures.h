@@ -7,6 +7,7 @@
 #include <QFile>
 #include <QTemporaryDir>
 
+#include <algorithm>
 #include <functional>
 
 #include <ostream>
@@ -58,6 +59,30 @@ inline void WriteBytes(const QString& path, const QByteArray& bytes)
 inline void WriteBmp(const QString& path, const Image& image)
 {
     WriteBytes(path, EncodeBmp(image));
+}
+
+// The box of the image's pixels that pass the test, right and bottom exclusive; empty when none.
+inline Rect BoxWhere(const Image& image, const std::function<bool(Rgb)>& test)
+{
+    Rect box{image.Width(), image.Height(), 0, 0};
+    for (int y = 0; y < image.Height(); ++y)
+        for (int x = 0; x < image.Width(); ++x)
+            if (test(image.Pixel(x, y)))
+                box = {std::min(box.Left, x), std::min(box.Top, y), std::max(box.Right, x + 1),
+                       std::max(box.Bottom, y + 1)};
+    return box.IsEmpty() ? Rect{} : box;
+}
+
+// Where the image has pixels of that colour.
+inline Rect Where(const Image& image, Rgb colour)
+{
+    return BoxWhere(image, [colour](Rgb pixel) { return pixel == colour; });
+}
+
+// Where the image has anything but white.
+inline Rect InkBox(const Image& image)
+{
+    return BoxWhere(image, [](Rgb pixel) { return pixel != KeyColour; });
 }
 
 } // namespace varnhold::testing

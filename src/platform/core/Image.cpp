@@ -184,16 +184,6 @@ void Image::StretchDraw(const Rect& target, const Image& source, bool keyed)
     }
 }
 
-void Image::FrameRect(const Rect& rect, Rgb colour)
-{
-    if (rect.IsEmpty())
-        return;
-    FillRect({rect.Left, rect.Top, rect.Right, rect.Top + 1}, colour);
-    FillRect({rect.Left, rect.Bottom - 1, rect.Right, rect.Bottom}, colour);
-    FillRect({rect.Left, rect.Top, rect.Left + 1, rect.Bottom}, colour);
-    FillRect({rect.Right - 1, rect.Top, rect.Right, rect.Bottom}, colour);
-}
-
 QImage Image::ToKeyedQImage() const
 {
     if (IsEmpty())

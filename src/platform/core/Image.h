@@ -46,8 +46,6 @@ public:
     // Stretches source over target by nearest neighbour: a whole-factor enlargement turns each
     // pixel into a block of that size.
     void StretchDraw(const Rect& target, const Image& source, bool keyed = false);
-    // A one-pixel border along the inside of rect.
-    void FrameRect(const Rect& rect, Rgb colour);
 
     const std::uint32_t* ScanLine(int y) const
     {

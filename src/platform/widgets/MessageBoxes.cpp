@@ -7,9 +7,11 @@
 namespace varnhold {
 namespace {
 
-void Show(QMessageBox::Icon icon, QWidget* owner, const QString& message)
+void Show(QMessageBox::Icon icon, QWidget* owner, const QString& message, const QString& details = {})
 {
     QMessageBox box(icon, ApplicationTitle, message, QMessageBox::Ok, owner);
+    if (details != message)
+        box.setDetailedText(details);
     box.exec();
 }
 
@@ -20,9 +22,9 @@ void ShowErrorBox(QWidget* owner, const QString& message)
     Show(QMessageBox::Critical, owner, message);
 }
 
-void ShowWarningBox(QWidget* owner, const QString& message)
+void ShowWarningBox(QWidget* owner, const QString& summary, const QString& details)
 {
-    Show(QMessageBox::Warning, owner, message);
+    Show(QMessageBox::Warning, owner, summary, details);
 }
 
 } // namespace varnhold

@@ -9,7 +9,9 @@ namespace varnhold {
 // The two boxes Varnhold ever shows, both titled with the application's title and closed with OK.
 // An error that ended what the artist asked for: error icon.
 void ShowErrorBox(QWidget* owner, const QString& message);
-// Something the artist should know but that stopped nothing: warning icon.
-void ShowWarningBox(QWidget* owner, const QString& message);
+// Something the artist should know but that stopped nothing: warning icon. The summary is the
+// box's text and fits the screen; the details, however long, sit behind "Show Details...", where
+// they scroll and can be copied.
+void ShowWarningBox(QWidget* owner, const QString& summary, const QString& details);
 
 } // namespace varnhold

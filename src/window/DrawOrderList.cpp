@@ -1,10 +1,10 @@
-#include "platform/widgets/ListBox.h"
+#include "window/DrawOrderList.h"
 
 #include <QKeyEvent>
 
 namespace varnhold {
 
-void ListBox::keyPressEvent(QKeyEvent* event)
+void DrawOrderList::keyPressEvent(QKeyEvent* event)
 {
     const bool arrow = event->key() == Qt::Key_Down || event->key() == Qt::Key_Up;
     if (arrow && event->modifiers() == Qt::NoModifier && count() > 0 && selectedItems().isEmpty()) {

@@ -1,0 +1,31 @@
+#pragma once
+
+#include "compose/Composition.h"
+
+namespace varnhold {
+
+struct Strip;
+template <typename T> class PerPart;
+using PartStrips = PerPart<Strip>;
+
+enum class Nudge { Up, Right, Down, Left };
+// Back: drawn earlier, so further behind; one row up in the drawing-order list.
+enum class Step { Back, Forward };
+
+// Picks the strip's cell for part; nothing changes for a part without variants.
+Composition PickCell(Composition composition, Part part, int cell, const Strip& strip);
+// Moves part one pixel. Offsets are unbounded but stop at the ends of their range instead of
+// wrapping a part to the far side.
+Composition NudgePart(Composition composition, Part part, Nudge direction);
+// Puts part back at its catalogue position.
+Composition PutBack(Composition composition, Part part);
+// Swaps part with its neighbour in the drawing order; nothing changes at either end.
+Composition MovePart(Composition composition, Part part, Step step);
+// Finds each pick again by its file name in strips just read: the pick follows its file to its
+// new cell, and a part whose file is gone is left empty. Offsets and the order stay.
+Composition MatchPicksToStrips(Composition composition, const PartStrips& strips);
+
+// Where part stands in the drawing order, first drawn 0.
+int DrawOrderRow(const DrawOrder& order, Part part);
+
+} // namespace varnhold
