@@ -385,6 +385,23 @@ int Report(const QStringList& arguments)
                       [&](int n) { return Ratio(Divide(repaint[n], repaint[sizes.front()])); },
                       QStringLiteral("≤ 1.5×") + atLargest, Verdict(Divide(repaint[largest], repaint[sizes.front()]), 1.5, true)));
 
+    // Files that declare more than they hold, and a very long start-up report.
+    Progress(QStringLiteral("tiny files declaring huge pictures, a huge background, a report of 50,000 problems"));
+    const QJsonObject hostile = QJsonDocument::fromJson(
+        Run(Sibling(QStringLiteral("varnhold_bench_hostile")), {root + QStringLiteral("/hostile")})).object();
+    for (const QJsonValue& value : hostile.value(QStringLiteral("rows")).toArray()) {
+        const QJsonObject row = value.toObject();
+        const double amount = row.value(QStringLiteral("value")).toDouble();
+        QStringList cells{row.value(QStringLiteral("label")).toString()};
+        for (std::size_t i = 0; i + 1 < sizes.size(); ++i)
+            cells << QString();
+        cells << (row.value(QStringLiteral("unit")).toString() == QLatin1String("B") ? Mib(amount) : Duration(amount));
+        if (row.contains(QStringLiteral("target")))
+            cells << row.value(QStringLiteral("target")).toString()
+                  << Verdict(amount, row.value(QStringLiteral("limit")).toDouble(), true);
+        table.Add(cells);
+    }
+
     QTextStream out(stdout);
     out << QStringLiteral("Varnhold benchmarks: %1 × %2, Qt %3; load average %4 before, %5 after\n")
                .arg(QThread::idealThreadCount()).arg(CpuModel(), QString::fromLatin1(qVersion()), loadBefore, LoadAverage());

@@ -1,0 +1,235 @@
+// What files that declare far more than they hold cost, and what a long start-up report costs:
+// start-up with a part folder of tiny run-length files declaring 8192 × 8192, rebuilding the test
+// views' pictures over such a background, and building the report of 50,000 problems. Prints one
+// JSON object of rows for varnhold_bench_report:
+//   varnhold_bench_hostile FOLDER
+// FOLDER receives the generated libraries.
+
+#include "Median.h"
+#include "PartLibrary.h"
+
+#include "platform/core/BmpFile.h"
+#include "strips/StartupProblem.h"
+#include "views/core/TestImage.h"
+#include "views/core/TestScene.h"
+#include "window/core/StartupReport.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QProcess>
+
+#include <chrono>
+#include <cstdio>
+#include <stdexcept>
+#include <vector>
+
+namespace varnhold::bench {
+namespace {
+
+using Clock = std::chrono::steady_clock;
+
+constexpr int TinyFiles = 100;
+constexpr int Repeats = 5;
+
+void Write(const QString& path, const QByteArray& bytes)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size())
+        throw std::runtime_error("cannot write " + path.toStdString());
+}
+
+void PutU16(QByteArray& out, quint32 v)
+{
+    out.append(char(v & 0xFF));
+    out.append(char((v >> 8) & 0xFF));
+}
+void PutU32(QByteArray& out, quint32 v)
+{
+    PutU16(out, v & 0xFFFF);
+    PutU16(out, v >> 16);
+}
+
+// An 8-bit run-length file of width × height with the given palette and stream.
+QByteArray RunLengthFile(int width, int height, const std::vector<quint32>& palette, const QByteArray& stream)
+{
+    QByteArray info;
+    PutU32(info, 40);
+    PutU32(info, quint32(width));
+    PutU32(info, quint32(height));
+    PutU16(info, 1);
+    PutU16(info, 8);
+    PutU32(info, 1); // RLE8
+    PutU32(info, quint32(stream.size()));
+    PutU32(info, 0);
+    PutU32(info, 0);
+    PutU32(info, quint32(palette.size()));
+    PutU32(info, 0);
+    for (quint32 colour : palette)
+        PutU32(info, colour);
+    QByteArray file("BM");
+    PutU32(file, quint32(14 + info.size() + stream.size()));
+    PutU32(file, 0);
+    PutU32(file, quint32(14 + info.size()));
+    return file + info + stream;
+}
+
+// 60 bytes: a header, one colour and the end-of-bitmap mark.
+QByteArray TinyHugeFile()
+{
+    return RunLengthFile(8192, 8192, {0x102030}, QByteArray::fromHex("0001"));
+}
+
+// 8192 × 8192 written out in full, bands of two colours: a background that does hold its size.
+QByteArray HugeBackgroundFile()
+{
+    const QByteArray rows[2] = {QByteArray::fromHex("80018001 80028002").repeated(8192 / 512) + QByteArray(2, '\0'),
+                                QByteArray::fromHex("80028002 80018001").repeated(8192 / 512) + QByteArray(2, '\0')};
+    QByteArray stream;
+    for (int row = 0; row < 8192; ++row)
+        stream += rows[row % 2];
+    stream += QByteArray::fromHex("0001");
+    return RunLengthFile(8192, 8192, {0x000000, 0x336699, 0x996633}, stream);
+}
+
+struct StartUp {
+    double Seconds = 0;
+    double PeakBytes = 0;
+};
+
+// One start-up's load in a fresh process (varnhold_bench_peak), timed from outside: the process's
+// own start costs the same with and without the tiny files, so the difference is theirs.
+StartUp LoadOnce(const QString& programFolder)
+{
+    QProcess process;
+    process.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+    QElapsedTimer timer;
+    timer.start();
+    process.start(QCoreApplication::applicationDirPath() + QStringLiteral("/varnhold_bench_peak"), {programFolder});
+    if (!process.waitForStarted(-1) || !process.waitForFinished(-1) || process.exitStatus() != QProcess::NormalExit)
+        throw std::runtime_error("varnhold_bench_peak failed");
+    const double seconds = timer.nsecsElapsed() * 1e-9;
+    // It exits with 1 when start-up reported problems, as it must for the tiny files.
+    const QJsonObject result = QJsonDocument::fromJson(process.readAllStandardOutput()).object();
+    if (!result.contains(QStringLiteral("peak_kib")))
+        throw std::runtime_error("varnhold_bench_peak printed no result");
+    return {seconds, result.value(QStringLiteral("peak_kib")).toDouble() * 1024};
+}
+
+template <typename Work>
+double MedianSeconds(int repeats, int batch, Work work)
+{
+    std::vector<double> samples;
+    for (int r = 0; r < repeats; ++r) {
+        const auto start = Clock::now();
+        for (int i = 0; i < batch; ++i)
+            work();
+        const std::chrono::duration<double> elapsed = Clock::now() - start;
+        samples.push_back(elapsed.count() / batch);
+    }
+    return Median(samples);
+}
+
+QJsonObject Row(const QString& label, double value, const QString& unit, const QString& target = {}, double limit = 0)
+{
+    QJsonObject row{{QStringLiteral("label"), label}, {QStringLiteral("value"), value}, {QStringLiteral("unit"), unit}};
+    if (!target.isEmpty()) {
+        row.insert(QStringLiteral("target"), target);
+        row.insert(QStringLiteral("limit"), limit);
+    }
+    return row;
+}
+
+int Run(const QString& root)
+{
+    QJsonArray rows;
+
+    // Start-up: the ordinary library of 11 × 10 variants, and the same with Head/ also holding
+    // a hundred tiny files; the two are loaded in turns, so drift hits both alike.
+    const QString plain = root + QStringLiteral("/plain/");
+    const QString hostile = root + QStringLiteral("/tiny-huge/");
+    GeneratePartLibrary(plain, 10);
+    GeneratePartLibrary(hostile, 10);
+    const QByteArray tiny = TinyHugeFile();
+    for (int i = 0; i < TinyFiles; ++i)
+        Write(hostile + QStringLiteral("Head/huge %1.bmp").arg(i), tiny);
+    std::vector<double> plainSeconds, hostileSeconds, plainPeak, hostilePeak;
+    for (int r = 0; r < Repeats; ++r) {
+        const StartUp a = LoadOnce(plain);
+        const StartUp b = LoadOnce(hostile);
+        plainSeconds.push_back(a.Seconds);
+        plainPeak.push_back(a.PeakBytes);
+        hostileSeconds.push_back(b.Seconds);
+        hostilePeak.push_back(b.PeakBytes);
+    }
+    rows.append(Row(QStringLiteral("start-up + 100 tiny files declaring 8192×8192, added wall (median of 5)"),
+                    Median(hostileSeconds) - Median(plainSeconds), QStringLiteral("s"), QStringLiteral("≤ 0.5 s"), 0.5));
+    rows.append(Row(QStringLiteral("start-up + 100 tiny files declaring 8192×8192, added peak RSS"),
+                    Median(hostilePeak) - Median(plainPeak), QStringLiteral("B"), QStringLiteral("≤ 64 MiB"), 64.0 * 1024 * 1024));
+    rows.append(Row(QStringLiteral("decoding one such 60-byte file (median/call)"), MedianSeconds(5, 1000, [&] {
+                        try {
+                            DecodeBmp(tiny, QStringLiteral("tiny.bmp"));
+                        } catch (const std::exception&) {
+                        }
+                    }),
+                    QStringLiteral("s")));
+
+    // A pick rebuilds the two test views' pictures from the tile and the background.
+    const Image background = DecodeBmp(HugeBackgroundFile(), QStringLiteral("Background.bmp"));
+    Image tile(32, 32, 0x445566);
+    const SceneBackground scene = PrepareSceneBackground(background);
+    rows.append(Row(QStringLiteral("pick over an 8192×8192 background: both test pictures rebuilt (median/pick)"),
+                    MedianSeconds(9, 200, [&] {
+                        tile.SetPixel(0, 0, tile.Pixel(0, 0) ^ 1);
+                        const Image test = BuildTestScene(scene, tile);
+                        const Image zoomed = BuildZoomedTestScene(scene, tile);
+                        if (test.IsEmpty() || zoomed.IsEmpty())
+                            throw std::runtime_error("no test picture");
+                    }),
+                    QStringLiteral("s"), QStringLiteral("≤ 2 ms"), 2e-3));
+    rows.append(Row(QStringLiteral("  the same from the whole background, as before (median/pick)"),
+                    MedianSeconds(3, 2, [&] {
+                        const Image test = BuildTestImage(background, tile);
+                        if (test.IsEmpty())
+                            throw std::runtime_error("no test picture");
+                    }),
+                    QStringLiteral("s")));
+
+    // The start-up report of 50,000 unreadable files: the box's text and its details.
+    std::vector<StartupProblem> problems(50000);
+    for (std::size_t i = 0; i < problems.size(); ++i) {
+        problems[i].Path = QStringLiteral("/home/artist/Varnhold/Head/broken variant %1.bmp").arg(i);
+        problems[i].Message = QStringLiteral("Bitmap image is not valid");
+    }
+    rows.append(Row(QStringLiteral("start-up report of 50,000 problems, summary and details (median)"),
+                    MedianSeconds(5, 1, [&] {
+                        if (StartupReportSummary(problems).isEmpty() || StartupReportText(problems).isEmpty())
+                            throw std::runtime_error("no report");
+                    }),
+                    QStringLiteral("s"), QStringLiteral("≤ 0.1 s"), 0.1));
+
+    std::printf("%s\n", QJsonDocument(QJsonObject{{QStringLiteral("rows"), rows}}).toJson(QJsonDocument::Compact).constData());
+    return 0;
+}
+
+} // namespace
+} // namespace varnhold::bench
+
+int main(int argc, char** argv)
+{
+    QCoreApplication application(argc, argv);
+    if (argc != 2) {
+        std::fprintf(stderr, "usage: %s FOLDER\n", argv[0]);
+        return 2;
+    }
+    try {
+        return varnhold::bench::Run(QDir(QString::fromLocal8Bit(argv[1])).absolutePath());
+    } catch (const std::exception& error) {
+        std::fprintf(stderr, "varnhold_bench_hostile: %s\n", error.what());
+        return 1;
+    }
+}
