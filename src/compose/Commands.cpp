@@ -66,6 +66,70 @@ Composition MovePart(Composition composition, Part part, Step step)
     return composition;
 }
 
+Composition MovePartTo(Composition composition, Part part, int row)
+{
+    const int from = DrawOrderRow(composition.Order, part);
+    if (from < 0 || row < 0 || row >= PartCount || row == from)
+        return composition;
+    auto begin = composition.Order.begin();
+    if (row < from)
+        std::rotate(begin + row, begin + from, begin + from + 1);
+    else
+        std::rotate(begin + from, begin + from + 1, begin + row + 1);
+    return composition;
+}
+
+Composition StepPick(Composition composition, Part part, int by, const Strip& strip)
+{
+    // The cells that hold a file, in order; cell 0 stands for no pick.
+    std::vector<int> cells{0};
+    for (int cell = 1; cell < strip.CellCount(); ++cell)
+        if (!strip.FileOfCell(cell).isEmpty())
+            cells.push_back(cell);
+    const int current = composition.Parts[part].Cell;
+    auto at = std::lower_bound(cells.begin(), cells.end(), current);
+    long long index = at - cells.begin();
+    // From a cell without a file, a step forward lands on the next file and a step back on the one before.
+    if (at == cells.end() || *at != current)
+        index -= by > 0 ? 1 : 0;
+    index = std::clamp<long long>(index + by, 0, static_cast<long long>(cells.size()) - 1);
+    return PickCell(std::move(composition), part, cells[std::size_t(index)], strip);
+}
+
+bool IsOptional(Part part)
+{
+    switch (part) {
+    case Part::Robe:
+    case Part::Cloak:
+    case Part::CloakFrontLeft:
+    case Part::CloakFrontRight:
+    case Part::ItemLeft:
+    case Part::ItemRight:
+        return true;
+    default:
+        return false;
+    }
+}
+
+Composition RandomCharacter(Composition composition, const PartStrips& strips,
+                            const std::function<int(int count)>& random)
+{
+    for (Part part : AllParts) {
+        const Strip& strip = strips[part];
+        std::vector<int> cells;
+        if (IsOptional(part))
+            cells.push_back(0);
+        for (int cell = 1; cell < strip.CellCount(); ++cell)
+            if (!strip.FileOfCell(cell).isEmpty())
+                cells.push_back(cell);
+        if (strip.CellWidth <= 0 || cells.empty() || (cells.size() == 1 && cells[0] == 0))
+            continue;
+        const int pick = cells[std::size_t(std::clamp(random(int(cells.size())), 0, int(cells.size()) - 1))];
+        composition = PickCell(std::move(composition), part, pick, strip);
+    }
+    return composition;
+}
+
 Composition MatchPicksToStrips(Composition composition, const PartStrips& strips)
 {
     for (Part part : AllParts) {

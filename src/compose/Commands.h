@@ -2,6 +2,8 @@
 
 #include "compose/Composition.h"
 
+#include <functional>
+
 namespace varnhold {
 
 struct Strip;
@@ -21,6 +23,19 @@ Composition NudgePart(Composition composition, Part part, Nudge direction);
 Composition PutBack(Composition composition, Part part);
 // Swaps part with its neighbour in the drawing order; nothing changes at either end.
 Composition MovePart(Composition composition, Part part, Step step);
+// Puts part at row of the drawing order, the parts between shifting by one; nothing changes for
+// a row outside the order.
+Composition MovePartTo(Composition composition, Part part, int row);
+// Picks the previous or next cell that holds a variant, from no pick onwards: the step after no
+// pick is the first variant, the step before the first variant is no pick. Stops at both ends.
+Composition StepPick(Composition composition, Part part, int by, const Strip& strip);
+// Whether a character can go without the part: the robe, the cloak and its fronts, the items.
+bool IsOptional(Part part);
+// A random character: every part that has variants gets one of them at random; an optional part
+// may come out empty. Offsets and the order stay. random gives numbers from 0 to its argument - 1.
+Composition RandomCharacter(Composition composition, const PartStrips& strips,
+                            const std::function<int(int count)>& random);
+
 // Finds each pick again by its file name in strips just read: the pick follows its file to its
 // new cell, and a part whose file is gone is left empty. Offsets and the order stay.
 Composition MatchPicksToStrips(Composition composition, const PartStrips& strips);

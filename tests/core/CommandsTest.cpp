@@ -137,3 +137,68 @@ TEST(PickerGeometry, CellsAndFramesForLargeStrips)
 
 } // namespace
 } // namespace varnhold
+
+namespace varnhold {
+namespace {
+
+TEST(Commands, PagingStepsThroughTheVariantsAndStopsAtTheEnds)
+{
+    const Strip strip = ThreeCellStrip(); // cells: none, a.bmp, b.bmp, a white cell without a file
+    const struct {
+        int from, by, to;
+    } cases[] = {{0, +1, 1}, {1, +1, 2}, {2, +1, 2}, {2, -1, 1}, {1, -1, 0}, {0, -1, 0}, {3, -1, 2}, {3, +1, 2}};
+    for (const auto& c : cases) {
+        Composition start;
+        start.Parts[Part::Robe].Cell = c.from;
+        EXPECT_EQ(StepPick(start, Part::Robe, c.by, strip).Parts[Part::Robe].Cell, c.to) << c.from << " by " << c.by;
+    }
+    EXPECT_EQ(StepPick(Composition{}, Part::Robe, +1, Strip{}), Composition{});
+}
+
+TEST(Commands, MovingToARowShiftsThePartsBetween)
+{
+    const Composition start;
+    const Composition toFront = MovePartTo(start, Part::Cloak, 10);
+    EXPECT_EQ(toFront.Order.back(), Part::Cloak);
+    EXPECT_EQ(toFront.Order[0], Part::Robe);
+    EXPECT_EQ(toFront.Order[9], Part::Head);
+    const Composition toBack = MovePartTo(start, Part::Head, 0);
+    EXPECT_EQ(toBack.Order[0], Part::Head);
+    EXPECT_EQ(toBack.Order[1], Part::Cloak);
+    EXPECT_EQ(MovePartTo(start, Part::Head, 11), start);
+    EXPECT_EQ(MovePartTo(start, Part::Head, -1), start);
+}
+
+TEST(Commands, ARandomCharacterPicksOnlyVariantsAndLeavesOnlyOptionalPartsEmpty)
+{
+    PartStrips strips;
+    for (Part part : AllParts)
+        if (part != Part::Legs)
+            strips[part] = ThreeCellStrip();
+    Composition start;
+    start.Parts[Part::Head].OffsetX = 4;
+    start = MovePart(start, Part::Head, Step::Back);
+
+    for (const int choice : {0, 1, 2, 99}) {
+        const Composition random = RandomCharacter(start, strips, [&](int count) { return std::min(choice, count - 1); });
+        SCOPED_TRACE(choice);
+        EXPECT_EQ(random.Order, start.Order);
+        EXPECT_EQ(random.Parts[Part::Head].OffsetX, 4);
+        EXPECT_EQ(random.Parts[Part::Legs], PartChoice{}); // no variants to pick from
+        for (Part part : AllParts) {
+            const PartChoice& picked = random.Parts[part];
+            if (part == Part::Legs)
+                continue;
+            // Never the white cell without a file; empty only where a character can do without.
+            EXPECT_NE(picked.Cell, 3);
+            EXPECT_EQ(picked.Variant, strips[part].FileOfCell(picked.Cell));
+            if (!IsOptional(part))
+                EXPECT_GT(picked.Cell, 0) << PartNames[part];
+            else if (choice == 0)
+                EXPECT_EQ(picked.Cell, 0) << PartNames[part];
+        }
+    }
+}
+
+} // namespace
+} // namespace varnhold

@@ -1,0 +1,164 @@
+#include "compose/CompositionFile.h"
+
+#include "platform/core/Error.h"
+#include "platform/core/SaveFile.h"
+#include "strips/PartStrips.h"
+
+#include <QFile>
+#include <QFileInfo>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+
+#include <cmath>
+#include <limits>
+
+namespace varnhold {
+namespace {
+
+const QString FormatName = QStringLiteral("varnhold-composition");
+constexpr int FormatVersion = 1;
+// A composition file is a few hundred bytes; anything far larger is not one.
+constexpr qint64 LargestFile = 1024 * 1024;
+
+[[noreturn]] void Refuse(const QString& path, const QString& fault)
+{
+    throw Error(QStringLiteral("%1 is not a composition Varnhold can open: %2").arg(path, fault), path);
+}
+
+std::int32_t Offset(const QJsonValue& value, const QString& path, const QString& where)
+{
+    const double number = value.toDouble(std::nan(""));
+    if (!value.isDouble() || std::trunc(number) != number || number < std::numeric_limits<std::int32_t>::min()
+        || number > std::numeric_limits<std::int32_t>::max())
+        Refuse(path, QStringLiteral("%1 must hold two whole numbers").arg(where));
+    return std::int32_t(number);
+}
+
+PartChoice DecodeChoice(const QJsonValue& value, const QString& path, const QString& partName)
+{
+    const QString where = QStringLiteral("\"parts\" → \"%1\"").arg(partName);
+    if (!value.isObject())
+        Refuse(path, QStringLiteral("%1 must be an object").arg(where));
+    const QJsonObject object = value.toObject();
+    PartChoice choice;
+    const QJsonValue variant = object.value(QStringLiteral("variant"));
+    if (variant.isString())
+        choice.Variant = variant.toString();
+    else if (!variant.isNull() && !variant.isUndefined())
+        Refuse(path, QStringLiteral("%1 → \"variant\" must be a file name or null").arg(where));
+    const QJsonValue offset = object.value(QStringLiteral("offset"));
+    if (!offset.isUndefined()) {
+        const QJsonArray pair = offset.toArray();
+        if (!offset.isArray() || pair.size() != 2)
+            Refuse(path, QStringLiteral("%1 → \"offset\" must hold two whole numbers").arg(where));
+        choice.OffsetX = Offset(pair[0], path, where + QStringLiteral(" → \"offset\""));
+        choice.OffsetY = Offset(pair[1], path, where + QStringLiteral(" → \"offset\""));
+    }
+    return choice;
+}
+
+DrawOrder DecodeDrawOrder(const QJsonValue& value, const QString& path)
+{
+    const QString fault = QStringLiteral("\"drawOrder\" must name each of the eleven parts once");
+    if (!value.isArray() || value.toArray().size() != PartCount)
+        Refuse(path, fault);
+    DrawOrder order{};
+    PerPart<bool> seen;
+    const QJsonArray names = value.toArray();
+    for (int row = 0; row < PartCount; ++row) {
+        const std::optional<Part> part = PartNamed(names[row].toString());
+        if (!names[row].isString() || !part || seen[*part])
+            Refuse(path, fault);
+        seen[*part] = true;
+        order[std::size_t(row)] = *part;
+    }
+    return order;
+}
+
+} // namespace
+
+QByteArray EncodeComposition(const Composition& composition)
+{
+    QJsonObject parts;
+    for (Part part : AllParts) {
+        const PartChoice& choice = composition.Parts[part];
+        QJsonObject entry;
+        entry.insert(QStringLiteral("variant"), choice.Variant.isEmpty() ? QJsonValue() : QJsonValue(choice.Variant));
+        entry.insert(QStringLiteral("offset"), QJsonArray{choice.OffsetX, choice.OffsetY});
+        parts.insert(PartName(part), entry);
+    }
+    QJsonArray order;
+    for (Part part : composition.Order)
+        order.append(PartName(part));
+    QJsonObject root;
+    root.insert(QStringLiteral("format"), FormatName);
+    root.insert(QStringLiteral("version"), FormatVersion);
+    root.insert(QStringLiteral("parts"), parts);
+    root.insert(QStringLiteral("drawOrder"), order);
+    return QJsonDocument(root).toJson(QJsonDocument::Indented);
+}
+
+Composition DecodeComposition(const QByteArray& bytes, const QString& path)
+{
+    QJsonParseError parseError;
+    const QJsonDocument document = QJsonDocument::fromJson(bytes, &parseError);
+    if (parseError.error != QJsonParseError::NoError)
+        Refuse(path, QStringLiteral("not valid JSON (%1 at byte %2)").arg(parseError.errorString()).arg(parseError.offset));
+    if (!document.isObject())
+        Refuse(path, QStringLiteral("not a JSON object"));
+    const QJsonObject root = document.object();
+    if (root.value(QStringLiteral("format")).toString() != FormatName)
+        Refuse(path, QStringLiteral("\"format\" is not \"%1\"").arg(FormatName));
+    const QJsonValue version = root.value(QStringLiteral("version"));
+    if (!version.isDouble() || version.toDouble() != std::trunc(version.toDouble()) || version.toDouble() < 1)
+        Refuse(path, QStringLiteral("\"version\" must be a whole number from 1"));
+    if (version.toDouble() > FormatVersion)
+        Refuse(path, QStringLiteral("written by a newer Varnhold (version %1; this one reads version %2)")
+                         .arg(version.toDouble())
+                         .arg(FormatVersion));
+
+    Composition composition;
+    const QJsonValue parts = root.value(QStringLiteral("parts"));
+    if (!parts.isUndefined() && !parts.isObject())
+        Refuse(path, QStringLiteral("\"parts\" must be an object"));
+    const QJsonObject partsObject = parts.toObject();
+    for (auto entry = partsObject.begin(); entry != partsObject.end(); ++entry)
+        if (const std::optional<Part> part = PartNamed(entry.key()))
+            composition.Parts[*part] = DecodeChoice(entry.value(), path, entry.key());
+    const QJsonValue order = root.value(QStringLiteral("drawOrder"));
+    if (!order.isUndefined())
+        composition.Order = DecodeDrawOrder(order, path);
+    return composition;
+}
+
+void SaveCompositionFile(const Composition& composition, const QString& path)
+{
+    WriteFileReplacing(path, EncodeComposition(composition));
+}
+
+Composition ReadCompositionFile(const QString& path)
+{
+    // Never a folder or a pipe: reading one would fail late or wait for ever.
+    if (QFileInfo(path).exists() && !QFileInfo(path).isFile())
+        throw Error(QStringLiteral("Cannot open file %1: it is not a file").arg(path), path);
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        throw Error(QStringLiteral("Cannot open file %1: %2").arg(path, file.errorString()), path);
+    if (file.size() > LargestFile)
+        Refuse(path, QStringLiteral("far too large"));
+    return DecodeComposition(file.read(LargestFile + 1), path);
+}
+
+std::vector<MissingVariant> MissingVariants(const Composition& composition, const PartStrips& strips)
+{
+    std::vector<MissingVariant> missing;
+    for (Part part : AllParts) {
+        const QString& variant = composition.Parts[part].Variant;
+        if (!variant.isEmpty() && strips[part].CellOfFile(variant) == 0)
+            missing.push_back({part, variant});
+    }
+    return missing;
+}
+
+} // namespace varnhold

@@ -1,0 +1,38 @@
+#pragma once
+
+#include "compose/Composition.h"
+
+#include <QByteArray>
+#include <QString>
+
+#include <vector>
+
+namespace varnhold {
+
+struct Strip;
+template <typename T> class PerPart;
+using PartStrips = PerPart<Strip>;
+
+// A composition kept as a file: UTF-8 JSON naming each part by its folder name and each variant
+// by its file name within that folder, so it can be opened again over the same library, shared,
+// and composed without a window.
+inline const QString CompositionSuffix = QStringLiteral("varnhold");
+
+QByteArray EncodeComposition(const Composition& composition);
+// Reads what EncodeComposition wrote. Picks come back by file name only (cell 0): match them to
+// the strips with MatchPicksToStrips. Unknown keys are ignored; a part the file does not name is
+// empty at (0, 0). Anything else that is not as written throws Error naming path and the fault.
+Composition DecodeComposition(const QByteArray& bytes, const QString& path);
+
+// Writes the file through a temporary file moved into place: a failed save keeps the old file.
+void SaveCompositionFile(const Composition& composition, const QString& path);
+Composition ReadCompositionFile(const QString& path);
+
+// A variant a composition names that its part's strip does not hold.
+struct MissingVariant {
+    Part InPart;
+    QString Variant;
+};
+std::vector<MissingVariant> MissingVariants(const Composition& composition, const PartStrips& strips);
+
+} // namespace varnhold
