@@ -6,12 +6,16 @@
 #include "strips/PartStrips.h"
 
 #include <QByteArray>
+#include <QtGlobal>
 #include <QDir>
-#include <QFile>
 
 #include <cstdint>
 #include <cstdlib>
+#include <string>
 #include <vector>
+
+#include <fcntl.h>
+#include <unistd.h>
 
 namespace {
 
@@ -23,8 +27,9 @@ void Require(bool condition)
         std::abort();
 }
 
-// What every image the core holds must be: within the bound, every pixel opaque.
-void CheckImage(const Image& image)
+// What every image the core holds must be: within the bound, every pixel opaque. Left without
+// coverage counters: they would count every pixel of every picture and find nothing.
+__attribute__((no_sanitize("coverage"))) void CheckImage(const Image& image)
 {
     Require(static_cast<long long>(image.Width()) * image.Height() <= MaxImagePixels);
     for (int y = 0; y < image.Height(); ++y)
@@ -32,12 +37,14 @@ void CheckImage(const Image& image)
             Require((image.ScanLine(y)[x] >> 24) == 0xFF);
 }
 
+constexpr std::size_t MaxFiles = 3;
+
 // Splits the input before every "BM" after its start, into at most three files.
 std::vector<QByteArray> SplitIntoFiles(const QByteArray& bytes)
 {
     std::vector<QByteArray> files;
     qsizetype start = 0;
-    while (files.size() < 2) {
+    while (files.size() < MaxFiles - 1) {
         const qsizetype next = bytes.indexOf("BM", start + 1);
         if (next < 0)
             break;
@@ -48,27 +55,48 @@ std::vector<QByteArray> SplitIntoFiles(const QByteArray& bytes)
     return files;
 }
 
-const QString& Folder()
+std::string FileIn(const std::string& folder, std::size_t i)
 {
-    static const QString folder = [] {
-        QByteArray pattern = QDir::tempPath().toLocal8Bit() + "/varnhold-fuzz-XXXXXX";
+    return folder + std::to_string(i) + ".bmp";
+}
+
+// The part folder the strip inputs are written to: made once, and emptied and removed when the
+// run ends, so that a campaign leaves nothing behind in the temp folder.
+const std::string& Folder()
+{
+    // Never destroyed: the exit handler below runs after static objects are gone.
+    static const std::string* const folder = [] {
+        std::string pattern = QDir::tempPath().toStdString() + "/varnhold-fuzz-XXXXXX";
         Require(mkdtemp(pattern.data()) != nullptr);
-        return QString::fromLocal8Bit(pattern) + QLatin1Char('/');
+        return new std::string(pattern + "/");
     }();
-    return folder;
+    static const bool removedAtExit = [] {
+        return std::atexit([] {
+            for (std::size_t i = 0; i < MaxFiles; ++i)
+                ::unlink(FileIn(Folder(), i).c_str());
+            ::rmdir(Folder().c_str());
+        }) == 0;
+    }();
+    Require(removedAtExit);
+    return *folder;
 }
 
 void BuildStripOf(const std::vector<QByteArray>& files)
 {
-    QDir folder(Folder());
-    for (const QString& name : folder.entryList(QDir::Files))
-        folder.remove(name);
-    for (std::size_t i = 0; i < files.size(); ++i) {
-        QFile file(Folder() + QString::number(i) + QStringLiteral(".bmp"));
-        Require(file.open(QIODevice::WriteOnly) && file.write(files[i]) == files[i].size());
+    for (std::size_t i = 0; i < MaxFiles; ++i) {
+        const std::string path = FileIn(Folder(), i);
+        if (i >= files.size()) {
+            ::unlink(path.c_str());
+            continue;
+        }
+        const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+        Require(fd >= 0);
+        const QByteArray& bytes = files[i];
+        Require(::write(fd, bytes.constData(), static_cast<std::size_t>(bytes.size())) == bytes.size());
+        ::close(fd);
     }
     std::vector<StartupProblem> problems;
-    const Strip strip = BuildStrip(Folder(), 1, problems);
+    const Strip strip = BuildStrip(QString::fromStdString(Folder()), 1, problems);
     CheckImage(strip.Pixels);
     Require(problems.size() <= files.size());
     Require(strip.Pixels.IsEmpty() == (strip.CellWidth == 0));
@@ -77,6 +105,14 @@ void BuildStripOf(const std::vector<QByteArray>& files)
 }
 
 } // namespace
+
+// Qt's warnings about broken palettes would be printed for most inputs, and printing costs more
+// than decoding.
+extern "C" int LLVMFuzzerInitialize(int*, char***)
+{
+    qInstallMessageHandler([](QtMsgType, const QMessageLogContext&, const QString&) {});
+    return 0;
+}
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
 {
