@@ -96,7 +96,7 @@ void BuildStripOf(const std::vector<QByteArray>& files)
         ::close(fd);
     }
     std::vector<StartupProblem> problems;
-    const Strip strip = BuildStrip(QString::fromStdString(Folder()), 1, problems);
+    const Strip strip = BuildStrip(QString::fromStdString(Folder()), Part::Head, problems);
     CheckImage(strip.Pixels);
     Require(problems.size() <= files.size());
     Require(strip.Pixels.IsEmpty() == (strip.CellWidth == 0));
