@@ -153,19 +153,24 @@ Strip BuildStrip(const QString& folder, Part part, std::vector<StartupProblem>& 
     return AssembleStrip(folder, part, ReadPartFiles(folder, maxPixels), maxPixels, problems);
 }
 
+Strip LoadPartStrip(const QString& programFolder, Part part, std::vector<StartupProblem>& problems)
+{
+    const QString folder = WithTrailingSeparator(programFolder + QLatin1String(PartNames[part]));
+    if (!DirectoryExists(folder)) {
+        problems.push_back({part, folder, QStringLiteral("The part folder is missing")});
+        return {};
+    }
+    return BuildStrip(folder, part, problems);
+}
+
 std::vector<StartupProblem> LoadPartStrips(PartStrips& strips, const QString& programFolder,
                                            const PartLoaded& partLoaded)
 {
     std::vector<StartupProblem> problems;
     for (Part part : AllParts) {
+        // The old strip goes first, so that a part read again never holds two strips at once.
         strips[part] = Strip();
-        const QString folder = WithTrailingSeparator(programFolder + QLatin1String(PartNames[part]));
-        if (!DirectoryExists(folder)) {
-            problems.push_back({part, folder, QStringLiteral("The part folder is missing")});
-        } else {
-            // The variants live only until they are in the strip.
-            strips[part] = BuildStrip(folder, part, problems);
-        }
+        strips[part] = LoadPartStrip(programFolder, part, problems);
         if (partLoaded)
             partLoaded(part);
     }

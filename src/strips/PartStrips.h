@@ -37,6 +37,10 @@ using PartStrips = PerPart<Strip>;
 Strip BuildStrip(const QString& folder, Part part, std::vector<StartupProblem>& problems,
                  long long maxPixels = MaxImagePixels);
 
+// Reads the part's folder under programFolder (which ends in a separator) into its strip, as
+// LoadPartStrips does for each part: a missing folder is a problem and an empty strip.
+Strip LoadPartStrip(const QString& programFolder, Part part, std::vector<StartupProblem>& problems);
+
 // Called after each part's strip is in place, before the next part is read.
 using PartLoaded = std::function<void(Part part)>;
 

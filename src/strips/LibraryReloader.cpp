@@ -1,0 +1,56 @@
+#include "strips/LibraryReloader.h"
+
+#include "catalogue/Catalogue.h"
+#include "strips/LibraryWatcher.h"
+
+#include <QFutureWatcher>
+
+#include <algorithm>
+
+namespace varnhold {
+
+LibraryReloader::LibraryReloader(const QString& programFolder, QObject* parent, std::chrono::milliseconds quietPeriod)
+    : QObject(parent), programFolder_(programFolder), watcher_(new LibraryWatcher(programFolder, this, quietPeriod))
+{
+    connect(watcher_, &LibraryWatcher::partsChanged, this, &LibraryReloader::Reload);
+    connect(watcher_, &LibraryWatcher::backgroundChanged, this, &LibraryReloader::ReloadBackground);
+}
+
+LibraryReloader::~LibraryReloader() = default;
+
+void LibraryReloader::Reload(const QList<Part>& parts)
+{
+    const std::uint64_t generation = generations_.Start(parts);
+    // A read still running when this object goes runs to its end on the pool, holding only its
+    // own copies, and its result is dropped with its future watcher.
+    auto* reading = new QFutureWatcher<PartsRead>(this);
+    connect(reading, &QFutureWatcherBase::finished, this, [this, reading] {
+        PartsRead read = reading->result();
+        reading->deleteLater();
+        std::erase_if(read.Parts, [&](const PartRead& part) { return !generations_.IsNewest(part.Of, read.Generation); });
+        if (!read.Parts.empty())
+            emit partsRead(read);
+    });
+    reading->setFuture(ReadPartsAsync(programFolder_, parts, generation));
+}
+
+void LibraryReloader::ReloadBackground()
+{
+    const std::uint64_t generation = generations_.StartBackground();
+    auto* reading = new QFutureWatcher<BackgroundRead>(this);
+    connect(reading, &QFutureWatcherBase::finished, this, [this, reading] {
+        const BackgroundRead read = reading->result();
+        reading->deleteLater();
+        if (generations_.IsNewestBackground(read.Generation))
+            emit backgroundRead(read);
+    });
+    reading->setFuture(ReadBackgroundAsync(programFolder_, generation));
+}
+
+void LibraryReloader::ReloadAll()
+{
+    Reload(QList<Part>(AllParts.begin(), AllParts.end()));
+    ReloadBackground();
+}
+
+} // namespace varnhold

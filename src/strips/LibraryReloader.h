@@ -1,0 +1,48 @@
+#pragma once
+
+#include "catalogue/Part.h"
+#include "strips/ReadParts.h"
+
+#include <QList>
+#include <QObject>
+#include <QString>
+
+#include <chrono>
+
+namespace varnhold {
+
+class LibraryWatcher;
+
+// Keeps the strips of a running Varnhold in step with its folders: what the watcher says changed
+// is read again off the UI thread, and only the newest read of each part comes back, on the
+// thread this object lives on, ready to be swapped in. A read overtaken by a newer one for the
+// same part (started because a file changed again while it ran) is dropped, part by part.
+class LibraryReloader : public QObject {
+    Q_OBJECT
+public:
+    explicit LibraryReloader(const QString& programFolder, QObject* parent = nullptr,
+                             std::chrono::milliseconds quietPeriod = std::chrono::milliseconds(250));
+    ~LibraryReloader() override;
+
+    // Reads the parts again now, watched or not: for folders no watch can see (a network share,
+    // the system's watch limit reached).
+    void Reload(const QList<Part>& parts);
+    void ReloadBackground();
+    // Every part and the background.
+    void ReloadAll();
+
+    const LibraryWatcher& Watcher() const { return *watcher_; }
+
+signals:
+    // The newest read of each part in read.Parts; parts overtaken by a newer read are left out,
+    // and the signal is not sent when every part was.
+    void partsRead(const varnhold::PartsRead& read);
+    void backgroundRead(const varnhold::BackgroundRead& read);
+
+private:
+    QString programFolder_;
+    LibraryWatcher* watcher_;
+    ReloadGenerations generations_;
+};
+
+} // namespace varnhold

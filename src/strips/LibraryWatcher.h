@@ -1,0 +1,66 @@
+#pragma once
+
+#include "catalogue/Part.h"
+
+#include <QList>
+#include <QObject>
+#include <QString>
+
+#include <array>
+#include <chrono>
+
+class QTimer;
+
+namespace varnhold {
+
+class FolderWatcher;
+
+// Watches the program folder and the eleven part folders in it while Varnhold runs, and says
+// which parts need reading again once their folder has been still for a moment: an editor's save
+// (written in several steps, or to a temporary name renamed over the old file), a variant added,
+// deleted or renamed, a part folder created, removed or renamed, "Background.bmp" added, changed
+// or removed. Only names a part's listing would hold (ending in ".bmp") count in a part folder,
+// so an editor's swap and backup files cause no reading.
+class LibraryWatcher : public QObject {
+    Q_OBJECT
+public:
+    // How long a folder must be still before its changes are told: long enough that a file
+    // written in several steps is read once, short enough that a save feels answered.
+    static constexpr std::chrono::milliseconds DefaultQuietPeriod{250};
+    // How often the program folder is looked for again after it went away.
+    static constexpr std::chrono::milliseconds ProgramFolderRetry{1000};
+
+    // programFolder holds the part folders and ends in a separator. Watching starts at once.
+    explicit LibraryWatcher(const QString& programFolder, QObject* parent = nullptr,
+                            std::chrono::milliseconds quietPeriod = DefaultQuietPeriod);
+    ~LibraryWatcher() override;
+
+    // False when the part's folder is missing or the system would not watch it (its watch limit
+    // is reached): changes there are seen only when the artist asks for everything to be read.
+    bool IsWatching(Part part) const;
+
+signals:
+    // These parts' folders changed and have been still for the quiet period since.
+    void partsChanged(const QList<varnhold::Part>& parts);
+    // "Background.bmp" was added, changed, removed or renamed, and has been still since.
+    void backgroundChanged();
+
+private:
+    QString partFolder(Part part) const;
+    void entryChanged(const QString& folder, const QString& name);
+    void folderGone(const QString& folder);
+    void everythingChanged();
+    void watchProgramFolder();
+    void watchPartFolder(Part part);
+    void partChanged(Part part);
+    void tellPart(Part part);
+
+    QString programFolder_; // without its trailing separator, as the watcher names folders
+    std::chrono::milliseconds quietPeriod_;
+    FolderWatcher* folders_;
+    std::array<QTimer*, PartCount> partQuiet_{};
+    QTimer* backgroundQuiet_;
+    QTimer* programFolderRetry_;
+};
+
+} // namespace varnhold

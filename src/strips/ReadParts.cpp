@@ -1,0 +1,64 @@
+#include "strips/ReadParts.h"
+
+#include "platform/core/BmpFile.h"
+#include "platform/core/Error.h"
+#include "platform/core/FileSystem.h"
+
+#include <QtConcurrent/QtConcurrentRun>
+
+namespace varnhold {
+
+PartsRead ReadParts(const QString& programFolder, const QList<Part>& parts, std::uint64_t generation)
+{
+    PartsRead read;
+    read.Generation = generation;
+    read.Parts.reserve(std::size_t(parts.size()));
+    for (Part part : parts) {
+        PartRead& one = read.Parts.emplace_back();
+        one.Of = part;
+        one.NewStrip = LoadPartStrip(programFolder, part, one.Problems);
+    }
+    return read;
+}
+
+BackgroundRead ReadBackground(const QString& programFolder, std::uint64_t generation)
+{
+    BackgroundRead read;
+    read.Generation = generation;
+    // As at start-up: no background is no problem; one that cannot be read is.
+    const QString path = programFolder + BackgroundFileName;
+    if (FileExists(path)) {
+        try {
+            read.Pixels = LoadBmp(path);
+        } catch (const Error& error) {
+            read.Problems.push_back({std::nullopt, path, error.Message()});
+        }
+    }
+    return read;
+}
+
+QFuture<PartsRead> ReadPartsAsync(const QString& programFolder, const QList<Part>& parts, std::uint64_t generation)
+{
+    return QtConcurrent::run(ReadParts, programFolder, parts, generation);
+}
+
+QFuture<BackgroundRead> ReadBackgroundAsync(const QString& programFolder, std::uint64_t generation)
+{
+    return QtConcurrent::run(ReadBackground, programFolder, generation);
+}
+
+std::uint64_t ReloadGenerations::Start(const QList<Part>& parts)
+{
+    ++last_;
+    for (Part part : parts)
+        newest_[part] = last_;
+    return last_;
+}
+
+std::uint64_t ReloadGenerations::StartBackground()
+{
+    newestBackground_ = ++last_;
+    return last_;
+}
+
+} // namespace varnhold

@@ -1,0 +1,79 @@
+#pragma once
+
+#include "catalogue/Part.h"
+#include "platform/core/Image.h"
+#include "strips/PartStrips.h"
+#include "strips/StartupProblem.h"
+
+#include <QFuture>
+#include <QList>
+#include <QString>
+
+#include <cstdint>
+#include <vector>
+
+namespace varnhold {
+
+// One part read again: its new strip and everything in its folder that could not be read.
+struct PartRead {
+    Part Of = Part::Head;
+    Strip NewStrip;
+    std::vector<StartupProblem> Problems;
+};
+
+// What one reload made of the parts it was asked for, in the order asked. Generation is the
+// number the caller gave when it started the reload (see ReloadGenerations).
+struct PartsRead {
+    std::uint64_t Generation = 0;
+    std::vector<PartRead> Parts;
+};
+
+// "Background.bmp" read again. Pixels is empty when there is none or it cannot be read; the
+// reason is then in Problems.
+struct BackgroundRead {
+    std::uint64_t Generation = 0;
+    Image Pixels;
+    std::vector<StartupProblem> Problems;
+};
+
+// The file beside the part folders that the views draw the tile on.
+inline const QString BackgroundFileName = QStringLiteral("Background.bmp");
+
+// Reads the parts' folders under programFolder (which ends in a separator) exactly as
+// LoadPartStrips does at start-up: the same strips, the same problems.
+PartsRead ReadParts(const QString& programFolder, const QList<Part>& parts, std::uint64_t generation = 0);
+BackgroundRead ReadBackground(const QString& programFolder, std::uint64_t generation = 0);
+
+// The same, on a thread of Qt's global pool. Nothing is shared with the caller: the folder and
+// the list are copied, and the value comes back whole through the future. Files may change while
+// they are read; whatever was read is still a consistent strip, and the change is told again by
+// the watcher, so a newer reload follows and the caller drops this one's stale parts.
+QFuture<PartsRead> ReadPartsAsync(const QString& programFolder, const QList<Part>& parts, std::uint64_t generation);
+QFuture<BackgroundRead> ReadBackgroundAsync(const QString& programFolder, std::uint64_t generation);
+
+// Which reload of each part (and of the background) is the newest one started, so that the UI
+// thread swaps in only the newest read of each. Reloads may finish in any order: one started for
+// a change, then another for a later change, may come back second-first.
+//
+//   const std::uint64_t generation = generations.Start(parts);
+//   watcher->setFuture(ReadPartsAsync(programFolder, parts, generation));
+//   ... when it has finished, on the UI thread:
+//   for (PartRead& read : result.Parts)
+//       if (generations.IsNewest(read.Of, result.Generation))
+//           swap read.NewStrip in, show read.Problems;
+class ReloadGenerations {
+public:
+    // A new generation, from now on the newest for each of these parts.
+    std::uint64_t Start(const QList<Part>& parts);
+    std::uint64_t StartBackground();
+
+    bool IsNewest(Part part, std::uint64_t generation) const { return newest_[part] == generation; }
+    bool IsNewestBackground(std::uint64_t generation) const { return newestBackground_ == generation; }
+
+private:
+    std::uint64_t last_ = 0;
+    PerPart<std::uint64_t> newest_;
+    std::uint64_t newestBackground_ = 0;
+};
+
+} // namespace varnhold
