@@ -84,12 +84,13 @@ const std::string& Folder()
 void BuildStripOf(const std::vector<QByteArray>& files)
 {
     for (std::size_t i = 0; i < MaxFiles; ++i) {
+        // Removed and made again rather than truncated: ext4 writes a truncated file's old data
+        // out before it takes new data, which would cost more than everything else done here.
         const std::string path = FileIn(Folder(), i);
-        if (i >= files.size()) {
-            ::unlink(path.c_str());
+        ::unlink(path.c_str());
+        if (i >= files.size())
             continue;
-        }
-        const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+        const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0644);
         Require(fd >= 0);
         const QByteArray& bytes = files[i];
         Require(::write(fd, bytes.constData(), static_cast<std::size_t>(bytes.size())) == bytes.size());

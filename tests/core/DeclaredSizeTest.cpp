@@ -63,11 +63,12 @@ void PrintTo(const BoundCase& c, std::ostream* out)
     *out << c.Name;
 }
 
-// A stream may hold 128 pixels for each of its bytes, and any picture may hold 512 × 512.
+// A stream may hold 128 pixels for each of its bytes, and any picture may hold 256 × 256.
 const BoundCase BoundCases[] = {
-    {"512 by 512 from the end mark alone", 512, 512, EmptyLines(0), false, true},
-    {"262144 by 1 from the end mark alone", 262144, 1, EmptyLines(0), false, true},
-    {"one pixel more", 262145, 1, EmptyLines(0), false, false},
+    {"256 by 256 from the end mark alone", 256, 256, EmptyLines(0), false, true},
+    {"65536 by 1 from the end mark alone", 65536, 1, EmptyLines(0), false, true},
+    {"one pixel more", 65537, 1, EmptyLines(0), false, false},
+    {"257 by 256 from 2 bytes", 257, 256, EmptyLines(0), false, false},
     {"1024 by 1024 from 8192 bytes", 1024, 1024, EmptyLines(4095), false, true},
     {"1024 by 1024 from 8190 bytes", 1024, 1024, EmptyLines(4094), false, false},
     {"rle4 1024 by 1024 from 8192 bytes", 1024, 1024, EmptyLines(4095), true, true},

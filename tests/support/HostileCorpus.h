@@ -202,7 +202,7 @@ inline std::vector<CorpusFile> HostileCorpus()
     bad("rle run of 255 up the image", runs("FF01 0000 FF01 0000 FF01 0001"), notValid);
 
     // Run-length files that declare far more than their data paints: refused before anything is
-    // allocated, unless the picture is within what any artist draws (512 × 512).
+    // allocated, unless the picture is within what any artist draws (256 × 256).
     auto declaring = [](std::int32_t width, std::int32_t height, std::uint32_t compression, const QByteArray& stream) {
         BmpLayout layout = RunLength();
         layout.Width = width;
@@ -219,8 +219,8 @@ inline std::vector<CorpusFile> HostileCorpus()
     bad("rle 8192 by 8192 without an end mark", declaring(8192, 8192, 1, QByteArray::fromHex("0401 0000")), tooLargeForData);
     bad("rle4 8192 by 8192 from 8 bytes", declaring(8192, 8192, 2, twoRunsAndEnd), tooLargeForData);
     bad("rle 8192 by 8192 top-down", declaring(8192, -8192, 1, twoRunsAndEnd), tooLargeForData);
-    bad("rle 513 by 512 from 2 bytes", declaring(513, 512, 1, endMark), tooLargeForData);
-    good("rle 512 by 512 from 2 bytes", declaring(512, 512, 1, endMark), Image(512, 512));
+    bad("rle 257 by 256 from 2 bytes", declaring(257, 256, 1, endMark), tooLargeForData);
+    good("rle 256 by 256 from 2 bytes", declaring(256, 256, 1, endMark), Image(256, 256));
     {
         // 600 × 600 written out in full, as an encoder writes it: 255 + 255 + 90 pixels a row.
         QByteArray stream;
