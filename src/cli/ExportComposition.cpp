@@ -1,31 +1,34 @@
 #include "cli/ExportComposition.h"
 
+#include "catalogue/Catalogue.h"
 #include "cli/TileFile.h"
+#include "compose/Commands.h"
 #include "compose/ComposeTile.h"
-#include "compose/Composition.h"
+#include "compose/CompositionFile.h"
 #include "platform/core/Error.h"
 #include "platform/core/Image.h"
 
+#include <QStringList>
+
 namespace varnhold {
-namespace {
-
-// The composition a file holds, its picks found in strips by file name. Reading the file is the
-// core's composition-file reader's work, shared with the window's "Open composition"; until that
-// reader is in the core, no file can be read here, and saying so is the only honest answer.
-Composition ReadComposition(const QString& compositionPath, const PartStrips&, const QString&)
-{
-    throw Error(QStringLiteral("%1: composition files cannot be read by this version of Varnhold").arg(compositionPath),
-                compositionPath);
-}
-
-} // namespace
 
 void ExportComposition(const PartStrips& strips, const QString& libraryFolder, const QString& compositionPath,
                        const QString& outputPath, TileFormat format)
 {
-    const Composition composition = ReadComposition(compositionPath, strips, libraryFolder);
+    const Composition named = ReadCompositionFile(compositionPath);
+    // The window opens such a composition with the part left empty, for the artist to see and
+    // mend; a tile written unattended without a part would pass for a finished one.
+    const std::vector<MissingVariant> missing = MissingVariants(named, strips);
+    if (!missing.empty()) {
+        QStringList variants;
+        for (const MissingVariant& variant : missing)
+            variants << QStringLiteral("\"%1/%2\"").arg(PartName(variant.InPart), variant.Variant);
+        throw Error(QStringLiteral("%1 picks what the library %2 does not hold: %3")
+                        .arg(compositionPath, libraryFolder, variants.join(QStringLiteral(", "))),
+                    compositionPath);
+    }
     Image tile(TileSize, TileSize);
-    ComposeTile(tile, strips, composition);
+    ComposeTile(tile, strips, MatchPicksToStrips(named, strips));
     WriteTile(tile, outputPath, format);
 }
 

@@ -1,15 +1,97 @@
-#include "platform/core/FileSystem.h"
+#include "cli/CommandLine.h"
+#include "cli/ExportCommand.h"
+#include "platform/core/Error.h"
+#include "platform/core/LibraryFolder.h"
 #include "platform/widgets/Application.h"
 #include "window/MainWindow.h"
 
+#include <QCoreApplication>
+#include <QStandardPaths>
+#include <QTextStream>
+
+#include <cstdio>
+
+namespace {
+
+// Exit status of a command line that cannot be carried out; export uses the same.
+constexpr int UnusableExitStatus = int(varnhold::ExportStatus::Unusable);
+
+QStringList ArgumentsOf(int argc, char** argv)
+{
+    QStringList arguments;
+    for (int i = 0; i < argc; ++i)
+        arguments << QString::fromLocal8Bit(argv[i]);
+    return arguments;
+}
+
+void Print(std::FILE* stream, const QString& text)
+{
+    std::fputs(text.toLocal8Bit().constData(), stream);
+}
+
+QString UserDataFolder()
+{
+    return QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation);
+}
+
+} // namespace
+
 int main(int argc, char** argv)
 {
-    varnhold::Application application(argc, argv);
+    using namespace varnhold;
 
-    varnhold::MainWindowOptions options;
-    // Everything Varnhold reads lies beside the executable.
-    options.ProgramFolder = varnhold::WithTrailingSeparator(QCoreApplication::applicationDirPath());
-    varnhold::MainWindow window(std::move(options));
+    // Read before any application object exists, so that --help, --version and export never
+    // need a display.
+    CommandLine command;
+    try {
+        command = ParseCommandLine(ArgumentsOf(argc, argv));
+    } catch (const UsageError& error) {
+        Print(stderr, QStringLiteral("varnhold: %1\nTry 'varnhold --help'.\n").arg(error.Message()));
+        return UnusableExitStatus;
+    }
+
+    switch (command.Kind) {
+    case CommandKind::ShowHelp:
+        Print(stdout, HelpText());
+        return 0;
+    case CommandKind::ShowVersion:
+        Print(stdout, VersionText());
+        return 0;
+    case CommandKind::Export: {
+        // Images are composed and written with Qt Gui's image classes, which need no GUI
+        // application, so export runs on a server or in a game's build with no display at all.
+        QCoreApplication application(argc, argv);
+        QTextStream errors(stderr);
+        return int(RunExport(command, QCoreApplication::applicationDirPath(), UserDataFolder(), errors));
+    }
+    case CommandKind::OpenWindow:
+        break;
+    }
+
+    // A library folder typed on the command line that is not there is refused in the terminal it
+    // was typed in, before a window opens on an empty library.
+    if (!command.Library.isEmpty()) {
+        try {
+            LocateLibraryFolder(command.Library, {}, {});
+        } catch (const Error& error) {
+            Print(stderr, QStringLiteral("varnhold: %1\n").arg(error.Message()));
+            return UnusableExitStatus;
+        }
+    }
+
+    Application application(argc, argv);
+    MainWindowOptions options;
+    try {
+        options.ProgramFolder =
+            PrepareLibraryFolder(command.Library, QCoreApplication::applicationDirPath(), UserDataFolder()).Folder;
+    } catch (const Error& error) {
+        // The user's library could not be made. The window still opens on where it should be, and
+        // its start-up report lists each part folder it could not find there.
+        Print(stderr, QStringLiteral("varnhold: %1\n").arg(error.Message()));
+        options.ProgramFolder =
+            ChooseLibraryFolder(command.Library, QCoreApplication::applicationDirPath(), false, UserDataFolder()).Folder;
+    }
+    MainWindow window(std::move(options));
     window.show();
     return application.exec();
 }

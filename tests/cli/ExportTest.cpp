@@ -1,8 +1,14 @@
+#include "Library.h"
 #include "RunVarnhold.h"
+#include "compose/Commands.h"
+#include "compose/ComposeTile.h"
+#include "compose/CompositionFile.h"
+#include "strips/PartStrips.h"
 
 #include <QDir>
 #include <QDirIterator>
 #include <QFile>
+#include <QImage>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
@@ -149,19 +155,118 @@ TEST_F(CommandLineRun, MissingOutputFolderIsMade)
     EXPECT_TRUE(QFileInfo(Work() + QStringLiteral("tiles/today")).isDir()) << result.Describe();
 }
 
-TEST_F(CommandLineRun, OutputNameThatIsAFolderFailsThatCompositionAndKeepsTheFolder)
+// The tile the core composes for a composition file over a library: what the window shows.
+Image ComposedTile(const QString& library, const QString& compositionPath)
 {
-    MakeFile("a.varnhold", "{}");
-    MakeFile("b.varnhold", "{}");
-    MakeFile("tiles/a.bmp/keep.txt", "mine");
-    const auto result = Run({"export", "--library", ".", "a.varnhold", "b.varnhold", "--out-dir", "tiles"});
+    PartStrips strips;
+    LoadPartStrips(strips, library);
+    Image tile(TileSize, TileSize);
+    ComposeTile(tile, strips, MatchPicksToStrips(ReadCompositionFile(compositionPath), strips));
+    return tile;
+}
+
+QByteArray Bytes(const QString& path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("(unreadable)");
+}
+
+class ExportRun : public CommandLineRun {
+protected:
+    void SetUp() override
+    {
+        CommandLineRun::SetUp();
+        testing::WriteSmallLibrary(Work() + QStringLiteral("lib/"));
+        MakeFile("knight.varnhold", testing::CompositionJson(
+                                        R"("Head": {"variant": "02 blue.bmp", "offset": [1, -1]},
+                                           "Torso": {"variant": "01 green.bmp", "offset": [0, 0]},
+                                           "Legs": {"variant": "01 brown.bmp", "offset": [-2, 3]})"));
+        MakeFile("squire.varnhold", testing::CompositionJson(
+                                        R"("Head": {"variant": "01 red.bmp", "offset": [0, 4]},
+                                           "Torso": {"variant": "02 grey.bmp", "offset": [0, -3]})",
+                                        R"(["Head", "Cloak", "Robe", "Torso", "Legs", "Arm left", "Arm right",
+                                            "Cloak front left", "Cloak front right", "Item left", "Item right"])"));
+        MakeFile("ghost.varnhold", testing::CompositionJson(
+                                       R"("Head": {"variant": "09 gone.bmp", "offset": [0, 0]},
+                                          "Torso": {"variant": "01 green.bmp", "offset": [0, 0]})"));
+        MakeFile("notes.varnhold", "shopping: bread, ink");
+    }
+};
+
+TEST_F(ExportRun, EveryCompositionIsWrittenAsTheWindowComposesIt)
+{
+    const auto result = Run({"export", "--library", "lib", "knight.varnhold", "squire.varnhold", "--out-dir", "tiles"});
+    ASSERT_TRUE(result.Finished);
+    EXPECT_EQ(result.ExitCode, 0) << result.Describe();
+    EXPECT_TRUE(result.Err.isEmpty()) << result.Describe();
+    EXPECT_EQ(QDir(Work() + QStringLiteral("tiles")).entryList(QDir::Files | QDir::Hidden),
+              (QStringList{"knight.bmp", "squire.bmp"}));
+    for (const char* name : {"knight", "squire"}) {
+        const Image expected =
+            ComposedTile(Work() + QStringLiteral("lib/"), Work() + QLatin1String(name) + QStringLiteral(".varnhold"));
+        EXPECT_EQ(Bytes(Work() + QStringLiteral("tiles/") + QLatin1String(name) + QStringLiteral(".bmp")),
+                  EncodeBmp(expected))
+            << name;
+    }
+    // The two compositions differ, so two equal files would mean neither was really composed.
+    EXPECT_NE(Bytes(Work() + QStringLiteral("tiles/knight.bmp")), Bytes(Work() + QStringLiteral("tiles/squire.bmp")));
+}
+
+TEST_F(ExportRun, PngByExtensionOrFormatLeavesTheGroundTransparent)
+{
+    const Image expected = ComposedTile(Work() + QStringLiteral("lib/"), Work() + QStringLiteral("knight.varnhold"));
+    for (const QStringList& arguments :
+         {QStringList{"export", "--library", "lib", "knight.varnhold", "-o", "png/knight.PNG"},
+          QStringList{"export", "--library", "lib", "knight.varnhold", "--out-dir", "png", "--format", "png"}}) {
+        QDir(Work()).mkpath(QStringLiteral("png"));
+        const auto result = Run(arguments);
+        const std::string label = arguments.join(' ').toStdString();
+        ASSERT_TRUE(result.Finished) << label;
+        ASSERT_EQ(result.ExitCode, 0) << label << "\n" << result.Describe();
+        const QString written = Work() + (arguments.contains("-o") ? QStringLiteral("png/knight.PNG")
+                                                                   : QStringLiteral("png/knight.png"));
+        QImage read(written, "png");
+        ASSERT_EQ(read.size(), QSize(TileSize, TileSize)) << label;
+        read = read.convertToFormat(QImage::Format_ARGB32);
+        int transparent = 0;
+        for (int y = 0; y < TileSize; ++y)
+            for (int x = 0; x < TileSize; ++x) {
+                const QRgb pixel = read.pixel(x, y);
+                if (expected.Pixel(x, y) == KeyColour) {
+                    ++transparent;
+                    ASSERT_EQ(qAlpha(pixel), 0) << label << " at " << x << "," << y;
+                } else {
+                    ASSERT_EQ(qAlpha(pixel), 255) << label << " at " << x << "," << y;
+                    ASSERT_EQ(pixel & 0xFFFFFF, expected.Pixel(x, y)) << label << " at " << x << "," << y;
+                }
+            }
+        EXPECT_GT(transparent, 0);
+        EXPECT_LT(transparent, TileSize * TileSize);
+        QDir(Work() + QStringLiteral("png")).removeRecursively();
+    }
+}
+
+TEST_F(ExportRun, FailedCompositionsAreNamedAndTheOthersStillWritten)
+{
+    MakeFile("tiles/squire.bmp/keep.txt", "mine");
+    const auto result = Run({"export", "--library", "lib", "ghost.varnhold", "knight.varnhold", "notes.varnhold",
+                             "squire.varnhold", "--out-dir", "tiles"});
     ASSERT_TRUE(result.Finished);
     EXPECT_EQ(result.ExitCode, 1) << result.Describe();
-    EXPECT_TRUE(result.Err.startsWith(
-        "varnhold export: a.varnhold: cannot write its tile to tiles/a.bmp, which is a folder\n"))
-        << result.Describe();
-    EXPECT_TRUE(QFileInfo(Work() + QStringLiteral("tiles/a.bmp")).isDir());
-    EXPECT_EQ(QFile(Work() + QStringLiteral("tiles/a.bmp/keep.txt")).size(), 4);
+    const QStringList lines = result.Err.split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+    ASSERT_EQ(lines.size(), 3) << result.Describe();
+    EXPECT_EQ(lines[0], "varnhold export: ghost.varnhold picks what the library " + Work()
+                            + "lib/ does not hold: \"Head/09 gone.bmp\"");
+    EXPECT_TRUE(lines[1].startsWith("varnhold export: notes.varnhold is not a composition Varnhold can open: "))
+        << lines[1].toStdString();
+    EXPECT_EQ(lines[2], "varnhold export: squire.varnhold: cannot write its tile to tiles/squire.bmp, which is a folder");
+    // Nothing written for the three that failed; the folder in the way is as it was.
+    EXPECT_EQ(QDir(Work() + QStringLiteral("tiles")).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
+              (QStringList{"knight.bmp", "squire.bmp"}));
+    EXPECT_TRUE(QFileInfo(Work() + QStringLiteral("tiles/squire.bmp")).isDir());
+    EXPECT_EQ(Bytes(Work() + QStringLiteral("tiles/squire.bmp/keep.txt")), QByteArray("mine"));
+    EXPECT_EQ(Bytes(Work() + QStringLiteral("tiles/knight.bmp")),
+              EncodeBmp(ComposedTile(Work() + QStringLiteral("lib/"), Work() + QStringLiteral("knight.varnhold"))));
 }
 
 } // namespace

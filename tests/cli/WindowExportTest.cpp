@@ -1,0 +1,70 @@
+#include "Library.h"
+#include "RunVarnhold.h"
+#include "compose/ComposeTile.h"
+#include "compose/CompositionFile.h"
+#include "window/MainWindow.h"
+
+#include <QApplication>
+#include <QFile>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+namespace varnhold {
+namespace {
+
+QByteArray Bytes(const QString& path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("(unreadable)");
+}
+
+// The artist builds a character in the window, exports it and saves the composition; a build
+// script then exports the saved composition from the command line. Both files must be the same.
+TEST(WindowAndCommandLine, ExportTheSameTileByteForByte)
+{
+    QTemporaryDir root;
+    const QString work = root.path() + QStringLiteral("/");
+    const QString library = work + QStringLiteral("lib/");
+    testing::WriteSmallLibrary(library);
+
+    const QString windowTile = work + QStringLiteral("window.bmp");
+    MainWindowOptions options;
+    options.ProgramFolder = library;
+    options.OpenFolder = [](const QString&) {};
+    options.ReportStartupProblems = [](QWidget*, const QString&, const QString&) {};
+    options.ChooseSaveFile = [&](QWidget*, const SaveFileRequest&) { return windowTile; };
+    MainWindow window(options);
+    window.pickVariant(Part::Torso, 2);
+    window.nudgeSelectedPart(Nudge::Up);
+    window.pickVariant(Part::Legs, 1);
+    window.nudgeSelectedPart(Nudge::Left);
+    window.nudgeSelectedPart(Nudge::Left);
+    window.moveSelectedPart(Step::Forward);
+    window.pickVariant(Part::Head, 1);
+    window.nudgeSelectedPart(Nudge::Down);
+    window.moveSelectedPart(Step::Back);
+    window.exportTile();
+    SaveCompositionFile(window.composition(), work + QStringLiteral("hero.varnhold"));
+
+    const auto result = testing::RunVarnhold({"export", "--library", "lib", "hero.varnhold", "-o", "cli.bmp"}, work,
+                                             work + QStringLiteral("home"));
+    ASSERT_TRUE(result.Finished);
+    ASSERT_EQ(result.ExitCode, 0) << result.Describe();
+    const QByteArray fromWindow = Bytes(windowTile);
+    EXPECT_EQ(Bytes(work + QStringLiteral("cli.bmp")), fromWindow);
+    // Not a blank tile on both sides: the three parts are in it.
+    EXPECT_NE(fromWindow, EncodeBmp(Image(TileSize, TileSize)));
+}
+
+} // namespace
+} // namespace varnhold
+
+int main(int argc, char** argv)
+{
+    // The window is never shown to anyone, here or when the build lists the tests.
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication application(argc, argv);
+    ::testing::InitGoogleTest(&argc, argv);
+    return RUN_ALL_TESTS();
+}
