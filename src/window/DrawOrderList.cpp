@@ -1,8 +1,18 @@
 #include "window/DrawOrderList.h"
 
+#include <QDropEvent>
 #include <QKeyEvent>
 
 namespace varnhold {
+
+DrawOrderList::DrawOrderList(QWidget* parent) : QListWidget(parent)
+{
+    setDragDropMode(QAbstractItemView::InternalMove);
+    setDefaultDropAction(Qt::MoveAction);
+    setDragEnabled(true);
+    setAcceptDrops(true);
+    setDropIndicatorShown(true);
+}
 
 void DrawOrderList::keyPressEvent(QKeyEvent* event)
 {
@@ -14,6 +24,22 @@ void DrawOrderList::keyPressEvent(QKeyEvent* event)
         return;
     }
     QListWidget::keyPressEvent(event);
+}
+
+void DrawOrderList::dropEvent(QDropEvent* event)
+{
+    const int from = currentRow();
+    const QModelIndex target = indexAt(event->position().toPoint());
+    int to = target.isValid() ? target.row() : count() - 1;
+    // Dropped on the lower half of a row: after it.
+    if (target.isValid() && dropIndicatorPosition() == QAbstractItemView::BelowItem && to < from)
+        ++to;
+    if (target.isValid() && dropIndicatorPosition() == QAbstractItemView::AboveItem && to > from)
+        --to;
+    event->setDropAction(Qt::IgnoreAction);
+    event->accept();
+    if (from >= 0 && from != to)
+        emit rowDropped(from, to);
 }
 
 } // namespace varnhold

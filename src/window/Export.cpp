@@ -1,6 +1,8 @@
 #include "window/MainWindow.h"
 
+#include "compose/CompositionFile.h"
 #include "platform/core/BmpFile.h"
+#include "platform/widgets/MessageBoxes.h"
 
 #include <QFileDialog>
 #include <QFileInfo>
@@ -8,20 +10,24 @@
 namespace varnhold {
 namespace {
 
+const QString CompositionFilter = QStringLiteral("Varnhold compositions (*.varnhold)");
+
 // Qt's own dialog, the same on every desktop. The artist exports the same tile again and again,
 // so there is no question before overwriting: the caller replaces the file.
-QString AskWithQtDialog(QWidget* window, const SaveFileRequest& request)
+QString AskWithQtDialog(QWidget* window, const SaveFileRequest& request, bool saving)
 {
     QFileDialog dialog(window, request.Title);
-    dialog.setAcceptMode(QFileDialog::AcceptSave);
-    dialog.setFileMode(QFileDialog::AnyFile);
+    dialog.setAcceptMode(saving ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
+    dialog.setFileMode(saving ? QFileDialog::AnyFile : QFileDialog::ExistingFile);
     dialog.setOptions(QFileDialog::DontUseNativeDialog | QFileDialog::DontConfirmOverwrite);
     dialog.setNameFilters(request.Filters);
-    dialog.setDefaultSuffix(request.DefaultSuffix);
+    if (saving)
+        dialog.setDefaultSuffix(request.DefaultSuffix);
     dialog.setSizeGripEnabled(true);
     const QFileInfo proposed(request.Proposed);
     dialog.setDirectory(proposed.absolutePath());
-    dialog.selectFile(proposed.fileName());
+    if (saving)
+        dialog.selectFile(proposed.fileName());
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
         return {};
     return dialog.selectedFiles().constFirst();
@@ -29,18 +35,56 @@ QString AskWithQtDialog(QWidget* window, const SaveFileRequest& request)
 
 } // namespace
 
+QString MainWindow::askForFile(bool saving, const SaveFileRequest& request)
+{
+    const auto& hook = saving ? options_.ChooseSaveFile : options_.ChooseOpenFile;
+    return hook ? hook(this, request) : AskWithQtDialog(this, request, saving);
+}
+
 void MainWindow::exportTile()
 {
-    const SaveFileRequest request{QStringLiteral("Save tile as bitmap"), {QStringLiteral("Bitmap files (*.bmp)")},
-                                  QStringLiteral("bmp"), exportPath_};
-    const QString path = options_.ChooseSaveFile ? options_.ChooseSaveFile(this, request)
-                                                 : AskWithQtDialog(this, request);
+    const QString path = askForFile(true, {QStringLiteral("Save tile as bitmap"), {QStringLiteral("Bitmap files (*.bmp)")},
+                                           QStringLiteral("bmp"), exportPath_});
     if (path.isEmpty())
         return;
     // Remembered once confirmed, whether or not the write then succeeds: the artist picks up
     // where the dialog was left.
     exportPath_ = path;
     SaveBmp(tile_, path);
+}
+
+void MainWindow::saveComposition()
+{
+    const QString path = askForFile(true, {QStringLiteral("Save composition"), {CompositionFilter}, CompositionSuffix,
+                                           compositionPath_});
+    if (path.isEmpty())
+        return;
+    compositionPath_ = path;
+    SaveCompositionFile(composition(), path);
+}
+
+void MainWindow::openComposition()
+{
+    const QString path = askForFile(false, {QStringLiteral("Open composition"), {CompositionFilter}, CompositionSuffix,
+                                            openedCompositionPath_});
+    if (path.isEmpty())
+        return;
+    openedCompositionPath_ = path;
+    // A file that is refused changes nothing: the error ends the command here.
+    const Composition opened = ReadCompositionFile(path);
+    const std::vector<MissingVariant> missing = MissingVariants(opened, strips_);
+    commit(MatchPicksToStrips(opened, strips_), std::nullopt);
+    if (missing.empty())
+        return;
+    QStringList lines{QStringLiteral("Some variants %1 names are not in their part folders; those parts are left empty:")
+                          .arg(QFileInfo(path).fileName())};
+    for (const MissingVariant& variant : missing)
+        lines << QStringLiteral("%1: %2").arg(PartName(variant.InPart), variant.Variant);
+    const QString message = lines.join(QLatin1Char('\n'));
+    if (options_.ShowNotice)
+        options_.ShowNotice(this, message);
+    else
+        ShowWarningBox(this, message, message);
 }
 
 } // namespace varnhold

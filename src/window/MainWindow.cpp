@@ -1,6 +1,7 @@
 #include "window/MainWindow.h"
 
 #include "compose/ComposeTile.h"
+#include "compose/CompositionFile.h"
 #include "platform/core/BmpFile.h"
 #include "platform/core/Error.h"
 #include "platform/core/FileSystem.h"
@@ -52,6 +53,8 @@ MainWindow::MainWindow(MainWindowOptions options, QWidget* parent) : QWidget(par
     drawOrderList_->setFocus();
     tileChanged();
     exportPath_ = programFolder_ + ProposedExportName;
+    compositionPath_ = programFolder_ + QStringLiteral("Character.") + CompositionSuffix;
+    openedCompositionPath_ = compositionPath_;
 }
 
 MainWindow::~MainWindow() = default;
@@ -99,52 +102,31 @@ void MainWindow::closeEvent(QCloseEvent* event)
     event->accept();
 }
 
-void MainWindow::setComposition(const Composition& next)
+void MainWindow::commit(const Composition& next, std::optional<Part> part)
 {
-    if (next == composition_)
+    if (next == composition())
         return;
-    composition_ = next;
+    history_.Commit(next, part);
+    compositionChanged();
+}
+
+void MainWindow::compositionChanged()
+{
     for (Part part : AllParts)
         if (pickers_[part])
-            pickers_[part]->setPicked(composition_.Parts[part].Cell);
+            pickers_[part]->setPicked(composition().Parts[part].Cell);
     showDrawOrder();
     tileChanged();
 }
 
 void MainWindow::tileChanged()
 {
-    ComposeTile(tile_, strips_, composition_);
+    ComposeTile(tile_, strips_, composition());
     previewView_->setImage(tile_);
     // The scene changes only with the tile, so it is built here, once for both views that show it.
     const Image scene = BuildTestImage(background_, tile_);
     sceneView_->setImage(scene);
     sceneView2x_->setImage(scene);
-}
-
-void MainWindow::pickVariant(Part part, int cell)
-{
-    // The nudge pad then moves the part just picked.
-    selectedPart_ = part;
-    setComposition(PickCell(composition_, part, cell, strips_[part]));
-    showDrawOrder();
-}
-
-void MainWindow::nudgeSelectedPart(Nudge direction)
-{
-    if (selectedPart_)
-        setComposition(NudgePart(composition_, *selectedPart_, direction));
-}
-
-void MainWindow::putSelectedPartBack()
-{
-    if (selectedPart_)
-        setComposition(PutBack(composition_, *selectedPart_));
-}
-
-void MainWindow::moveSelectedPart(Step step)
-{
-    if (selectedPart_)
-        setComposition(MovePart(composition_, *selectedPart_, step));
 }
 
 void MainWindow::showDrawOrder()
@@ -157,9 +139,9 @@ void MainWindow::showDrawOrder()
             drawOrderList_->addItem(QString());
     }
     for (int row = 0; row < PartCount; ++row)
-        drawOrderList_->item(row)->setText(PartName(composition_.Order[std::size_t(row)]));
+        drawOrderList_->item(row)->setText(PartName(composition().Order[std::size_t(row)]));
     if (selectedPart_)
-        drawOrderList_->setCurrentRow(DrawOrderRow(composition_.Order, *selectedPart_));
+        drawOrderList_->setCurrentRow(DrawOrderRow(composition().Order, *selectedPart_));
     else
         drawOrderList_->clearSelection();
     showingDrawOrder_ = false;
@@ -173,7 +155,7 @@ void MainWindow::drawOrderSelectionChanged()
     if (selected.isEmpty())
         selectedPart_.reset();
     else
-        selectedPart_ = composition_.Order[std::size_t(drawOrderList_->row(selected.constFirst()))];
+        selectedPart_ = composition().Order[std::size_t(drawOrderList_->row(selected.constFirst()))];
 }
 
 void MainWindow::openProgramFolder()

@@ -2,6 +2,7 @@
 
 #include "compose/Commands.h"
 #include "compose/Composition.h"
+#include "compose/History.h"
 #include "platform/core/Image.h"
 #include "strips/PartStrips.h"
 #include "strips/StartupProblem.h"
@@ -13,6 +14,8 @@
 #include <optional>
 #include <vector>
 
+class QAction;
+class QDialog;
 class QGroupBox;
 class QPushButton;
 class QScrollArea;
@@ -46,6 +49,10 @@ struct MainWindowOptions {
     std::function<void(QWidget* window, const QString& summary, const QString& details)> ReportStartupProblems;
     // Asks for the path to save to; empty when the artist cancels. Qt's save dialog when unset.
     std::function<QString(QWidget* window, const SaveFileRequest& request)> ChooseSaveFile;
+    // Asks for a file to open, the same way; the request's suffix is not used.
+    std::function<QString(QWidget* window, const SaveFileRequest& request)> ChooseOpenFile;
+    // Tells the artist something that stopped nothing (a warning box when unset).
+    std::function<void(QWidget* window, const QString& message)> ShowNotice;
     // The part of the screen the window must fit in; the available area of the screen when empty.
     QRect ScreenArea;
 };
@@ -61,7 +68,7 @@ public:
 
     // Ends in a path separator.
     const QString& programFolder() const { return programFolder_; }
-    const Composition& composition() const { return composition_; }
+    const Composition& composition() const { return history_.Current(); }
     const PartStrips& strips() const { return strips_; }
     const Image& tileImage() const { return tile_; }
     const Image& backgroundImage() const { return background_; }
@@ -73,13 +80,25 @@ public:
     QScrollArea* pickerPanel(Part part) const { return pickerPanels_[part]; }
     QScrollArea* pickerColumn() const { return pickerColumn_; }
 
+    // The window's commands, each with its shortcut; also in the preview's context menu.
+    QList<QAction*> commands() const;
+
 public slots:
     void nudgeSelectedPart(Nudge direction);
     void putSelectedPartBack();
     void moveSelectedPart(Step step);
+    void moveSelectedPartTo(int row);
     void pickVariant(Part part, int cell);
+    void stepPick(Part part, int by);
+    void stepSelectedPick(int by);
+    void makeRandomCharacter();
+    void undo();
+    void redo();
     void exportTile();
+    void saveComposition();
+    void openComposition();
     void openProgramFolder();
+    void showShortcuts();
 
 protected:
     void showEvent(QShowEvent* event) override;
@@ -94,14 +113,19 @@ private:
     void createCommandButtons();
     void createPickerColumn();
     void createActions();
+    QAction* addCommand(const QString& text, const QList<QKeySequence>& keys, const std::function<void()>& run);
     void fitToScreen();
+    QString askForFile(bool saving, const SaveFileRequest& request);
 
     void loadLibrary();
     void createPicker(Part part);
     void reportStartupProblems();
 
-    // Takes the next composition, recomposes and shows it.
-    void setComposition(const Composition& next);
+    // Makes next the composition as one step that can be undone, recomposes and shows it.
+    void commit(const Composition& next, std::optional<Part> part);
+    // Shows whatever the history holds now.
+    void compositionChanged();
+    void scrollPickIntoView(Part part);
     void tileChanged();
     void showDrawOrder();
     void drawOrderSelectionChanged();
@@ -109,12 +133,17 @@ private:
     MainWindowOptions options_;
     QString programFolder_;
     PartStrips strips_;
-    Composition composition_;
+    History history_;
     std::optional<Part> selectedPart_;
     Image tile_;
     Image background_;
     std::vector<StartupProblem> startupProblems_;
     QString exportPath_;
+    // Where each dialog was last left.
+    QString compositionPath_;
+    QString openedCompositionPath_;
+    QList<QAction*> commands_;
+    QDialog* shortcutsWindow_ = nullptr;
     bool startupReported_ = false;
     bool showingDrawOrder_ = false;
 

@@ -1,12 +1,18 @@
 #include "window/VariantPicker.h"
 
+#include "catalogue/Catalogue.h"
 #include "platform/widgets/Application.h"
 #include "platform/widgets/Painting.h"
 #include "window/core/PickerGeometry.h"
 
+#include <QHelpEvent>
+#include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPaintEvent>
+#include <QScrollBar>
+#include <QToolTip>
+#include <QWheelEvent>
 
 #include <algorithm>
 
@@ -14,6 +20,9 @@ namespace varnhold {
 namespace {
 
 constexpr Rgb SelectionColour = 0xFF0000;
+// Along the top and bottom edges while the picker has the keyboard: there every cell has its
+// white margin, so the mark never hides a pixel of a variant.
+constexpr Rgb FocusColour = 0x0000C0;
 
 // A widget cannot be wider than this; a strip that would be is shown up to there.
 int SurfaceExtent(int stripExtent)
@@ -21,21 +30,31 @@ int SurfaceExtent(int stripExtent)
     return int(std::min<long long>(static_cast<long long>(PickerZoom) * stripExtent, QWIDGETSIZE_MAX));
 }
 
+QRect ToQRect(const Rect& rect)
+{
+    return QRect(rect.Left, rect.Top, rect.Width(), rect.Height());
+}
+
 } // namespace
 
 VariantPicker::VariantPicker(Part part, QWidget* parent) : QWidget(parent), part_(part)
 {
-    setFocusPolicy(Qt::NoFocus);
+    // Reached with Tab and by a click, so that the arrow keys can pick.
+    setFocusPolicy(Qt::StrongFocus);
     // The strip covers the whole surface: nothing beneath needs painting first.
     setAttribute(Qt::WA_OpaquePaintEvent);
 }
 
-void VariantPicker::setStrip(const Image& strip, int cellWidth)
+void VariantPicker::setStrip(const Strip& strip)
 {
     strip_ = strip;
-    cellWidth_ = cellWidth;
-    resize(SurfaceExtent(strip.Width()), SurfaceExtent(strip.Height()));
+    resize(SurfaceExtent(strip.Pixels.Width()), SurfaceExtent(strip.Pixels.Height()));
     update();
+}
+
+void VariantPicker::updateCell(int cell)
+{
+    update(ToQRect(PickerFrame(cell, strip_.CellWidth, height())[0]));
 }
 
 void VariantPicker::setPicked(int cell)
@@ -43,29 +62,102 @@ void VariantPicker::setPicked(int cell)
     if (cell == picked_)
         return;
     // Only the two cells whose frames change need painting again.
-    const int height = this->height();
-    for (int old : {picked_, cell}) {
-        const Rect frame = PickerFrame(old, cellWidth_, height)[0];
-        update(QRect(frame.Left, frame.Top, frame.Width(), frame.Height()));
-    }
+    updateCell(picked_);
+    updateCell(cell);
     picked_ = cell;
+}
+
+bool VariantPicker::event(QEvent* event)
+{
+    if (event->type() == QEvent::ToolTip && strip_.CellWidth > 0) {
+        auto* help = static_cast<QHelpEvent*>(event);
+        const int cell = CellUnder(help->pos().x(), strip_.CellWidth);
+        const QString file = strip_.FileOfCell(cell);
+        const QString text = cell == 0 ? QStringLiteral("%1: none").arg(PartName(part_))
+                             : file.isEmpty() ? QStringLiteral("%1: empty cell").arg(PartName(part_))
+                                              : QStringLiteral("%1: %2").arg(PartName(part_), file);
+        const QRect cellRect = ToQRect(PickerFrame(cell, strip_.CellWidth, height())[0]);
+        QToolTip::showText(help->globalPos(), text, this, cellRect);
+        return true;
+    }
+    return QWidget::event(event);
 }
 
 void VariantPicker::paintEvent(QPaintEvent* event)
 {
     RunHandler([&] {
         QPainter painter(this);
-        StretchDraw(painter, rect(), strip_, event->rect());
-        for (const Rect& frame : PickerFrame(picked_, cellWidth_, height()))
-            FrameRect(painter, frame, SelectionColour);
+        const QRect exposed = event->rect();
+        StretchDraw(painter, rect(), strip_.Pixels, exposed);
+        if (hasFocus()) {
+            const QColor mark{QRgb(FocusColour)};
+            painter.fillRect(QRect(exposed.left(), 0, exposed.width(), 1), mark);
+            painter.fillRect(QRect(exposed.left(), height() - 1, exposed.width(), 1), mark);
+        }
+        for (const Rect& line : PickerFrame(picked_, strip_.CellWidth, height()))
+            FrameRect(painter, line, SelectionColour);
     });
 }
 
 void VariantPicker::mousePressEvent(QMouseEvent* event)
 {
     // Any button picks; where on the cell, and the modifiers held, do not matter.
-    if (cellWidth_ > 0)
-        emit cellClicked(CellUnder(event->position().toPoint().x(), cellWidth_));
+    if (strip_.CellWidth > 0)
+        emit cellClicked(CellUnder(event->position().toPoint().x(), strip_.CellWidth));
+}
+
+void VariantPicker::keyPressEvent(QKeyEvent* event)
+{
+    if (event->modifiers() != Qt::NoModifier && event->modifiers() != Qt::KeypadModifier) {
+        QWidget::keyPressEvent(event);
+        return;
+    }
+    switch (event->key()) {
+    case Qt::Key_Left:
+        emit stepRequested(-1);
+        break;
+    case Qt::Key_Right:
+        emit stepRequested(+1);
+        break;
+    case Qt::Key_Home:
+        if (strip_.CellWidth > 0)
+            emit cellClicked(0);
+        break;
+    default:
+        QWidget::keyPressEvent(event);
+    }
+}
+
+void VariantPicker::focusInEvent(QFocusEvent* event)
+{
+    QWidget::focusInEvent(event);
+    update();
+}
+
+void VariantPicker::focusOutEvent(QFocusEvent* event)
+{
+    QWidget::focusOutEvent(event);
+    update();
+}
+
+PickerPanel::PickerPanel(QScrollArea* column, QWidget* parent) : QScrollArea(parent), column_(column) {}
+
+void PickerPanel::wheelEvent(QWheelEvent* event)
+{
+    const QPoint turn = event->angleDelta();
+    const bool shifted = event->modifiers().testFlag(Qt::ShiftModifier);
+    const bool columnScrolls = column_ && column_->verticalScrollBar()->maximum() > 0;
+    if (turn.x() == 0 && !shifted && columnScrolls) {
+        // Left to the column.
+        event->ignore();
+        return;
+    }
+    // Some systems turn Shift+wheel into a sideways turn themselves; either way one notch moves
+    // the strip by one magnified cell, as the scroll bar's arrows do.
+    const int notches = turn.x() != 0 ? turn.x() : turn.y();
+    QScrollBar* bar = horizontalScrollBar();
+    bar->setValue(bar->value() - notches * bar->singleStep() / 120);
+    event->accept();
 }
 
 } // namespace varnhold

@@ -1,14 +1,16 @@
 #pragma once
 
 #include "catalogue/Part.h"
-#include "platform/core/Image.h"
+#include "strips/PartStrips.h"
 
+#include <QScrollArea>
 #include <QWidget>
 
 namespace varnhold {
 
 // One part's strip shown twice its size, with a red frame around the picked cell. A click on a
-// cell asks for that cell; what is picked is decided elsewhere and handed back with setPicked.
+// cell, or a key, asks for a pick; what is picked is decided elsewhere and handed back with
+// setPicked.
 class VariantPicker : public QWidget {
     Q_OBJECT
 
@@ -16,25 +18,48 @@ public:
     VariantPicker(Part part, QWidget* parent = nullptr);
 
     Part part() const { return part_; }
-    int cellWidth() const { return cellWidth_; }
+    int cellWidth() const { return strip_.CellWidth; }
     int picked() const { return picked_; }
 
     // The strip to show; the picker takes its size from it.
-    void setStrip(const Image& strip, int cellWidth);
+    void setStrip(const Strip& strip);
     void setPicked(int cell);
 
 signals:
     void cellClicked(int cell);
+    // The previous (-1) or next (+1) variant, from the keyboard.
+    void stepRequested(int by);
 
 protected:
+    bool event(QEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+    void focusInEvent(QFocusEvent* event) override;
+    void focusOutEvent(QFocusEvent* event) override;
 
 private:
+    void updateCell(int cell);
+
     Part part_;
-    Image strip_;
-    int cellWidth_ = 0;
+    Strip strip_;
     int picked_ = 0;
+};
+
+// The scrolling panel a picker sits in. A sideways wheel, or Shift with the wheel, scrolls the
+// picker; the plain wheel scrolls the column of pickers when that scrolls, and the picker
+// sideways when it does not.
+class PickerPanel : public QScrollArea {
+    Q_OBJECT
+
+public:
+    PickerPanel(QScrollArea* column, QWidget* parent = nullptr);
+
+protected:
+    void wheelEvent(QWheelEvent* event) override;
+
+private:
+    QScrollArea* column_;
 };
 
 } // namespace varnhold

@@ -6,7 +6,6 @@
 #include "window/VariantPicker.h"
 #include "window/core/PickerGeometry.h"
 
-#include <QAction>
 #include <QFontDatabase>
 #include <QGroupBox>
 #include <QGuiApplication>
@@ -171,6 +170,11 @@ void MainWindow::createDrawOrderGroup()
     colours.setColor(QPalette::Base, QColor(ListColour));
     drawOrderList_->setPalette(colours);
     connect(drawOrderList_, &QListWidget::itemSelectionChanged, this, [this] { drawOrderSelectionChanged(); });
+    connect(drawOrderList_, &DrawOrderList::rowDropped, this, [this](int from, int to) {
+        selectedPart_ = composition().Order[std::size_t(from)];
+        RunHandler([&] { moveSelectedPartTo(to); });
+        showDrawOrder();
+    });
 
     moveBackButton_ = MakeButton(drawOrderGroup_, "moveBackButton", UpArrow, {160, 144, 33, 25});
     moveForwardButton_ = MakeButton(drawOrderGroup_, "moveForwardButton", DownArrow, {160, 176, 33, 25});
@@ -221,7 +225,7 @@ void MainWindow::createPicker(Part part)
 {
     const Strip& strip = strips_[part];
 
-    auto* panel = new QScrollArea(pickerStack_);
+    auto* panel = new PickerPanel(pickerColumn_, pickerStack_);
     panel->setObjectName(QStringLiteral("pickerPanel ") + PartName(part));
     panel->setGeometry(PickerLeft, nextPickerTop_, PickerWidth, PickerPanelHeight(strip.Pixels.Height()));
     panel->setFrameStyle(QFrame::StyledPanel | QFrame::Sunken);
@@ -233,11 +237,19 @@ void MainWindow::createPicker(Part part)
 
     auto* picker = new VariantPicker(part);
     picker->setObjectName(QStringLiteral("picker ") + PartName(part));
-    picker->setStrip(strip.Pixels, strip.CellWidth);
-    picker->setPicked(composition_.Parts[part].Cell);
+    picker->setStrip(strip);
+    picker->setPicked(composition().Parts[part].Cell);
     panel->setWidget(picker);
     connect(picker, &VariantPicker::cellClicked, this,
             [this, part](int cell) { RunHandler([&] { pickVariant(part, cell); }); });
+    connect(picker, &VariantPicker::stepRequested, this,
+            [this, part](int by) { RunHandler([&] { stepPick(part, by); }); });
+    // After the fixed controls and the pickers above, in the order they stand.
+    QWidget* previous = exportTileButton_;
+    for (Part above : AllParts)
+        if (above < part && pickers_[above])
+            previous = pickers_[above];
+    setTabOrder(previous, picker);
 
     QScrollBar* scrollBar = panel->horizontalScrollBar();
     scrollBar->setTracking(true);
@@ -249,19 +261,6 @@ void MainWindow::createPicker(Part part)
     pickers_[part] = picker;
     nextPickerTop_ = NextPickerTop(nextPickerTop_, panel->height());
     pickerStack_->resize(PickerColumnWidth, std::max(ClientHeight, nextPickerTop_));
-}
-
-void MainWindow::createActions()
-{
-    // Closes the window whichever control has the focus; Shift or Alt may be held too.
-    auto* quit = new QAction(QStringLiteral("Quit"), this);
-    quit->setObjectName(QStringLiteral("quitAction"));
-    quit->setShortcuts({QKeySequence(Qt::CTRL | Qt::Key_Q), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Q),
-                        QKeySequence(Qt::CTRL | Qt::ALT | Qt::Key_Q),
-                        QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::ALT | Qt::Key_Q)});
-    quit->setShortcutContext(Qt::WindowShortcut);
-    connect(quit, &QAction::triggered, this, &QWidget::close);
-    addAction(quit);
 }
 
 } // namespace varnhold
