@@ -99,7 +99,7 @@ void MainWindow::showShortcuts()
             QString text = action->text();
             text.remove(QChar(0x2026));
             if (keys.isEmpty())
-                keys << QStringLiteral("menu");
+                keys << QStringLiteral("Preview menu");
             rows += QStringLiteral("<tr><td><b>%1</b></td><td>%2</td></tr>").arg(keys.join(QStringLiteral(", ")), text.toHtmlEscaped());
         }
         rows += QStringLiteral("<tr><td>&nbsp;</td><td></td></tr>");

@@ -9,7 +9,6 @@
 #include "platform/widgets/MessageBoxes.h"
 #include "platform/widgets/ShellOpen.h"
 #include "views/ImageView.h"
-#include "views/core/TestImage.h"
 #include "window/DrawOrderList.h"
 #include "window/VariantPicker.h"
 #include "window/core/StartupReport.h"
@@ -68,7 +67,7 @@ void MainWindow::loadLibrary()
     const QString background = programFolder_ + BackgroundFileName;
     if (FileExists(background)) {
         try {
-            background_ = LoadBmp(background);
+            background_ = PrepareSceneBackground(LoadBmp(background));
         } catch (const Error& error) {
             startupProblems_.push_back({std::nullopt, background, error.Message()});
         }
@@ -98,7 +97,7 @@ void MainWindow::closeEvent(QCloseEvent* event)
     // by Qt's ownership.
     strips_ = PartStrips();
     tile_ = Image();
-    background_ = Image();
+    background_ = SceneBackground();
     event->accept();
 }
 
@@ -123,10 +122,12 @@ void MainWindow::tileChanged()
 {
     ComposeTile(tile_, strips_, composition());
     previewView_->setImage(tile_);
-    // The scene changes only with the tile, so it is built here, once for both views that show it.
-    const Image scene = BuildTestImage(background_, tile_);
-    sceneView_->setImage(scene);
-    sceneView2x_->setImage(scene);
+    // The scenes change only with the tile, so they are built here. Without a background the tile
+    // stands on the window's grey, where a white background would leave it.
+    static const SceneBackground noBackground = PrepareSceneBackground(Image(TestViewSize, TestViewSize));
+    const SceneBackground& background = background_.IsEmpty() ? noBackground : background_;
+    sceneView_->setImage(BuildTestScene(background, tile_));
+    sceneView2x_->setImage(BuildZoomedTestScene(background, tile_));
 }
 
 void MainWindow::showDrawOrder()

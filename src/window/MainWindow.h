@@ -6,6 +6,7 @@
 #include "platform/core/Image.h"
 #include "strips/PartStrips.h"
 #include "strips/StartupProblem.h"
+#include "views/core/TestScene.h"
 
 #include <QRect>
 #include <QWidget>
@@ -71,7 +72,8 @@ public:
     const Composition& composition() const { return history_.Current(); }
     const PartStrips& strips() const { return strips_; }
     const Image& tileImage() const { return tile_; }
-    const Image& backgroundImage() const { return background_; }
+    // The background as the scene views show it; empty without one.
+    const SceneBackground& sceneBackground() const { return background_; }
     std::optional<Part> selectedPart() const { return selectedPart_; }
     // Everything start-up could not read, in the order it was met.
     const std::vector<StartupProblem>& startupProblems() const { return startupProblems_; }
@@ -136,7 +138,7 @@ private:
     History history_;
     std::optional<Part> selectedPart_;
     Image tile_;
-    Image background_;
+    SceneBackground background_;
     std::vector<StartupProblem> startupProblems_;
     QString exportPath_;
     // Where each dialog was last left.

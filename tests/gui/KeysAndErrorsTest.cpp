@@ -61,7 +61,7 @@ TEST(Keys, ClosingReleasesTheImages)
     for (Part part : AllParts)
         EXPECT_TRUE(window->strips()[part].Pixels.IsEmpty());
     EXPECT_TRUE(window->tileImage().IsEmpty());
-    EXPECT_TRUE(window->backgroundImage().IsEmpty());
+    EXPECT_TRUE(window->sceneBackground().IsEmpty());
 }
 
 // A control whose handlers fail as the test says, run the way the window runs its handlers.

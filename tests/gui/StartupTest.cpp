@@ -155,7 +155,7 @@ TEST(StartUp, CompletesDespiteMissingFolderBrokenBitmapsAndBackground)
     EXPECT_EQ(window->strips()[Part::Head].CellWidth, 7);
     EXPECT_EQ(DrawOrderListOf(*window)->count(), 11);
     EXPECT_TRUE(window->tileImage() == Image(32, 32));
-    EXPECT_TRUE(window->backgroundImage().IsEmpty());
+    EXPECT_TRUE(window->sceneBackground().IsEmpty());
     // The missing part still has its empty picker, so the ones below keep their places.
     ASSERT_NE(window->pickerPanel(Part::Torso), nullptr);
     EXPECT_EQ(window->pickerPanel(Part::Torso)->height(), 24);

@@ -65,7 +65,9 @@ TEST(Views, TilePixelAtTheOriginInAllThreeViews)
         EXPECT_EQ(PixelAt(views.Zoomed, x, y), colour) << "zoomed " << x << ", " << y;
 }
 
-TEST(Views, WithoutBackgroundOnlyThePreviewShowsTheTile)
+// Without a background the scene views show the tile over the window's grey, where it would stand
+// on a background.
+TEST(Views, WithoutBackgroundTheScenesShowTheTileOverGrey)
 {
     ProgramFolderFixture folder;
     folder.AddVariants(Part::Head, {WideHead()});
@@ -74,10 +76,20 @@ TEST(Views, WithoutBackgroundOnlyThePreviewShowsTheTile)
 
     const Views views(*window);
     EXPECT_EQ(PixelAt(views.Preview, 0, 0), Corner);
-    for (const QImage* view : {&views.Test, &views.Zoomed})
-        for (int y = 0; y < view->height(); y += 5)
-            for (int x = 0; x < view->width(); x += 5)
-                ASSERT_EQ(PixelAt(*view, x, y), Grey) << x << ", " << y;
+    for (int zoom : {1, 2}) {
+        const QImage& view = zoom == 1 ? views.Test : views.Zoomed;
+        SCOPED_TRACE(zoom);
+        for (int y = 0; y < view.height(); ++y)
+            for (int x = 0; x < view.width(); ++x) {
+                const int tileX = x / zoom - 32;
+                const int tileY = y / zoom - 32;
+                const bool onTile = tileX >= 0 && tileX < 32 && tileY >= 0 && tileY < 32;
+                const Rgb expected = onTile && window->tileImage().Pixel(tileX, tileY) != White
+                                         ? window->tileImage().Pixel(tileX, tileY)
+                                         : Grey;
+                ASSERT_EQ(PixelAt(view, x, y), expected) << x << ", " << y;
+            }
+    }
 }
 
 TEST(Views, BackgroundOtherThan96IsCutOrScaled)
