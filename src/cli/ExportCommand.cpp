@@ -72,12 +72,17 @@ std::vector<ExportJob> PlanJobs(const CommandLine& command)
 std::vector<ExportJob> PlanExport(const CommandLine& command)
 {
     std::vector<ExportJob> jobs = PlanJobs(command);
-    // A tile written over a composition would lose the composition for good.
-    for (const ExportJob& job : jobs)
-        for (const QString& composition : command.Compositions)
-            if (QFileInfo(job.Output).absoluteFilePath() == QFileInfo(composition).absoluteFilePath())
-                throw UsageError(QStringLiteral("export: the tile of %1 would be written over the composition %2")
-                                     .arg(job.Composition, composition));
+    // A tile written over a composition would lose the composition for good. Each path is made
+    // absolute once: a build exporting thousands of compositions must not pay for every pair.
+    QHash<QString, QString> compositionAt;
+    for (const QString& composition : command.Compositions)
+        compositionAt.insert(QFileInfo(composition).absoluteFilePath(), composition);
+    for (const ExportJob& job : jobs) {
+        const auto overwritten = compositionAt.constFind(QFileInfo(job.Output).absoluteFilePath());
+        if (overwritten != compositionAt.constEnd())
+            throw UsageError(QStringLiteral("export: the tile of %1 would be written over the composition %2")
+                                 .arg(job.Composition, overwritten.value()));
+    }
     return jobs;
 }
 
