@@ -125,6 +125,39 @@ Peak MeasurePeak(const QString& programFolder)
             result.value(QStringLiteral("strip_bytes")).toDouble()};
 }
 
+// Loads timed in fresh processes, as an artist meets them: one process for every sample.
+constexpr int FreshRuns = 7;
+
+double FreshSeconds(const QString& what, const QString& programFolder)
+{
+    const QJsonObject result = QJsonDocument::fromJson(Run(Sibling(QStringLiteral("varnhold_bench_fresh")), {what, programFolder})).object();
+    return result.value(QStringLiteral("seconds")).toDouble();
+}
+
+// A save seen live: the last write to the new strip and tile, and the longest the UI thread was
+// kept from its events meanwhile (the worst sample: the target is "never").
+constexpr int ReloadRuns = 7;
+
+struct Reload {
+    std::optional<double> Latency;
+    std::optional<double> LongestGap;
+};
+
+Reload MeasureReload(const QString& programFolder)
+{
+    const QJsonObject result = QJsonDocument::fromJson(
+        Run(Sibling(QStringLiteral("varnhold_bench_reload")), {programFolder, QString::number(ReloadRuns)})).object();
+    std::vector<double> latencies;
+    for (const QJsonValue& value : result.value(QStringLiteral("latency_s")).toArray())
+        latencies.push_back(value.toDouble());
+    double longestGap = 0;
+    for (const QJsonValue& value : result.value(QStringLiteral("longest_gap_s")).toArray())
+        longestGap = std::max(longestGap, value.toDouble());
+    if (latencies.empty())
+        return {};
+    return {Median(latencies), longestGap};
+}
+
 // ImageMagick refuses images wider than 16 K pixels under Debian's policy; a strip of a thousand
 // 34-pixel cells is 34 K wide, so montage gets a policy of its own that lets it build one.
 QProcessEnvironment MontageEnvironment(const QString& root)
@@ -308,6 +341,17 @@ int Report(const QStringList& arguments)
         peaks[n] = MeasurePeak(root + QStringLiteral("/%1/").arg(n));
     }
 
+    // The floor and the loader take turns, so that any drift of the machine hits both alike.
+    std::map<int, std::vector<double>> freshFloor;
+    std::map<int, std::vector<double>> freshLoad;
+    for (int n : sizes) {
+        Progress(QStringLiteral("read-only floor and LoadPartStrips, N = %1, %2 fresh processes each").arg(n).arg(FreshRuns));
+        for (int run = 0; run < FreshRuns; ++run) {
+            freshFloor[n].push_back(FreshSeconds(QStringLiteral("floor"), root + QStringLiteral("/%1/").arg(n)));
+            freshLoad[n].push_back(FreshSeconds(QStringLiteral("load"), root + QStringLiteral("/%1/").arg(n)));
+        }
+    }
+
     Progress(QStringLiteral("LoadPartStrips, the decode-once floor and ComposeTile"));
     const QJsonDocument core = RunBenchmark(Sibling(QStringLiteral("varnhold_bench_core")), root, QStringLiteral("core"));
 
@@ -318,6 +362,9 @@ int Report(const QStringList& arguments)
     } else {
         Progress(QStringLiteral("no varnhold_bench_window: the window rows stay empty"));
     }
+
+    Progress(QStringLiteral("a save seen live, N = %1, %2 saves").arg(largest).arg(ReloadRuns));
+    const Reload reload = MeasureReload(root + QStringLiteral("/%1/").arg(largest));
 
     const QProcessEnvironment magick = MontageEnvironment(root);
     std::map<int, double> montage;
@@ -353,6 +400,16 @@ int Report(const QStringList& arguments)
     table.Add(perSize(QStringLiteral("decode-once floor, wall (median of 5)"), [&](int n) { return Duration(floor(n)); }));
     table.Add(perSize(QStringLiteral("LoadPartStrips ÷ floor"), [&](int n) { return Ratio(Divide(load(n), floor(n))); },
                       QStringLiteral("≤ 1.2×") + atLargest, Verdict(Divide(load(largest), floor(largest)), 1.2, true)));
+    auto freshLoadSeconds = [&](int n) { return std::optional<double>(Median(freshLoad[n])); };
+    auto readOnlyFloor = [&](int n) { return std::optional<double>(Median(freshFloor[n])); };
+    table.Add(perSize(QStringLiteral("read-only floor, fresh process (median of %1)").arg(FreshRuns),
+                      [&](int n) { return Duration(readOnlyFloor(n)); }));
+    table.Add(perSize(QStringLiteral("LoadPartStrips, fresh process (median of %1)").arg(FreshRuns),
+                      [&](int n) { return Duration(freshLoadSeconds(n)); }));
+    table.Add(perSize(QStringLiteral("LoadPartStrips ÷ read-only floor, fresh"),
+                      [&](int n) { return Ratio(Divide(freshLoadSeconds(n), readOnlyFloor(n))); },
+                      QStringLiteral("≤ 1.5×") + atLargest,
+                      Verdict(Divide(freshLoadSeconds(largest), readOnlyFloor(largest)), 1.5, true)));
     table.Add(perSize(QStringLiteral("montage, eleven strips, wall"), [&](int n) { return Duration(montage[n]); }));
     table.Add(perSize(QStringLiteral("montage ÷ LoadPartStrips"), [&](int n) { return Ratio(montageRatio(n)); },
                       QStringLiteral("≥ 10×") + atLargest, Verdict(montageRatio(largest), 10, false)));
@@ -371,6 +428,10 @@ int Report(const QStringList& arguments)
     };
     single(QStringLiteral("ComposeTile, eleven 32×32 parts (median/call)"),
            Field(core, QStringLiteral("ComposeTile/"), QStringLiteral("median_per_call_s")), QStringLiteral("≤ 20 µs"), 20e-6);
+    single(QStringLiteral("a save seen: last write to new strip and tile, quiet period included (median of %1)").arg(ReloadRuns),
+           reload.Latency, QStringLiteral("≤ 400 ms"), 0.4);
+    single(QStringLiteral("  longest UI-thread gap between 1 ms ticks meanwhile (worst of %1)").arg(ReloadRuns),
+           reload.LongestGap, QStringLiteral("≤ 16 ms"), 0.016);
 
     std::optional<double> pick;
     std::map<int, std::optional<double>> repaint;

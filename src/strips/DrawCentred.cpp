@@ -4,9 +4,15 @@
 
 namespace varnhold {
 
+CellCorner CentredCorner(int width, int height, int cellLeft, int cellWidth, int cellHeight)
+{
+    return {cellLeft + (cellWidth - width) / 2, (cellHeight - height) / 2};
+}
+
 void DrawCentred(const Image& variant, Image& strip, int cellLeft, int cellWidth, int cellHeight)
 {
-    strip.Draw(cellLeft + (cellWidth - variant.Width()) / 2, (cellHeight - variant.Height()) / 2, variant);
+    const CellCorner corner = CentredCorner(variant.Width(), variant.Height(), cellLeft, cellWidth, cellHeight);
+    strip.Draw(corner.Left, corner.Top, variant);
 }
 
 } // namespace varnhold

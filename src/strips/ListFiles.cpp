@@ -1,8 +1,10 @@
 #include "strips/ListFiles.h"
 
+#include "platform/core/FolderEntries.h"
+
 #include <QDir>
-#include <QDirIterator>
 #include <QFileInfo>
+#include <QRegularExpression>
 
 #include <algorithm>
 
@@ -122,15 +124,15 @@ QStringList ListFileNames(const QString& mask)
 
 std::vector<ListedEntry> ListEntries(const QString& mask)
 {
-    // Straight from the directory iterator: QDir would first gather every entry in lists of its
-    // own, which for a folder of a thousand variants costs as much again.
+    // Straight from the system's listing, matched as QDir matches its name filters: QDir, and
+    // even its iterator, make a file information object for every entry, which for eleven folders
+    // of a thousand variants cost as much as decoding them all.
     const QFileInfo maskInfo(mask);
-    QDirIterator iterator(maskInfo.path(), {maskInfo.fileName()}, MatchingEntries(mask).filter());
+    const QRegularExpression pattern = QRegularExpression::fromWildcard(maskInfo.fileName(), Qt::CaseInsensitive);
     std::vector<ListedEntry> entries;
-    while (iterator.hasNext()) {
-        const QFileInfo info = iterator.nextFileInfo();
-        entries.push_back({info.fileName(), info.isFile()});
-    }
+    for (FolderEntry& entry : ReadFolderEntries(maskInfo.path()))
+        if (pattern.match(entry.Name).hasMatch())
+            entries.push_back({std::move(entry.Name), entry.IsFile});
     std::sort(entries.begin(), entries.end(),
               [](const ListedEntry& a, const ListedEntry& b) { return NaturalLess(a.Name, b.Name); });
     return entries;

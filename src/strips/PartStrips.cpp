@@ -4,6 +4,8 @@
 #include "platform/core/BmpFile.h"
 #include "platform/core/Error.h"
 #include "platform/core/FileSystem.h"
+#include "platform/core/FolderEntries.h"
+#include "platform/core/LargeImage.h"
 #include "strips/DrawCentred.h"
 #include "strips/ListFiles.h"
 
@@ -15,15 +17,19 @@
 namespace varnhold {
 namespace {
 
-// What reading made of one listed name.
+// What reading made of one listed name. A loaded variant is nearly always a plain 24- or 32-bit
+// file, kept as its bytes and copied straight into its cell; any other is decoded on its own.
 struct Variant {
     enum class Kind { NotAFile, Loaded, Failed };
     Kind What = Kind::NotAFile;
-    Image Pixels;
+    QByteArray Bytes; // a direct-colour file, not decoded yet
+    Image Pixels;     // any other file, decoded
+    int Width = 0;
+    int Height = 0;
     QString Message;
 };
 
-// A part folder's listing and every variant decoded from it, in listing order: all a strip is
+// A part folder's listing and every variant read from it, in listing order: all a strip is
 // built from. TooLarge: the variants together hold more pixels than any strip may, and reading
 // stopped there.
 struct PartFiles {
@@ -32,7 +38,7 @@ struct PartFiles {
     bool TooLarge = false;
 };
 
-Variant ReadVariant(const QString& path, bool isFile)
+Variant ReadVariant(const OpenFolder& folder, const QString& name, const QString& path, bool isFile)
 {
     Variant variant;
     if (!isFile) {
@@ -45,7 +51,17 @@ Variant ReadVariant(const QString& path, bool isFile)
         return variant;
     }
     try {
-        variant.Pixels = LoadBmp(path);
+        QByteArray bytes = ReadBmpFileIn(folder.Handle(), name, path);
+        const BmpShape shape = ReadBmpShape(bytes, path);
+        if (shape.Direct) {
+            variant.Bytes = std::move(bytes);
+            variant.Width = shape.Width;
+            variant.Height = shape.Height;
+        } else {
+            variant.Pixels = DecodeBmp(bytes, path);
+            variant.Width = variant.Pixels.Width();
+            variant.Height = variant.Pixels.Height();
+        }
         variant.What = Variant::Kind::Loaded;
     } catch (const Error& error) {
         variant.What = Variant::Kind::Failed;
@@ -54,21 +70,20 @@ Variant ReadVariant(const QString& path, bool isFile)
     return variant;
 }
 
-// Decodes each listed file once, in listing order, on the calling thread: on the two-core
-// machine Varnhold is measured on, decoding on a second thread made loading slower, not faster
-// (Qt's image reader looks each format up under a lock shared by the whole process).
+// Reads each listed file once, in listing order.
 PartFiles ReadPartFiles(const QString& folder, long long maxPixels)
 {
     PartFiles files;
     files.Entries = ListEntries(folder + QStringLiteral("*.bmp"));
     files.Variants.reserve(files.Entries.size());
+    const OpenFolder open(folder);
     long long pixelsHeld = 0;
     for (const ListedEntry& entry : files.Entries) {
-        files.Variants.push_back(ReadVariant(folder + entry.Name, entry.IsFile));
+        files.Variants.push_back(ReadVariant(open, entry.Name, folder + entry.Name, entry.IsFile));
         // Every variant ends up in its own cell of the strip, so the strip has at least as many
         // pixels as all its variants together: past the bound the strip cannot be built anyway.
-        const Image& pixels = files.Variants.back().Pixels;
-        pixelsHeld += static_cast<long long>(pixels.Width()) * pixels.Height();
+        const Variant& variant = files.Variants.back();
+        pixelsHeld += static_cast<long long>(variant.Width) * variant.Height;
         if (pixelsHeld > maxPixels) {
             files.TooLarge = true;
             files.Variants.clear();
@@ -85,7 +100,7 @@ QString TooLargeMessage(const QString& size)
 }
 
 Strip AssembleStrip(const QString& folder, Part part, const PartFiles& files, long long maxPixels,
-                    std::vector<StartupProblem>& problems)
+                    LargeImageArena& memory, std::vector<StartupProblem>& problems)
 {
     if (files.TooLarge) {
         problems.push_back({part, folder, TooLargeMessage(QStringLiteral("more than %1 pixels").arg(maxPixels))});
@@ -98,8 +113,8 @@ Strip AssembleStrip(const QString& folder, Part part, const PartFiles& files, lo
     for (std::size_t i = 0; i < variants.size(); ++i) {
         if (variants[i].What == Variant::Kind::Failed)
             problems.push_back({part, folder + files.Entries[i].Name, variants[i].Message});
-        widest = std::max(widest, variants[i].Pixels.Width());
-        tallest = std::max(tallest, variants[i].Pixels.Height());
+        widest = std::max(widest, variants[i].Width);
+        tallest = std::max(tallest, variants[i].Height);
     }
     if (widest == 0 || tallest == 0)
         return {};
@@ -116,17 +131,52 @@ Strip AssembleStrip(const QString& folder, Part part, const PartFiles& files, lo
 
     Strip strip;
     strip.CellWidth = std::int32_t(cellWidth);
-    strip.Pixels = Image(int(stripWidth), int(cellHeight));
+    strip.Pixels = memory.MakeWhiteImage(int(stripWidth), int(cellHeight));
     strip.CellFiles.resize(files.Entries.size() + 1);
     int cell = 1;
     for (std::size_t i = 0; i < variants.size(); ++i) {
         if (variants[i].What != Variant::Kind::Loaded)
             continue; // takes no cell: the cells after it shift left and the last stays white
-        DrawCentred(variants[i].Pixels, strip.Pixels, cell * int(cellWidth), int(cellWidth), int(cellHeight));
+        const Variant& variant = variants[i];
+        if (variant.Bytes.isEmpty()) {
+            DrawCentred(variant.Pixels, strip.Pixels, cell * int(cellWidth), int(cellWidth), int(cellHeight));
+        } else {
+            const CellCorner corner = CentredCorner(variant.Width, variant.Height, cell * int(cellWidth),
+                                                    int(cellWidth), int(cellHeight));
+            CopyBmpPixels(variant.Bytes, strip.Pixels, corner.Left, corner.Top);
+        }
         strip.CellFiles[std::size_t(cell)] = files.Entries[i].Name;
         ++cell;
     }
     return strip;
+}
+
+// A part folder as read from the disk: all its strip is built from.
+struct PartFolder {
+    Part Of = Part::Head;
+    QString Path; // ends in a separator
+    bool Missing = false;
+    PartFiles Files;
+};
+
+PartFolder ReadPartFolder(const QString& programFolder, Part part)
+{
+    PartFolder folder;
+    folder.Of = part;
+    folder.Path = WithTrailingSeparator(programFolder + QLatin1String(PartNames[part]));
+    folder.Missing = !DirectoryExists(folder.Path);
+    if (!folder.Missing)
+        folder.Files = ReadPartFiles(folder.Path, MaxImagePixels);
+    return folder;
+}
+
+Strip AssemblePartStrip(const PartFolder& folder, LargeImageArena& memory, std::vector<StartupProblem>& problems)
+{
+    if (folder.Missing) {
+        problems.push_back({folder.Of, folder.Path, QStringLiteral("The part folder is missing")});
+        return {};
+    }
+    return AssembleStrip(folder.Path, folder.Of, folder.Files, MaxImagePixels, memory, problems);
 }
 
 } // namespace
@@ -150,27 +200,30 @@ int Strip::CellOfFile(const QString& fileName) const
 
 Strip BuildStrip(const QString& folder, Part part, std::vector<StartupProblem>& problems, long long maxPixels)
 {
-    return AssembleStrip(folder, part, ReadPartFiles(folder, maxPixels), maxPixels, problems);
+    LargeImageArena memory;
+    return AssembleStrip(folder, part, ReadPartFiles(folder, maxPixels), maxPixels, memory, problems);
 }
 
 Strip LoadPartStrip(const QString& programFolder, Part part, std::vector<StartupProblem>& problems)
 {
-    const QString folder = WithTrailingSeparator(programFolder + QLatin1String(PartNames[part]));
-    if (!DirectoryExists(folder)) {
-        problems.push_back({part, folder, QStringLiteral("The part folder is missing")});
-        return {};
-    }
-    return BuildStrip(folder, part, problems);
+    LargeImageArena memory;
+    return AssemblePartStrip(ReadPartFolder(programFolder, part), memory, problems);
 }
 
 std::vector<StartupProblem> LoadPartStrips(PartStrips& strips, const QString& programFolder,
                                            const PartLoaded& partLoaded)
 {
+    // One part after the other on the calling thread. Reading the next part's files on a second
+    // thread while this one built the strip before measured slower on the two-core machine
+    // Varnhold is measured on: the second thread's memory is fresh memory of its own.
     std::vector<StartupProblem> problems;
+    // The strips lie end to end in memory, so that no large page is cleared for one strip's last
+    // few bytes alone.
+    LargeImageArena memory;
     for (Part part : AllParts) {
         // The old strip goes first, so that a part read again never holds two strips at once.
         strips[part] = Strip();
-        strips[part] = LoadPartStrip(programFolder, part, problems);
+        strips[part] = AssemblePartStrip(ReadPartFolder(programFolder, part), memory, problems);
         if (partLoaded)
             partLoaded(part);
     }

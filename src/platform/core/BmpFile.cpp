@@ -15,6 +15,7 @@
 #include <array>
 #include <cerrno>
 #include <cstring>
+#include <optional>
 #include <vector>
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -302,21 +303,43 @@ Image DecodeRunLength(const QByteArray& bytes, const BmpHeader& header, const QS
 // Nearly every variant an artist draws is a plain 24- or 32-bit file. Its rows are copied here
 // directly: a Qt image reader per file costs more than the decoding itself when a library holds
 // thousands of small bitmaps. The headers have been checked against the file's length already.
-Image DecodeDirectColour(const QByteArray& bytes, const BmpHeader& header)
+void CopyDirectColour(const QByteArray& bytes, const BmpHeader& header, Image& target, int left, int top)
 {
     const int width = int(header.Width);
     const int height = int(header.Height);
     const int bytesPerPixel = header.BitCount / 8;
     const qint64 rowBytes = (header.Width * header.BitCount + 31) / 32 * 4;
-    Image image(width, height);
     const auto* pixels = reinterpret_cast<const uchar*>(bytes.constData()) + header.PixelOffset;
     for (int row = 0; row < height; ++row) {
         const uchar* from = pixels + rowBytes * row;
-        std::uint32_t* to = image.ScanLine(header.TopDown ? row : height - 1 - row);
+        std::uint32_t* to = target.ScanLine(top + (header.TopDown ? row : height - 1 - row)) + left;
         for (int x = 0; x < width; ++x, from += bytesPerPixel)
             to[x] = 0xFF000000u | std::uint32_t(from[2]) << 16 | std::uint32_t(from[1]) << 8 | from[0];
     }
+}
+
+Image DecodeDirectColour(const QByteArray& bytes, const BmpHeader& header)
+{
+    Image image(int(header.Width), int(header.Height));
+    CopyDirectColour(bytes, header, image, 0, 0);
     return image;
+}
+
+bool IsDirectColour(const BmpHeader& header)
+{
+    return header.Packing == Compression::None && (header.BitCount == 24 || header.BitCount == 32);
+}
+
+// The checks every decoding starts with; none for an empty file, which is an empty picture.
+std::optional<BmpHeader> CheckedHeader(const QByteArray& bytes, const QString& path)
+{
+    if (bytes.isEmpty())
+        return std::nullopt;
+    if (bytes.size() < FileHeaderSize)
+        throw Error(BmpMessages::StreamRead, path);
+    if (bytes[0] != 'B' || bytes[1] != 'M')
+        NotValid(path);
+    return ReadHeader(bytes, path);
 }
 
 Image DecodeWithQt(const QByteArray& bytes, const BmpHeader& header, const QString& path)
@@ -342,26 +365,48 @@ Image DecodeWithQt(const QByteArray& bytes, const BmpHeader& header, const QStri
 
 Image DecodeBmp(const QByteArray& bytes, const QString& path)
 {
-    if (bytes.isEmpty())
+    const std::optional<BmpHeader> checked = CheckedHeader(bytes, path);
+    if (!checked)
         return {};
-    if (bytes.size() < FileHeaderSize)
-        throw Error(BmpMessages::StreamRead, path);
-    if (bytes[0] != 'B' || bytes[1] != 'M')
-        NotValid(path);
-    const BmpHeader header = ReadHeader(bytes, path);
+    const BmpHeader& header = *checked;
     if (header.Packing == Compression::Rle8 || header.Packing == Compression::Rle4)
         return DecodeRunLength(bytes, header, path);
-    if (header.Packing == Compression::None && (header.BitCount == 24 || header.BitCount == 32))
+    if (IsDirectColour(header))
         return DecodeDirectColour(bytes, header);
     return DecodeWithQt(bytes, header, path);
 }
 
+BmpShape ReadBmpShape(const QByteArray& bytes, const QString& path)
+{
+    const std::optional<BmpHeader> header = CheckedHeader(bytes, path);
+    if (!header)
+        return {};
+    return {int(header->Width), int(header->Height), IsDirectColour(*header)};
+}
+
+void CopyBmpPixels(const QByteArray& bytes, Image& target, int left, int top)
+{
+    CopyDirectColour(bytes, ReadHeader(bytes, {}), target, left, top);
+}
+
 Image LoadBmp(const QString& path)
 {
+    return DecodeBmp(ReadBmpFile(path), path);
+}
+
+QByteArray ReadBmpFile(const QString& path)
+{
+    return ReadBmpFileIn(AT_FDCWD, path, path);
+}
+
+QByteArray ReadBmpFileIn(int folderHandle, const QString& name, const QString& path)
+{
+    if (folderHandle < 0 && folderHandle != AT_FDCWD)
+        return ReadBmpFile(path);
     // Non-blocking, so that a FIFO named like a bitmap cannot hold start-up waiting for a writer;
     // whatever is opened must be a regular file, so that a link to a device is never read.
-    const QByteArray nativePath = QFile::encodeName(path);
-    const int fd = ::open(nativePath.constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY);
+    const QByteArray nativeName = QFile::encodeName(name);
+    const int fd = ::openat(folderHandle, nativeName.constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY);
     if (fd < 0)
         throw Error(QStringLiteral("Cannot open file %1. %2").arg(path, QString::fromLocal8Bit(std::strerror(errno))),
                     path);
@@ -390,7 +435,7 @@ Image LoadBmp(const QString& path)
         got += n;
     }
     bytes.truncate(qsizetype(got));
-    return DecodeBmp(bytes, path);
+    return bytes;
 }
 
 QByteArray EncodeBmp(const Image& image)

@@ -34,6 +34,27 @@ inline QString StreamWriteIn(const QString& path, const QString& reason)
 Image LoadBmp(const QString& path);
 // The same, from bytes already read; path only names the file in an error.
 Image DecodeBmp(const QByteArray& bytes, const QString& path);
+// The bytes of a bitmap file, read with LoadBmp's checks and refused for LoadBmp's reasons.
+QByteArray ReadBmpFile(const QString& path);
+// The same for the file named name inside the folder the system holds open as folderHandle;
+// path names it in an error. Opening by the name alone spares the system the walk along the
+// whole path, for each of thousands of variants. A handle below 0 reads path itself.
+QByteArray ReadBmpFileIn(int folderHandle, const QString& name, const QString& path);
+
+// What the headers of a bitmap's bytes say of its picture; bytes DecodeBmp would refuse on their
+// headers are refused here for the same reason. Direct: a plain 24- or 32-bit picture, which
+// DecodeBmp cannot refuse any more and CopyBmpPixels copies straight into a larger image, so
+// that loading thousands of variants costs no picture of its own for each. An empty file is an
+// empty picture, not direct.
+struct BmpShape {
+    int Width = 0;
+    int Height = 0;
+    bool Direct = false;
+};
+BmpShape ReadBmpShape(const QByteArray& bytes, const QString& path);
+// Copies the pixels of bytes whose shape is Direct into target, its top-left corner at
+// (left, top); the picture must lie inside target.
+void CopyBmpPixels(const QByteArray& bytes, Image& target, int left, int top);
 
 // Writes image as a 24-bit bottom-up Windows BMP. The file is written beside the target and
 // moved over it only when complete, so a failed save leaves any earlier file as it was.
