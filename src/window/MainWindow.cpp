@@ -52,6 +52,7 @@ MainWindow::MainWindow(MainWindowOptions options, QWidget* parent) : QWidget(par
     drawOrderList_->setFocus();
     tileChanged();
     exportPath_ = programFolder_ + ProposedExportName;
+    watchLibrary();
     compositionPath_ = programFolder_ + QStringLiteral("Character.") + CompositionSuffix;
     openedCompositionPath_ = compositionPath_;
 }

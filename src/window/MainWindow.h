@@ -11,6 +11,7 @@
 #include <QRect>
 #include <QWidget>
 
+#include <chrono>
 #include <functional>
 #include <optional>
 #include <vector>
@@ -18,6 +19,7 @@
 class QAction;
 class QDialog;
 class QGroupBox;
+class QLabel;
 class QPushButton;
 class QScrollArea;
 
@@ -25,6 +27,9 @@ namespace varnhold {
 
 class DrawOrderList;
 class ImageView;
+class LibraryReloader;
+struct BackgroundRead;
+struct PartsRead;
 class VariantPicker;
 
 // What a save dialog is asked for.
@@ -56,6 +61,8 @@ struct MainWindowOptions {
     std::function<void(QWidget* window, const QString& message)> ShowNotice;
     // The part of the screen the window must fit in; the available area of the screen when empty.
     QRect ScreenArea;
+    // How long a changed folder must be still before it is read again.
+    std::chrono::milliseconds QuietPeriod{250};
 };
 
 // The one window: pickers on the left; the three views, the nudge pad, the drawing-order list and
@@ -81,6 +88,9 @@ public:
     VariantPicker* picker(Part part) const { return pickers_[part]; }
     QScrollArea* pickerPanel(Part part) const { return pickerPanels_[part]; }
     QScrollArea* pickerColumn() const { return pickerColumn_; }
+    // The mark under a picker that tells what could not be read when its folder was read again;
+    // hidden while everything reads.
+    QLabel* problemMark(Part part) const { return problemMarks_[part]; }
 
     // The window's commands, each with its shortcut; also in the preview's context menu.
     QList<QAction*> commands() const;
@@ -101,6 +111,8 @@ public slots:
     void openComposition();
     void openProgramFolder();
     void showShortcuts();
+    // Reads every part folder and the background again, for folders no watch can see.
+    void reloadLibrary();
 
 protected:
     void showEvent(QShowEvent* event) override;
@@ -121,6 +133,10 @@ private:
 
     void loadLibrary();
     void createPicker(Part part);
+    void placePickers();
+    void watchLibrary();
+    void partsRead(const PartsRead& read);
+    void backgroundRead(const BackgroundRead& read);
     void reportStartupProblems();
 
     // Makes next the composition as one step that can be undone, recomposes and shows it.
@@ -156,6 +172,8 @@ private:
     int nextPickerTop_ = 0;
     PerPart<QScrollArea*> pickerPanels_;
     PerPart<VariantPicker*> pickers_;
+    PerPart<QLabel*> problemMarks_;
+    LibraryReloader* reloader_ = nullptr;
 
     ImageView* previewView_ = nullptr;
     ImageView* sceneView_ = nullptr;

@@ -9,6 +9,7 @@
 #include <QFontDatabase>
 #include <QGroupBox>
 #include <QGuiApplication>
+#include <QLabel>
 #include <QPushButton>
 #include <QScreen>
 #include <QScrollArea>
@@ -257,9 +258,33 @@ void MainWindow::createPicker(Part part)
         scrollBar->setSingleStep(PickerLineStep(strip.CellWidth));
     panel->show();
 
+    // In the gap below the panel, so that nothing moves when it shows.
+    auto* mark = new QLabel(pickerStack_);
+    mark->setObjectName(QStringLiteral("problemMark ") + PartName(part));
+    mark->setGeometry(PickerLeft, panel->geometry().bottom() + 1, PickerWidth, PickerGap);
+    QPalette markColours = mark->palette();
+    markColours.setColor(QPalette::WindowText, QColor(0x80, 0, 0));
+    mark->setPalette(markColours);
+    mark->hide();
+
     pickerPanels_[part] = panel;
     pickers_[part] = picker;
+    problemMarks_[part] = mark;
     nextPickerTop_ = NextPickerTop(nextPickerTop_, panel->height());
+    pickerStack_->resize(PickerColumnWidth, std::max(ClientHeight, nextPickerTop_));
+}
+
+void MainWindow::placePickers()
+{
+    // As a fresh start would place them with the strips as they are now.
+    int top = FirstPickerTop;
+    for (Part part : AllParts) {
+        QScrollArea* panel = pickerPanels_[part];
+        panel->setGeometry(PickerLeft, top, PickerWidth, PickerPanelHeight(strips_[part].Pixels.Height()));
+        problemMarks_[part]->move(PickerLeft, panel->geometry().bottom() + 1);
+        top = NextPickerTop(top, panel->height());
+    }
+    nextPickerTop_ = top;
     pickerStack_->resize(PickerColumnWidth, std::max(ClientHeight, nextPickerTop_));
 }
 

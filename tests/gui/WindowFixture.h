@@ -58,11 +58,13 @@ struct RunningWindow {
     std::vector<QString> OpenedFolders;
     std::unique_ptr<MainWindow> Window;
 
-    explicit RunningWindow(const QString& programFolder, const QRect& screenArea = QRect(0, 0, 1920, 1080))
+    explicit RunningWindow(const QString& programFolder, const QRect& screenArea = QRect(0, 0, 1920, 1080),
+                           std::chrono::milliseconds quietPeriod = std::chrono::milliseconds(250))
     {
         MainWindowOptions options;
         options.ProgramFolder = programFolder;
         options.ScreenArea = screenArea;
+        options.QuietPeriod = quietPeriod;
         options.OpenFolder = [this](const QString& folder) { OpenedFolders.push_back(folder); };
         options.ReportStartupProblems = [this](QWidget*, const QString& summary, const QString& details) {
             Reports.push_back(summary);
