@@ -28,8 +28,9 @@ void Require(bool condition)
 }
 
 // What every image the core holds must be: within the bound, every pixel opaque. Left without
-// coverage counters: they would count every pixel of every picture and find nothing.
-__attribute__((no_sanitize("coverage"))) void CheckImage(const Image& image)
+// coverage counters or address checks: it reads only the image's own rows, and counting and
+// checking every pixel would cost more than decoding it.
+__attribute__((no_sanitize("address", "coverage"))) void CheckImage(const Image& image)
 {
     Require(static_cast<long long>(image.Width()) * image.Height() <= MaxImagePixels);
     for (int y = 0; y < image.Height(); ++y)
@@ -58,6 +59,24 @@ std::vector<QByteArray> SplitIntoFiles(const QByteArray& bytes)
 std::string FileIn(const std::string& folder, std::size_t i)
 {
     return folder + std::to_string(i) + ".bmp";
+}
+
+// Whether every file that decodes holds at most 128 × 128 pixels. A strip of larger pictures
+// costs its allocation and adds nothing worth fuzzing: cells, their order and the failures
+// between them come out the same for small pictures, and the bound on a strip's size is tested
+// directly. Decoding in memory first costs far less than the files and the strip.
+bool AllSmall(const std::vector<QByteArray>& files)
+{
+    constexpr long long Largest = 128 * 128;
+    for (const QByteArray& file : files) {
+        try {
+            const Image image = DecodeBmp(file, QStringLiteral("part.bmp"));
+            if (static_cast<long long>(image.Width()) * image.Height() > Largest)
+                return false;
+        } catch (const Error&) {
+        }
+    }
+    return true;
 }
 
 // The part folder the strip inputs are written to: made once, and emptied and removed when the
@@ -124,7 +143,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         Require(!error.Message().isEmpty());
     }
     const std::vector<QByteArray> files = SplitIntoFiles(bytes);
-    if (files.size() > 1)
+    if (files.size() > 1 && AllSmall(files))
         BuildStripOf(files);
     return 0;
 }

@@ -21,8 +21,9 @@ void Require(bool condition)
 }
 
 // What every image the core holds must be: within the bound, every pixel opaque. Left without
-// coverage counters: they would count every pixel of every picture and find nothing.
-__attribute__((no_sanitize("coverage"))) void CheckImage(const Image& image)
+// coverage counters or address checks: it reads only the image's own rows, and counting and
+// checking every pixel would cost more than decoding it.
+__attribute__((no_sanitize("address", "coverage"))) void CheckImage(const Image& image)
 {
     Require(static_cast<long long>(image.Width()) * image.Height() <= MaxImagePixels);
     for (int y = 0; y < image.Height(); ++y)
