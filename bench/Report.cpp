@@ -183,13 +183,13 @@ double MontageSeconds(const QString& programFolder, int n, const QString& outFol
     QDir().mkpath(outFolder);
     QElapsedTimer timer;
     timer.start();
-    for (int part = 1; part <= PartCount; ++part) {
-        const QString folder = programFolder + QLatin1String(PartNames[part]) + QLatin1Char('/');
+    for (Part part : AllParts) {
+        const QString folder = programFolder + PartName(part) + QLatin1Char('/');
         QStringList arguments{QStringLiteral("null:")};
         for (const QString& path : VariantPaths(programFolder))
             if (path.startsWith(folder))
                 arguments.append(path);
-        const QString out = outFolder + QStringLiteral("/%1.bmp").arg(part);
+        const QString out = outFolder + QStringLiteral("/%1.bmp").arg(int(part) + 1);
         arguments << QStringLiteral("-tile") << QStringLiteral("%1x1").arg(n + 1) << QStringLiteral("-geometry")
                   << QStringLiteral("32x32+1+1>") << QStringLiteral("-background") << QStringLiteral("white")
                   << QStringLiteral("BMP3:") + out;

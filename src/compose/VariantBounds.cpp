@@ -24,12 +24,12 @@ Rect VariantBounds(const Strip& part, int cell)
     for (int y = 0; y < strip.Height(); ++y) {
         const auto* line = reinterpret_cast<const std::uint32_t*>(bits + y * stride);
         int first = left;
-        while (first < right && (line[first] & 0xFFFFFF) == KeyColour)
+        while (first < right && IsKeyPixel(line[first]))
             ++first;
         if (first == right)
             continue;
         int last = right - 1;
-        while ((line[last] & 0xFFFFFF) == KeyColour)
+        while (IsKeyPixel(line[last]))
             --last;
         box.Left = std::min(box.Left, first);
         box.Right = std::max(box.Right, last + 1);

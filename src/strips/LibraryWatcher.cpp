@@ -1,5 +1,8 @@
 #include "strips/LibraryWatcher.h"
 
+#include "platform/core/ImageFile.h"
+#include "strips/ReadParts.h"
+
 #include "catalogue/Catalogue.h"
 #include "platform/core/FolderWatcher.h"
 
@@ -10,13 +13,11 @@
 namespace varnhold {
 namespace {
 
-const QString BackgroundName = QStringLiteral("Background.bmp");
-
-// The listing of a part folder holds names matching "*.bmp" in any case; nothing else there can
+// The listing of a part folder holds bitmaps and PNG images, in any case; nothing else there can
 // change a strip.
 bool CouldBeVariant(const QString& name)
 {
-    return name.endsWith(QLatin1String(".bmp"), Qt::CaseInsensitive);
+    return name.endsWith(QLatin1String(".bmp"), Qt::CaseInsensitive) || IsPngName(name);
 }
 
 QString WithoutTrailingSeparator(QString folder)
@@ -89,7 +90,7 @@ void LibraryWatcher::watchPartFolder(Part part)
 void LibraryWatcher::entryChanged(const QString& folder, const QString& name)
 {
     if (folder == programFolder_) {
-        if (name == BackgroundName) {
+        if (name == BackgroundFileName || name == BackgroundPngFileName) {
             backgroundQuiet_->start();
         } else if (const std::optional<Part> part = PartNamed(name)) {
             // Created, renamed into place, removed or renamed away: watched again when it is

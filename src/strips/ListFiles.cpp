@@ -98,7 +98,7 @@ QDir MatchingEntries(const QString& mask)
 {
     const QFileInfo maskInfo(mask);
     QDir folder(maskInfo.path());
-    folder.setNameFilters({maskInfo.fileName()});
+    folder.setNameFilters(maskInfo.fileName().split(QLatin1Char(' '), Qt::SkipEmptyParts));
     folder.setFilter(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
     folder.setSorting(QDir::Unsorted);
     return folder;
@@ -128,10 +128,14 @@ std::vector<ListedEntry> ListEntries(const QString& mask)
     // even its iterator, make a file information object for every entry, which for eleven folders
     // of a thousand variants cost as much as decoding them all.
     const QFileInfo maskInfo(mask);
-    const QRegularExpression pattern = QRegularExpression::fromWildcard(maskInfo.fileName(), Qt::CaseInsensitive);
+    // Several patterns, separated by spaces, as QDir takes them.
+    std::vector<QRegularExpression> patterns;
+    for (const QString& wildcard : maskInfo.fileName().split(QLatin1Char(' '), Qt::SkipEmptyParts))
+        patterns.push_back(QRegularExpression::fromWildcard(wildcard, Qt::CaseInsensitive));
     std::vector<ListedEntry> entries;
     for (FolderEntry& entry : ReadFolderEntries(maskInfo.path()))
-        if (pattern.match(entry.Name).hasMatch())
+        if (std::any_of(patterns.begin(), patterns.end(),
+                        [&](const QRegularExpression& pattern) { return pattern.match(entry.Name).hasMatch(); }))
             entries.push_back({std::move(entry.Name), entry.IsFile});
     std::sort(entries.begin(), entries.end(),
               [](const ListedEntry& a, const ListedEntry& b) { return NaturalLess(a.Name, b.Name); });

@@ -2,6 +2,8 @@
 
 #include "catalogue/Catalogue.h"
 #include "platform/core/BmpFile.h"
+#include "platform/core/ImageFile.h"
+#include "platform/core/PngFile.h"
 #include "platform/core/Error.h"
 #include "platform/core/FileSystem.h"
 #include "platform/core/FolderEntries.h"
@@ -52,6 +54,13 @@ Variant ReadVariant(const OpenFolder& folder, const QString& name, const QString
     }
     try {
         QByteArray bytes = ReadBmpFileIn(folder.Handle(), name, path);
+        if (IsPngName(name)) {
+            variant.Pixels = DecodePng(bytes, path);
+            variant.Width = variant.Pixels.Width();
+            variant.Height = variant.Pixels.Height();
+            variant.What = Variant::Kind::Loaded;
+            return variant;
+        }
         const BmpShape shape = ReadBmpShape(bytes, path);
         if (shape.Direct) {
             variant.Bytes = std::move(bytes);
@@ -74,7 +83,7 @@ Variant ReadVariant(const OpenFolder& folder, const QString& name, const QString
 PartFiles ReadPartFiles(const QString& folder, long long maxPixels)
 {
     PartFiles files;
-    files.Entries = ListEntries(folder + QStringLiteral("*.bmp"));
+    files.Entries = ListEntries(folder + PictureFilePatterns);
     files.Variants.reserve(files.Entries.size());
     const OpenFolder open(folder);
     long long pixelsHeld = 0;

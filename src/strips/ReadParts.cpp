@@ -1,5 +1,7 @@
 #include "strips/ReadParts.h"
 
+#include "platform/core/ImageFile.h"
+
 #include "platform/core/BmpFile.h"
 #include "platform/core/Error.h"
 #include "platform/core/FileSystem.h"
@@ -21,15 +23,23 @@ PartsRead ReadParts(const QString& programFolder, const QList<Part>& parts, std:
     return read;
 }
 
+QString FindBackground(const QString& programFolder)
+{
+    for (const QString& name : {BackgroundFileName, BackgroundPngFileName})
+        if (FileExists(programFolder + name))
+            return programFolder + name;
+    return {};
+}
+
 BackgroundRead ReadBackground(const QString& programFolder, std::uint64_t generation)
 {
     BackgroundRead read;
     read.Generation = generation;
     // As at start-up: no background is no problem; one that cannot be read is.
-    const QString path = programFolder + BackgroundFileName;
-    if (FileExists(path)) {
+    const QString path = FindBackground(programFolder);
+    if (!path.isEmpty()) {
         try {
-            read.Pixels = LoadBmp(path);
+            read.Pixels = LoadPictureFile(path);
         } catch (const Error& error) {
             read.Problems.push_back({std::nullopt, path, error.Message()});
         }

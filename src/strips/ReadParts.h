@@ -36,8 +36,12 @@ struct BackgroundRead {
     std::vector<StartupProblem> Problems;
 };
 
-// The file beside the part folders that the views draw the tile on.
+// The file beside the part folders that the views draw the tile on: the bitmap, or when there is
+// none, the PNG image.
 inline const QString BackgroundFileName = QStringLiteral("Background.bmp");
+inline const QString BackgroundPngFileName = QStringLiteral("Background.png");
+// The background's path under programFolder, or empty when there is none.
+QString FindBackground(const QString& programFolder);
 
 // Reads the parts' folders under programFolder (which ends in a separator) exactly as
 // LoadPartStrips does at start-up: the same strips, the same problems.

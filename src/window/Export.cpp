@@ -1,7 +1,7 @@
 #include "window/MainWindow.h"
 
 #include "compose/CompositionFile.h"
-#include "platform/core/BmpFile.h"
+#include "platform/core/ImageFile.h"
 #include "platform/widgets/MessageBoxes.h"
 
 #include <QFileDialog>
@@ -21,8 +21,15 @@ QString AskWithQtDialog(QWidget* window, const SaveFileRequest& request, bool sa
     dialog.setFileMode(saving ? QFileDialog::AnyFile : QFileDialog::ExistingFile);
     dialog.setOptions(QFileDialog::DontUseNativeDialog | QFileDialog::DontConfirmOverwrite);
     dialog.setNameFilters(request.Filters);
-    if (saving)
+    if (saving) {
+        // The suffix added to a name typed without one follows the chosen file type.
         dialog.setDefaultSuffix(request.DefaultSuffix);
+        QObject::connect(&dialog, &QFileDialog::filterSelected, &dialog, [&dialog](const QString& filter) {
+            const qsizetype dot = filter.lastIndexOf(QLatin1String("*."));
+            if (dot >= 0)
+                dialog.setDefaultSuffix(filter.mid(dot + 2).chopped(1));
+        });
+    }
     dialog.setSizeGripEnabled(true);
     const QFileInfo proposed(request.Proposed);
     dialog.setDirectory(proposed.absolutePath());
@@ -43,14 +50,16 @@ QString MainWindow::askForFile(bool saving, const SaveFileRequest& request)
 
 void MainWindow::exportTile()
 {
-    const QString path = askForFile(true, {QStringLiteral("Save tile as bitmap"), {QStringLiteral("Bitmap files (*.bmp)")},
+    const QString path = askForFile(true, {QStringLiteral("Save tile as bitmap"),
+                                           {QStringLiteral("Bitmap files (*.bmp)"), QStringLiteral("PNG images (*.png)")},
                                            QStringLiteral("bmp"), exportPath_});
     if (path.isEmpty())
         return;
     // Remembered once confirmed, whether or not the write then succeeds: the artist picks up
     // where the dialog was left.
     exportPath_ = path;
-    SaveBmp(tile_, path);
+    // A PNG by its name, whether typed or added for the PNG file type; a bitmap otherwise.
+    SaveTile(tile_, path);
 }
 
 void MainWindow::saveComposition()

@@ -2,7 +2,8 @@
 
 #include "compose/ComposeTile.h"
 #include "compose/CompositionFile.h"
-#include "platform/core/BmpFile.h"
+#include "platform/core/ImageFile.h"
+#include "strips/ReadParts.h"
 #include "platform/core/Error.h"
 #include "platform/core/FileSystem.h"
 #include "platform/widgets/Application.h"
@@ -22,7 +23,6 @@ namespace varnhold {
 namespace {
 
 const QString ReleaseSuffix = QStringLiteral("- Release 1 (12-May-2020)");
-const QString BackgroundFileName = QStringLiteral("Background.bmp");
 const QString ProposedExportName = QStringLiteral("Tile.bmp");
 
 } // namespace
@@ -65,10 +65,10 @@ void MainWindow::loadLibrary()
     startupProblems_ = LoadPartStrips(strips_, programFolder_, [this](Part part) { createPicker(part); });
 
     // A background that cannot be read is one more thing to report; the views then do without.
-    const QString background = programFolder_ + BackgroundFileName;
-    if (FileExists(background)) {
+    const QString background = FindBackground(programFolder_);
+    if (!background.isEmpty()) {
         try {
-            background_ = PrepareSceneBackground(LoadBmp(background));
+            background_ = PrepareSceneBackground(LoadPictureFile(background));
         } catch (const Error& error) {
             startupProblems_.push_back({std::nullopt, background, error.Message()});
         }

@@ -42,7 +42,8 @@ BmpLayout TrueColour(std::uint16_t bits, bool topDown = false)
     layout.Width = 5;
     layout.Height = topDown ? -3 : 3;
     layout.BitCount = bits;
-    // The fourth byte of a 32-bit pixel differs along each row: it must not matter.
+    // The fourth byte of a 32-bit pixel differs along each row, 0 in the first column: it is
+    // alpha in use, and makes that column transparent.
     layout.Pixels = PackRows(5, 3, bits, topDown, [](int x, int y) { return Colours[y][x] | Rgb(x * 0x3F) << 24; });
     return layout;
 }
@@ -68,6 +69,13 @@ Image PalettedPicture(const std::vector<Rgb>& palette)
     return ExpectedFrom(5, 3, [&](int x, int y) { return palette[std::size_t((x + 2 * y) % int(palette.size()))]; });
 }
 
+Image FirstColumnTransparent(Image picture)
+{
+    for (int y = 0; y < picture.Height(); ++y)
+        picture.SetPixel(0, y, KeyColour);
+    return picture;
+}
+
 struct Form {
     std::string Name;
     QByteArray Bytes;
@@ -79,8 +87,8 @@ std::vector<Form> Forms()
     std::vector<Form> forms;
     forms.push_back({"TrueColour24BottomUp", BuildBmp(TrueColour(24)), TruePicture()});
     forms.push_back({"TrueColour24TopDown", BuildBmp(TrueColour(24, true)), TruePicture()});
-    forms.push_back({"TrueColour32IgnoresTheFourthByte", BuildBmp(TrueColour(32)), TruePicture()});
-    forms.push_back({"TrueColour32TopDown", BuildBmp(TrueColour(32, true)), TruePicture()});
+    forms.push_back({"TrueColour32FourthByteAsAlpha", BuildBmp(TrueColour(32)), FirstColumnTransparent(TruePicture())});
+    forms.push_back({"TrueColour32TopDown", BuildBmp(TrueColour(32, true)), FirstColumnTransparent(TruePicture())});
     {
         BmpLayout core = TrueColour(24);
         core.HeaderSize = 12;
@@ -100,13 +108,15 @@ std::vector<Form> Forms()
                              const Rgb c = Colours[y][x];
                              return (c & 0xFF) << 16 | (c & 0xFF00) | c >> 16;
                          })});
-        // An alpha mask, with alpha 0 in places: colours stay as stored, alpha is dropped.
+        // An alpha mask, with alpha 0 in the first column: that column is transparent, the other
+        // colours stay as stored whatever their alpha.
         for (std::uint32_t headerSize : {108u, 124u}) {
             BmpLayout withAlpha = TrueColour(32);
             withAlpha.HeaderSize = headerSize;
             withAlpha.Compression = 3;
             withAlpha.Masks = {0x00FF0000, 0x0000FF00, 0x000000FF, 0xFF000000};
-            forms.push_back({"AlphaMaskInHeader" + std::to_string(headerSize), BuildBmp(withAlpha), TruePicture()});
+            forms.push_back({"AlphaMaskInHeader" + std::to_string(headerSize), BuildBmp(withAlpha),
+                             FirstColumnTransparent(TruePicture())});
         }
     }
     forms.push_back({"Paletted8", BuildBmp(Paletted(8, SmallPalette)), PalettedPicture(SmallPalette)});

@@ -98,7 +98,7 @@ TEST(Strips, FolderWithoutBitmapsGivesNoStrip)
 {
     TempFolder folder;
     WriteBytes(folder.File("notes.txt"), "hello");
-    WriteBytes(folder.File("picture.png"), "png");
+    WriteBytes(folder.File("picture.gif"), "gif");
     folder.MakeFolder("sub");
     std::vector<StartupProblem> problems;
     const Strip strip = BuildStrip(folder.Path(), Part::Head, problems);

@@ -1,6 +1,7 @@
 #include "WindowFixture.h"
 
 #include "platform/core/BmpFile.h"
+#include "platform/core/PngFile.h"
 
 #include <QFileDialog>
 #include <QFileInfo>
@@ -35,7 +36,7 @@ struct DialogSeen {
 // Clicks "Export tile as bitmap" and answers the save dialog: types name and confirms, or cancels
 // when name is empty. Any other window that comes up meanwhile (a question before overwriting)
 // is a failure, and is closed so that the test can go on.
-DialogSeen Export(MainWindow& window, const QString& name)
+DialogSeen Export(MainWindow& window, const QString& name, const QString& filter = {})
 {
     DialogSeen seen;
     bool answered = false;
@@ -62,6 +63,11 @@ DialogSeen Export(MainWindow& window, const QString& name)
             dialog->reject();
             return;
         }
+        if (!filter.isEmpty())
+            dialog->selectNameFilter(filter);
+        // As the artist picks a file type in the dialog, which tells the dialog it was chosen.
+        if (!filter.isEmpty())
+            emit dialog->filterSelected(filter);
         nameEdit->setText(name);
         QTest::keyClick(nameEdit, Qt::Key_Return);
     });
@@ -106,7 +112,7 @@ TEST(Export, TheDialogStartsInTheProgramFolderWithTileBmp)
     const DialogSeen seen = Export(*window, QString());
 
     EXPECT_EQ(seen.Title, QStringLiteral("Save tile as bitmap"));
-    EXPECT_EQ(seen.Filters, QStringList({"Bitmap files (*.bmp)"}));
+    EXPECT_EQ(seen.Filters, QStringList({"Bitmap files (*.bmp)", "PNG images (*.png)"}));
     EXPECT_EQ(seen.DefaultSuffix, QStringLiteral("bmp"));
     EXPECT_EQ(seen.Folder, folder.Path());
     EXPECT_EQ(seen.Name, QStringLiteral("Tile.bmp"));
@@ -159,21 +165,51 @@ TEST(Export, TheFileIsA24BitBottomUpBitmapOfTheTile)
     EXPECT_EQ(pixel(3, 0), QByteArray("\xFF\xFF\xFF", 3));
 }
 
-TEST(Export, TheDefaultExtensionIsAddedOnlyToANameWithoutOne)
+// The format follows the name's extension, typed or added for the chosen file type; any name
+// but a PNG's gets a bitmap, as before.
+TEST(Export, TheFormatFollowsTheFileTypeOrTheTypedExtension)
 {
     const struct {
         const char* typed;
+        const char* filter;
         const char* written;
-    } names[] = {{"knight", "knight.bmp"}, {"knight.png", "knight.png"}, {"knight.bmp", "knight.bmp"},
-                 {"knight.v2.tile", "knight.v2.tile"}};
+        bool png;
+    } names[] = {{"knight", "Bitmap files (*.bmp)", "knight.bmp", false},
+                 {"knight", "PNG images (*.png)", "knight.png", true},
+                 {"knight.png", "Bitmap files (*.bmp)", "knight.png", true},
+                 {"knight.PNG", "Bitmap files (*.bmp)", "knight.PNG", true},
+                 {"knight.bmp", "PNG images (*.png)", "knight.bmp", false},
+                 {"knight.v2.tile", "Bitmap files (*.bmp)", "knight.v2.tile", false}};
     for (const auto& name : names) {
+        SCOPED_TRACE(std::string(name.typed) + " as " + name.filter);
         ProgramFolderFixture folder;
+        folder.AddVariants(Part::Head, {MakeImage(4, 4, 0x123456)});
         RunningWindow window(folder.Path());
-        Export(*window, QLatin1String(name.typed));
-        EXPECT_EQ(FilesIn(folder.Path()), QStringList({name.written})) << name.typed;
-        // Whatever the extension, it is a bitmap.
-        EXPECT_TRUE(LoadBmp(folder.File(name.written)) == Image(32, 32)) << name.typed;
+        PickVariant(*window, Part::Head, 1);
+        Export(*window, QLatin1String(name.typed), QLatin1String(name.filter));
+        ASSERT_EQ(FilesIn(folder.Path()), QStringList({name.written}));
+        const QByteArray bytes = ReadAll(folder.File(name.written));
+        EXPECT_EQ(bytes.startsWith("\x89PNG"), name.png);
+        EXPECT_EQ(bytes.startsWith("BM"), !name.png);
+        const Image written = name.png ? DecodePng(bytes, name.written) : LoadBmp(folder.File(name.written));
+        EXPECT_TRUE(written == window->tileImage());
     }
+}
+
+// A PNG tile is transparent where the tile is, and opaque in every colour it draws.
+TEST(Export, APngTileKeepsItsTransparency)
+{
+    ProgramFolderFixture folder;
+    folder.AddVariants(Part::Head, {MakeImage(4, 4, 0x123456)});
+    RunningWindow window(folder.Path());
+    PickVariant(*window, Part::Head, 1);
+    Export(*window, QStringLiteral("hero.png"));
+    QImage written;
+    ASSERT_TRUE(written.load(folder.File("hero.png")));
+    written = written.convertToFormat(QImage::Format_ARGB32);
+    EXPECT_EQ(written.pixel(14, 0), 0xFF123456u);
+    EXPECT_EQ(qAlpha(written.pixel(0, 0)), 0);
+    EXPECT_EQ(qAlpha(written.pixel(31, 31)), 0);
 }
 
 TEST(Export, ExportingAgainOverwritesWithoutAQuestionAndStartsFromTheLastPath)

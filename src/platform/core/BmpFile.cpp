@@ -1,8 +1,7 @@
 #include "platform/core/BmpFile.h"
 
-#include "platform/core/SaveFile.h"
-
 #include "platform/core/Error.h"
+#include "platform/core/SaveFile.h"
 
 #include <QBuffer>
 #include <QFile>
@@ -303,6 +302,10 @@ Image DecodeRunLength(const QByteArray& bytes, const BmpHeader& header, const QS
 // Nearly every variant an artist draws is a plain 24- or 32-bit file. Its rows are copied here
 // directly: a Qt image reader per file costs more than the decoding itself when a library holds
 // thousands of small bitmaps. The headers have been checked against the file's length already.
+//
+// The fourth byte of a 32-bit pixel is unused in most files, all 0 or all 255. Editors that keep
+// transparency write it as alpha: when it holds anything else, a pixel of alpha 0 is transparent
+// too, besides white.
 void CopyDirectColour(const QByteArray& bytes, const BmpHeader& header, Image& target, int left, int top)
 {
     const int width = int(header.Width);
@@ -310,11 +313,34 @@ void CopyDirectColour(const QByteArray& bytes, const BmpHeader& header, Image& t
     const int bytesPerPixel = header.BitCount / 8;
     const qint64 rowBytes = (header.Width * header.BitCount + 31) / 32 * 4;
     const auto* pixels = reinterpret_cast<const uchar*>(bytes.constData()) + header.PixelOffset;
+    bool alphaUsed = false;
+    if (bytesPerPixel == 4) {
+        bool seenZero = false;
+        bool seenOther = false;
+        for (int row = 0; row < height && !alphaUsed; ++row) {
+            const uchar* from = pixels + rowBytes * row;
+            for (int x = 0; x < width; ++x, from += 4) {
+                seenZero = seenZero || from[3] == 0;
+                seenOther = seenOther || from[3] != 0;
+            }
+            alphaUsed = seenZero && seenOther;
+        }
+        // Not all 0, not all 255: some 0 and some other value, or values between.
+        if (!alphaUsed && seenOther) {
+            for (int row = 0; row < height && !alphaUsed; ++row) {
+                const uchar* from = pixels + rowBytes * row;
+                for (int x = 0; x < width && !alphaUsed; ++x, from += 4)
+                    alphaUsed = from[3] != 255;
+            }
+        }
+    }
     for (int row = 0; row < height; ++row) {
         const uchar* from = pixels + rowBytes * row;
         std::uint32_t* to = target.ScanLine(top + (header.TopDown ? row : height - 1 - row)) + left;
         for (int x = 0; x < width; ++x, from += bytesPerPixel)
-            to[x] = 0xFF000000u | std::uint32_t(from[2]) << 16 | std::uint32_t(from[1]) << 8 | from[0];
+            to[x] = alphaUsed && from[3] == 0
+                        ? KeyPixel
+                        : 0xFF000000u | std::uint32_t(from[2]) << 16 | std::uint32_t(from[1]) << 8 | from[0];
     }
 }
 
@@ -342,6 +368,31 @@ std::optional<BmpHeader> CheckedHeader(const QByteArray& bytes, const QString& p
     return ReadHeader(bytes, path);
 }
 
+// A 32-bit picture with an alpha mask whose alpha is used (neither all 0 nor all 255): its
+// pixels of alpha 0 become transparent.
+void KeyTransparentPixels(const QImage& argb, Image& image)
+{
+    bool anyZero = false;
+    bool anyBelowOpaque = false;
+    bool anyAboveZero = false;
+    for (int y = 0; y < argb.height(); ++y) {
+        const auto* line = reinterpret_cast<const QRgb*>(argb.constScanLine(y));
+        for (int x = 0; x < argb.width(); ++x) {
+            anyZero = anyZero || qAlpha(line[x]) == 0;
+            anyBelowOpaque = anyBelowOpaque || qAlpha(line[x]) != 255;
+            anyAboveZero = anyAboveZero || qAlpha(line[x]) != 0;
+        }
+    }
+    if (!anyZero || !anyBelowOpaque || !anyAboveZero)
+        return;
+    for (int y = 0; y < argb.height(); ++y) {
+        const auto* line = reinterpret_cast<const QRgb*>(argb.constScanLine(y));
+        for (int x = 0; x < argb.width(); ++x)
+            if (qAlpha(line[x]) == 0)
+                image.ScanLine(y)[x] = KeyPixel;
+    }
+}
+
 Image DecodeWithQt(const QByteArray& bytes, const BmpHeader& header, const QString& path)
 {
     QBuffer buffer;
@@ -358,6 +409,8 @@ Image DecodeWithQt(const QByteArray& bytes, const BmpHeader& header, const QStri
     Image image = Image::FromQImage(decoded);
     if (header.BitCount == 16 || header.Packing == Compression::BitFields)
         WidenNarrowChannels(image, header);
+    if (header.BitCount == 32 && decoded.hasAlphaChannel())
+        KeyTransparentPixels(decoded.convertToFormat(QImage::Format_ARGB32), image);
     return image;
 }
 

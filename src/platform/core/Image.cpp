@@ -130,6 +130,11 @@ Rgb Image::Pixel(int x, int y) const
     return ScanLine(y)[x] & 0xFFFFFF;
 }
 
+bool Image::IsTransparent(int x, int y) const
+{
+    return x >= 0 && y >= 0 && x < Width() && y < Height() && IsKeyPixel(ScanLine(y)[x]);
+}
+
 void Image::SetPixel(int x, int y, Rgb colour)
 {
     if (x < 0 || y < 0 || x >= Width() || y >= Height())
@@ -160,7 +165,7 @@ void Image::DrawKeyed(int x, int y, const Image& source, const Rect& sourceRect)
     ForEachClippedRow(image_, source.image_, x, y, sourceRect,
                       [](const std::uint32_t* from, std::uint32_t* to, int width) {
                           for (int column = 0; column < width; ++column)
-                              to[column] = (from[column] & 0xFFFFFF) == KeyColour ? to[column] : from[column];
+                              to[column] = IsKeyPixel(from[column]) ? to[column] : from[column];
                       });
 }
 
@@ -178,7 +183,7 @@ void Image::StretchDraw(const Rect& target, const Image& source, bool keyed)
         std::uint32_t* to = ScanLine(clip.TargetY + row) + clip.TargetX;
         for (int column = 0; column < clip.Width; ++column) {
             const std::uint32_t pixel = from[(clip.SourceX + column) * source.Width() / targetWidth];
-            if (!keyed || (pixel & 0xFFFFFF) != KeyColour)
+            if (!keyed || !IsKeyPixel(pixel))
                 to[column] = pixel;
         }
     }
@@ -193,7 +198,7 @@ QImage Image::ToKeyedQImage() const
         const std::uint32_t* from = ScanLine(y);
         auto* to = reinterpret_cast<std::uint32_t*>(keyed.scanLine(y));
         for (int x = 0; x < Width(); ++x)
-            to[x] = (from[x] & 0xFFFFFF) == KeyColour ? 0u : (from[x] | OpaqueAlpha);
+            to[x] = IsKeyPixel(from[x]) ? 0u : (from[x] | OpaqueAlpha);
     }
     return keyed;
 }
@@ -206,7 +211,7 @@ bool operator==(const Image& a, const Image& b)
         return false;
     for (int y = 0; y < a.Height(); ++y)
         for (int x = 0; x < a.Width(); ++x)
-            if ((a.ScanLine(y)[x] & 0xFFFFFF) != (b.ScanLine(y)[x] & 0xFFFFFF))
+            if (a.ScanLine(y)[x] != b.ScanLine(y)[x])
                 return false;
     return true;
 }

@@ -14,8 +14,19 @@ using Rgb = std::uint32_t;
 // Pure white: the transparent colour of every keyed drawing and the ground of strips and tile.
 constexpr Rgb KeyColour = 0xFFFFFF;
 
-// A grid of opaque 24-bit pixels; either side may be 0. Held as QImage::Format_RGB32 with the
-// alpha byte always 0xFF, so a pixel is compared with `& 0xFFFFFF` and nothing else.
+// How pixels are held: 0xFFRRGGBB, so that pure white, KeyPixel, is transparent in every keyed
+// drawing. Pictures with an alpha channel have transparency of their own and may hold white that
+// is drawn: that white is held as VisibleWhite, the one pixel whose alpha byte is not 0xFF. It
+// shows as white wherever a pixel is shown, and only a keyed drawing tells the two apart.
+constexpr std::uint32_t KeyPixel = 0xFFFFFFFF;
+constexpr std::uint32_t VisibleWhite = 0xFEFFFFFF;
+constexpr bool IsKeyPixel(std::uint32_t pixel)
+{
+    return pixel == KeyPixel;
+}
+
+// A grid of 24-bit pixels; either side may be 0. Held as QImage::Format_RGB32, which every
+// painter shows opaque; a colour is compared with `& 0xFFFFFF`, transparency with IsKeyPixel.
 class Image {
 public:
     Image() = default;
@@ -33,6 +44,8 @@ public:
     void SetSize(int width, int height);
     void FillRect(const Rect& rect, Rgb colour);
     Rgb Pixel(int x, int y) const;
+    // Whether a keyed drawing leaves the pixel out.
+    bool IsTransparent(int x, int y) const;
     void SetPixel(int x, int y, Rgb colour);
 
     // Copies source's pixels inside sourceRect unchanged to the equally sized rectangle at (x, y).

@@ -72,7 +72,7 @@ Image BuildZoomedTestScene(const SceneBackground& background, const Image& tile)
             if (tileColumn[column] < 0)
                 continue;
             const std::uint32_t pixel = from[tileColumn[column]];
-            if ((pixel & 0xFFFFFF) != KeyColour)
+            if (!IsKeyPixel(pixel))
                 to[column] = pixel;
         }
     }

@@ -1,0 +1,33 @@
+#include "platform/core/ImageFile.h"
+
+#include "platform/core/BmpFile.h"
+#include "platform/core/PngFile.h"
+#include "platform/core/SaveFile.h"
+
+namespace varnhold {
+
+bool IsPngName(const QString& name)
+{
+    return name.endsWith(QLatin1String(".png"), Qt::CaseInsensitive);
+}
+
+Image DecodePictureFile(const QByteArray& bytes, const QString& path)
+{
+    return IsPngName(path) ? DecodePng(bytes, path) : DecodeBmp(bytes, path);
+}
+
+Image LoadPictureFile(const QString& path)
+{
+    // Read with the same care for what lies at the path (a folder, a pipe, a huge file).
+    return DecodePictureFile(ReadBmpFile(path), path);
+}
+
+void SaveTile(const Image& tile, const QString& path)
+{
+    if (IsPngName(path))
+        WriteFileReplacing(path, EncodePng(tile));
+    else
+        SaveBmp(tile, path);
+}
+
+} // namespace varnhold

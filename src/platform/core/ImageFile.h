@@ -1,0 +1,22 @@
+#pragma once
+
+#include "platform/core/Image.h"
+
+#include <QByteArray>
+#include <QString>
+
+namespace varnhold {
+
+// The picture files Varnhold reads: Windows bitmaps, where white is transparent, and PNG images,
+// where the alpha channel is. Told apart by the name's extension, in any case.
+inline const QString PictureFilePatterns = QStringLiteral("*.bmp *.png");
+
+bool IsPngName(const QString& name);
+// Decodes a bitmap or a PNG image by the extension of path.
+Image DecodePictureFile(const QByteArray& bytes, const QString& path);
+Image LoadPictureFile(const QString& path);
+
+// Writes the tile as a PNG image when path ends in ".png", as a bitmap otherwise.
+void SaveTile(const Image& tile, const QString& path);
+
+} // namespace varnhold

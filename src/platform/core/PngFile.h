@@ -1,0 +1,18 @@
+#pragma once
+
+#include "platform/core/Image.h"
+
+#include <QByteArray>
+#include <QString>
+
+namespace varnhold {
+
+// Decodes a PNG file's bytes; path only names the file in an error. Transparency is the alpha
+// channel: a pixel with alpha 0 is transparent, any other is drawn in its colour, white
+// included. A 0-byte file is an empty image, as a 0-byte bitmap is. The declared size is checked
+// before anything is allocated; anything unreadable throws Error saying what is wrong.
+Image DecodePng(const QByteArray& bytes, const QString& path);
+// The image as a PNG with an alpha channel: its transparent pixels stay transparent.
+QByteArray EncodePng(const Image& image);
+
+} // namespace varnhold
