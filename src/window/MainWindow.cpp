@@ -6,6 +6,7 @@
 #include "strips/ReadParts.h"
 #include "platform/core/Error.h"
 #include "platform/core/FileSystem.h"
+#include "platform/core/LibraryFolder.h"
 #include "platform/widgets/Application.h"
 #include "platform/widgets/MessageBoxes.h"
 #include "platform/widgets/ShellOpen.h"
@@ -15,6 +16,8 @@
 #include "window/core/StartupReport.h"
 
 #include <QCloseEvent>
+#include <QFileInfo>
+#include <QStandardPaths>
 #include <QListWidget>
 #include <QCoreApplication>
 #include <QTimer>
@@ -33,6 +36,8 @@ MainWindow::MainWindow(MainWindowOptions options, QWidget* parent) : QWidget(par
         options_.OpenFolder = ShellOpen;
     if (!options_.ReportStartupProblems)
         options_.ReportStartupProblems = ShowWarningBox;
+    if (options_.PicturesFolder.isEmpty())
+        options_.PicturesFolder = QStandardPaths::writableLocation(QStandardPaths::PicturesLocation);
 
     createContent();
     createViews();
@@ -51,7 +56,9 @@ MainWindow::MainWindow(MainWindowOptions options, QWidget* parent) : QWidget(par
     showDrawOrder();
     drawOrderList_->setFocus();
     tileChanged();
-    exportPath_ = programFolder_ + ProposedExportName;
+    exportPath_ = WithTrailingSeparator(ExportStartFolder(programFolder_, QFileInfo(programFolder_).isWritable(),
+                                                          options_.PicturesFolder))
+                  + ProposedExportName;
     watchLibrary();
     compositionPath_ = programFolder_ + QStringLiteral("Character.") + CompositionSuffix;
     openedCompositionPath_ = compositionPath_;

@@ -61,6 +61,9 @@ struct MainWindowOptions {
     std::function<void(QWidget* window, const QString& message)> ShowNotice;
     // The part of the screen the window must fit in; the available area of the screen when empty.
     QRect ScreenArea;
+    // Where the export dialog starts when the library folder cannot be written; the user's
+    // Pictures folder when empty.
+    QString PicturesFolder;
     // How long a changed folder must be still before it is read again.
     std::chrono::milliseconds QuietPeriod{250};
 };
