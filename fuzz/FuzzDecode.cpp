@@ -1,8 +1,11 @@
-// Feeds arbitrary bytes to the BMP decoder and nothing else: no files, no folders, so a long
-// campaign spends every execution in the code that reads what an artist drops into a folder.
+// Feeds arbitrary bytes to the BMP and PNG decoders and nothing else: no files, no folders, so a
+// long campaign spends every execution in the code that reads what an artist drops into a folder.
+// Both see every input: each turns away the other's files at their first bytes, so the cost is
+// one decode, and an input mutated out of one format into the other is still read.
 
 #include "platform/core/BmpFile.h"
 #include "platform/core/Error.h"
+#include "platform/core/PngFile.h"
 
 #include <QByteArray>
 #include <QtGlobal>
@@ -20,15 +23,16 @@ void Require(bool condition)
         std::abort();
 }
 
-// What every image the core holds must be: within the bound, every pixel opaque. Left without
-// coverage counters or address checks: it reads only the image's own rows, and counting and
-// checking every pixel would cost more than decoding it.
+// What every image the core holds must be: within the bound, every pixel opaque but for white that
+// a PNG draws, held apart from the transparent white of a bitmap. Left without coverage counters
+// or address checks: it reads only the image's own rows, and counting and checking every pixel
+// would cost more than decoding it.
 __attribute__((no_sanitize("address", "coverage"))) void CheckImage(const Image& image)
 {
     Require(static_cast<long long>(image.Width()) * image.Height() <= MaxImagePixels);
     for (int y = 0; y < image.Height(); ++y)
         for (int x = 0; x < image.Width(); ++x)
-            Require((image.ScanLine(y)[x] >> 24) == 0xFF);
+            Require((image.ScanLine(y)[x] >> 24) == 0xFF || image.ScanLine(y)[x] == VisibleWhite);
 }
 
 } // namespace
@@ -49,6 +53,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         CheckImage(DecodeBmp(bytes, QStringLiteral("fuzz.bmp")));
     } catch (const Error& error) {
         Require(!error.Message().isEmpty() && error.Path() == QLatin1String("fuzz.bmp"));
+    }
+    try {
+        CheckImage(DecodePng(bytes, QStringLiteral("fuzz.png")));
+    } catch (const Error& error) {
+        Require(!error.Message().isEmpty() && error.Path() == QLatin1String("fuzz.png"));
     }
     return 0;
 }

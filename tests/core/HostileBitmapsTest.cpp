@@ -1,8 +1,8 @@
 #include "catalogue/Catalogue.h"
 #include "compose/Composition.h"
 #include "compose/ComposeTile.h"
-#include "platform/core/BmpFile.h"
 #include "platform/core/Error.h"
+#include "platform/core/ImageFile.h"
 #include "strips/ListFiles.h"
 #include "strips/PartStrips.h"
 #include "support/Child.h"
@@ -32,7 +32,7 @@ TEST(HostileBitmaps, EachFileDecodesToItsPictureOrNamesItsFault)
     for (const CorpusFile& file : HostileCorpus()) {
         SCOPED_TRACE(file.Name.toStdString());
         try {
-            const Image image = DecodeBmp(file.Bytes, file.Name);
+            const Image image = DecodePictureFile(file.Bytes, file.Name);
             ASSERT_TRUE(file.Picture.has_value()) << "loaded, " << image.Width() << " × " << image.Height();
             EXPECT_TRUE(image == *file.Picture);
         } catch (const Error& error) {
@@ -84,7 +84,7 @@ struct HostileLibrary {
     Image ExpectedStrip(Part part) const
     {
         const QString folder = Program.File(QLatin1String(PartNames[part])) + QLatin1Char('/');
-        const QStringList names = ListFileNames(folder + "*.bmp");
+        const QStringList names = ListFileNames(folder + PictureFilePatterns);
         std::vector<const Image*> loaded;
         int width = 0;
         int height = 0;

@@ -6,8 +6,12 @@
 #include "platform/core/Image.h"
 #include "support/BmpBuilder.h"
 
+#include <QBuffer>
 #include <QByteArray>
+#include <QImage>
+#include <QImageWriter>
 #include <QString>
+#include <QtEndian>
 
 #include <optional>
 #include <vector>
@@ -15,7 +19,7 @@
 namespace varnhold::testing {
 
 struct CorpusFile {
-    QString Name;   // ends in .bmp
+    QString Name;   // ends in .bmp or .png, which picks the decoder
     QByteArray Bytes;
     std::optional<Image> Picture; // set for a file that must load, to exactly this
     QString Message;              // set for one that must not; a prefix of the message
@@ -93,6 +97,55 @@ inline QByteArray WithU16(QByteArray bytes, int at, std::uint32_t value)
 {
     SetU16(bytes, at, value);
     return bytes;
+}
+
+// 3×2 with every kind of pixel a PNG holds: opaque colours, black, white that must be drawn,
+// half-transparent colour (drawn whole: only alpha 0 is transparent), and two fully transparent
+// pixels of different colours, which must both be left out.
+inline QByteArray AlphaPng()
+{
+    QImage image(3, 2, QImage::Format_ARGB32);
+    const QRgb pixels[] = {qRgba(0x12, 0x34, 0x56, 0xFF), qRgba(0x01, 0x02, 0x03, 0), qRgba(0xFF, 0xFF, 0xFF, 0xFF),
+                           qRgba(0xAB, 0xCD, 0xEF, 0x80), qRgba(0, 0, 0, 0xFF), qRgba(0xFF, 0xFF, 0xFF, 0)};
+    for (int i = 0; i < 6; ++i)
+        image.setPixel(i % 3, i / 3, pixels[i]);
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    QImageWriter(&buffer, "png").write(image);
+    return bytes;
+}
+
+inline Image AlphaPngPicture()
+{
+    Image image(3, 2);
+    const std::uint32_t pixels[] = {0xFF123456, KeyPixel, VisibleWhite, 0xFFABCDEF, 0xFF000000, KeyPixel};
+    for (int i = 0; i < 6; ++i)
+        image.ScanLine(i / 3)[i % 3] = pixels[i];
+    return image;
+}
+
+inline std::uint32_t Crc32(const QByteArray& bytes)
+{
+    std::uint32_t crc = 0xFFFFFFFF;
+    for (const char byte : bytes) {
+        crc ^= std::uint8_t(byte);
+        for (int bit = 0; bit < 8; ++bit)
+            crc = (crc >> 1) ^ (0xEDB88320u & (0u - (crc & 1)));
+    }
+    return ~crc;
+}
+
+// The PNG with its header declaring another size, its checksum made right again so that only the
+// size is wrong, whichever a decoder checks first.
+inline QByteArray PngDeclaring(QByteArray png, std::uint32_t width, std::uint32_t height)
+{
+    constexpr int IhdrType = 12;
+    constexpr int IhdrLength = 13;
+    qToBigEndian(width, png.data() + 16);
+    qToBigEndian(height, png.data() + 20);
+    qToBigEndian(Crc32(png.mid(IhdrType, 4 + IhdrLength)), png.data() + IhdrType + 4 + IhdrLength);
+    return png;
 }
 
 } // namespace corpus
@@ -262,6 +315,31 @@ inline std::vector<CorpusFile> HostileCorpus()
     bad("fields of 10 bits", fields(32, {0x3FF00000, 0x000FFC00, 0x000003FF}), notValid);
     bad("fields not contiguous", fields(32, {0xF0F, 0xF0, 0xF000}), notValid);
     bad("fields cut off", fields(32, {0xFF0000, 0xFF00, 0xFF}).left(60), notValid);
+
+    auto goodPng = [&](const QString& name, const QByteArray& bytes, const Image& picture) {
+        files.push_back({name + ".png", bytes, picture, {}});
+    };
+    auto badPng = [&](const QString& name, const QByteArray& bytes, const QString& message) {
+        files.push_back({name + ".png", bytes, std::nullopt, message});
+    };
+    const QByteArray png = AlphaPng();
+    goodPng("good png with alpha", png, AlphaPngPicture());
+    // Short of its 8-byte signature it is not known for a PNG; past it, every length lacks a chunk
+    // or the end of one, IEND's included.
+    for (int length = 0; length < png.size(); ++length) {
+        const QString name = QStringLiteral("cut png at %1").arg(length);
+        if (length == 0)
+            goodPng(name, {}, Image());
+        else
+            badPng(name, png.left(length),
+                   length < 8 ? QStringLiteral("PNG image is not valid: the file is not a PNG image")
+                              : QStringLiteral("PNG image is not valid: the file is cut short"));
+    }
+    badPng("text named png", QByteArray("head, variant 3\nthe blue one\n"),
+           QStringLiteral("PNG image is not valid: the file is not a PNG image"));
+    badPng("bitmap named png", trueColour, QStringLiteral("PNG image is not valid: the file is not a PNG image"));
+    badPng("png 100000 by 100000", PngDeclaring(png, 100000, 100000),
+           QStringLiteral("PNG image is too large (100000 × 100000 pixels)"));
     return files;
 }
 
