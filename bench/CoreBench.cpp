@@ -1,5 +1,6 @@
 // Start-up and composition costs on generated libraries: LoadPartStrips against the cost of
-// decoding the same files once with nothing else done, and ComposeTile with every part picked.
+// decoding the same files once with nothing else done, the same load of a PNG library, ComposeTile
+// with every part picked, and a composition file opened over a loaded library.
 
 #include "LibraryFlag.h"
 #include "Median.h"
@@ -7,11 +8,14 @@
 
 #include "catalogue/Catalogue.h"
 #include "compose/Composition.h"
+#include "compose/Commands.h"
 #include "compose/ComposeTile.h"
+#include "compose/CompositionFile.h"
 #include "platform/core/Image.h"
 #include "strips/PartStrips.h"
 
 #include <QCoreApplication>
+#include <QDir>
 #include <QImage>
 #include <QImageReader>
 
@@ -90,9 +94,34 @@ PartStrips LoadedStrips(const QString& programFolder)
 Composition PickedEverywhere()
 {
     Composition composition;
-    for (Part part : AllParts)
+    for (Part part : AllParts) {
         composition.Parts[part].Cell = 1; // the generator's full 32×32 figure
+        composition.Parts[part].Variant = QStringLiteral("variant 0001.bmp");
+    }
     return composition;
+}
+
+// What opening a saved composition costs once the library is loaded: the file read and parsed,
+// its picks found by name among the strips, the tile composed. Timed one by one: each is tens of
+// microseconds, well above the clock's own cost.
+void OpenComposition(benchmark::State& state, const PartStrips& parts, const QString& path)
+{
+    Image tile(TileSize, TileSize);
+    std::vector<double> perOpen;
+    for (auto _ : state) {
+        const auto start = Clock::now();
+        const Composition composition = MatchPicksToStrips(ReadCompositionFile(path), parts);
+        ComposeTile(tile, parts, composition);
+        benchmark::DoNotOptimize(tile.ScanLine(0));
+        const std::chrono::duration<double> elapsed = Clock::now() - start;
+        perOpen.push_back(elapsed.count());
+        state.PauseTiming();
+        for (Part part : AllParts)
+            if (composition.Parts[part].Cell != 1)
+                state.SkipWithError("the opened composition did not find its picks");
+        state.ResumeTiming();
+    }
+    state.counters["median_per_call_s"] = Median(perOpen);
 }
 
 } // namespace
@@ -116,9 +145,21 @@ int main(int argc, char** argv)
         benchmark::RegisterBenchmark(("LoadPartStrips/" + std::to_string(n)).c_str(), LoadStrips, folder, n)
             ->Unit(benchmark::kMillisecond)->UseRealTime()->Repetitions(5)->ReportAggregatesOnly(true);
     }
+    // The same library written as PNG, where the report has written one (png/1000/ and so on).
+    const QString pngRoot = root + QStringLiteral("/png");
+    if (QDir(pngRoot).exists())
+        for (int n : LibrarySizes(pngRoot))
+            benchmark::RegisterBenchmark(("LoadPartStripsPng/" + std::to_string(n)).c_str(), LoadStrips,
+                                         LibraryFolder(pngRoot, n), n)
+                ->Unit(benchmark::kMillisecond)->UseRealTime()->Repetitions(5)->ReportAggregatesOnly(true);
     const varnhold::PartStrips strips = LoadedStrips(LibraryFolder(root, sizes.back()));
     benchmark::RegisterBenchmark("ComposeTile/eleven parts picked", Compose, strips, PickedEverywhere())
         ->Unit(benchmark::kMicrosecond)->UseManualTime();
+    const QString compositionPath = root + QStringLiteral("/eleven parts.") + varnhold::CompositionSuffix;
+    varnhold::SaveCompositionFile(PickedEverywhere(), compositionPath);
+    benchmark::RegisterBenchmark(("OpenComposition/" + std::to_string(sizes.back())).c_str(), OpenComposition, strips,
+                                 compositionPath)
+        ->Unit(benchmark::kMicrosecond)->UseRealTime();
 
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();

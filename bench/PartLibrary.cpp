@@ -4,6 +4,7 @@
 #include "platform/core/BmpFile.h"
 #include "platform/core/FileSystem.h"
 #include "platform/core/Image.h"
+#include "platform/core/PngFile.h"
 #include "strips/ListFiles.h"
 
 #include <QDir>
@@ -49,6 +50,17 @@ Image RandomVariant(Random& random, bool full)
     return variant;
 }
 
+// The PNG of the picture the bitmap shows: its white margins held as white that is drawn, since
+// EncodePng leaves transparent what the keyed white of a bitmap is.
+QByteArray OpaquePng(Image variant)
+{
+    for (int y = 0; y < variant.Height(); ++y)
+        for (int x = 0; x < variant.Width(); ++x)
+            if (variant.IsTransparent(x, y))
+                variant.ScanLine(y)[x] = VisibleWhite;
+    return EncodePng(variant);
+}
+
 void WriteFile(const QString& path, const QByteArray& bytes)
 {
     QFile file(path);
@@ -58,7 +70,7 @@ void WriteFile(const QString& path, const QByteArray& bytes)
 
 } // namespace
 
-void GeneratePartLibrary(const QString& programFolder, int variantsPerPart, std::uint64_t seed)
+void GeneratePartLibrary(const QString& programFolder, int variantsPerPart, std::uint64_t seed, VariantFormat format)
 {
     Random random(seed);
     // A background, so that a pick redraws the test views over something, as it does for artists.
@@ -73,9 +85,11 @@ void GeneratePartLibrary(const QString& programFolder, int variantsPerPart, std:
         const QString folder = WithTrailingSeparator(programFolder + PartName(part));
         if (!QDir().mkpath(folder))
             throw std::runtime_error("cannot create " + folder.toStdString());
+        const bool png = format == VariantFormat::Png;
         for (int i = 0; i < variantsPerPart; ++i) {
-            const QString name = QStringLiteral("variant %1.bmp").arg(i + 1, 4, 10, QLatin1Char('0'));
-            WriteFile(folder + name, EncodeBmp(RandomVariant(random, i == 0)));
+            const QString name = QStringLiteral("variant %1.%2").arg(i + 1, 4, 10, QLatin1Char('0')).arg(png ? "png" : "bmp");
+            const Image variant = RandomVariant(random, i == 0);
+            WriteFile(folder + name, png ? OpaquePng(variant) : EncodeBmp(variant));
         }
     }
 }

@@ -5,6 +5,8 @@
 #include "PartLibrary.h"
 
 #include "catalogue/Catalogue.h"
+#include "compose/Composition.h"
+#include "compose/CompositionFile.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -206,6 +208,55 @@ double MontageSeconds(const QString& programFolder, int n, const QString& outFol
     return seconds;
 }
 
+// The command-line export, each sample in a fresh process, once with one composition file and
+// once with many over the same library: the difference, over the extra files, is what a
+// composition costs beyond the one load of the library both runs pay.
+constexpr int ExportRuns = 3;
+
+double ExportSeconds(const QString& varnhold, const QString& programFolder, const QStringList& compositions,
+                     const QString& outFolder)
+{
+    QDir(outFolder).removeRecursively();
+    QDir().mkpath(outFolder);
+    QElapsedTimer timer;
+    timer.start();
+    Run(varnhold, QStringList{QStringLiteral("export"), QStringLiteral("--library"), programFolder} + compositions
+                      + QStringList{QStringLiteral("--out-dir"), outFolder});
+    const double seconds = timer.nsecsElapsed() * 1e-9;
+    const qsizetype tiles = QDir(outFolder).entryList(QDir::Files).size();
+    if (tiles != compositions.size())
+        Fail(QStringLiteral("the export wrote %1 tiles for %2 compositions").arg(tiles).arg(compositions.size()));
+    return seconds;
+}
+
+std::optional<double> ExportPerComposition(const QString& programFolder, int n, const QString& folder)
+{
+    const QString varnhold = QCoreApplication::applicationDirPath() + QStringLiteral("/../varnhold");
+    if (!QFileInfo(varnhold).isExecutable()) {
+        Progress(QStringLiteral("no varnhold program beside the benchmarks: the export row stays empty"));
+        return std::nullopt;
+    }
+    constexpr int Many = 1000;
+    // Each composition picks another variant in every part, so no two tiles are the same work.
+    QStringList compositions;
+    QDir().mkpath(folder + QStringLiteral("/compositions"));
+    for (int i = 0; i < Many; ++i) {
+        Composition composition;
+        for (Part part : AllParts)
+            composition.Parts[part].Variant = QStringLiteral("variant %1.bmp").arg(i % n + 1, 4, 10, QLatin1Char('0'));
+        compositions.append(folder + QStringLiteral("/compositions/tile %1.").arg(i + 1, 4, 10, QLatin1Char('0'))
+                            + CompositionSuffix);
+        SaveCompositionFile(composition, compositions.back());
+    }
+    std::vector<double> one;
+    std::vector<double> many;
+    for (int run = 0; run < ExportRuns; ++run) {
+        one.push_back(ExportSeconds(varnhold, programFolder, compositions.mid(0, 1), folder + QStringLiteral("/out-one")));
+        many.push_back(ExportSeconds(varnhold, programFolder, compositions, folder + QStringLiteral("/out-many")));
+    }
+    return (Median(many) - Median(one)) / (Many - 1);
+}
+
 QString Duration(std::optional<double> seconds)
 {
     if (!seconds)
@@ -334,6 +385,8 @@ int Report(const QStringList& arguments)
         Progress(QStringLiteral("writing a library of 11 × %1 variants").arg(n));
         GeneratePartLibrary(root + QStringLiteral("/%1/").arg(n), n);
     }
+    Progress(QStringLiteral("writing the same library of 11 × %1 variants as PNG").arg(largest));
+    GeneratePartLibrary(root + QStringLiteral("/png/%1/").arg(largest), largest, LibrarySeed, VariantFormat::Png);
 
     std::map<int, Peak> peaks;
     for (int n : sizes) {
@@ -352,12 +405,12 @@ int Report(const QStringList& arguments)
         }
     }
 
-    Progress(QStringLiteral("LoadPartStrips, the decode-once floor and ComposeTile"));
+    Progress(QStringLiteral("LoadPartStrips of BMP and PNG, the decode-once floor, ComposeTile and opening a composition"));
     const QJsonDocument core = RunBenchmark(Sibling(QStringLiteral("varnhold_bench_core")), root, QStringLiteral("core"));
 
     std::optional<QJsonDocument> window;
     if (QFileInfo::exists(Sibling(QStringLiteral("varnhold_bench_window")))) {
-        Progress(QStringLiteral("a pick and a picker repaint in the window, offscreen"));
+        Progress(QStringLiteral("a pick, its undo and a picker repaint in the window, offscreen"));
         window = RunBenchmark(Sibling(QStringLiteral("varnhold_bench_window")), root, QStringLiteral("window"));
     } else {
         Progress(QStringLiteral("no varnhold_bench_window: the window rows stay empty"));
@@ -365,6 +418,10 @@ int Report(const QStringList& arguments)
 
     Progress(QStringLiteral("a save seen live, N = %1, %2 saves").arg(largest).arg(ReloadRuns));
     const Reload reload = MeasureReload(root + QStringLiteral("/%1/").arg(largest));
+
+    Progress(QStringLiteral("varnhold export of 1 and of 1,000 compositions, N = %1, %2 fresh processes each").arg(largest).arg(ExportRuns));
+    const std::optional<double> exportPerComposition
+        = ExportPerComposition(root + QStringLiteral("/%1/").arg(largest), largest, root + QStringLiteral("/export"));
 
     const QProcessEnvironment magick = MontageEnvironment(root);
     std::map<int, double> montage;
@@ -410,6 +467,15 @@ int Report(const QStringList& arguments)
                       [&](int n) { return Ratio(Divide(freshLoadSeconds(n), readOnlyFloor(n))); },
                       QStringLiteral("≤ 1.5×") + atLargest,
                       Verdict(Divide(freshLoadSeconds(largest), readOnlyFloor(largest)), 1.5, true)));
+    {
+        const std::optional<double> pngRatio
+            = Divide(MedianSeconds(core, QStringLiteral("LoadPartStripsPng/%1/").arg(largest)), load(largest));
+        QStringList row{QStringLiteral("LoadPartStrips, PNG library ÷ BMP library") + atLargest};
+        for (std::size_t i = 0; i + 1 < sizes.size(); ++i)
+            row << QString();
+        row << Ratio(pngRatio) << QStringLiteral("≤ 2×") << Verdict(pngRatio, 2, true);
+        table.Add(row);
+    }
     table.Add(perSize(QStringLiteral("montage, eleven strips, wall"), [&](int n) { return Duration(montage[n]); }));
     table.Add(perSize(QStringLiteral("montage ÷ LoadPartStrips"), [&](int n) { return Ratio(montageRatio(n)); },
                       QStringLiteral("≥ 10×") + atLargest, Verdict(montageRatio(largest), 10, false)));
@@ -432,15 +498,24 @@ int Report(const QStringList& arguments)
            reload.Latency, QStringLiteral("≤ 400 ms"), 0.4);
     single(QStringLiteral("  longest UI-thread gap between 1 ms ticks meanwhile (worst of %1)").arg(ReloadRuns),
            reload.LongestGap, QStringLiteral("≤ 16 ms"), 0.016);
+    single(QStringLiteral("opening a composition file with eleven parts, after the library is loaded (median)"),
+           Field(core, QStringLiteral("OpenComposition/"), QStringLiteral("median_per_call_s")), QStringLiteral("≤ 5 ms"), 5e-3);
+    single(QStringLiteral("varnhold export of 1,000 composition files") + atLargest
+               + QStringLiteral(", per composition beyond one load (fresh processes, median of %1)").arg(ExportRuns),
+           exportPerComposition, QStringLiteral("≤ 1 ms"), 1e-3);
 
     std::optional<double> pick;
+    std::optional<double> undo;
     std::map<int, std::optional<double>> repaint;
     if (window) {
         pick = Field(*window, QStringLiteral("Pick/"), QStringLiteral("median_per_call_s"));
+        undo = Field(*window, QStringLiteral("UndoPick/"), QStringLiteral("median_per_call_s"));
         for (int n : sizes)
             repaint[n] = Field(*window, QStringLiteral("PickerRepaint/%1/").arg(n), QStringLiteral("median_per_call_s"));
     }
     single(QStringLiteral("pick, mouse-down to three views repainted (median/click)"), pick, QStringLiteral("≤ 2 ms"), 2e-3);
+    single(QStringLiteral("undo of a pick, end to end to the three views repainted") + atLargest + QStringLiteral(" (median)"),
+           undo, QStringLiteral("≤ 2 ms"), 2e-3);
     table.Add(perSize(QStringLiteral("picker repaint, visible area (median)"), [&](int n) { return Duration(repaint[n]); }));
     table.Add(perSize(QStringLiteral("picker repaint ÷ N = %1").arg(sizes.front()),
                       [&](int n) { return Ratio(Divide(repaint[n], repaint[sizes.front()])); },
@@ -466,7 +541,8 @@ int Report(const QStringList& arguments)
     QTextStream out(stdout);
     out << QStringLiteral("Varnhold benchmarks: %1 × %2, Qt %3; load average %4 before, %5 after\n")
                .arg(QThread::idealThreadCount()).arg(CpuModel(), QString::fromLatin1(qVersion()), loadBefore, LoadAverage());
-    out << QStringLiteral("Library: 11 parts × N variants, 24-bit BMPs up to 32×32, seed %1\n\n").arg(LibrarySeed);
+    out << QStringLiteral("Library: 11 parts × N variants, 24-bit BMPs up to 32×32, seed %1; the same pictures as opaque PNGs at N = %2\n\n")
+               .arg(LibrarySeed).arg(largest);
     out << table.Text();
     return 0;
 }

@@ -1,5 +1,6 @@
-// The window's answers to the artist, offscreen: a pick from mouse-down until the picker and the
-// three views are painted again, and one repaint of a picker's visible part at every library size.
+// The window's answers to the artist, offscreen: a pick from mouse-down, and the undo of a pick,
+// until the picker and the three views are painted again, and one repaint of a picker's visible
+// part at every library size.
 
 #include "LibraryFlag.h"
 #include "Median.h"
@@ -112,6 +113,61 @@ void Pick(benchmark::State& state, const QString& programFolder)
     state.counters["median_per_call_s"] = Median(perClick);
 }
 
+// Undoes a pick, from the call until the paints it asked for have run, as for a pick. Each pick
+// before it is made and painted outside the clock, on a picker in view, so every undo takes the
+// part back to no pick and repaints the picker and the three views.
+void UndoPick(benchmark::State& state, const QString& programFolder)
+{
+    const auto window = OpenWindow(programFolder);
+    std::vector<Part> parts;
+    for (Part part : AllParts)
+        if (window->strips()[part].CellWidth > 0 && window->pickerPanel(part)->geometry().bottom() < window->height())
+            parts.push_back(part);
+    if (parts.empty()) {
+        state.SkipWithError("no picker in view");
+        return;
+    }
+
+    PaintCounter counter;
+    std::vector<QWidget*> views;
+    for (const char* name : {"previewView", "sceneView", "sceneView2x"})
+        views.push_back(window->findChild<QWidget*>(QLatin1String(name)));
+    for (QWidget* view : views)
+        view->installEventFilter(&counter);
+    for (Part part : parts)
+        window->picker(part)->installEventFilter(&counter);
+
+    std::vector<double> perUndo;
+    int undo = 0;
+    for (auto _ : state) {
+        state.PauseTiming();
+        const Part part = parts[undo % parts.size()];
+        const int cellWidth = window->strips()[part].CellWidth;
+        const int cellsInView = std::max(1, VisiblePart(*window, part).width() / (2 * cellWidth));
+        const int before = window->composition().Parts[part].Cell;
+        window->pickVariant(part, 1 + (undo / int(parts.size())) % cellsInView);
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::UpdateRequest);
+        counter.Paints.clear();
+        state.ResumeTiming();
+
+        const auto start = Clock::now();
+        window->undo();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::UpdateRequest);
+        const std::chrono::duration<double> elapsed = Clock::now() - start;
+
+        state.PauseTiming();
+        if (window->composition().Parts[part].Cell != before)
+            state.SkipWithError("the undo did not take the pick back");
+        for (QWidget* painted : {static_cast<QWidget*>(window->picker(part)), views[0], views[1], views[2]})
+            if (counter.Paints[painted] == 0)
+                state.SkipWithError("an undo left the picker or a view unpainted");
+        state.ResumeTiming();
+        perUndo.push_back(elapsed.count());
+        ++undo;
+    }
+    state.counters["median_per_call_s"] = Median(perUndo);
+}
+
 // One paint of what the artist sees of the first picker, scrolled to the middle of its strip.
 void PickerRepaint(benchmark::State& state, const QString& programFolder)
 {
@@ -155,6 +211,8 @@ int main(int argc, char** argv)
         return 2;
 
     benchmark::RegisterBenchmark(("Pick/" + std::to_string(sizes.back())).c_str(), Pick, LibraryFolder(root, sizes.back()))
+        ->Unit(benchmark::kMicrosecond)->UseRealTime()->Repetitions(3)->ReportAggregatesOnly(true);
+    benchmark::RegisterBenchmark(("UndoPick/" + std::to_string(sizes.back())).c_str(), UndoPick, LibraryFolder(root, sizes.back()))
         ->Unit(benchmark::kMicrosecond)->UseRealTime()->Repetitions(3)->ReportAggregatesOnly(true);
     // Repeated, so that with random interleaving the sizes take turns and share the machine's moods.
     for (int n : sizes)
