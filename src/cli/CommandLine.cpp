@@ -38,15 +38,6 @@ QString SingleValue(const QCommandLineParser& parser, const QCommandLineOption& 
     return values.value(0);
 }
 
-std::optional<TileFormat> FormatOfName(const QString& name)
-{
-    if (name.compare(QLatin1String("bmp"), Qt::CaseInsensitive) == 0)
-        return TileFormat::Bmp;
-    if (name.compare(QLatin1String("png"), Qt::CaseInsensitive) == 0)
-        return TileFormat::Png;
-    return std::nullopt;
-}
-
 CommandLine ParseWindow(const QStringList& arguments)
 {
     QCommandLineParser parser;
@@ -169,6 +160,15 @@ QString HelpText()
 QString VersionText()
 {
     return QStringLiteral("varnhold " VARNHOLD_VERSION "\n");
+}
+
+std::optional<TileFormat> FormatOfName(const QString& name)
+{
+    if (name.compare(QLatin1String("bmp"), Qt::CaseInsensitive) == 0)
+        return TileFormat::Bmp;
+    if (name.compare(QLatin1String("png"), Qt::CaseInsensitive) == 0)
+        return TileFormat::Png;
+    return std::nullopt;
 }
 
 } // namespace varnhold

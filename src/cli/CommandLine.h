@@ -54,4 +54,7 @@ CommandLine ParseCommandLine(const QStringList& arguments);
 QString HelpText();
 QString VersionText();
 
+// The format "bmp" or "png" names, in any case.
+std::optional<TileFormat> FormatOfName(const QString& name);
+
 } // namespace varnhold

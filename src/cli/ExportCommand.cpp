@@ -18,12 +18,7 @@ namespace {
 // The format a file name's extension names, if it names one of ours.
 std::optional<TileFormat> FormatOfPath(const QString& path)
 {
-    const QString suffix = QFileInfo(path).suffix();
-    if (suffix.compare(QLatin1String("png"), Qt::CaseInsensitive) == 0)
-        return TileFormat::Png;
-    if (suffix.compare(QLatin1String("bmp"), Qt::CaseInsensitive) == 0)
-        return TileFormat::Bmp;
-    return std::nullopt;
+    return FormatOfName(QFileInfo(path).suffix());
 }
 
 ExportJob SingleFileJob(const CommandLine& command)

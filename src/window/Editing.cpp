@@ -74,22 +74,21 @@ void MainWindow::makeRandomCharacter()
 
 void MainWindow::undo()
 {
-    if (!history_.CanUndo())
-        return;
-    const std::optional<Part> part = history_.Undo();
-    // A step may name a file that has gone since: the part is then left empty.
-    history_.ReplaceCurrent(MatchPicksToStrips(composition(), strips_));
-    if (part)
-        selectedPart_ = part;
-    compositionChanged();
+    if (history_.CanUndo())
+        historyStepped(history_.Undo());
 }
 
 void MainWindow::redo()
 {
-    if (!history_.CanRedo())
-        return;
-    const std::optional<Part> part = history_.Redo();
+    if (history_.CanRedo())
+        historyStepped(history_.Redo());
+}
+
+void MainWindow::historyStepped(std::optional<Part> part)
+{
+    // A step may name a file that has gone since: the part is then left empty.
     history_.ReplaceCurrent(MatchPicksToStrips(composition(), strips_));
+    // The drawing-order list selects the part that changed.
     if (part)
         selectedPart_ = part;
     compositionChanged();

@@ -146,6 +146,7 @@ private:
     void commit(const Composition& next, std::optional<Part> part);
     // Shows whatever the history holds now.
     void compositionChanged();
+    void historyStepped(std::optional<Part> part);
     void scrollPickIntoView(Part part);
     void tileChanged();
     void showDrawOrder();
