@@ -16,6 +16,7 @@
 
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <chrono>
 #include <map>
 #include <memory>
@@ -29,6 +30,8 @@ std::unique_ptr<MainWindow> OpenWindow(const QString& programFolder)
 {
     MainWindowOptions options;
     options.ProgramFolder = programFolder;
+    // The whole window in view, as on a desktop: the offscreen screen is smaller than the window.
+    options.ScreenArea = QRect(0, 0, 1920, 1080);
     options.OpenFolder = [](const QString&) {};
     options.ReportStartupProblems = [](QWidget*, const QString&, const QString&) {};
     auto window = std::make_unique<MainWindow>(std::move(options));
@@ -88,7 +91,9 @@ void Pick(benchmark::State& state, const QString& programFolder)
     for (auto _ : state) {
         const Part part = parts[click % parts.size()];
         const int cellWidth = window->strips()[part].CellWidth;
-        const int cellsInView = std::max(1, VisiblePart(*window, part).width() / (2 * cellWidth));
+        // Whole cells in view that hold a variant: a click past the strip's last cell picks nothing.
+        const int cellsInView = std::clamp(VisiblePart(*window, part).width() / (2 * cellWidth) - 1, 1,
+                                           std::max(1, window->strips()[part].CellCount() - 1));
         const int cell = 1 + (click / int(parts.size())) % cellsInView;
         const QPoint at(2 * cell * cellWidth + cellWidth, 4);
         VariantPicker* surface = window->picker(part);
@@ -101,11 +106,16 @@ void Pick(benchmark::State& state, const QString& programFolder)
 
         state.PauseTiming();
         QTest::mouseRelease(surface, Qt::LeftButton, Qt::NoModifier, at);
+        const char* fault = nullptr;
         if (window->composition().Parts[part].Cell != cell)
-            state.SkipWithError("the click did not pick the cell under the mouse");
+            fault = "the click did not pick the cell under the mouse";
         for (QWidget* painted : {static_cast<QWidget*>(surface), views[0], views[1], views[2]})
             if (counter.Paints[painted] == 0)
-                state.SkipWithError("a pick left the picker or a view unpainted");
+                fault = "a pick left the picker or a view unpainted";
+        if (fault) {
+            state.SkipWithError(fault);
+            break;
+        }
         state.ResumeTiming();
         perClick.push_back(elapsed.count());
         ++click;
@@ -143,7 +153,9 @@ void UndoPick(benchmark::State& state, const QString& programFolder)
         state.PauseTiming();
         const Part part = parts[undo % parts.size()];
         const int cellWidth = window->strips()[part].CellWidth;
-        const int cellsInView = std::max(1, VisiblePart(*window, part).width() / (2 * cellWidth));
+        // Whole cells in view that hold a variant: a click past the strip's last cell picks nothing.
+        const int cellsInView = std::clamp(VisiblePart(*window, part).width() / (2 * cellWidth) - 1, 1,
+                                           std::max(1, window->strips()[part].CellCount() - 1));
         const int before = window->composition().Parts[part].Cell;
         window->pickVariant(part, 1 + (undo / int(parts.size())) % cellsInView);
         QCoreApplication::sendPostedEvents(nullptr, QEvent::UpdateRequest);
@@ -156,11 +168,16 @@ void UndoPick(benchmark::State& state, const QString& programFolder)
         const std::chrono::duration<double> elapsed = Clock::now() - start;
 
         state.PauseTiming();
+        const char* fault = nullptr;
         if (window->composition().Parts[part].Cell != before)
-            state.SkipWithError("the undo did not take the pick back");
+            fault = "the undo did not take the pick back";
         for (QWidget* painted : {static_cast<QWidget*>(window->picker(part)), views[0], views[1], views[2]})
             if (counter.Paints[painted] == 0)
-                state.SkipWithError("an undo left the picker or a view unpainted");
+                fault = "an undo left the picker or a view unpainted";
+        if (fault) {
+            state.SkipWithError(fault);
+            break;
+        }
         state.ResumeTiming();
         perUndo.push_back(elapsed.count());
         ++undo;
