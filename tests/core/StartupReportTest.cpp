@@ -50,8 +50,9 @@ TEST_P(StartupReportCount, SummaryListsAScreenfulAndDetailsListEverything)
         EXPECT_EQ(summary[2 + 2 * i], problems[std::size_t(i)].Path);
         EXPECT_EQ(summary[3 + 2 * i], "    Bitmap image is not valid");
     }
-    if (c.More)
+    if (c.More) {
         EXPECT_EQ(summary.back(), QStringLiteral("and %1 more").arg(c.More));
+    }
 
     const QStringList details = StartupReportText(problems).split(QLatin1Char('\n'));
     ASSERT_EQ(details.size(), 2 + 2 * c.Problems);
