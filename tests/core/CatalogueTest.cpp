@@ -36,8 +36,9 @@ TEST(Catalogue, DefaultDrawOrderHoldsEachPartOnceHeadInFront)
 TEST(Catalogue, CentredPartsIgnoreBaseX)
 {
     for (Part part : AllParts)
-        if (Centred[part])
+        if (Centred[part]) {
             EXPECT_EQ(BaseX[part], 0) << PartNames[part];
+        }
 }
 
 } // namespace

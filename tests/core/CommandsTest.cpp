@@ -192,10 +192,11 @@ TEST(Commands, ARandomCharacterPicksOnlyVariantsAndLeavesOnlyOptionalPartsEmpty)
             // Never the white cell without a file; empty only where a character can do without.
             EXPECT_NE(picked.Cell, 3);
             EXPECT_EQ(picked.Variant, strips[part].FileOfCell(picked.Cell));
-            if (!IsOptional(part))
+            if (!IsOptional(part)) {
                 EXPECT_GT(picked.Cell, 0) << PartNames[part];
-            else if (choice == 0)
+            } else if (choice == 0) {
                 EXPECT_EQ(picked.Cell, 0) << PartNames[part];
+            }
         }
     }
 }

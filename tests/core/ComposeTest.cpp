@@ -83,8 +83,9 @@ TEST(ComposeTile, CentredPiecesTruncateTowardZero)
             EXPECT_EQ(tile.Pixel(0, 0), 1u); // column 0 lost
             EXPECT_EQ(tile.Pixel(31, 0), 32u); // columns 33 and 34 lost
         }
-        if (c.width == 33)
+        if (c.width == 33) {
             EXPECT_EQ(tile.Pixel(31, 0), 31u);
+        }
     }
 }
 

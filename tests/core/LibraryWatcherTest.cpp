@@ -104,8 +104,9 @@ TEST_P(LibraryWatcherEvents, TellsExactlyThePartsThatChangedOnceTheFolderIsQuiet
         parts.clear();
         background.clear();
         step.Do(library);
-        if (!step.Parts.empty() || step.Background)
+        if (!step.Parts.empty() || step.Background) {
             EXPECT_TRUE(RunEventsUntil([&] { return parts.count() >= int(!step.Parts.empty()) && background.count() >= int(step.Background); }));
+        }
         // Long enough for anything told twice, or told when it should not be, to show up.
         RunEventsFor(int(Quiet.count()) * 4);
 

@@ -103,9 +103,10 @@ TEST(NaturalOrderProperties, IsAStrictTotalOrderOnRandomNames)
                 ASSERT_EQ(int(less[i][j]) + int(less[j][i]) + int(names[i] == names[j]), 1)
                     << names[i].toStdString() << " | " << names[j].toStdString();
                 for (std::size_t k = 0; k < n; ++k)
-                    if (less[i][j] && less[j][k])
+                    if (less[i][j] && less[j][k]) {
                         ASSERT_TRUE(less[i][k]) << names[i].toStdString() << " < " << names[j].toStdString()
                                                 << " < " << names[k].toStdString();
+                    }
             }
         }
     }

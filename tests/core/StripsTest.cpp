@@ -170,8 +170,9 @@ TEST(LoadPartStrips, ReadsEveryPartAndGoesOnPastMissingFoldersAndBadFiles)
     EXPECT_EQ(partsLoaded, std::vector<Part>(AllParts.begin(), AllParts.end()));
     for (Part part : AllParts) {
         const int number = int(part) + 1;
-        if (part != Part::ArmRight)
+        if (part != Part::ArmRight) {
             EXPECT_EQ(strips[part].Pixels.Pixel(number + 2 + 1, 1), 0x101010u * number);
+        }
     }
     EXPECT_TRUE(strips[Part::ArmRight].Pixels.IsEmpty());
     ASSERT_EQ(problems.size(), 2u);
