@@ -1,11 +1,14 @@
 #pragma once
 
+#include <QFile>
 #include <QProcess>
 #include <QString>
 #include <QStringList>
+#include <QTemporaryDir>
 
 #include <string>
 
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace varnhold::testing {
@@ -43,7 +46,19 @@ inline RunResult RunVarnhold(const QStringList& arguments, const QString& workin
             if (setgid(65534) != 0 || setuid(65534) != 0)
                 _exit(97);
         });
-    process.start(QStringLiteral(VARNHOLD_EXECUTABLE), arguments);
+    // The build may lie in a folder only its owner can enter (a fresh clone in a private temporary
+    // folder): the user nobody then runs a copy of the program from a folder anyone can enter.
+    QString program = QStringLiteral(VARNHOLD_EXECUTABLE);
+    QTemporaryDir open;
+    if (asNobody && geteuid() == 0) {
+        ::chmod(QFile::encodeName(open.path()).constData(), 0755);
+        const QString copy = open.path() + QStringLiteral("/varnhold");
+        if (QFile::copy(program, copy)) {
+            ::chmod(QFile::encodeName(copy).constData(), 0755);
+            program = copy;
+        }
+    }
+    process.start(program, arguments);
     RunResult result;
     result.Finished = process.waitForFinished(60 * 1000) && process.exitStatus() == QProcess::NormalExit;
     if (!result.Finished)
