@@ -62,38 +62,57 @@ QRect VisiblePart(const MainWindow& window, Part part)
     return QRect(-surface->x(), -surface->y(), viewport->width(), viewport->height()).intersected(surface->rect());
 }
 
+// The parts with variants whose pickers lie within the window.
+std::vector<Part> PickersInView(const MainWindow& window)
+{
+    std::vector<Part> parts;
+    for (Part part : AllParts)
+        if (window.strips()[part].CellWidth > 0 && window.pickerPanel(part)->geometry().bottom() < window.height())
+            parts.push_back(part);
+    return parts;
+}
+
+// Counts the paints of the three views and of the parts' pickers; returns the views.
+std::vector<QWidget*> WatchPaints(const MainWindow& window, const std::vector<Part>& parts, PaintCounter& counter)
+{
+    std::vector<QWidget*> views;
+    for (const char* name : {"previewView", "sceneView", "sceneView2x"})
+        views.push_back(window.findChild<QWidget*>(QLatin1String(name)));
+    for (QWidget* view : views)
+        view->installEventFilter(&counter);
+    for (Part part : parts)
+        window.picker(part)->installEventFilter(&counter);
+    return views;
+}
+
+// Whole cells in view that hold a variant: a click past the strip's last cell picks nothing.
+int CellsInView(const MainWindow& window, Part part)
+{
+    const int cellWidth = window.strips()[part].CellWidth;
+    return std::clamp(VisiblePart(window, part).width() / (2 * cellWidth) - 1, 1,
+                      std::max(1, window.strips()[part].CellCount() - 1));
+}
+
 // Clicks the pickers that lie within the window in turn, each time on another cell in view.
 // The paints that the click asked for are then run at once, as the event loop would run them
 // before anything else could reach the screen.
 void Pick(benchmark::State& state, const QString& programFolder)
 {
     const auto window = OpenWindow(programFolder);
-    std::vector<Part> parts;
-    for (Part part : AllParts)
-        if (window->strips()[part].CellWidth > 0 && window->pickerPanel(part)->geometry().bottom() < window->height())
-            parts.push_back(part);
+    const std::vector<Part> parts = PickersInView(*window);
     if (parts.empty()) {
         state.SkipWithError("no picker in view");
         return;
     }
-
     PaintCounter counter;
-    std::vector<QWidget*> views;
-    for (const char* name : {"previewView", "sceneView", "sceneView2x"})
-        views.push_back(window->findChild<QWidget*>(QLatin1String(name)));
-    for (QWidget* view : views)
-        view->installEventFilter(&counter);
-    for (Part part : parts)
-        window->picker(part)->installEventFilter(&counter);
+    const std::vector<QWidget*> views = WatchPaints(*window, parts, counter);
 
     std::vector<double> perClick;
     int click = 0;
     for (auto _ : state) {
         const Part part = parts[click % parts.size()];
         const int cellWidth = window->strips()[part].CellWidth;
-        // Whole cells in view that hold a variant: a click past the strip's last cell picks nothing.
-        const int cellsInView = std::clamp(VisiblePart(*window, part).width() / (2 * cellWidth) - 1, 1,
-                                           std::max(1, window->strips()[part].CellCount() - 1));
+        const int cellsInView = CellsInView(*window, part);
         const int cell = 1 + (click / int(parts.size())) % cellsInView;
         const QPoint at(2 * cell * cellWidth + cellWidth, 4);
         VariantPicker* surface = window->picker(part);
@@ -129,33 +148,20 @@ void Pick(benchmark::State& state, const QString& programFolder)
 void UndoPick(benchmark::State& state, const QString& programFolder)
 {
     const auto window = OpenWindow(programFolder);
-    std::vector<Part> parts;
-    for (Part part : AllParts)
-        if (window->strips()[part].CellWidth > 0 && window->pickerPanel(part)->geometry().bottom() < window->height())
-            parts.push_back(part);
+    const std::vector<Part> parts = PickersInView(*window);
     if (parts.empty()) {
         state.SkipWithError("no picker in view");
         return;
     }
-
     PaintCounter counter;
-    std::vector<QWidget*> views;
-    for (const char* name : {"previewView", "sceneView", "sceneView2x"})
-        views.push_back(window->findChild<QWidget*>(QLatin1String(name)));
-    for (QWidget* view : views)
-        view->installEventFilter(&counter);
-    for (Part part : parts)
-        window->picker(part)->installEventFilter(&counter);
+    const std::vector<QWidget*> views = WatchPaints(*window, parts, counter);
 
     std::vector<double> perUndo;
     int undo = 0;
     for (auto _ : state) {
         state.PauseTiming();
         const Part part = parts[undo % parts.size()];
-        const int cellWidth = window->strips()[part].CellWidth;
-        // Whole cells in view that hold a variant: a click past the strip's last cell picks nothing.
-        const int cellsInView = std::clamp(VisiblePart(*window, part).width() / (2 * cellWidth) - 1, 1,
-                                           std::max(1, window->strips()[part].CellCount() - 1));
+        const int cellsInView = CellsInView(*window, part);
         const int before = window->composition().Parts[part].Cell;
         window->pickVariant(part, 1 + (undo / int(parts.size())) % cellsInView);
         QCoreApplication::sendPostedEvents(nullptr, QEvent::UpdateRequest);
