@@ -10,7 +10,6 @@
 
 #include "platform/core/BmpFile.h"
 #include "strips/StartupProblem.h"
-#include "views/core/TestImage.h"
 #include "views/core/TestScene.h"
 #include "window/core/StartupReport.h"
 
@@ -30,6 +29,15 @@
 
 namespace varnhold::bench {
 namespace {
+
+// The scene as it was first built: the whole background with the tile keyed onto it, against
+// which the scenes built from the prepared background are checked.
+Image WholeBackgroundScene(const Image& background, const Image& tile)
+{
+    Image scene = background;
+    scene.DrawKeyed(TestTileLeft, TestTileTop, tile);
+    return scene;
+}
 
 using Clock = std::chrono::steady_clock;
 
@@ -193,7 +201,7 @@ int Run(const QString& root)
                     QStringLiteral("s"), QStringLiteral("≤ 2 ms"), 2e-3));
     rows.append(Row(QStringLiteral("  the same from the whole background, as before (median/pick)"),
                     MedianSeconds(3, 2, [&] {
-                        const Image test = BuildTestImage(background, tile);
+                        const Image test = WholeBackgroundScene(background, tile);
                         if (test.IsEmpty())
                             throw std::runtime_error("no test picture");
                     }),

@@ -43,24 +43,6 @@ TEST(Image, NearWhiteIsAColourLikeAnyOther)
     EXPECT_EQ(target.Pixel(1, 0), 0xFEFFFFu);
 }
 
-TEST(Image, WholeFactorStretchTurnsEachPixelIntoABlock)
-{
-    Image target(8, 6, 0x777777);
-    target.StretchDraw({1, 1, 7, 5}, Source());
-    for (int y = 0; y < 6; ++y)
-        for (int x = 0; x < 8; ++x) {
-            const bool inside = x >= 1 && x < 7 && y >= 1 && y < 5;
-            EXPECT_EQ(target.Pixel(x, y), inside ? Source().Pixel((x - 1) / 2, (y - 1) / 2) : 0x777777u)
-                << x << "," << y;
-        }
-
-    Image keyed(6, 4, 0x777777);
-    keyed.StretchDraw(keyed.Bounds(), Source(), true);
-    EXPECT_EQ(keyed.Pixel(2, 0), 0x777777u);
-    EXPECT_EQ(keyed.Pixel(3, 1), 0x777777u);
-    EXPECT_EQ(keyed.Pixel(4, 3), Source().Pixel(2, 1));
-}
-
 TEST(Image, CopyRectTakesThePixelsUnchanged)
 {
     Image piece(2, 2, 0);
@@ -74,7 +56,6 @@ TEST(Image, EmptyImagesDrawNothingAndCompareEqual)
     Image target(2, 2, 0x123456);
     target.Draw(0, 0, Image());
     target.DrawKeyed(0, 0, Image());
-    target.StretchDraw(target.Bounds(), Image());
     EXPECT_TRUE(target == Image(2, 2, 0x123456));
     EXPECT_TRUE(Image() == Image(0, 5));
     EXPECT_FALSE(Image() == target);

@@ -1,13 +1,21 @@
 #include "platform/core/BmpFile.h"
 #include "support/BmpBuilder.h"
 #include "support/Fixtures.h"
-#include "views/core/TestImage.h"
 #include "views/core/TestScene.h"
 
 #include <gtest/gtest.h>
 
 namespace varnhold {
 namespace {
+
+// The scene as it was first built: the whole background with the tile keyed onto it, against
+// which the scenes built from the prepared background are checked.
+Image WholeBackgroundScene(const Image& background, const Image& tile)
+{
+    Image scene = background;
+    scene.DrawKeyed(TestTileLeft, TestTileTop, tile);
+    return scene;
+}
 
 using testing::MakeImage;
 
@@ -72,7 +80,7 @@ TEST_P(TestSceneSize, BothViewsShowExactlyWhatTheyShowedBefore)
     ASSERT_EQ(scene.Zoomed.Width(), TestZoomedSize);
     ASSERT_EQ(scene.Zoomed.Height(), TestZoomedSize);
     for (const Image& tile : {Tile(), Image(), MakeImage(5, 40, 0x123456)}) {
-        const Image test = BuildTestImage(background, tile);
+        const Image test = WholeBackgroundScene(background, tile);
         EXPECT_TRUE(BuildTestScene(scene, tile) == OldTestView(test));
         EXPECT_TRUE(BuildZoomedTestScene(scene, tile) == OldZoomedView(test));
     }
@@ -122,7 +130,7 @@ TEST(TestScene, AHugeBackgroundIsKeptAsLargeAsTheViewsShowIt)
     EXPECT_EQ(scene.TopLeft.Height(), TestViewSize);
     EXPECT_EQ(scene.Width, Side);
     EXPECT_EQ(scene.Height, Side);
-    const Image test = BuildTestImage(background, Tile());
+    const Image test = WholeBackgroundScene(background, Tile());
     EXPECT_TRUE(BuildTestScene(scene, Tile()) == OldTestView(test));
     EXPECT_TRUE(BuildZoomedTestScene(scene, Tile()) == OldZoomedView(test));
 }

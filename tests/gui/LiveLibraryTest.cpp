@@ -116,9 +116,10 @@ TEST(LiveLibrary, WhatAnEditorDoesToTheFoldersShowsAsAFreshStartWould)
         }
         // The pickers below moved as a fresh start would have placed them.
         for (Part part : AllParts)
-            if (part != Part::Head)
+            if (part != Part::Head) {
                 EXPECT_EQ(window->pickerPanel(part)->y(),
                           window->pickerPanel(AllParts[std::size_t(part) - 1])->geometry().bottom() + 1 + 16);
+            }
         // A reload is no step to undo: undo takes back the nudge.
         QTest::keyClick(window.Window.get(), Qt::Key_Z, Qt::ControlModifier);
         EXPECT_EQ(window->composition().Parts[Part::Torso].OffsetY, 0);

@@ -95,10 +95,11 @@ TEST(StartUp, FixedControlsStandWhereTheLayoutPutsThem)
         EXPECT_EQ(control->parentWidget()->objectName(), QLatin1String(row.parent));
         EXPECT_EQ(control->geometry(), row.geometry);
         EXPECT_TRUE(control->isVisible());
-        if (auto* button = qobject_cast<QPushButton*>(control))
+        if (auto* button = qobject_cast<QPushButton*>(control)) {
             EXPECT_EQ(button->text(), row.caption);
-        else if (auto* group = qobject_cast<QGroupBox*>(control))
+        } else if (auto* group = qobject_cast<QGroupBox*>(control)) {
             EXPECT_EQ(group->title(), row.caption);
+        }
     }
 
     QListWidget& list = *DrawOrderListOf(w);

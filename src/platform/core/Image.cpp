@@ -169,26 +169,6 @@ void Image::DrawKeyed(int x, int y, const Image& source, const Rect& sourceRect)
                       });
 }
 
-void Image::StretchDraw(const Rect& target, const Image& source, bool keyed)
-{
-    if (source.IsEmpty() || target.IsEmpty())
-        return;
-    const Clip clip = ClipDraw(target.Left, target.Top, target.Width(), target.Height(), Width(), Height());
-    const long long targetWidth = target.Width();
-    const long long targetHeight = target.Height();
-    for (int row = 0; row < clip.Height; ++row) {
-        // Each target pixel takes the colour of the source pixel it falls in.
-        const int sourceY = int((clip.SourceY + row) * source.Height() / targetHeight);
-        const std::uint32_t* from = source.ScanLine(sourceY);
-        std::uint32_t* to = ScanLine(clip.TargetY + row) + clip.TargetX;
-        for (int column = 0; column < clip.Width; ++column) {
-            const std::uint32_t pixel = from[(clip.SourceX + column) * source.Width() / targetWidth];
-            if (!keyed || !IsKeyPixel(pixel))
-                to[column] = pixel;
-        }
-    }
-}
-
 QImage Image::ToKeyedQImage() const
 {
     if (IsEmpty())

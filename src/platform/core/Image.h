@@ -56,9 +56,6 @@ public:
     void DrawKeyed(int x, int y, const Image& source);
     // The same for the pixels of source inside sourceRect, as if they had been copied out first.
     void DrawKeyed(int x, int y, const Image& source, const Rect& sourceRect);
-    // Stretches source over target by nearest neighbour: a whole-factor enlargement turns each
-    // pixel into a block of that size.
-    void StretchDraw(const Rect& target, const Image& source, bool keyed = false);
 
     const std::uint32_t* ScanLine(int y) const
     {

@@ -1,6 +1,5 @@
 #include "views/core/TestScene.h"
 
-#include "views/core/TestImage.h"
 
 #include <algorithm>
 #include <array>

@@ -4,6 +4,10 @@
 
 namespace varnhold {
 
+// Where the tile sits on the background: the middle square of a 96×96 background.
+constexpr int TestTileLeft = 32;
+constexpr int TestTileTop = 32;
+
 // How much of the scene each view shows: the test view the top-left 96×96 at 1×, the zoomed view
 // the whole scene stretched to 192×192.
 constexpr int TestViewSize = 96;
@@ -26,8 +30,8 @@ SceneBackground PrepareSceneBackground(const Image& background);
 // top-left corner, cut off at its edges. Empty when there is no background.
 Image BuildTestScene(const SceneBackground& background, const Image& tile);
 
-// The zoomed view's picture, 192×192: pixel for pixel what stretching BuildTestImage(background,
-// tile) to 192×192 by nearest neighbour gives. Empty when there is no background.
+// The zoomed view's picture, 192×192: pixel for pixel what stretching the background with the
+// tile drawn on it at (32, 32) to 192×192 by nearest neighbour gives. Empty when there is no background.
 Image BuildZoomedTestScene(const SceneBackground& background, const Image& tile);
 
 } // namespace varnhold
