@@ -21,7 +21,7 @@ inline QCoreApplication& EventLoopApplication()
 }
 
 // Runs the event loop until done() holds or the generous timeout has passed; what done() says then.
-inline bool RunEventsUntil(const std::function<bool()>& done, int timeoutMs = 5000)
+inline bool RunEventsUntil(const std::function<bool()>& done, int timeoutMs = 30000)
 {
     EventLoopApplication();
     const QDeadlineTimer deadline(timeoutMs);

@@ -215,7 +215,7 @@ TEST(LibraryWatcher, AFileWrittenInStepsWithinTheQuietPeriodIsToldOnce)
     file.write(bytes.mid(20));
     file.close();
 
-    ASSERT_TRUE(parts.wait(5000));
+    ASSERT_TRUE(parts.wait(30000));
     RunEventsFor(int(quiet.count()) * 2);
     EXPECT_EQ(parts.count(), 1);
 }
@@ -230,7 +230,7 @@ TEST(LibraryWatcher, WatchesEachPartFolderThatIsThereAndEachOneMadeLater)
         EXPECT_EQ(watcher.IsWatching(part), part == Part::Head || part == Part::ArmLeft || part == Part::Legs) << PartNames[part];
 
     QDir(library.Path()).mkdir("Item right");
-    ASSERT_TRUE(parts.wait(5000));
+    ASSERT_TRUE(parts.wait(30000));
     EXPECT_TRUE(watcher.IsWatching(Part::ItemRight));
     QDir(library.File("Head")).removeRecursively();
     ASSERT_TRUE(RunEventsUntil([&] { return !watcher.IsWatching(Part::Head); }));

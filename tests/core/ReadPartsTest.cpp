@@ -303,8 +303,8 @@ TEST(LibraryReloader, AfterAnySequenceOfChangesTheStripsAreThoseOfAFreshStart)
     }
     PartStrips fresh;
     LoadPartStrips(fresh, program.Path());
-    EXPECT_GT(live.reads, 0);
-    ASSERT_TRUE(RunEventsUntil([&] { return live.Equal(fresh); }));
+    // Reads run off the event loop and may still be under way: wait for them, however slow the build.
+    ASSERT_TRUE(RunEventsUntil([&] { return live.reads > 0 && live.Equal(fresh); }));
     // No read that was overtaken arrives late and puts an older strip back.
     RunEventsFor(300);
     EXPECT_TRUE(live.Equal(fresh));

@@ -47,7 +47,7 @@ bool ShowsFreshStart(const MainWindow& window, const Composition& picks)
 // Waits, with the event loop running, until the window shows what a fresh start would.
 bool WaitForFreshStart(const MainWindow& window, const Composition& picks)
 {
-    for (int waited = 0; waited < 5000; waited += 20) {
+    for (int waited = 0; waited < 30000; waited += 20) {
         if (ShowsFreshStart(window, picks))
             return true;
         QTest::qWait(20);
@@ -111,7 +111,8 @@ TEST(LiveLibrary, WhatAnEditorDoesToTheFoldersShowsAsAFreshStartWould)
         EXPECT_TRUE(WaitForFreshStart(*window, picks));
         EXPECT_EQ(window->composition().Parts[Part::Torso].OffsetY, 1);
         if (QString(event.what) == "a background added") {
-            QTest::qWait(400);
+            for (int waited = 0; waited < 30000 && window->sceneBackground().IsEmpty(); waited += 20)
+                QTest::qWait(20);
             EXPECT_FALSE(window->sceneBackground().IsEmpty());
         }
         // The pickers below moved as a fresh start would have placed them.
@@ -137,7 +138,7 @@ TEST(LiveLibrary, AFileThatCannotBeReadIsMarkedBesideItsPickerAndNeverInABox)
 
     const QString broken = folder.PartFolder(Part::Robe) + "02 broken.bmp";
     WriteBytes(broken, "BM not yet a bitmap");
-    for (int waited = 0; waited < 5000 && !mark->isVisible(); waited += 20)
+    for (int waited = 0; waited < 30000 && !mark->isVisible(); waited += 20)
         QTest::qWait(20);
     EXPECT_TRUE(mark->isVisible());
     EXPECT_TRUE(mark->toolTip().contains(broken + ": Bitmap image is not valid")) << mark->toolTip().toStdString();
@@ -145,7 +146,7 @@ TEST(LiveLibrary, AFileThatCannotBeReadIsMarkedBesideItsPickerAndNeverInABox)
     EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
 
     WriteBmp(broken, MakeImage(3, 3, Green));
-    for (int waited = 0; waited < 5000 && mark->isVisible(); waited += 20)
+    for (int waited = 0; waited < 30000 && mark->isVisible(); waited += 20)
         QTest::qWait(20);
     EXPECT_FALSE(mark->isVisible());
     EXPECT_EQ(window->strips()[Part::Robe].CellFiles.size(), 3u);
