@@ -12,6 +12,7 @@
 #include "strips/ListFiles.h"
 
 #include <QFileInfo>
+#include <QtConcurrent/QtConcurrentMap>
 
 #include <algorithm>
 #include <limits>
@@ -19,12 +20,14 @@
 namespace varnhold {
 namespace {
 
-// What reading made of one listed name. A loaded variant is nearly always a plain 24- or 32-bit
+// What reading made of one listed name. A loaded bitmap is nearly always a plain 24- or 32-bit
 // file, kept as its bytes and copied straight into its cell; any other is decoded on its own.
+// A PNG is held as its bytes, its header checked, until all the folder's PNGs are decoded at once.
 struct Variant {
     enum class Kind { NotAFile, Loaded, Failed };
     Kind What = Kind::NotAFile;
-    QByteArray Bytes; // a direct-colour file, not decoded yet
+    bool UndecodedPng = false;
+    QByteArray Bytes; // a direct-colour bitmap or a PNG, not decoded yet
     Image Pixels;     // any other file, decoded
     int Width = 0;
     int Height = 0;
@@ -55,9 +58,12 @@ Variant ReadVariant(const OpenFolder& folder, const QString& name, const QString
     try {
         QByteArray bytes = ReadBmpFileIn(folder.Handle(), name, path);
         if (IsPngName(name)) {
-            variant.Pixels = DecodePng(bytes, path);
-            variant.Width = variant.Pixels.Width();
-            variant.Height = variant.Pixels.Height();
+            const PngShape shape = ReadPngShape(bytes, path);
+            variant.UndecodedPng = shape.Width > 0;
+            if (variant.UndecodedPng)
+                variant.Bytes = std::move(bytes);
+            variant.Width = shape.Width;
+            variant.Height = shape.Height;
             variant.What = Variant::Kind::Loaded;
             return variant;
         }
@@ -79,6 +85,30 @@ Variant ReadVariant(const OpenFolder& folder, const QString& name, const QString
     return variant;
 }
 
+// Inflating a PNG costs far more than reading it, where a bitmap costs little beyond its reading:
+// the folder's PNGs are decoded on every core at once, once all are read.
+void DecodePngs(std::vector<Variant>& variants, const QString& folder, const std::vector<ListedEntry>& entries)
+{
+    std::vector<std::size_t> pngs;
+    for (std::size_t i = 0; i < variants.size(); ++i)
+        if (variants[i].UndecodedPng)
+            pngs.push_back(i);
+    QtConcurrent::blockingMap(pngs, [&](std::size_t i) {
+        Variant& variant = variants[i];
+        try {
+            variant.Pixels = DecodePng(variant.Bytes, folder + entries[i].Name);
+            variant.Width = variant.Pixels.Width();
+            variant.Height = variant.Pixels.Height();
+        } catch (const Error& error) {
+            variant = Variant();
+            variant.What = Variant::Kind::Failed;
+            variant.Message = error.Message();
+        }
+        variant.UndecodedPng = false;
+        variant.Bytes.clear();
+    });
+}
+
 // Reads each listed file once, in listing order.
 PartFiles ReadPartFiles(const QString& folder, long long maxPixels)
 {
@@ -96,9 +126,10 @@ PartFiles ReadPartFiles(const QString& folder, long long maxPixels)
         if (pixelsHeld > maxPixels) {
             files.TooLarge = true;
             files.Variants.clear();
-            break;
+            return files;
         }
     }
+    DecodePngs(files.Variants, folder, files.Entries);
     return files;
 }
 

@@ -11,7 +11,10 @@
 #include "support/Fixtures.h"
 
 #include <QBuffer>
+#include <QImageReader>
 #include <QImageWriter>
+
+#include <png.h>
 
 #include <gtest/gtest.h>
 
@@ -135,6 +138,100 @@ TEST(PngAndAlpha, BackgroundPngIsUsedOnlyWithoutBackgroundBmp)
     EXPECT_EQ(FindBackground(program.Path()), program.File("Background.bmp"));
 }
 
+// A 5×3 picture with every kind of pixel a PNG holds: opaque colours, opaque white, alpha 0
+// (with and without white behind it) and partial alpha.
+QImage Sampler()
+{
+    QImage image(5, 3, QImage::Format_ARGB32);
+    const QRgb pixels[] = {0xFF123456, 0xFFFFFFFF, 0x00FFFFFF, 0x00445566, 0x80FF0000,
+                           0xFF000000, 0xFF808080, 0xFFFEFEFE, 0x40102030, 0xFFA0B0C0,
+                           0xFF0000FF, 0xFF00FF00, 0xFFFF0000, 0xFFFFFF00, 0x01FFFFFF};
+    for (int i = 0; i < 15; ++i)
+        image.setPixel(i % 5, i / 5, pixels[i]);
+    return image;
+}
+
+QByteArray PngBytes(const QImage& image)
+{
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    QImageWriter(&buffer, "png").write(image);
+    return bytes;
+}
+
+void AppendToPng(png_structp png, png_bytep data, std::size_t length)
+{
+    static_cast<QByteArray*>(png_get_io_ptr(png))->append(reinterpret_cast<const char*>(data), qsizetype(length));
+}
+
+// The picture as an interlaced (Adam7) 8-bit RGBA PNG, as some editors save it; Qt writes none.
+QByteArray InterlacedPng(const QImage& picture)
+{
+    const QImage rgba = picture.convertToFormat(QImage::Format_RGBA8888);
+    QByteArray bytes;
+    png_structp png = png_create_write_struct(PNG_LIBPNG_VER_STRING, nullptr, nullptr, nullptr);
+    png_infop info = png_create_info_struct(png);
+    png_set_write_fn(png, &bytes, AppendToPng, nullptr);
+    png_set_IHDR(png, info, png_uint_32(rgba.width()), png_uint_32(rgba.height()), 8, PNG_COLOR_TYPE_RGBA,
+                 PNG_INTERLACE_ADAM7, PNG_COMPRESSION_TYPE_DEFAULT, PNG_FILTER_TYPE_DEFAULT);
+    std::vector<png_bytep> rows;
+    for (int y = 0; y < rgba.height(); ++y)
+        rows.push_back(const_cast<png_bytep>(rgba.constScanLine(y)));
+    png_set_rows(png, info, rows.data());
+    png_write_png(png, info, PNG_TRANSFORM_IDENTITY, nullptr);
+    png_destroy_write_struct(&png, &info);
+    return bytes;
+}
+
+TEST(PngAndAlpha, EveryColourTypeAndDepthDecodesToThePixelsQtReads)
+{
+    const QImage picture = Sampler();
+    QImage indexed = picture.convertToFormat(QImage::Format_Indexed8);
+    const struct {
+        const char* what;
+        QByteArray bytes;
+    } cases[] = {
+        {"8-bit RGBA", PngBytes(picture)},
+        {"16-bit RGBA", PngBytes(picture.convertToFormat(QImage::Format_RGBA64))},
+        {"8-bit RGB", PngBytes(picture.convertToFormat(QImage::Format_RGB32))},
+        {"palette with transparent entries", PngBytes(indexed)},
+        {"1-bit palette", PngBytes(picture.convertToFormat(QImage::Format_Mono))},
+        {"8-bit grey", PngBytes(picture.convertToFormat(QImage::Format_Grayscale8))},
+        {"16-bit grey", PngBytes(picture.convertToFormat(QImage::Format_Grayscale16))},
+        {"interlaced", InterlacedPng(picture)},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        QBuffer buffer;
+        buffer.setData(c.bytes);
+        buffer.open(QIODevice::ReadOnly);
+        const QImage qt = QImageReader(&buffer, "png").read().convertToFormat(QImage::Format_ARGB32);
+        ASSERT_FALSE(qt.isNull());
+        const Image decoded = DecodePng(c.bytes, "a.png");
+        ASSERT_EQ(decoded.Width(), qt.width());
+        ASSERT_EQ(decoded.Height(), qt.height());
+        for (int y = 0; y < qt.height(); ++y)
+            for (int x = 0; x < qt.width(); ++x) {
+                const QRgb seen = qt.pixel(x, y);
+                const std::uint32_t held = decoded.ScanLine(y)[x];
+                if (qAlpha(seen) == 0)
+                    EXPECT_TRUE(IsKeyPixel(held)) << x << "," << y;
+                else
+                    EXPECT_EQ(held & 0xFFFFFF, seen & 0xFFFFFF) << x << "," << y;
+                EXPECT_EQ(qAlpha(seen) != 0 && (seen & 0xFFFFFF) == KeyColour, held == VisibleWhite) << x << "," << y;
+            }
+    }
+}
+
+// The PNG with one byte of its picture data changed, its chunks otherwise whole.
+QByteArray Damaged(QByteArray png)
+{
+    const qsizetype data = png.indexOf("IDAT") + 4;
+    png[data + 2] = char(png[data + 2] ^ 0x5A);
+    return png;
+}
+
 TEST(PngAndAlpha, BrokenPngsSayWhatIsWrongAndHugeOnesAreRefusedByTheirHeader)
 {
     const QByteArray good = PngOf({0xFF123456, 0xFF654321});
@@ -156,6 +253,8 @@ TEST(PngAndAlpha, BrokenPngsSayWhatIsWrongAndHugeOnesAreRefusedByTheirHeader)
         {"cut short in its data", good.left(good.size() - 20), "PNG image is not valid: the file is cut short"},
         {"only the signature", good.left(8), "PNG image is not valid: the file is cut short"},
         {"a huge declared size", huge, "PNG image is too large (100000 × 100000 pixels)"},
+        // Whole chunks, but the picture's data damaged: libpng's finding, said as a PNG fault.
+        {"damaged data", Damaged(good), "PNG image is not valid: IDAT: invalid stored block lengths"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);

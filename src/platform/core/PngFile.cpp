@@ -4,9 +4,14 @@
 #include "platform/core/Error.h"
 
 #include <QBuffer>
-#include <QImageReader>
 #include <QImageWriter>
 #include <QtEndian>
+
+#include <png.h>
+
+#include <cstdio>
+#include <cstring>
+#include <vector>
 
 namespace varnhold {
 namespace {
@@ -45,9 +50,80 @@ void CheckChunks(const QByteArray& bytes, const QString& path)
     }
 }
 
+// The file's bytes as libpng reads them.
+struct PngSource {
+    const unsigned char* Data;
+    std::size_t Size;
+    std::size_t At;
+};
+
+constexpr std::size_t FailureLength = 256;
+
+void ReadFromSource(png_structp png, png_bytep out, std::size_t length)
+{
+    auto* source = static_cast<PngSource*>(png_get_io_ptr(png));
+    if (source->Size - source->At < length)
+        png_error(png, "the file is cut short");
+    std::memcpy(out, source->Data + source->At, length);
+    source->At += length;
+}
+
+[[noreturn]] void KeepFailure(png_structp png, png_const_charp message)
+{
+    std::snprintf(static_cast<char*>(png_get_error_ptr(png)), FailureLength, "%s", message);
+    png_longjmp(png, 1);
+}
+
+void IgnoreWarning(png_structp, png_const_charp) {}
+
+// Decodes every row as 8-bit colour with alpha, one 32-bit pixel 0xAARRGGBB in the machine's
+// order, whatever the file's colour type and depth; no gamma or colour space is applied, so
+// every colour comes out as the file holds it. libpng reports an error by a long jump back in
+// here, so this function holds nothing that would need destroying: false, with failure filled.
+bool ReadPngRows(PngSource& source, PngShape shape, png_bytepp rows, char* failure)
+{
+    png_structp png = png_create_read_struct(PNG_LIBPNG_VER_STRING, failure, KeepFailure, IgnoreWarning);
+    if (!png) {
+        std::snprintf(failure, FailureLength, "out of memory");
+        return false;
+    }
+    png_infop info = png_create_info_struct(png);
+    if (!info) {
+        std::snprintf(failure, FailureLength, "out of memory");
+        png_destroy_read_struct(&png, nullptr, nullptr);
+        return false;
+    }
+    if (setjmp(png_jmpbuf(png))) {
+        png_destroy_read_struct(&png, &info, nullptr);
+        return false;
+    }
+    png_set_read_fn(png, &source, ReadFromSource);
+    png_read_info(png, info);
+    png_set_expand(png);       // palette, grey below 8 bits and a transparent colour: 8-bit colour with alpha
+    png_set_scale_16(png);     // 16 bits: rounded to the nearest 8-bit value
+    png_set_gray_to_rgb(png);
+#if Q_BYTE_ORDER == Q_LITTLE_ENDIAN
+    png_set_bgr(png);
+    png_set_filler(png, 0xFF, PNG_FILLER_AFTER);
+#else
+    png_set_filler(png, 0xFF, PNG_FILLER_BEFORE);
+    png_set_swap_alpha(png);
+#endif
+    png_set_interlace_handling(png);
+    png_read_update_info(png, info);
+    if (png_get_image_width(png, info) != png_uint_32(shape.Width)
+        || png_get_image_height(png, info) != png_uint_32(shape.Height)
+        || png_get_rowbytes(png, info) != std::size_t(shape.Width) * 4)
+        png_error(png, "its header cannot be read as it is written");
+    png_read_image(png, rows);
+    png_read_end(png, nullptr);
+    png_destroy_read_struct(&png, &info, nullptr);
+    return true;
+}
+
 } // namespace
 
-Image DecodePng(const QByteArray& bytes, const QString& path)
+PngShape ReadPngShape(const QByteArray& bytes, const QString& path)
 {
     if (bytes.isEmpty())
         return {};
@@ -60,29 +136,35 @@ Image DecodePng(const QByteArray& bytes, const QString& path)
         NotValid(path, QStringLiteral("its size is %1 × %2 pixels").arg(width).arg(height));
     if (width * height > MaxImagePixels)
         throw Error(QStringLiteral("PNG image is too large (%1 × %2 pixels)").arg(width).arg(height), path);
+    return {int(width), int(height)};
+}
 
-    QBuffer buffer;
-    buffer.setData(bytes);
-    buffer.open(QIODevice::ReadOnly);
-    QImageReader reader(&buffer, "png");
-    reader.setAllocationLimit(int((MaxImagePixels * 4 >> 20) + 1));
-    QImage decoded;
-    if (!reader.read(&decoded) || decoded.isNull())
-        NotValid(path, reader.errorString());
-    decoded = decoded.convertToFormat(QImage::Format_ARGB32);
+Image DecodePng(const QByteArray& bytes, const QString& path)
+{
+    const PngShape shape = ReadPngShape(bytes, path);
+    if (shape.Width == 0)
+        return {};
+    Image image(shape.Width, shape.Height);
+    std::vector<png_bytep> rows(std::size_t(shape.Height));
+    for (int y = 0; y < shape.Height; ++y)
+        rows[std::size_t(y)] = reinterpret_cast<png_bytep>(image.ScanLine(y));
+    PngSource source{reinterpret_cast<const unsigned char*>(bytes.constData()), std::size_t(bytes.size()), 0};
+    char failure[FailureLength] = {};
+    if (!ReadPngRows(source, shape, rows.data(), failure))
+        NotValid(path, QString::fromUtf8(failure));
 
-    Image image(decoded.width(), decoded.height());
-    for (int y = 0; y < decoded.height(); ++y) {
-        const auto* from = reinterpret_cast<const std::uint32_t*>(decoded.constScanLine(y));
-        std::uint32_t* to = image.ScanLine(y);
-        for (int x = 0; x < decoded.width(); ++x) {
-            const std::uint32_t pixel = from[x];
-            if (qAlpha(pixel) == 0)
-                to[x] = KeyPixel;
+    // Transparency is alpha 0 alone: pixel art has no partial alpha, so any other is drawn in its
+    // colour, and white that is drawn must not be taken for the key.
+    for (int y = 0; y < shape.Height; ++y) {
+        std::uint32_t* row = image.ScanLine(y);
+        for (int x = 0; x < shape.Width; ++x) {
+            const std::uint32_t pixel = row[x];
+            if (pixel >> 24 == 0)
+                row[x] = KeyPixel;
             else if ((pixel & 0xFFFFFF) == KeyColour)
-                to[x] = VisibleWhite;
+                row[x] = VisibleWhite;
             else
-                to[x] = 0xFF000000u | pixel;
+                row[x] = 0xFF000000u | pixel;
         }
     }
     return image;

@@ -7,6 +7,14 @@
 
 namespace varnhold {
 
+// The size a PNG file declares, once its signature, its chunks up to the end and that size are
+// found sound; 0 × 0 for a 0-byte file. Costs no decoding: what DecodePng checks first.
+struct PngShape {
+    int Width = 0;
+    int Height = 0;
+};
+PngShape ReadPngShape(const QByteArray& bytes, const QString& path);
+
 // Decodes a PNG file's bytes; path only names the file in an error. Transparency is the alpha
 // channel: a pixel with alpha 0 is transparent, any other is drawn in its colour, white
 // included. A 0-byte file is an empty image, as a 0-byte bitmap is. The declared size is checked
