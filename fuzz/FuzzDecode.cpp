@@ -29,10 +29,16 @@ void Require(bool condition)
 // would cost more than decoding it.
 __attribute__((no_sanitize("address", "coverage"))) void CheckImage(const Image& image)
 {
-    Require(static_cast<long long>(image.Width()) * image.Height() <= MaxImagePixels);
-    for (int y = 0; y < image.Height(); ++y)
-        for (int x = 0; x < image.Width(); ++x)
-            Require((image.ScanLine(y)[x] >> 24) == 0xFF || image.ScanLine(y)[x] == VisibleWhite);
+    // Width, height and each row taken once: the image's own accessors are counted and checked.
+    const int width = image.Width();
+    const int height = image.Height();
+    Require(static_cast<long long>(width) * height <= MaxImagePixels);
+    for (int y = 0; y < height; ++y) {
+        const std::uint32_t* row = image.ScanLine(y);
+        for (int x = 0; x < width; ++x)
+            if ((row[x] >> 24) != 0xFF && row[x] != VisibleWhite)
+                std::abort();
+    }
 }
 
 } // namespace
