@@ -93,6 +93,8 @@ void DecodePngs(std::vector<Variant>& variants, const QString& folder, const std
     for (std::size_t i = 0; i < variants.size(); ++i)
         if (variants[i].UndecodedPng)
             pngs.push_back(i);
+    if (pngs.empty())
+        return; // a folder of bitmaps wakes no other thread
     QtConcurrent::blockingMap(pngs, [&](std::size_t i) {
         Variant& variant = variants[i];
         try {
