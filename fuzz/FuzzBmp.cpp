@@ -1,6 +1,7 @@
 // Feeds arbitrary bytes to the BMP decoder, and, when the input holds several bitmaps one after
 // another, writes them as the files of one part folder and builds that folder's strip.
 
+#include "ImageChecks.h"
 #include "platform/core/BmpFile.h"
 #include "platform/core/Error.h"
 #include "strips/PartStrips.h"
@@ -20,29 +21,9 @@
 namespace {
 
 using namespace varnhold;
-
-void Require(bool condition)
-{
-    if (!condition)
-        std::abort();
-}
-
-// What every image the core holds must be: within the bound, every pixel opaque. Left without
-// coverage counters or address checks: it reads only the image's own rows, and counting and
-// checking every pixel would cost more than decoding it.
-__attribute__((no_sanitize("address", "coverage"))) void CheckImage(const Image& image)
-{
-    // Width, height and each row taken once: the image's own accessors are counted and checked.
-    const int width = image.Width();
-    const int height = image.Height();
-    Require(static_cast<long long>(width) * height <= MaxImagePixels);
-    for (int y = 0; y < height; ++y) {
-        const std::uint32_t* row = image.ScanLine(y);
-        for (int x = 0; x < width; ++x)
-            if ((row[x] >> 24) != 0xFF)
-                std::abort();
-    }
-}
+using fuzz::CheckImage;
+using fuzz::Require;
+using fuzz::Whites;
 
 constexpr std::size_t MaxFiles = 3;
 
@@ -123,7 +104,7 @@ void BuildStripOf(const std::vector<QByteArray>& files)
     }
     std::vector<StartupProblem> problems;
     const Strip strip = BuildStrip(QString::fromStdString(Folder()), Part::Head, problems);
-    CheckImage(strip.Pixels);
+    CheckImage(strip.Pixels, Whites::KeyOnly);
     Require(problems.size() <= files.size());
     Require(strip.Pixels.IsEmpty() == (strip.CellWidth == 0));
     if (!strip.Pixels.IsEmpty())
@@ -144,7 +125,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 {
     const QByteArray bytes(reinterpret_cast<const char*>(data), static_cast<qsizetype>(size));
     try {
-        CheckImage(DecodeBmp(bytes, QStringLiteral("fuzz.bmp")));
+        CheckImage(DecodeBmp(bytes, QStringLiteral("fuzz.bmp")), Whites::KeyOnly);
     } catch (const Error& error) {
         Require(!error.Message().isEmpty());
     }

@@ -3,6 +3,7 @@
 // Both see every input: each turns away the other's files at their first bytes, so the cost is
 // one decode, and an input mutated out of one format into the other is still read.
 
+#include "ImageChecks.h"
 #include "platform/core/BmpFile.h"
 #include "platform/core/Error.h"
 #include "platform/core/PngFile.h"
@@ -16,30 +17,9 @@
 namespace {
 
 using namespace varnhold;
-
-void Require(bool condition)
-{
-    if (!condition)
-        std::abort();
-}
-
-// What every image the core holds must be: within the bound, every pixel opaque but for white that
-// a PNG draws, held apart from the transparent white of a bitmap. Left without coverage counters
-// or address checks: it reads only the image's own rows, and counting and checking every pixel
-// would cost more than decoding it.
-__attribute__((no_sanitize("address", "coverage"))) void CheckImage(const Image& image)
-{
-    // Width, height and each row taken once: the image's own accessors are counted and checked.
-    const int width = image.Width();
-    const int height = image.Height();
-    Require(static_cast<long long>(width) * height <= MaxImagePixels);
-    for (int y = 0; y < height; ++y) {
-        const std::uint32_t* row = image.ScanLine(y);
-        for (int x = 0; x < width; ++x)
-            if ((row[x] >> 24) != 0xFF && row[x] != VisibleWhite)
-                std::abort();
-    }
-}
+using fuzz::CheckImage;
+using fuzz::Require;
+using fuzz::Whites;
 
 } // namespace
 
@@ -56,12 +36,12 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     // Borrowed, not copied: the decoder only reads.
     const QByteArray bytes = QByteArray::fromRawData(reinterpret_cast<const char*>(data), static_cast<qsizetype>(size));
     try {
-        CheckImage(DecodeBmp(bytes, QStringLiteral("fuzz.bmp")));
+        CheckImage(DecodeBmp(bytes, QStringLiteral("fuzz.bmp")), Whites::KeyOnly);
     } catch (const Error& error) {
         Require(!error.Message().isEmpty() && error.Path() == QLatin1String("fuzz.bmp"));
     }
     try {
-        CheckImage(DecodePng(bytes, QStringLiteral("fuzz.png")));
+        CheckImage(DecodePng(bytes, QStringLiteral("fuzz.png")), Whites::KeyAndDrawn);
     } catch (const Error& error) {
         Require(!error.Message().isEmpty() && error.Path() == QLatin1String("fuzz.png"));
     }
