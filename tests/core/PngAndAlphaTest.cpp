@@ -18,6 +18,9 @@
 
 #include <gtest/gtest.h>
 
+#include <optional>
+#include <tuple>
+
 namespace varnhold {
 namespace {
 
@@ -151,8 +154,10 @@ QImage Sampler()
     return image;
 }
 
-QByteArray PngBytes(const QImage& image)
+QByteArray PngBytes(QImage image, std::optional<QRgb> fill = std::nullopt)
 {
+    if (fill)
+        image.fill(*fill);
     QByteArray bytes;
     QBuffer buffer(&bytes);
     buffer.open(QIODevice::WriteOnly);
@@ -267,6 +272,59 @@ TEST(PngAndAlpha, BrokenPngsSayWhatIsWrongAndHugeOnesAreRefusedByTheirHeader)
         }
     }
     EXPECT_TRUE(DecodePng({}, "/art/empty.png").IsEmpty());
+}
+
+// A picture of its own colour for each variant, so a cell shows which file it holds.
+QByteArray NumberedPng(int k)
+{
+    return PngBytes(QImage(3 + k % 4, 2 + k % 3, QImage::Format_RGB32).convertToFormat(QImage::Format_ARGB32),
+                    QRgb(0xFF000000u | (0x010203u * std::uint32_t(k + 1))));
+}
+
+TEST(PngAndAlpha, AFolderOfPngsDecodedTogetherKeepsItsOrderAndNamesItsBrokenFiles)
+{
+    TempFolder program;
+    const QString head = program.MakeFolder("Head");
+    QStringList expectedCells{QString()};
+    QStringList broken;
+    for (int k = 1; k <= 40; ++k) {
+        const QString name = QStringLiteral("%1.png").arg(k);
+        if (k % 9 == 0) {
+            // A whole file whose picture data is damaged: its header passes, its decoding fails.
+            WriteBytes(head + name, Damaged(NumberedPng(k)));
+            broken << head + name;
+        } else {
+            WriteBytes(head + name, NumberedPng(k));
+            expectedCells << name;
+        }
+    }
+    WriteBmp(head + "20b.bmp", MakeImage(2, 2, 0x0000FF));
+    expectedCells.insert(expectedCells.indexOf("20.png") + 1, "20b.bmp");
+
+    // The same strip whether read on the caller's thread or on a thread of the pool, where the
+    // PNGs are decoded by the pool that runs the read.
+    std::vector<StartupProblem> problems;
+    const Strip strip = BuildStrip(head, Part::Head, problems);
+    const PartsRead read = ReadPartsAsync(program.Path(), {Part::Head}, 1).result();
+    ASSERT_EQ(read.Parts.size(), 1u);
+    for (const auto& [what, cells, told] : {std::tuple{"caller", strip, problems},
+                                             std::tuple{"pool", read.Parts[0].NewStrip, read.Parts[0].Problems}}) {
+        SCOPED_TRACE(what);
+        EXPECT_EQ(QStringList(cells.CellFiles.begin(), cells.CellFiles.end()).mid(0, expectedCells.size()), expectedCells);
+        ASSERT_EQ(told.size(), std::size_t(broken.size()));
+        for (std::size_t i = 0; i < told.size(); ++i) {
+            EXPECT_EQ(told[i].Path, broken[qsizetype(i)]);
+            EXPECT_TRUE(told[i].Message.startsWith("PNG image is not valid: ")) << told[i].Message.toStdString();
+        }
+        // Each cell holds its own file's colour at its centre.
+        for (int cell = 1; cell < expectedCells.size(); ++cell) {
+            const QString& file = expectedCells[cell];
+            const Rgb colour = file.endsWith(".bmp") ? 0x0000FF : 0x010203u * Rgb(file.chopped(4).toInt() + 1);
+            EXPECT_EQ(cells.Pixels.Pixel(cell * cells.CellWidth + cells.CellWidth / 2, cells.Pixels.Height() / 2), colour)
+                << file.toStdString();
+        }
+    }
+    EXPECT_EQ(strip.Pixels, read.Parts[0].NewStrip.Pixels);
 }
 
 } // namespace
