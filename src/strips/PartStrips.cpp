@@ -12,6 +12,7 @@
 #include "strips/ListFiles.h"
 
 #include <QFileInfo>
+#include <QThreadPool>
 #include <QtConcurrent/QtConcurrentMap>
 
 #include <algorithm>
@@ -85,6 +86,15 @@ Variant ReadVariant(const OpenFolder& folder, const QString& name, const QString
     return variant;
 }
 
+// The threads PNGs are decoded on. A pool of their own: reads of parts run on Qt's global pool
+// and wait there for their decoding, which would never start if it queued behind them. Kept for
+// the life of the program, like the global pool; idle threads end on their own.
+QThreadPool& PngDecoders()
+{
+    static QThreadPool* const pool = new QThreadPool;
+    return *pool;
+}
+
 // Inflating a PNG costs far more than reading it, where a bitmap costs little beyond its reading:
 // the folder's PNGs are decoded on every core at once, once all are read.
 void DecodePngs(std::vector<Variant>& variants, const QString& folder, const std::vector<ListedEntry>& entries)
@@ -95,7 +105,7 @@ void DecodePngs(std::vector<Variant>& variants, const QString& folder, const std
             pngs.push_back(i);
     if (pngs.empty())
         return; // a folder of bitmaps wakes no other thread
-    QtConcurrent::blockingMap(pngs, [&](std::size_t i) {
+    QtConcurrent::blockingMap(&PngDecoders(), pngs, [&](std::size_t i) {
         Variant& variant = variants[i];
         try {
             variant.Pixels = DecodePng(variant.Bytes, folder + entries[i].Name);

@@ -1,6 +1,7 @@
 #include "EventLoop.h"
 
 #include "catalogue/Catalogue.h"
+#include "platform/core/PngFile.h"
 #include "strips/LibraryReloader.h"
 #include "strips/ReadParts.h"
 #include "support/Fixtures.h"
@@ -9,8 +10,12 @@
 
 #include <QDir>
 #include <QFile>
+#include <QDeadlineTimer>
 #include <QSignalSpy>
+#include <QThread>
+#include <QThreadPool>
 
+#include <algorithm>
 #include <atomic>
 #include <cstdio>
 #include <thread>
@@ -238,6 +243,34 @@ TEST(ReadParts, FilesChangingWhileTheyAreReadGiveWholeVariantsAndNoCrash)
     const FreshStart fresh(program.Path());
     ExpectSameStrip(last.Parts[0].NewStrip, fresh.strips[Part::Head]);
     ExpectSameProblems(last.Parts[0].Problems, fresh.ProblemsOf(Part::Head));
+}
+
+TEST(ReadParts, MoreReadsOfPngPartsAtOnceThanThePoolHasThreadsAllFinish)
+{
+    TempFolder program;
+    const std::vector<Part> parts{Part::Head, Part::Torso, Part::Legs};
+    for (Part part : parts) {
+        const QString folder = program.MakeFolder(PartNames[part]);
+        for (int k = 0; k < 6; ++k)
+            WriteBytes(folder + QStringLiteral("%1.png").arg(k), EncodePng(MakeImage(3 + k, 4, 0x102030 * Rgb(k + 1))));
+    }
+    const FreshStart fresh(program.Path());
+
+    // Every thread of the pool busy with a read that waits for its PNGs to be decoded, and more
+    // reads queued behind them.
+    std::vector<QFuture<PartsRead>> reads;
+    for (int i = 0; i < 2 * QThreadPool::globalInstance()->maxThreadCount(); ++i)
+        reads.push_back(ReadPartsAsync(program.Path(), {parts.begin(), parts.end()}, std::uint64_t(i)));
+    const auto allFinished = [&] {
+        return std::all_of(reads.begin(), reads.end(), [](const QFuture<PartsRead>& read) { return read.isFinished(); });
+    };
+    const QDeadlineTimer deadline(30000);
+    while (!allFinished() && !deadline.hasExpired())
+        QThread::msleep(5);
+    ASSERT_TRUE(allFinished()) << "reads waiting for each other";
+    for (const QFuture<PartsRead>& read : reads)
+        for (const PartRead& part : read.result().Parts)
+            ExpectSameStrip(part.NewStrip, fresh.strips[part.Of]);
 }
 
 TEST(ReloadGenerations, OnlyTheNewestReadOfEachPartCounts)
