@@ -72,18 +72,32 @@ std::vector<Part> PickersInView(const MainWindow& window)
     return parts;
 }
 
-// Counts the paints of the three views and of the parts' pickers; returns the views.
-std::vector<QWidget*> WatchPaints(const MainWindow& window, const std::vector<Part>& parts, PaintCounter& counter)
-{
-    std::vector<QWidget*> views;
-    for (const char* name : {"previewView", "sceneView", "sceneView2x"})
-        views.push_back(window.findChild<QWidget*>(QLatin1String(name)));
-    for (QWidget* view : views)
-        view->installEventFilter(&counter);
-    for (Part part : parts)
-        window.picker(part)->installEventFilter(&counter);
-    return views;
-}
+// The window on a library, counting the paints of its three views and of the pickers in view.
+struct WatchedWindow {
+    explicit WatchedWindow(const QString& programFolder)
+        : Window(OpenWindow(programFolder)), Parts(PickersInView(*Window))
+    {
+        for (const char* name : {"previewView", "sceneView", "sceneView2x"})
+            Views.push_back(Window->findChild<QWidget*>(QLatin1String(name)));
+        for (QWidget* view : Views)
+            view->installEventFilter(&Counter);
+        for (Part part : Parts)
+            Window->picker(part)->installEventFilter(&Counter);
+    }
+    // Whether the part's picker and all three views were painted since the count was cleared.
+    bool PaintedPickerAndViews(Part part)
+    {
+        for (QWidget* painted : {static_cast<QWidget*>(Window->picker(part)), Views[0], Views[1], Views[2]})
+            if (Counter.Paints[painted] == 0)
+                return false;
+        return true;
+    }
+
+    std::unique_ptr<MainWindow> Window;
+    std::vector<Part> Parts;
+    PaintCounter Counter;
+    std::vector<QWidget*> Views;
+};
 
 // Whole cells in view that hold a variant: a click past the strip's last cell picks nothing.
 int CellsInView(const MainWindow& window, Part part)
@@ -98,14 +112,13 @@ int CellsInView(const MainWindow& window, Part part)
 // before anything else could reach the screen.
 void Pick(benchmark::State& state, const QString& programFolder)
 {
-    const auto window = OpenWindow(programFolder);
-    const std::vector<Part> parts = PickersInView(*window);
+    WatchedWindow watched(programFolder);
+    MainWindow* window = watched.Window.get();
+    const std::vector<Part>& parts = watched.Parts;
     if (parts.empty()) {
         state.SkipWithError("no picker in view");
         return;
     }
-    PaintCounter counter;
-    const std::vector<QWidget*> views = WatchPaints(*window, parts, counter);
 
     std::vector<double> perClick;
     int click = 0;
@@ -116,7 +129,7 @@ void Pick(benchmark::State& state, const QString& programFolder)
         const int cell = 1 + (click / int(parts.size())) % cellsInView;
         const QPoint at(2 * cell * cellWidth + cellWidth, 4);
         VariantPicker* surface = window->picker(part);
-        counter.Paints.clear();
+        watched.Counter.Paints.clear();
 
         const auto start = Clock::now();
         QTest::mousePress(surface, Qt::LeftButton, Qt::NoModifier, at);
@@ -128,9 +141,8 @@ void Pick(benchmark::State& state, const QString& programFolder)
         const char* fault = nullptr;
         if (window->composition().Parts[part].Cell != cell)
             fault = "the click did not pick the cell under the mouse";
-        for (QWidget* painted : {static_cast<QWidget*>(surface), views[0], views[1], views[2]})
-            if (counter.Paints[painted] == 0)
-                fault = "a pick left the picker or a view unpainted";
+        if (!watched.PaintedPickerAndViews(part))
+            fault = "a pick left the picker or a view unpainted";
         if (fault) {
             state.SkipWithError(fault);
             break;
@@ -147,14 +159,13 @@ void Pick(benchmark::State& state, const QString& programFolder)
 // part back to no pick and repaints the picker and the three views.
 void UndoPick(benchmark::State& state, const QString& programFolder)
 {
-    const auto window = OpenWindow(programFolder);
-    const std::vector<Part> parts = PickersInView(*window);
+    WatchedWindow watched(programFolder);
+    MainWindow* window = watched.Window.get();
+    const std::vector<Part>& parts = watched.Parts;
     if (parts.empty()) {
         state.SkipWithError("no picker in view");
         return;
     }
-    PaintCounter counter;
-    const std::vector<QWidget*> views = WatchPaints(*window, parts, counter);
 
     std::vector<double> perUndo;
     int undo = 0;
@@ -165,7 +176,7 @@ void UndoPick(benchmark::State& state, const QString& programFolder)
         const int before = window->composition().Parts[part].Cell;
         window->pickVariant(part, 1 + (undo / int(parts.size())) % cellsInView);
         QCoreApplication::sendPostedEvents(nullptr, QEvent::UpdateRequest);
-        counter.Paints.clear();
+        watched.Counter.Paints.clear();
         state.ResumeTiming();
 
         const auto start = Clock::now();
@@ -177,9 +188,8 @@ void UndoPick(benchmark::State& state, const QString& programFolder)
         const char* fault = nullptr;
         if (window->composition().Parts[part].Cell != before)
             fault = "the undo did not take the pick back";
-        for (QWidget* painted : {static_cast<QWidget*>(window->picker(part)), views[0], views[1], views[2]})
-            if (counter.Paints[painted] == 0)
-                fault = "an undo left the picker or a view unpainted";
+        if (!watched.PaintedPickerAndViews(part))
+            fault = "an undo left the picker or a view unpainted";
         if (fault) {
             state.SkipWithError(fault);
             break;

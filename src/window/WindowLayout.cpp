@@ -72,6 +72,19 @@ QPushButton* MakeButton(QWidget* parent, const char* name, const QString& captio
 }
 
 // A button whose click runs handler, with whatever it throws shown to the artist.
+// A scroll area that is only a window onto inner, shown at its own size: no frame, no focus of its
+// own, the window's grey around it.
+QScrollArea* PlainScrollArea(QScrollArea* area, QWidget* inner, const char* innerName)
+{
+    area->setFrameShape(QFrame::NoFrame);
+    area->setFocusPolicy(Qt::NoFocus);
+    area->setBackgroundRole(QPalette::Window);
+    area->setWidgetResizable(false);
+    inner->setObjectName(QLatin1String(innerName));
+    area->setWidget(inner);
+    return area;
+}
+
 template <typename Handler>
 void OnClick(QPushButton* button, QObject* context, Handler handler)
 {
@@ -92,16 +105,10 @@ void MainWindow::createContent()
 
     // The client area is fixed; on a screen too small for it the window shows what fits and
     // scrolls the rest.
-    windowScroll_ = new QScrollArea(this);
-    windowScroll_->setObjectName(QStringLiteral("windowScroll"));
-    windowScroll_->setFrameShape(QFrame::NoFrame);
-    windowScroll_->setFocusPolicy(Qt::NoFocus);
-    windowScroll_->setBackgroundRole(QPalette::Window);
-    windowScroll_->setWidgetResizable(false);
     content_ = new QWidget;
-    content_->setObjectName(QStringLiteral("content"));
     content_->setFixedSize(ClientWidth, ClientHeight);
-    windowScroll_->setWidget(content_);
+    windowScroll_ = PlainScrollArea(new QScrollArea(this), content_, "content");
+    windowScroll_->setObjectName(QStringLiteral("windowScroll"));
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addWidget(windowScroll_);
@@ -207,17 +214,12 @@ void MainWindow::createCommandButtons()
 void MainWindow::createPickerColumn()
 {
     // Scrolls up and down only when the stacked pickers are taller than the window.
-    pickerColumn_ = Named(new QScrollArea(content_), "pickerColumn", {0, 0, PickerColumnWidth, ClientHeight});
-    pickerColumn_->setFrameShape(QFrame::NoFrame);
-    pickerColumn_->setFocusPolicy(Qt::NoFocus);
-    pickerColumn_->setBackgroundRole(QPalette::Window);
+    pickerStack_ = new QWidget;
+    pickerStack_->resize(PickerColumnWidth, ClientHeight);
+    pickerColumn_ = PlainScrollArea(Named(new QScrollArea(content_), "pickerColumn", {0, 0, PickerColumnWidth, ClientHeight}),
+                                    pickerStack_, "pickerStack");
     pickerColumn_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     pickerColumn_->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
-    pickerColumn_->setWidgetResizable(false);
-    pickerStack_ = new QWidget;
-    pickerStack_->setObjectName(QStringLiteral("pickerStack"));
-    pickerStack_->resize(PickerColumnWidth, ClientHeight);
-    pickerColumn_->setWidget(pickerStack_);
     pickerColumn_->lower();
     nextPickerTop_ = FirstPickerTop;
 }
