@@ -30,11 +30,11 @@ namespace {
 
 using Clock = std::chrono::steady_clock;
 
-void LoadStrips(benchmark::State& state, const QString& programFolder, int n)
+void LoadStrips(benchmark::State& state, const QString& libraryFolder, int n)
 {
     for (auto _ : state) {
         auto parts = std::make_unique<PartStrips>();
-        const auto problems = LoadPartStrips(*parts, programFolder);
+        const auto problems = LoadPartStrips(*parts, libraryFolder);
         benchmark::DoNotOptimize((*parts)[Part::ItemRight].Pixels.ToQImage().constBits());
         // Start-up keeps its strips until the window closes: releasing them is not its cost.
         state.PauseTiming();
@@ -83,10 +83,10 @@ void Compose(benchmark::State& state, const PartStrips& parts, const Composition
     state.counters["calls_per_iteration"] = Batch;
 }
 
-PartStrips LoadedStrips(const QString& programFolder)
+PartStrips LoadedStrips(const QString& libraryFolder)
 {
     PartStrips parts;
-    if (!LoadPartStrips(parts, programFolder).empty())
+    if (!LoadPartStrips(parts, libraryFolder).empty())
         throw std::runtime_error("the generated library has files LoadPartStrips cannot read");
     return parts;
 }

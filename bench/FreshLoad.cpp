@@ -59,12 +59,12 @@ int main(int argc, char** argv)
         std::fprintf(stderr, "usage: %s floor|load PROGRAM_FOLDER\n", argv[0]);
         return 2;
     }
-    const QString programFolder = QDir(QString::fromLocal8Bit(argv[2])).absolutePath() + QLatin1Char('/');
+    const QString libraryFolder = QDir(QString::fromLocal8Bit(argv[2])).absolutePath() + QLatin1Char('/');
 
     if (std::strcmp(argv[1], "floor") == 0) {
         // The names are known before the clock starts: listing the folders is the loader's work.
         std::vector<QByteArray> paths;
-        for (const QString& path : bench::VariantPaths(programFolder))
+        for (const QString& path : bench::VariantPaths(libraryFolder))
             paths.push_back(QFile::encodeName(path));
         const double startCpu = ThreadSeconds();
         const auto start = Clock::now();
@@ -79,7 +79,7 @@ int main(int argc, char** argv)
     PartStrips parts;
     const double startCpu = ThreadSeconds();
     const auto start = Clock::now();
-    const auto problems = LoadPartStrips(parts, programFolder);
+    const auto problems = LoadPartStrips(parts, libraryFolder);
     const std::chrono::duration<double> seconds = Clock::now() - start;
     const double cpu = ThreadSeconds() - startCpu;
     std::printf("{\"seconds\": %.9f, \"cpu_seconds\": %.9f, \"problems\": %zu}\n", seconds.count(), cpu, problems.size());

@@ -10,7 +10,7 @@
 
 #include "platform/core/BmpFile.h"
 #include "strips/StartupProblem.h"
-#include "views/core/TestScene.h"
+#include "views/core/SceneBackground.h"
 #include "window/core/StartupReport.h"
 
 #include <QCoreApplication>
@@ -35,7 +35,7 @@ namespace {
 Image WholeBackgroundScene(const Image& background, const Image& tile)
 {
     Image scene = background;
-    scene.DrawKeyed(TestTileLeft, TestTileTop, tile);
+    scene.DrawKeyed(SceneTileLeft, SceneTileTop, tile);
     return scene;
 }
 
@@ -111,13 +111,13 @@ struct StartUp {
 
 // One start-up's load in a fresh process (varnhold_bench_peak), timed from outside: the process's
 // own start costs the same with and without the tiny files, so the difference is theirs.
-StartUp LoadOnce(const QString& programFolder)
+StartUp LoadOnce(const QString& libraryFolder)
 {
     QProcess process;
     process.setProcessChannelMode(QProcess::ForwardedErrorChannel);
     QElapsedTimer timer;
     timer.start();
-    process.start(QCoreApplication::applicationDirPath() + QStringLiteral("/varnhold_bench_peak"), {programFolder});
+    process.start(QCoreApplication::applicationDirPath() + QStringLiteral("/varnhold_bench_peak"), {libraryFolder});
     if (!process.waitForStarted(-1) || !process.waitForFinished(-1) || process.exitStatus() != QProcess::NormalExit)
         throw std::runtime_error("varnhold_bench_peak failed");
     const double seconds = timer.nsecsElapsed() * 1e-9;
@@ -193,8 +193,8 @@ int Run(const QString& root)
     rows.append(Row(QStringLiteral("pick over an 8192×8192 background: both test pictures rebuilt (median/pick)"),
                     MedianSeconds(9, 200, [&] {
                         tile.SetPixel(0, 0, tile.Pixel(0, 0) ^ 1);
-                        const Image test = BuildTestScene(scene, tile);
-                        const Image zoomed = BuildZoomedTestScene(scene, tile);
+                        const Image test = BuildScene(scene, tile);
+                        const Image zoomed = BuildZoomedScene(scene, tile);
                         if (test.IsEmpty() || zoomed.IsEmpty())
                             throw std::runtime_error("no test picture");
                     }),

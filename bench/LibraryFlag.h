@@ -10,7 +10,7 @@ namespace varnhold::bench {
 // among the arguments Google Benchmark left over. Exits with a usage message when missing.
 QString LibraryRootFromArguments(int argc, char** argv, const char* usage);
 
-// The program folder of the library with n variants per part, ending in a separator.
+// The folder of the library with n variants per part, ending in a separator.
 QString LibraryFolder(const QString& root, int n);
 
 // The library sizes present under root, smallest first.

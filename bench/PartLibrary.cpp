@@ -56,7 +56,7 @@ QByteArray OpaquePng(Image variant)
 {
     for (int y = 0; y < variant.Height(); ++y)
         for (int x = 0; x < variant.Width(); ++x)
-            if (variant.IsTransparent(x, y))
+            if (IsKeyPixel(variant.ScanLine(y)[x]))
                 variant.ScanLine(y)[x] = VisibleWhite;
     return EncodePng(variant);
 }
@@ -70,7 +70,7 @@ void WriteFile(const QString& path, const QByteArray& bytes)
 
 } // namespace
 
-void GeneratePartLibrary(const QString& programFolder, int variantsPerPart, std::uint64_t seed, VariantFormat format)
+void GeneratePartLibrary(const QString& libraryFolder, int variantsPerPart, std::uint64_t seed, VariantFormat format)
 {
     Random random(seed);
     // A background, so that a pick redraws the test views over something, as it does for artists.
@@ -78,11 +78,11 @@ void GeneratePartLibrary(const QString& programFolder, int variantsPerPart, std:
     for (int y = 0; y < background.Height(); ++y)
         for (int x = 0; x < background.Width(); ++x)
             background.SetPixel(x, y, Rgb(random.Next() % KeyColour));
-    if (!QDir().mkpath(programFolder))
-        throw std::runtime_error("cannot create " + programFolder.toStdString());
-    WriteFile(programFolder + QStringLiteral("Background.bmp"), EncodeBmp(background));
+    if (!QDir().mkpath(libraryFolder))
+        throw std::runtime_error("cannot create " + libraryFolder.toStdString());
+    WriteFile(libraryFolder + QStringLiteral("Background.bmp"), EncodeBmp(background));
     for (Part part : AllParts) {
-        const QString folder = WithTrailingSeparator(programFolder + PartName(part));
+        const QString folder = WithTrailingSeparator(libraryFolder + PartName(part));
         if (!QDir().mkpath(folder))
             throw std::runtime_error("cannot create " + folder.toStdString());
         const bool png = format == VariantFormat::Png;
@@ -94,13 +94,13 @@ void GeneratePartLibrary(const QString& programFolder, int variantsPerPart, std:
     }
 }
 
-QStringList VariantPaths(const QString& programFolder)
+QStringList VariantPaths(const QString& libraryFolder)
 {
     QStringList paths;
     for (Part part : AllParts) {
-        const QString folder = WithTrailingSeparator(programFolder + PartName(part));
-        for (const QString& name : ListFileNames(folder + QStringLiteral("*.bmp")))
-            paths.append(folder + name);
+        const QString folder = WithTrailingSeparator(libraryFolder + PartName(part));
+        for (const ListedEntry& entry : ListEntries(folder + QStringLiteral("*.bmp")))
+            paths.append(folder + entry.Name);
     }
     return paths;
 }

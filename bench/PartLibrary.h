@@ -12,16 +12,16 @@ constexpr std::uint64_t LibrarySeed = 20200512;
 
 enum class VariantFormat { Bmp, Png };
 
-// Writes the eleven part folders under programFolder, each with variantsPerPart 24-bit BMP files
+// Writes the eleven part folders under libraryFolder, each with variantsPerPart 24-bit BMP files
 // of random sizes up to 32×32: a figure of random colours inside random white margins. The first
 // variant of every part is a full 32×32 figure, so every library has the largest cells and the
 // composer has a worst-case piece to cut from every part. A 96×96 "Background.bmp" lies beside
 // the part folders. As PNG, the same pictures from the same seed, every pixel opaque (the margins
 // drawn white), named "variant 0001.png" and so on.
-void GeneratePartLibrary(const QString& programFolder, int variantsPerPart, std::uint64_t seed = LibrarySeed,
+void GeneratePartLibrary(const QString& libraryFolder, int variantsPerPart, std::uint64_t seed = LibrarySeed,
                          VariantFormat format = VariantFormat::Bmp);
 
-// Every file LoadPartStrips reads under programFolder, in the order it reads them.
-QStringList VariantPaths(const QString& programFolder);
+// Every file LoadPartStrips reads under libraryFolder, in the order it reads them.
+QStringList VariantPaths(const QString& libraryFolder);
 
 } // namespace varnhold::bench

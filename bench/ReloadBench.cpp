@@ -56,11 +56,11 @@ int main(int argc, char** argv)
         std::fprintf(stderr, "usage: %s PROGRAM_FOLDER SAMPLES\n", argv[0]);
         return 2;
     }
-    const QString programFolder = QDir(QString::fromLocal8Bit(argv[1])).absolutePath() + QLatin1Char('/');
+    const QString libraryFolder = QDir(QString::fromLocal8Bit(argv[1])).absolutePath() + QLatin1Char('/');
     const int samples = QString::fromLocal8Bit(argv[2]).toInt();
 
     PartStrips strips;
-    LoadPartStrips(strips, programFolder);
+    LoadPartStrips(strips, libraryFolder);
     Composition composition;
     for (Part part : AllParts)
         composition.Parts[part].Cell = 1;
@@ -69,7 +69,7 @@ int main(int argc, char** argv)
 
     // The middle variant of the head, picked, rewritten in a colour of its own each time; the
     // file as it was is put back at the end, so the library is the same for whatever runs next.
-    const QString headFolder = programFolder + PartName(Part::Head) + QLatin1Char('/');
+    const QString headFolder = libraryFolder + PartName(Part::Head) + QLatin1Char('/');
     const QStringList names = QDir(headFolder).entryList({QStringLiteral("*.bmp")}, QDir::Files, QDir::Name);
     const QString path = headFolder + names.value(names.size() / 2);
     QFile original(path);
@@ -78,7 +78,7 @@ int main(int argc, char** argv)
     const QByteArray originalBytes = original.readAll();
     original.close();
 
-    LibraryReloader reloader(programFolder);
+    LibraryReloader reloader(libraryFolder);
     QElapsedTimer clock;
     clock.start();
     qint64 lastWrite = 0;

@@ -119,9 +119,9 @@ struct Peak {
     double StripBytes = 0;
 };
 
-Peak MeasurePeak(const QString& programFolder)
+Peak MeasurePeak(const QString& libraryFolder)
 {
-    const QJsonObject result = QJsonDocument::fromJson(Run(Sibling(QStringLiteral("varnhold_bench_peak")), {programFolder})).object();
+    const QJsonObject result = QJsonDocument::fromJson(Run(Sibling(QStringLiteral("varnhold_bench_peak")), {libraryFolder})).object();
     return {result.value(QStringLiteral("before_kib")).toDouble() * 1024,
             result.value(QStringLiteral("peak_kib")).toDouble() * 1024,
             result.value(QStringLiteral("strip_bytes")).toDouble()};
@@ -130,9 +130,9 @@ Peak MeasurePeak(const QString& programFolder)
 // Loads timed in fresh processes, as an artist meets them: one process for every sample.
 constexpr int FreshRuns = 7;
 
-double FreshSeconds(const QString& what, const QString& programFolder)
+double FreshSeconds(const QString& what, const QString& libraryFolder)
 {
-    const QJsonObject result = QJsonDocument::fromJson(Run(Sibling(QStringLiteral("varnhold_bench_fresh")), {what, programFolder})).object();
+    const QJsonObject result = QJsonDocument::fromJson(Run(Sibling(QStringLiteral("varnhold_bench_fresh")), {what, libraryFolder})).object();
     return result.value(QStringLiteral("seconds")).toDouble();
 }
 
@@ -145,10 +145,10 @@ struct Reload {
     std::optional<double> LongestGap;
 };
 
-Reload MeasureReload(const QString& programFolder)
+Reload MeasureReload(const QString& libraryFolder)
 {
     const QJsonObject result = QJsonDocument::fromJson(
-        Run(Sibling(QStringLiteral("varnhold_bench_reload")), {programFolder, QString::number(ReloadRuns)})).object();
+        Run(Sibling(QStringLiteral("varnhold_bench_reload")), {libraryFolder, QString::number(ReloadRuns)})).object();
     std::vector<double> latencies;
     for (const QJsonValue& value : result.value(QStringLiteral("latency_s")).toArray())
         latencies.push_back(value.toDouble());
@@ -180,15 +180,15 @@ QProcessEnvironment MontageEnvironment(const QString& root)
 
 // What an artist would otherwise script: one montage per part folder, an empty first tile, then
 // every variant centred in a tile one pixel larger on each side than the largest, on white.
-double MontageSeconds(const QString& programFolder, int n, const QString& outFolder, const QProcessEnvironment& environment)
+double MontageSeconds(const QString& libraryFolder, int n, const QString& outFolder, const QProcessEnvironment& environment)
 {
     QDir().mkpath(outFolder);
     QElapsedTimer timer;
     timer.start();
     for (Part part : AllParts) {
-        const QString folder = programFolder + PartName(part) + QLatin1Char('/');
+        const QString folder = libraryFolder + PartName(part) + QLatin1Char('/');
         QStringList arguments{QStringLiteral("null:")};
-        for (const QString& path : VariantPaths(programFolder))
+        for (const QString& path : VariantPaths(libraryFolder))
             if (path.startsWith(folder))
                 arguments.append(path);
         const QString out = outFolder + QStringLiteral("/%1.bmp").arg(int(part) + 1);
@@ -213,14 +213,14 @@ double MontageSeconds(const QString& programFolder, int n, const QString& outFol
 // composition costs beyond the one load of the library both runs pay.
 constexpr int ExportRuns = 3;
 
-double ExportSeconds(const QString& varnhold, const QString& programFolder, const QStringList& compositions,
+double ExportSeconds(const QString& varnhold, const QString& libraryFolder, const QStringList& compositions,
                      const QString& outFolder)
 {
     QDir(outFolder).removeRecursively();
     QDir().mkpath(outFolder);
     QElapsedTimer timer;
     timer.start();
-    Run(varnhold, QStringList{QStringLiteral("export"), QStringLiteral("--library"), programFolder} + compositions
+    Run(varnhold, QStringList{QStringLiteral("export"), QStringLiteral("--library"), libraryFolder} + compositions
                       + QStringList{QStringLiteral("--out-dir"), outFolder});
     const double seconds = timer.nsecsElapsed() * 1e-9;
     const qsizetype tiles = QDir(outFolder).entryList(QDir::Files).size();
@@ -229,7 +229,7 @@ double ExportSeconds(const QString& varnhold, const QString& programFolder, cons
     return seconds;
 }
 
-std::optional<double> ExportPerComposition(const QString& programFolder, int n, const QString& folder)
+std::optional<double> ExportPerComposition(const QString& libraryFolder, int n, const QString& folder)
 {
     const QString varnhold = QCoreApplication::applicationDirPath() + QStringLiteral("/../varnhold");
     if (!QFileInfo(varnhold).isExecutable()) {
@@ -251,8 +251,8 @@ std::optional<double> ExportPerComposition(const QString& programFolder, int n, 
     std::vector<double> one;
     std::vector<double> many;
     for (int run = 0; run < ExportRuns; ++run) {
-        one.push_back(ExportSeconds(varnhold, programFolder, compositions.mid(0, 1), folder + QStringLiteral("/out-one")));
-        many.push_back(ExportSeconds(varnhold, programFolder, compositions, folder + QStringLiteral("/out-many")));
+        one.push_back(ExportSeconds(varnhold, libraryFolder, compositions.mid(0, 1), folder + QStringLiteral("/out-one")));
+        many.push_back(ExportSeconds(varnhold, libraryFolder, compositions, folder + QStringLiteral("/out-many")));
     }
     return (Median(many) - Median(one)) / (Many - 1);
 }

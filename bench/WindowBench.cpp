@@ -26,10 +26,10 @@ namespace {
 
 using Clock = std::chrono::steady_clock;
 
-std::unique_ptr<MainWindow> OpenWindow(const QString& programFolder)
+std::unique_ptr<MainWindow> OpenWindow(const QString& libraryFolder)
 {
     MainWindowOptions options;
-    options.ProgramFolder = programFolder;
+    options.LibraryFolder = libraryFolder;
     // The whole window in view, as on a desktop: the offscreen screen is smaller than the window.
     options.ScreenArea = QRect(0, 0, 1920, 1080);
     options.OpenFolder = [](const QString&) {};
@@ -74,8 +74,8 @@ std::vector<Part> PickersInView(const MainWindow& window)
 
 // The window on a library, counting the paints of its three views and of the pickers in view.
 struct WatchedWindow {
-    explicit WatchedWindow(const QString& programFolder)
-        : Window(OpenWindow(programFolder)), Parts(PickersInView(*Window))
+    explicit WatchedWindow(const QString& libraryFolder)
+        : Window(OpenWindow(libraryFolder)), Parts(PickersInView(*Window))
     {
         for (const char* name : {"previewView", "sceneView", "sceneView2x"})
             Views.push_back(Window->findChild<QWidget*>(QLatin1String(name)));
@@ -110,9 +110,9 @@ int CellsInView(const MainWindow& window, Part part)
 // Clicks the pickers that lie within the window in turn, each time on another cell in view.
 // The paints that the click asked for are then run at once, as the event loop would run them
 // before anything else could reach the screen.
-void Pick(benchmark::State& state, const QString& programFolder)
+void Pick(benchmark::State& state, const QString& libraryFolder)
 {
-    WatchedWindow watched(programFolder);
+    WatchedWindow watched(libraryFolder);
     MainWindow* window = watched.Window.get();
     const std::vector<Part>& parts = watched.Parts;
     if (parts.empty()) {
@@ -157,9 +157,9 @@ void Pick(benchmark::State& state, const QString& programFolder)
 // Undoes a pick, from the call until the paints it asked for have run, as for a pick. Each pick
 // before it is made and painted outside the clock, on a picker in view, so every undo takes the
 // part back to no pick and repaints the picker and the three views.
-void UndoPick(benchmark::State& state, const QString& programFolder)
+void UndoPick(benchmark::State& state, const QString& libraryFolder)
 {
-    WatchedWindow watched(programFolder);
+    WatchedWindow watched(libraryFolder);
     MainWindow* window = watched.Window.get();
     const std::vector<Part>& parts = watched.Parts;
     if (parts.empty()) {
@@ -202,9 +202,9 @@ void UndoPick(benchmark::State& state, const QString& programFolder)
 }
 
 // One paint of what the artist sees of the first picker, scrolled to the middle of its strip.
-void PickerRepaint(benchmark::State& state, const QString& programFolder)
+void PickerRepaint(benchmark::State& state, const QString& libraryFolder)
 {
-    const auto window = OpenWindow(programFolder);
+    const auto window = OpenWindow(libraryFolder);
     constexpr Part Head = Part::Head;
     QScrollBar* scrollBar = window->pickerPanel(Head)->horizontalScrollBar();
     scrollBar->setValue((scrollBar->minimum() + scrollBar->maximum()) / 2);

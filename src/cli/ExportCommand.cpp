@@ -3,7 +3,7 @@
 #include "cli/ExportComposition.h"
 #include "platform/core/Error.h"
 #include "platform/core/FileSystem.h"
-#include "platform/core/LibraryFolder.h"
+#include "strips/LibraryFolder.h"
 #include "strips/PartStrips.h"
 
 #include <QDir>

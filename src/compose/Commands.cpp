@@ -1,6 +1,6 @@
 #include "compose/Commands.h"
 
-#include "strips/PartStrips.h"
+#include "strips/Strip.h"
 
 #include <algorithm>
 #include <limits>

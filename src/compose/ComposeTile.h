@@ -1,6 +1,6 @@
 #pragma once
 
-#include "strips/PartStrips.h"
+#include "strips/Strip.h"
 
 namespace varnhold {
 

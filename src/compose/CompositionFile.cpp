@@ -2,7 +2,7 @@
 
 #include "platform/core/Error.h"
 #include "platform/core/SaveFile.h"
-#include "strips/PartStrips.h"
+#include "strips/Strip.h"
 
 #include <QFile>
 #include <QFileInfo>

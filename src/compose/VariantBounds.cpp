@@ -1,6 +1,6 @@
 #include "compose/VariantBounds.h"
 
-#include "strips/PartStrips.h"
+#include "strips/Strip.h"
 
 #include <algorithm>
 

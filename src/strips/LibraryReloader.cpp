@@ -9,8 +9,8 @@
 
 namespace varnhold {
 
-LibraryReloader::LibraryReloader(const QString& programFolder, QObject* parent, std::chrono::milliseconds quietPeriod)
-    : QObject(parent), programFolder_(programFolder), watcher_(new LibraryWatcher(programFolder, this, quietPeriod))
+LibraryReloader::LibraryReloader(const QString& libraryFolder, QObject* parent, std::chrono::milliseconds quietPeriod)
+    : QObject(parent), libraryFolder_(libraryFolder), watcher_(new LibraryWatcher(libraryFolder, this, quietPeriod))
 {
     connect(watcher_, &LibraryWatcher::partsChanged, this, &LibraryReloader::Reload);
     connect(watcher_, &LibraryWatcher::backgroundChanged, this, &LibraryReloader::ReloadBackground);
@@ -31,7 +31,7 @@ void LibraryReloader::Reload(const QList<Part>& parts)
         if (!read.Parts.empty())
             emit partsRead(read);
     });
-    reading->setFuture(ReadPartsAsync(programFolder_, parts, generation));
+    reading->setFuture(ReadPartsAsync(libraryFolder_, parts, generation));
 }
 
 void LibraryReloader::ReloadBackground()
@@ -44,7 +44,7 @@ void LibraryReloader::ReloadBackground()
         if (generations_.IsNewestBackground(read.Generation))
             emit backgroundRead(read);
     });
-    reading->setFuture(ReadBackgroundAsync(programFolder_, generation));
+    reading->setFuture(ReadBackgroundAsync(libraryFolder_, generation));
 }
 
 void LibraryReloader::ReloadAll()

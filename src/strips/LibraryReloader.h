@@ -20,7 +20,7 @@ class LibraryWatcher;
 class LibraryReloader : public QObject {
     Q_OBJECT
 public:
-    explicit LibraryReloader(const QString& programFolder, QObject* parent = nullptr,
+    explicit LibraryReloader(const QString& libraryFolder, QObject* parent = nullptr,
                              std::chrono::milliseconds quietPeriod = std::chrono::milliseconds(250));
     ~LibraryReloader() override;
 
@@ -40,7 +40,7 @@ signals:
     void backgroundRead(const varnhold::BackgroundRead& read);
 
 private:
-    QString programFolder_;
+    QString libraryFolder_;
     LibraryWatcher* watcher_;
     ReloadGenerations generations_;
 };

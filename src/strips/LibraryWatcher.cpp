@@ -29,9 +29,9 @@ QString WithoutTrailingSeparator(QString folder)
 
 } // namespace
 
-LibraryWatcher::LibraryWatcher(const QString& programFolder, QObject* parent, std::chrono::milliseconds quietPeriod)
-    : QObject(parent), programFolder_(WithoutTrailingSeparator(programFolder)), quietPeriod_(quietPeriod),
-      folders_(new FolderWatcher(this)), backgroundQuiet_(new QTimer(this)), programFolderRetry_(new QTimer(this))
+LibraryWatcher::LibraryWatcher(const QString& libraryFolder, QObject* parent, std::chrono::milliseconds quietPeriod)
+    : QObject(parent), libraryFolder_(WithoutTrailingSeparator(libraryFolder)), quietPeriod_(quietPeriod),
+      folders_(new FolderWatcher(this)), backgroundQuiet_(new QTimer(this)), libraryFolderRetry_(new QTimer(this))
 {
     for (Part part : AllParts) {
         QTimer*& timer = partQuiet_[std::size_t(part)];
@@ -43,11 +43,11 @@ LibraryWatcher::LibraryWatcher(const QString& programFolder, QObject* parent, st
     backgroundQuiet_->setSingleShot(true);
     backgroundQuiet_->setInterval(quietPeriod_);
     connect(backgroundQuiet_, &QTimer::timeout, this, &LibraryWatcher::backgroundChanged);
-    programFolderRetry_->setInterval(ProgramFolderRetry);
-    connect(programFolderRetry_, &QTimer::timeout, this, [this] {
-        watchProgramFolder();
-        if (folders_->IsWatching(programFolder_)) {
-            programFolderRetry_->stop();
+    libraryFolderRetry_->setInterval(LibraryFolderRetry);
+    connect(libraryFolderRetry_, &QTimer::timeout, this, [this] {
+        watchLibraryFolder();
+        if (folders_->IsWatching(libraryFolder_)) {
+            libraryFolderRetry_->stop();
             everythingChanged();
         }
     });
@@ -56,9 +56,9 @@ LibraryWatcher::LibraryWatcher(const QString& programFolder, QObject* parent, st
     connect(folders_, &FolderWatcher::folderGone, this, &LibraryWatcher::folderGone);
     connect(folders_, &FolderWatcher::eventsLost, this, &LibraryWatcher::everythingChanged);
 
-    watchProgramFolder();
-    if (!folders_->IsWatching(programFolder_))
-        programFolderRetry_->start();
+    watchLibraryFolder();
+    if (!folders_->IsWatching(libraryFolder_))
+        libraryFolderRetry_->start();
 }
 
 LibraryWatcher::~LibraryWatcher() = default;
@@ -70,12 +70,12 @@ bool LibraryWatcher::IsWatching(Part part) const
 
 QString LibraryWatcher::partFolder(Part part) const
 {
-    return programFolder_ + QLatin1Char('/') + PartName(part);
+    return libraryFolder_ + QLatin1Char('/') + PartName(part);
 }
 
-void LibraryWatcher::watchProgramFolder()
+void LibraryWatcher::watchLibraryFolder()
 {
-    if (!folders_->Watch(programFolder_))
+    if (!folders_->Watch(libraryFolder_))
         return;
     for (Part part : AllParts)
         watchPartFolder(part);
@@ -83,13 +83,13 @@ void LibraryWatcher::watchProgramFolder()
 
 void LibraryWatcher::watchPartFolder(Part part)
 {
-    // A folder that is not there yet is seen when the program folder tells of its arrival.
+    // A folder that is not there yet is seen when the library folder tells of its arrival.
     folders_->Watch(partFolder(part));
 }
 
 void LibraryWatcher::entryChanged(const QString& folder, const QString& name)
 {
-    if (folder == programFolder_) {
+    if (folder == libraryFolder_) {
         if (name == BackgroundFileName || name == BackgroundPngFileName) {
             backgroundQuiet_->start();
         } else if (const std::optional<Part> part = PartNamed(name)) {
@@ -110,9 +110,9 @@ void LibraryWatcher::entryChanged(const QString& folder, const QString& name)
 
 void LibraryWatcher::folderGone(const QString& folder)
 {
-    if (folder == programFolder_) {
+    if (folder == libraryFolder_) {
         everythingChanged();
-        programFolderRetry_->start();
+        libraryFolderRetry_->start();
         return;
     }
     for (Part part : AllParts)

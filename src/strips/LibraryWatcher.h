@@ -15,23 +15,24 @@ namespace varnhold {
 
 class FolderWatcher;
 
-// Watches the program folder and the eleven part folders in it while Varnhold runs, and says
+// Watches the library folder and the eleven part folders in it while Varnhold runs, and says
 // which parts need reading again once their folder has been still for a moment: an editor's save
 // (written in several steps, or to a temporary name renamed over the old file), a variant added,
-// deleted or renamed, a part folder created, removed or renamed, "Background.bmp" added, changed
-// or removed. Only names a part's listing would hold (ending in ".bmp") count in a part folder,
-// so an editor's swap and backup files cause no reading.
+// deleted or renamed, a part folder created, removed or renamed, the background ("Background.bmp"
+// or "Background.png") added, changed or removed. Only names a part's listing would hold (ending
+// in ".bmp" or ".png", any case) count in a part folder, so an editor's swap and backup files
+// cause no reading.
 class LibraryWatcher : public QObject {
     Q_OBJECT
 public:
     // How long a folder must be still before its changes are told: long enough that a file
     // written in several steps is read once, short enough that a save feels answered.
     static constexpr std::chrono::milliseconds DefaultQuietPeriod{250};
-    // How often the program folder is looked for again after it went away.
-    static constexpr std::chrono::milliseconds ProgramFolderRetry{1000};
+    // How often the library folder is looked for again after it went away.
+    static constexpr std::chrono::milliseconds LibraryFolderRetry{1000};
 
-    // programFolder holds the part folders and ends in a separator. Watching starts at once.
-    explicit LibraryWatcher(const QString& programFolder, QObject* parent = nullptr,
+    // libraryFolder holds the part folders and ends in a separator. Watching starts at once.
+    explicit LibraryWatcher(const QString& libraryFolder, QObject* parent = nullptr,
                             std::chrono::milliseconds quietPeriod = DefaultQuietPeriod);
     ~LibraryWatcher() override;
 
@@ -42,7 +43,7 @@ public:
 signals:
     // These parts' folders changed and have been still for the quiet period since.
     void partsChanged(const QList<varnhold::Part>& parts);
-    // "Background.bmp" was added, changed, removed or renamed, and has been still since.
+    // The background was added, changed, removed or renamed, and has been still since.
     void backgroundChanged();
 
 private:
@@ -50,17 +51,17 @@ private:
     void entryChanged(const QString& folder, const QString& name);
     void folderGone(const QString& folder);
     void everythingChanged();
-    void watchProgramFolder();
+    void watchLibraryFolder();
     void watchPartFolder(Part part);
     void partChanged(Part part);
     void tellPart(Part part);
 
-    QString programFolder_; // without its trailing separator, as the watcher names folders
+    QString libraryFolder_; // without its trailing separator, as the watcher names folders
     std::chrono::milliseconds quietPeriod_;
     FolderWatcher* folders_;
     std::array<QTimer*, PartCount> partQuiet_{};
     QTimer* backgroundQuiet_;
-    QTimer* programFolderRetry_;
+    QTimer* libraryFolderRetry_;
 };
 
 } // namespace varnhold

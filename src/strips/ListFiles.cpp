@@ -2,7 +2,6 @@
 
 #include "platform/core/FolderEntries.h"
 
-#include <QDir>
 #include <QFileInfo>
 #include <QRegularExpression>
 
@@ -94,15 +93,6 @@ int NaturalCompare(QStringView a, QStringView b)
     return 0;
 }
 
-QDir MatchingEntries(const QString& mask)
-{
-    const QFileInfo maskInfo(mask);
-    QDir folder(maskInfo.path());
-    folder.setNameFilters(maskInfo.fileName().split(QLatin1Char(' '), Qt::SkipEmptyParts));
-    folder.setFilter(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
-    folder.setSorting(QDir::Unsorted);
-    return folder;
-}
 
 } // namespace
 
@@ -113,13 +103,6 @@ bool NaturalLess(const QString& a, const QString& b)
     // "Arm.bmp" and "arm.bmp", "7" and "07": still one fixed order, by UTF-16 units, which is a
     // total order on its own.
     return a < b;
-}
-
-QStringList ListFileNames(const QString& mask)
-{
-    QStringList names = MatchingEntries(mask).entryList();
-    std::sort(names.begin(), names.end(), NaturalLess);
-    return names;
 }
 
 std::vector<ListedEntry> ListEntries(const QString& mask)

@@ -7,17 +7,16 @@
 
 namespace varnhold {
 
-// The names (without folder) of every entry of a folder that matches mask's wildcard pattern,
-// letter case ignored: files, hidden files and folders alike, never "." or "..". Sorted as a file
-// manager shows them (see NaturalLess), so the order is the same on every machine and locale.
-QStringList ListFileNames(const QString& mask);
 // One entry of a folder listing. IsFile is what FileExists would answer for it, read from the
 // listing itself, so that a folder of thousands of variants costs no system call per entry.
 struct ListedEntry {
     QString Name;
     bool IsFile = false;
 };
-// The entries ListFileNames names, in the same order.
+// Every entry of a folder whose name matches one of mask's wildcard patterns (separated by
+// spaces), letter case ignored: files, hidden files and folders alike, never "." or "..". Sorted
+// as a file manager shows them (see NaturalLess), so the order is the same on every machine and
+// locale.
 std::vector<ListedEntry> ListEntries(const QString& mask);
 
 // Case-insensitive order in which runs of ASCII digits compare by value: "arm2" before "arm10";

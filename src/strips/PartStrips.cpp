@@ -5,6 +5,7 @@
 #include "platform/core/ImageFile.h"
 #include "platform/core/PngFile.h"
 #include "platform/core/Error.h"
+#include "platform/core/PictureBytes.h"
 #include "platform/core/FileSystem.h"
 #include "platform/core/FolderEntries.h"
 #include "platform/core/LargeImage.h"
@@ -57,7 +58,7 @@ Variant ReadVariant(const OpenFolder& folder, const QString& name, const QString
         return variant;
     }
     try {
-        QByteArray bytes = ReadBmpFileIn(folder.Handle(), name, path);
+        QByteArray bytes = ReadPictureFileIn(folder.Handle(), name, path);
         if (IsPngName(name)) {
             const PngShape shape = ReadPngShape(bytes, path);
             variant.UndecodedPng = shape.Width > 0;
@@ -203,66 +204,38 @@ Strip AssembleStrip(const QString& folder, Part part, const PartFiles& files, lo
     return strip;
 }
 
-// A part folder as read from the disk: all its strip is built from.
-struct PartFolder {
-    Part Of = Part::Head;
-    QString Path; // ends in a separator
-    bool Missing = false;
-    PartFiles Files;
-};
-
-PartFolder ReadPartFolder(const QString& programFolder, Part part)
+// The part's folder under libraryFolder, ending in a separator; empty, and a problem, when it is
+// not there.
+QString ExistingPartFolder(const QString& libraryFolder, Part part, std::vector<StartupProblem>& problems)
 {
-    PartFolder folder;
-    folder.Of = part;
-    folder.Path = WithTrailingSeparator(programFolder + QLatin1String(PartNames[part]));
-    folder.Missing = !DirectoryExists(folder.Path);
-    if (!folder.Missing)
-        folder.Files = ReadPartFiles(folder.Path, MaxImagePixels);
-    return folder;
+    const QString folder = WithTrailingSeparator(libraryFolder + QLatin1String(PartNames[part]));
+    if (DirectoryExists(folder))
+        return folder;
+    problems.push_back({part, folder, QStringLiteral("The part folder is missing")});
+    return {};
 }
 
-Strip AssemblePartStrip(const PartFolder& folder, LargeImageArena& memory, std::vector<StartupProblem>& problems)
+Strip BuildStripWith(const QString& folder, Part part, std::vector<StartupProblem>& problems, long long maxPixels,
+                     LargeImageArena& memory)
 {
-    if (folder.Missing) {
-        problems.push_back({folder.Of, folder.Path, QStringLiteral("The part folder is missing")});
-        return {};
-    }
-    return AssembleStrip(folder.Path, folder.Of, folder.Files, MaxImagePixels, memory, problems);
+    return AssembleStrip(folder, part, ReadPartFiles(folder, maxPixels), maxPixels, memory, problems);
 }
 
 } // namespace
 
-QString Strip::FileOfCell(int cell) const
-{
-    if (cell < 0 || cell >= CellCount())
-        return {};
-    return CellFiles[std::size_t(cell)];
-}
-
-int Strip::CellOfFile(const QString& fileName) const
-{
-    if (fileName.isEmpty())
-        return 0;
-    for (int cell = 1; cell < CellCount(); ++cell)
-        if (CellFiles[std::size_t(cell)] == fileName)
-            return cell;
-    return 0;
-}
-
 Strip BuildStrip(const QString& folder, Part part, std::vector<StartupProblem>& problems, long long maxPixels)
 {
     LargeImageArena memory;
-    return AssembleStrip(folder, part, ReadPartFiles(folder, maxPixels), maxPixels, memory, problems);
+    return BuildStripWith(folder, part, problems, maxPixels, memory);
 }
 
-Strip LoadPartStrip(const QString& programFolder, Part part, std::vector<StartupProblem>& problems)
+Strip LoadPartStrip(const QString& libraryFolder, Part part, std::vector<StartupProblem>& problems)
 {
-    LargeImageArena memory;
-    return AssemblePartStrip(ReadPartFolder(programFolder, part), memory, problems);
+    const QString folder = ExistingPartFolder(libraryFolder, part, problems);
+    return folder.isEmpty() ? Strip() : BuildStrip(folder, part, problems);
 }
 
-std::vector<StartupProblem> LoadPartStrips(PartStrips& strips, const QString& programFolder,
+std::vector<StartupProblem> LoadPartStrips(PartStrips& strips, const QString& libraryFolder,
                                            const PartLoaded& partLoaded)
 {
     // One part after the other on the calling thread. Reading the next part's files on a second
@@ -275,7 +248,9 @@ std::vector<StartupProblem> LoadPartStrips(PartStrips& strips, const QString& pr
     for (Part part : AllParts) {
         // The old strip goes first, so that a part read again never holds two strips at once.
         strips[part] = Strip();
-        strips[part] = AssemblePartStrip(ReadPartFolder(programFolder, part), memory, problems);
+        const QString folder = ExistingPartFolder(libraryFolder, part, problems);
+        if (!folder.isEmpty())
+            strips[part] = BuildStripWith(folder, part, problems, MaxImagePixels, memory);
         if (partLoaded)
             partLoaded(part);
     }

@@ -10,7 +10,7 @@
 
 namespace varnhold {
 
-PartsRead ReadParts(const QString& programFolder, const QList<Part>& parts, std::uint64_t generation)
+PartsRead ReadParts(const QString& libraryFolder, const QList<Part>& parts, std::uint64_t generation)
 {
     PartsRead read;
     read.Generation = generation;
@@ -18,25 +18,25 @@ PartsRead ReadParts(const QString& programFolder, const QList<Part>& parts, std:
     for (Part part : parts) {
         PartRead& one = read.Parts.emplace_back();
         one.Of = part;
-        one.NewStrip = LoadPartStrip(programFolder, part, one.Problems);
+        one.NewStrip = LoadPartStrip(libraryFolder, part, one.Problems);
     }
     return read;
 }
 
-QString FindBackground(const QString& programFolder)
+QString FindBackground(const QString& libraryFolder)
 {
     for (const QString& name : {BackgroundFileName, BackgroundPngFileName})
-        if (FileExists(programFolder + name))
-            return programFolder + name;
+        if (FileExists(libraryFolder + name))
+            return libraryFolder + name;
     return {};
 }
 
-BackgroundRead ReadBackground(const QString& programFolder, std::uint64_t generation)
+BackgroundRead ReadBackground(const QString& libraryFolder, std::uint64_t generation)
 {
     BackgroundRead read;
     read.Generation = generation;
     // As at start-up: no background is no problem; one that cannot be read is.
-    const QString path = FindBackground(programFolder);
+    const QString path = FindBackground(libraryFolder);
     if (!path.isEmpty()) {
         try {
             read.Pixels = LoadPictureFile(path);
@@ -47,14 +47,14 @@ BackgroundRead ReadBackground(const QString& programFolder, std::uint64_t genera
     return read;
 }
 
-QFuture<PartsRead> ReadPartsAsync(const QString& programFolder, const QList<Part>& parts, std::uint64_t generation)
+QFuture<PartsRead> ReadPartsAsync(const QString& libraryFolder, const QList<Part>& parts, std::uint64_t generation)
 {
-    return QtConcurrent::run(ReadParts, programFolder, parts, generation);
+    return QtConcurrent::run(ReadParts, libraryFolder, parts, generation);
 }
 
-QFuture<BackgroundRead> ReadBackgroundAsync(const QString& programFolder, std::uint64_t generation)
+QFuture<BackgroundRead> ReadBackgroundAsync(const QString& libraryFolder, std::uint64_t generation)
 {
-    return QtConcurrent::run(ReadBackground, programFolder, generation);
+    return QtConcurrent::run(ReadBackground, libraryFolder, generation);
 }
 
 std::uint64_t ReloadGenerations::Start(const QList<Part>& parts)

@@ -40,27 +40,27 @@ struct BackgroundRead {
 // none, the PNG image.
 inline const QString BackgroundFileName = QStringLiteral("Background.bmp");
 inline const QString BackgroundPngFileName = QStringLiteral("Background.png");
-// The background's path under programFolder, or empty when there is none.
-QString FindBackground(const QString& programFolder);
+// The background's path under libraryFolder, or empty when there is none.
+QString FindBackground(const QString& libraryFolder);
 
-// Reads the parts' folders under programFolder (which ends in a separator) exactly as
+// Reads the parts' folders under libraryFolder (which ends in a separator) exactly as
 // LoadPartStrips does at start-up: the same strips, the same problems.
-PartsRead ReadParts(const QString& programFolder, const QList<Part>& parts, std::uint64_t generation = 0);
-BackgroundRead ReadBackground(const QString& programFolder, std::uint64_t generation = 0);
+PartsRead ReadParts(const QString& libraryFolder, const QList<Part>& parts, std::uint64_t generation = 0);
+BackgroundRead ReadBackground(const QString& libraryFolder, std::uint64_t generation = 0);
 
 // The same, on a thread of Qt's global pool. Nothing is shared with the caller: the folder and
 // the list are copied, and the value comes back whole through the future. Files may change while
 // they are read; whatever was read is still a consistent strip, and the change is told again by
 // the watcher, so a newer reload follows and the caller drops this one's stale parts.
-QFuture<PartsRead> ReadPartsAsync(const QString& programFolder, const QList<Part>& parts, std::uint64_t generation);
-QFuture<BackgroundRead> ReadBackgroundAsync(const QString& programFolder, std::uint64_t generation);
+QFuture<PartsRead> ReadPartsAsync(const QString& libraryFolder, const QList<Part>& parts, std::uint64_t generation);
+QFuture<BackgroundRead> ReadBackgroundAsync(const QString& libraryFolder, std::uint64_t generation);
 
 // Which reload of each part (and of the background) is the newest one started, so that the UI
 // thread swaps in only the newest read of each. Reloads may finish in any order: one started for
 // a change, then another for a later change, may come back second-first.
 //
 //   const std::uint64_t generation = generations.Start(parts);
-//   watcher->setFuture(ReadPartsAsync(programFolder, parts, generation));
+//   watcher->setFuture(ReadPartsAsync(libraryFolder, parts, generation));
 //   ... when it has finished, on the UI thread:
 //   for (PartRead& read : result.Parts)
 //       if (generations.IsNewest(read.Of, result.Generation))

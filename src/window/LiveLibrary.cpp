@@ -12,7 +12,7 @@ namespace varnhold {
 
 void MainWindow::watchLibrary()
 {
-    reloader_ = new LibraryReloader(programFolder_, this, options_.QuietPeriod);
+    reloader_ = new LibraryReloader(libraryFolder_, this, options_.QuietPeriod);
     connect(reloader_, &LibraryReloader::partsRead, this, [this](const PartsRead& read) { partsRead(read); });
     connect(reloader_, &LibraryReloader::backgroundRead, this,
             [this](const BackgroundRead& read) { backgroundRead(read); });

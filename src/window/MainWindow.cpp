@@ -6,7 +6,7 @@
 #include "strips/ReadParts.h"
 #include "platform/core/Error.h"
 #include "platform/core/FileSystem.h"
-#include "platform/core/LibraryFolder.h"
+#include "strips/LibraryFolder.h"
 #include "platform/widgets/Application.h"
 #include "platform/widgets/MessageBoxes.h"
 #include "platform/widgets/ShellOpen.h"
@@ -49,18 +49,18 @@ MainWindow::MainWindow(MainWindowOptions options, QWidget* parent) : QWidget(par
     fitToScreen();
 
     setWindowTitle(ApplicationTitle + ReleaseSuffix);
-    programFolder_ = WithTrailingSeparator(options_.ProgramFolder.isEmpty() ? QCoreApplication::applicationDirPath()
-                                                                            : options_.ProgramFolder);
+    libraryFolder_ = WithTrailingSeparator(options_.LibraryFolder.isEmpty() ? QCoreApplication::applicationDirPath()
+                                                                            : options_.LibraryFolder);
     loadLibrary();
     tile_ = Image(TileSize, TileSize);
     showDrawOrder();
     drawOrderList_->setFocus();
     tileChanged();
-    exportPath_ = WithTrailingSeparator(ExportStartFolder(programFolder_, QFileInfo(programFolder_).isWritable(),
+    exportPath_ = WithTrailingSeparator(ExportStartFolder(libraryFolder_, QFileInfo(libraryFolder_).isWritable(),
                                                           options_.PicturesFolder))
                   + ProposedExportName;
     watchLibrary();
-    compositionPath_ = programFolder_ + QStringLiteral("Character.") + CompositionSuffix;
+    compositionPath_ = libraryFolder_ + QStringLiteral("Character.") + CompositionSuffix;
     openedCompositionPath_ = compositionPath_;
 }
 
@@ -69,17 +69,12 @@ MainWindow::~MainWindow() = default;
 void MainWindow::loadLibrary()
 {
     // Pickers stack in part order, each placed below the one before, as each strip is ready.
-    startupProblems_ = LoadPartStrips(strips_, programFolder_, [this](Part part) { createPicker(part); });
+    startupProblems_ = LoadPartStrips(strips_, libraryFolder_, [this](Part part) { createPicker(part); });
 
     // A background that cannot be read is one more thing to report; the views then do without.
-    const QString background = FindBackground(programFolder_);
-    if (!background.isEmpty()) {
-        try {
-            background_ = PrepareSceneBackground(LoadPictureFile(background));
-        } catch (const Error& error) {
-            startupProblems_.push_back({std::nullopt, background, error.Message()});
-        }
-    }
+    BackgroundRead background = ReadBackground(libraryFolder_);
+    background_ = PrepareSceneBackground(background.Pixels);
+    startupProblems_.insert(startupProblems_.end(), background.Problems.begin(), background.Problems.end());
 }
 
 void MainWindow::showEvent(QShowEvent* event)
@@ -132,10 +127,10 @@ void MainWindow::tileChanged()
     previewView_->setImage(tile_);
     // The scenes change only with the tile, so they are built here. Without a background the tile
     // stands on the window's grey, where a white background would leave it.
-    static const SceneBackground noBackground = PrepareSceneBackground(Image(TestViewSize, TestViewSize));
+    static const SceneBackground noBackground = PrepareSceneBackground(Image(SceneViewSize, SceneViewSize));
     const SceneBackground& background = background_.IsEmpty() ? noBackground : background_;
-    sceneView_->setImage(BuildTestScene(background, tile_));
-    sceneView2x_->setImage(BuildZoomedTestScene(background, tile_));
+    sceneView_->setImage(BuildScene(background, tile_));
+    sceneView2x_->setImage(BuildZoomedScene(background, tile_));
 }
 
 void MainWindow::showDrawOrder()
@@ -167,9 +162,9 @@ void MainWindow::drawOrderSelectionChanged()
         selectedPart_ = composition().Order[std::size_t(drawOrderList_->row(selected.constFirst()))];
 }
 
-void MainWindow::openProgramFolder()
+void MainWindow::openLibraryFolder()
 {
-    options_.OpenFolder(programFolder_);
+    options_.OpenFolder(libraryFolder_);
 }
 
 } // namespace varnhold

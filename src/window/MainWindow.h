@@ -6,7 +6,7 @@
 #include "platform/core/Image.h"
 #include "strips/PartStrips.h"
 #include "strips/StartupProblem.h"
-#include "views/core/TestScene.h"
+#include "views/core/SceneBackground.h"
 
 #include <QRect>
 #include <QWidget>
@@ -47,7 +47,7 @@ struct SaveFileRequest {
 // a test gives a fixture folder and answers for the artist.
 struct MainWindowOptions {
     // Where the part folders and "Background.bmp" lie; the executable's folder when empty.
-    QString ProgramFolder;
+    QString LibraryFolder;
     // Opens a folder in the file manager.
     std::function<void(const QString& folder)> OpenFolder;
     // Tells the artist, once the window is open, what start-up could not read: a summary that
@@ -78,7 +78,7 @@ public:
     ~MainWindow() override;
 
     // Ends in a path separator.
-    const QString& programFolder() const { return programFolder_; }
+    const QString& libraryFolder() const { return libraryFolder_; }
     const Composition& composition() const { return history_.Current(); }
     const PartStrips& strips() const { return strips_; }
     const Image& tileImage() const { return tile_; }
@@ -112,7 +112,7 @@ public slots:
     void exportTile();
     void saveComposition();
     void openComposition();
-    void openProgramFolder();
+    void openLibraryFolder();
     void showShortcuts();
     // Reads every part folder and the background again, for folders no watch can see.
     void reloadLibrary();
@@ -153,7 +153,7 @@ private:
     void drawOrderSelectionChanged();
 
     MainWindowOptions options_;
-    QString programFolder_;
+    QString libraryFolder_;
     PartStrips strips_;
     History history_;
     std::optional<Part> selectedPart_;
@@ -192,7 +192,7 @@ private:
     DrawOrderList* drawOrderList_ = nullptr;
     QPushButton* moveBackButton_ = nullptr;
     QPushButton* moveForwardButton_ = nullptr;
-    QPushButton* openProgramFolderButton_ = nullptr;
+    QPushButton* openLibraryFolderButton_ = nullptr;
     QPushButton* exportTileButton_ = nullptr;
 };
 

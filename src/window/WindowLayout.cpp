@@ -71,7 +71,6 @@ QPushButton* MakeButton(QWidget* parent, const char* name, const QString& captio
     return Named(new QPushButton(caption, parent), name, geometry);
 }
 
-// A button whose click runs handler, with whatever it throws shown to the artist.
 // A scroll area that is only a window onto inner, shown at its own size: no frame, no focus of its
 // own, the window's grey around it.
 QScrollArea* PlainScrollArea(QScrollArea* area, QWidget* inner, const char* innerName)
@@ -85,6 +84,7 @@ QScrollArea* PlainScrollArea(QScrollArea* area, QWidget* inner, const char* inne
     return area;
 }
 
+// A button whose click runs handler, with whatever it throws shown to the artist.
 template <typename Handler>
 void OnClick(QPushButton* button, QObject* context, Handler handler)
 {
@@ -192,11 +192,11 @@ void MainWindow::createDrawOrderGroup()
 
 void MainWindow::createCommandButtons()
 {
-    openProgramFolderButton_ = MakeButton(content_, "openProgramFolderButton", QStringLiteral("Open program folder"),
+    openLibraryFolderButton_ = MakeButton(content_, "openLibraryFolderButton", QStringLiteral("Open program folder"),
                                           {680, 896, 161, 25});
     exportTileButton_ = MakeButton(content_, "exportTileButton", QStringLiteral("Export tile as bitmap"),
                                    {848, 896, 161, 25});
-    OnClick(openProgramFolderButton_, this, [this] { openProgramFolder(); });
+    OnClick(openLibraryFolderButton_, this, [this] { openLibraryFolder(); });
     OnClick(exportTileButton_, this, [this] { exportTile(); });
 
     // The drawing-order group first, so the list has the focus when the window opens.
@@ -207,8 +207,8 @@ void MainWindow::createCommandButtons()
     setTabOrder(nudgeRightButton_, nudgeDownButton_);
     setTabOrder(nudgeDownButton_, nudgeLeftButton_);
     setTabOrder(nudgeLeftButton_, resetPositionButton_);
-    setTabOrder(resetPositionButton_, openProgramFolderButton_);
-    setTabOrder(openProgramFolderButton_, exportTileButton_);
+    setTabOrder(resetPositionButton_, openLibraryFolderButton_);
+    setTabOrder(openLibraryFolderButton_, exportTileButton_);
 }
 
 void MainWindow::createPickerColumn()

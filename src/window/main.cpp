@@ -1,7 +1,7 @@
 #include "cli/CommandLine.h"
 #include "cli/ExportCommand.h"
 #include "platform/core/Error.h"
-#include "platform/core/LibraryFolder.h"
+#include "strips/LibraryFolder.h"
 #include "platform/widgets/Application.h"
 #include "window/MainWindow.h"
 
@@ -69,28 +69,32 @@ int main(int argc, char** argv)
     }
 
     // A library folder typed on the command line that is not there is refused in the terminal it
-    // was typed in, before a window opens on an empty library.
-    if (!command.Library.isEmpty()) {
-        try {
-            LocateLibraryFolder(command.Library, {}, {});
-        } catch (const Error& error) {
-            Print(stderr, QStringLiteral("varnhold: %1\n").arg(error.Message()));
-            return UnusableExitStatus;
-        }
+    // was typed in, before a window opens on an empty library. Where none is named, where the
+    // library lies is known only once the application knows its own folder.
+    LibraryChoice library;
+    try {
+        if (!command.Library.isEmpty())
+            library = LocateLibraryFolder(command.Library, {}, {});
+    } catch (const Error& error) {
+        Print(stderr, QStringLiteral("varnhold: %1\n").arg(error.Message()));
+        return UnusableExitStatus;
     }
 
     Application application(argc, argv);
-    MainWindowOptions options;
-    try {
-        options.ProgramFolder =
-            PrepareLibraryFolder(command.Library, QCoreApplication::applicationDirPath(), UserDataFolder()).Folder;
-    } catch (const Error& error) {
-        // The user's library could not be made. The window still opens on where it should be, and
-        // its start-up report lists each part folder it could not find there.
-        Print(stderr, QStringLiteral("varnhold: %1\n").arg(error.Message()));
-        options.ProgramFolder =
-            ChooseLibraryFolder(command.Library, QCoreApplication::applicationDirPath(), false, UserDataFolder()).Folder;
+    const QString executableFolder = QCoreApplication::applicationDirPath();
+    if (command.Library.isEmpty())
+        library = LocateLibraryFolder({}, executableFolder, UserDataFolder());
+    if (library.Source == LibrarySource::UserFolder) {
+        try {
+            CreateUserLibrary(library.Folder, InstalledSampleLibrary(executableFolder));
+        } catch (const Error& error) {
+            // The window still opens on where the library should be, and its start-up report
+            // lists each part folder it could not find there.
+            Print(stderr, QStringLiteral("varnhold: %1\n").arg(error.Message()));
+        }
     }
+    MainWindowOptions options;
+    options.LibraryFolder = library.Folder;
     MainWindow window(std::move(options));
     window.show();
     return application.exec();

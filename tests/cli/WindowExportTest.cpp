@@ -30,7 +30,7 @@ TEST(WindowAndCommandLine, ExportTheSameTileByteForByte)
 
     const QString windowTile = work + QStringLiteral("window.bmp");
     MainWindowOptions options;
-    options.ProgramFolder = library;
+    options.LibraryFolder = library;
     options.OpenFolder = [](const QString&) {};
     options.ReportStartupProblems = [](QWidget*, const QString&, const QString&) {};
     options.ChooseSaveFile = [&](QWidget*, const SaveFileRequest&) { return windowTile; };

@@ -1,7 +1,9 @@
 #include "platform/core/BmpFile.h"
 #include "platform/core/Error.h"
+#include "platform/core/FileMessages.h"
 #include "support/Child.h"
 #include "support/Fixtures.h"
+#include "support/Pictures.h"
 
 #include <gtest/gtest.h>
 
@@ -184,7 +186,7 @@ TEST(BmpSave, NeverWritesInPlaceWhenNoTemporaryFileCanBeMade)
             SaveBmp(SmallTile(), path);
             return 11;
         } catch (const Error& error) {
-            return error.Message() == BmpMessages::CannotCreate(path, QString::fromLocal8Bit(std::strerror(EACCES))) ? 0 : 12;
+            return error.Message() == FileMessages::CannotCreate(path, QString::fromLocal8Bit(std::strerror(EACCES))) ? 0 : 12;
         }
     });
     chmod(QFile::encodeName(folder.Path()).constData(), 0700);

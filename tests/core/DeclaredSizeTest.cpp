@@ -3,6 +3,7 @@
 #include "support/BmpBuilder.h"
 #include "support/Child.h"
 #include "support/Fixtures.h"
+#include "support/Pictures.h"
 
 #include <gtest/gtest.h>
 

@@ -8,6 +8,7 @@
 #include "support/Child.h"
 #include "support/Fixtures.h"
 #include "support/HostileCorpus.h"
+#include "support/Pictures.h"
 
 #include <gtest/gtest.h>
 
@@ -43,7 +44,7 @@ TEST(HostileBitmaps, EachFileDecodesToItsPictureOrNamesItsFault)
     }
 }
 
-// A program folder whose part folders hold the whole corpus, dealt out part by part, and beside
+// A library folder whose part folders hold the whole corpus, dealt out part by part, and beside
 // it the entries that are not files at all.
 struct HostileLibrary {
     TempFolder Program;
@@ -84,7 +85,7 @@ struct HostileLibrary {
     Image ExpectedStrip(Part part) const
     {
         const QString folder = Program.File(QLatin1String(PartNames[part])) + QLatin1Char('/');
-        const QStringList names = ListFileNames(folder + PictureFilePatterns);
+        const QStringList names = ListedNames(folder + PictureFilePatterns);
         std::vector<const Image*> loaded;
         int width = 0;
         int height = 0;

@@ -1,6 +1,6 @@
 #include "catalogue/Catalogue.h"
 #include "platform/core/Error.h"
-#include "platform/core/LibraryFolder.h"
+#include "strips/LibraryFolder.h"
 #include "support/Fixtures.h"
 
 #include <QDir>

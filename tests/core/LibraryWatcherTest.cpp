@@ -29,7 +29,7 @@ using testing::WriteBytes;
 
 constexpr std::chrono::milliseconds Quiet{100};
 
-// A program folder with Head (a.bmp, b.bmp), Arm left (x.bmp) and Legs (l.bmp); Torso and
+// A library folder with Head (a.bmp, b.bmp), Arm left (x.bmp) and Legs (l.bmp); Torso and
 // every other part folder missing, and no background.
 class Library {
 public:

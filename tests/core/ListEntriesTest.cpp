@@ -1,5 +1,6 @@
 #include "strips/ListFiles.h"
 #include "support/Fixtures.h"
+#include "support/Pictures.h"
 
 #include <gtest/gtest.h>
 
@@ -44,7 +45,7 @@ TEST(ListEntries, AgreesWithQtOnEveryKindOfEntry)
         names.append(entry.Name);
         EXPECT_EQ(entry.IsFile, QFileInfo(folder.File(entry.Name)).isFile()) << entry.Name.toStdString();
     }
-    EXPECT_EQ(names, ListFileNames(folder.Path() + "*.bmp"));
+    EXPECT_EQ(names, QDirListing(folder.Path() + "*.bmp", NaturalLess));
     EXPECT_EQ(names.size(), 12);
     EXPECT_TRUE(ListEntries(folder.Path() + "missing/*.bmp").empty());
 }

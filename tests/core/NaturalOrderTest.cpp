@@ -1,5 +1,6 @@
 #include "strips/ListFiles.h"
 #include "support/Fixtures.h"
+#include "support/Pictures.h"
 
 #include <gtest/gtest.h>
 
@@ -146,7 +147,7 @@ TEST(NaturalOrderProperties, AListingIsOrderedTheSameWhateverOrderNamesWereCreat
             std::reverse(created.begin(), created.end());
         for (const QString& name : created)
             testing::WriteBytes(folder.File(name), "x");
-        const QStringList listed = ListFileNames(folder.Path() + "*.bmp");
+        const QStringList listed = ListedNames(folder.Path() + "*.bmp");
         ASSERT_EQ(listed.size(), names.size());
         if (expected.isEmpty())
             expected = listed;

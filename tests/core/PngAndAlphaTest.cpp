@@ -9,6 +9,7 @@
 #include "strips/ReadParts.h"
 #include "support/BmpBuilder.h"
 #include "support/Fixtures.h"
+#include "support/Pictures.h"
 
 #include <QBuffer>
 #include <QImageReader>
@@ -61,7 +62,7 @@ std::string Seen(const Image& image)
 {
     std::string seen;
     for (int x = 0; x < image.Width(); ++x)
-        seen += image.IsTransparent(x, 0) ? '.' : image.Pixel(x, 0) == KeyColour ? 'W' : 'c';
+        seen += IsTransparent(image, x, 0) ? '.' : image.Pixel(x, 0) == KeyColour ? 'W' : 'c';
     return seen;
 }
 
@@ -109,11 +110,11 @@ TEST(PngAndAlpha, OpaqueWhiteOfAPngIsTrimmedAndComposedAsAColour)
     ComposeTile(tile, strips, composition);
     // Centred: (32 - 2) / 2 = 15. The white is drawn over the tile's ground as white, and stays
     // white, not transparent, in the tile.
-    EXPECT_FALSE(tile.IsTransparent(15, 0));
+    EXPECT_FALSE(IsTransparent(tile, 15, 0));
     EXPECT_EQ(tile.Pixel(15, 0), KeyColour);
     EXPECT_EQ(tile.Pixel(16, 0), 0xFF0000u);
-    EXPECT_TRUE(tile.IsTransparent(14, 0));
-    EXPECT_TRUE(tile.IsTransparent(17, 0));
+    EXPECT_TRUE(IsTransparent(tile, 14, 0));
+    EXPECT_TRUE(IsTransparent(tile, 17, 0));
     // The bitmap export writes it white, byte for byte as any white; the PNG export keeps the
     // difference.
     EXPECT_EQ(Seen(DecodePng(EncodePng(tile), "t.png")).substr(14, 4), ".Wc.");
@@ -127,7 +128,7 @@ TEST(PngAndAlpha, PngsAndBitmapsAreListedTogetherInNaturalOrder)
     std::vector<StartupProblem> problems;
     const Strip strip = BuildStrip(folder.Path(), Part::Head, problems);
     EXPECT_TRUE(problems.empty());
-    EXPECT_EQ(ListFileNames(folder.Path() + PictureFilePatterns), (QStringList{"1 c.png", "2 a.bmp", "10 b.PNG"}));
+    EXPECT_EQ(ListedNames(folder.Path() + PictureFilePatterns), (QStringList{"1 c.png", "2 a.bmp", "10 b.PNG"}));
 }
 
 TEST(PngAndAlpha, BackgroundPngIsUsedOnlyWithoutBackgroundBmp)

@@ -49,7 +49,7 @@ void ExpectSameProblems(const std::vector<StartupProblem>& actual, const std::ve
 
 // What a fresh start on the folder would give one part: its strip and its problems.
 struct FreshStart {
-    explicit FreshStart(const QString& programFolder) { problems = LoadPartStrips(strips, programFolder); }
+    explicit FreshStart(const QString& libraryFolder) { problems = LoadPartStrips(strips, libraryFolder); }
     std::vector<StartupProblem> ProblemsOf(Part part) const
     {
         std::vector<StartupProblem> of;
@@ -295,10 +295,10 @@ TEST(ReloadGenerations, OnlyTheNewestReadOfEachPartCounts)
 
 // The strips as the window holds them, read again by a reloader and swapped in as they come.
 struct LiveStrips {
-    explicit LiveStrips(const QString& programFolder, std::chrono::milliseconds quiet)
-        : reloader(programFolder, nullptr, quiet)
+    explicit LiveStrips(const QString& libraryFolder, std::chrono::milliseconds quiet)
+        : reloader(libraryFolder, nullptr, quiet)
     {
-        LoadPartStrips(strips, programFolder);
+        LoadPartStrips(strips, libraryFolder);
         QObject::connect(&reloader, &LibraryReloader::partsRead, &reloader, [this](const PartsRead& read) {
             for (const PartRead& part : read.Parts)
                 strips[part.Of] = part.NewStrip;

@@ -2,6 +2,7 @@
 #include "strips/ListFiles.h"
 #include "strips/PartStrips.h"
 #include "support/Fixtures.h"
+#include "support/Pictures.h"
 
 #include <gtest/gtest.h>
 
@@ -133,9 +134,9 @@ TEST(ListFiles, MatchesBitmapsInAnyCaseIncludingHiddenOnesAndFolders)
     for (const char* name : {"b.BMP", ".hidden.bmp", "a.bmp", "c.Bmp", "d.bmp.txt", "e.png"})
         WriteBytes(folder.File(name), "x");
     folder.MakeFolder("sub.bmp");
-    EXPECT_EQ(ListFileNames(folder.Path() + "*.bmp"),
+    EXPECT_EQ(ListedNames(folder.Path() + "*.bmp"),
               (QStringList{".hidden.bmp", "a.bmp", "b.BMP", "c.Bmp", "sub.bmp"}));
-    EXPECT_EQ(ListFileNames(folder.Path() + "*.gif"), QStringList());
+    EXPECT_EQ(ListedNames(folder.Path() + "*.gif"), QStringList());
 }
 
 TEST(ListFiles, OrdersNamesAsAFileManagerDoes)

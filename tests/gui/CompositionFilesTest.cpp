@@ -1,6 +1,7 @@
 #include "WindowFixture.h"
 
 #include "platform/core/BmpFile.h"
+#include "support/Pictures.h"
 
 #include <QFileInfo>
 
@@ -10,7 +11,7 @@ namespace {
 using testing::Button;
 using testing::MakeImage;
 using testing::PickVariant;
-using testing::ProgramFolderFixture;
+using testing::LibraryFolderFixture;
 using testing::RecordedErrors;
 using testing::SelectRow;
 using testing::TempFolder;
@@ -24,10 +25,10 @@ struct AnsweredWindow {
     std::vector<QString> Notices;
     std::unique_ptr<MainWindow> Window;
 
-    explicit AnsweredWindow(const QString& programFolder)
+    explicit AnsweredWindow(const QString& libraryFolder)
     {
         MainWindowOptions options;
-        options.ProgramFolder = programFolder;
+        options.LibraryFolder = libraryFolder;
         options.ScreenArea = QRect(0, 0, 1920, 1080);
         options.ReportStartupProblems = [](QWidget*, const QString&, const QString&) {};
         const auto answer = [this](QWidget*, const SaveFileRequest& request) {
@@ -50,7 +51,7 @@ struct AnsweredWindow {
     void Key(int key) { QTest::keyClick(Window.get(), Qt::Key(key), Qt::ControlModifier); }
 };
 
-void AddLibrary(ProgramFolderFixture& folder)
+void AddLibrary(LibraryFolderFixture& folder)
 {
     folder.AddVariants(Part::Head, {MakeImage(4, 6, 0x884422), MakeImage(5, 5, 0x224488)});
     folder.AddVariants(Part::Torso, {MakeImage(10, 6, 0x22AA55)});
@@ -59,7 +60,7 @@ void AddLibrary(ProgramFolderFixture& folder)
 
 TEST(CompositionFiles, ACharacterSavedAndOpenedAfterARestartGivesTheSameTile)
 {
-    ProgramFolderFixture folder;
+    LibraryFolderFixture folder;
     AddLibrary(folder);
     TempFolder elsewhere;
     const QString path = elsewhere.File("knight.varnhold");
@@ -104,7 +105,7 @@ TEST(CompositionFiles, ACharacterSavedAndOpenedAfterARestartGivesTheSameTile)
 
 TEST(CompositionFiles, AVariantNoLongerThereLeavesItsPartEmptyAndIsNamedOnce)
 {
-    ProgramFolderFixture folder;
+    LibraryFolderFixture folder;
     AddLibrary(folder);
     TempFolder elsewhere;
     const QString path = elsewhere.File("knight.varnhold");
@@ -126,7 +127,7 @@ TEST(CompositionFiles, AVariantNoLongerThereLeavesItsPartEmptyAndIsNamedOnce)
 
 TEST(CompositionFiles, ARefusedFileIsNamedAndChangesNothing)
 {
-    ProgramFolderFixture folder;
+    LibraryFolderFixture folder;
     AddLibrary(folder);
     TempFolder elsewhere;
     const QString path = elsewhere.File("broken.varnhold");
@@ -155,7 +156,7 @@ TEST(CompositionFiles, ARefusedFileIsNamedAndChangesNothing)
 
 TEST(CompositionFiles, CtrlEExportsAsTheButtonDoes)
 {
-    ProgramFolderFixture folder;
+    LibraryFolderFixture folder;
     AddLibrary(folder);
     AnsweredWindow window(folder.Path());
     PickVariant(*window.Window, Part::Head, 1);

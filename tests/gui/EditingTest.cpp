@@ -11,7 +11,7 @@ using testing::DrawOrderListOf;
 using testing::ListRows;
 using testing::MakeImage;
 using testing::PickVariant;
-using testing::ProgramFolderFixture;
+using testing::LibraryFolderFixture;
 using testing::RunningWindow;
 using testing::SelectedRowText;
 using testing::SelectRow;
@@ -41,7 +41,7 @@ protected:
             QTest::mouseClick(button, Qt::LeftButton);
     }
 
-    ProgramFolderFixture folder;
+    LibraryFolderFixture folder;
     std::unique_ptr<RunningWindow> running;
     MainWindow* window = nullptr;
 };

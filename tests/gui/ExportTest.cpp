@@ -2,6 +2,7 @@
 
 #include "platform/core/BmpFile.h"
 #include "platform/core/PngFile.h"
+#include "support/Pictures.h"
 
 #include <QFileDialog>
 #include <QFileInfo>
@@ -18,7 +19,7 @@ using testing::Control;
 using testing::DrawOrderListOf;
 using testing::MakeImage;
 using testing::PickVariant;
-using testing::ProgramFolderFixture;
+using testing::LibraryFolderFixture;
 using testing::RecordedErrors;
 using testing::RunningWindow;
 using testing::TempFolder;
@@ -107,7 +108,7 @@ QByteArray ReadAll(const QString& path)
 
 TEST(Export, TheDialogStartsInTheProgramFolderWithTileBmp)
 {
-    ProgramFolderFixture folder;
+    LibraryFolderFixture folder;
     RunningWindow window(folder.Path());
     const DialogSeen seen = Export(*window, QString());
 
@@ -124,7 +125,7 @@ TEST(Export, TheDialogStartsInTheProgramFolderWithTileBmp)
 
 TEST(Export, RightAfterStartUpTheTileIsAllWhite)
 {
-    ProgramFolderFixture folder;
+    LibraryFolderFixture folder;
     RunningWindow window(folder.Path());
     Export(*window, QStringLiteral("Tile.bmp"));
     const Image written = LoadBmp(folder.File("Tile.bmp"));
@@ -134,7 +135,7 @@ TEST(Export, RightAfterStartUpTheTileIsAllWhite)
 // The file as the Windows BMP format lays it out: 24 bits, bottom row first, rows padded to 4 bytes.
 TEST(Export, TheFileIsA24BitBottomUpBitmapOfTheTile)
 {
-    ProgramFolderFixture folder;
+    LibraryFolderFixture folder;
     folder.AddVariants(Part::ItemLeft, {MakeImage(2, 3, 0x123456, [](int x, int y) { return x == 1 && y == 2 ? 0xABCDEF : 0x123456; })});
     RunningWindow window(folder.Path());
     PickVariant(*window, Part::ItemLeft, 1);
@@ -182,7 +183,7 @@ TEST(Export, TheFormatFollowsTheFileTypeOrTheTypedExtension)
                  {"knight.v2.tile", "Bitmap files (*.bmp)", "knight.v2.tile", false}};
     for (const auto& name : names) {
         SCOPED_TRACE(std::string(name.typed) + " as " + name.filter);
-        ProgramFolderFixture folder;
+        LibraryFolderFixture folder;
         folder.AddVariants(Part::Head, {MakeImage(4, 4, 0x123456)});
         RunningWindow window(folder.Path());
         PickVariant(*window, Part::Head, 1);
@@ -199,7 +200,7 @@ TEST(Export, TheFormatFollowsTheFileTypeOrTheTypedExtension)
 // A PNG tile is transparent where the tile is, and opaque in every colour it draws.
 TEST(Export, APngTileKeepsItsTransparency)
 {
-    ProgramFolderFixture folder;
+    LibraryFolderFixture folder;
     folder.AddVariants(Part::Head, {MakeImage(4, 4, 0x123456)});
     RunningWindow window(folder.Path());
     PickVariant(*window, Part::Head, 1);
@@ -214,7 +215,7 @@ TEST(Export, APngTileKeepsItsTransparency)
 
 TEST(Export, ExportingAgainOverwritesWithoutAQuestionAndStartsFromTheLastPath)
 {
-    ProgramFolderFixture folder;
+    LibraryFolderFixture folder;
     folder.AddVariants(Part::Head, {MakeImage(6, 6, 0x336699)});
     TempFolder elsewhere;
     RunningWindow window(folder.Path());
@@ -234,7 +235,7 @@ TEST(Export, ExportingAgainOverwritesWithoutAQuestionAndStartsFromTheLastPath)
 
 TEST(Export, AFileThatCannotBeCreatedIsReportedAndNothingIsLeft)
 {
-    ProgramFolderFixture folder;
+    LibraryFolderFixture folder;
     RunningWindow window(folder.Path());
     RecordedErrors errors;
     const QString target = folder.File("no such folder/Tile.bmp");
@@ -250,8 +251,8 @@ TEST(Export, AFileThatCannotBeCreatedIsReportedAndNothingIsLeft)
     EXPECT_TRUE(QFileInfo::exists(folder.File("Tile.bmp")));
 }
 
-// However long, the whole program folder is what the file manager is asked to open.
-TEST(OpenProgramFolder, AsksForTheWholeProgramFolder)
+// However long, the whole library folder is what the file manager is asked to open.
+TEST(OpenLibraryFolder, AsksForTheWholeLibraryFolder)
 {
     TempFolder base;
     QString deep = base.Path();
@@ -260,7 +261,7 @@ TEST(OpenProgramFolder, AsksForTheWholeProgramFolder)
     ASSERT_TRUE(QDir().mkpath(deep));
 
     RunningWindow window(deep);
-    QTest::mouseClick(Button(*window, "openProgramFolderButton"), Qt::LeftButton);
+    QTest::mouseClick(Button(*window, "openLibraryFolderButton"), Qt::LeftButton);
     EXPECT_EQ(window.OpenedFolders, std::vector<QString>({deep}));
 }
 

@@ -11,7 +11,7 @@ using testing::Button;
 using testing::Control;
 using testing::DrawOrderListOf;
 using testing::HostileCorpus;
-using testing::ProgramFolderFixture;
+using testing::LibraryFolderFixture;
 using testing::RunningWindow;
 using testing::WriteBytes;
 
@@ -19,7 +19,7 @@ using testing::WriteBytes;
 // FIFO: it opens, reports every file it could not read in its one report, and composes the tile.
 TEST(StartUp, OpensOverHostileBitmapsAndNamesEachOne)
 {
-    ProgramFolderFixture folder;
+    LibraryFolderFixture folder;
     const auto corpus = HostileCorpus();
     QStringList bad;
     PerPart<int> goodIn;

@@ -15,7 +15,7 @@ using testing::Control;
 using testing::DrawOrderListOf;
 using testing::MakeImage;
 using testing::PickVariant;
-using testing::ProgramFolderFixture;
+using testing::LibraryFolderFixture;
 using testing::RunningWindow;
 using testing::SelectedRowText;
 using testing::SelectRow;
@@ -42,7 +42,7 @@ protected:
         QTest::keyClick(focus, Qt::Key(key), modifiers);
     }
 
-    ProgramFolderFixture folder;
+    LibraryFolderFixture folder;
     std::unique_ptr<RunningWindow> running;
     MainWindow* window = nullptr;
 };

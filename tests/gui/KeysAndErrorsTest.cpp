@@ -14,7 +14,7 @@ namespace {
 using testing::Button;
 using testing::Control;
 using testing::DrawOrderListOf;
-using testing::ProgramFolderFixture;
+using testing::LibraryFolderFixture;
 using testing::RecordedErrors;
 using testing::RunningWindow;
 
@@ -33,7 +33,7 @@ TEST(Keys, CtrlQClosesTheWindowWhateverHasTheFocus)
         {"Alt+Q", Qt::AltModifier, false},
     };
     for (const auto& keys : cases) {
-        ProgramFolderFixture folder;
+        LibraryFolderFixture folder;
         RunningWindow window(folder.Path());
         for (const char* focus : {"drawOrderList", "nudgeDownButton", "exportTileButton"}) {
             SCOPED_TRACE(std::string(keys.name) + " with the focus on " + focus);
@@ -50,7 +50,7 @@ TEST(Keys, CtrlQClosesTheWindowWhateverHasTheFocus)
 
 TEST(Keys, ClosingReleasesTheImages)
 {
-    ProgramFolderFixture folder;
+    LibraryFolderFixture folder;
     folder.AddVariants(Part::Head, {testing::MakeImage(3, 3, 0)});
     folder.SetBackground(testing::MakeImage(96, 96, 0x00FF00));
     RunningWindow window(folder.Path());
@@ -173,7 +173,7 @@ namespace {
 
 TEST(Keys, TheFirstArrowKeyInTheDrawOrderListSelectsTheRowUnderTheCursor)
 {
-    ProgramFolderFixture folder;
+    LibraryFolderFixture folder;
     RunningWindow window(folder.Path());
     window->show();
     QListWidget& list = *DrawOrderListOf(*window);

@@ -12,7 +12,7 @@ namespace {
 
 using testing::MakeImage;
 using testing::PickVariant;
-using testing::ProgramFolderFixture;
+using testing::LibraryFolderFixture;
 using testing::RunningWindow;
 using testing::WriteBmp;
 using testing::WriteBytes;
@@ -23,9 +23,9 @@ struct FreshStart {
     Composition Picks;
     Image Tile{TileSize, TileSize};
 
-    FreshStart(const QString& programFolder, const Composition& picks)
+    FreshStart(const QString& libraryFolder, const Composition& picks)
     {
-        LoadPartStrips(Strips, programFolder);
+        LoadPartStrips(Strips, libraryFolder);
         Picks = MatchPicksToStrips(picks, Strips);
         ComposeTile(Tile, Strips, Picks);
     }
@@ -33,7 +33,7 @@ struct FreshStart {
 
 bool ShowsFreshStart(const MainWindow& window, const Composition& picks)
 {
-    const FreshStart fresh(window.programFolder(), picks);
+    const FreshStart fresh(window.libraryFolder(), picks);
     for (Part part : AllParts) {
         if (!(window.strips()[part].Pixels == fresh.Strips[part].Pixels)
             || window.strips()[part].CellFiles != fresh.Strips[part].CellFiles
@@ -63,40 +63,40 @@ TEST(LiveLibrary, WhatAnEditorDoesToTheFoldersShowsAsAFreshStartWould)
 {
     const struct {
         const char* what;
-        std::function<void(ProgramFolderFixture&)> change;
+        std::function<void(LibraryFolderFixture&)> change;
     } events[] = {
         {"a variant added before the pick",
-         [](ProgramFolderFixture& f) { WriteBmp(f.PartFolder(Part::Head) + "00 new.bmp", MakeImage(3, 3, Green)); }},
+         [](LibraryFolderFixture& f) { WriteBmp(f.PartFolder(Part::Head) + "00 new.bmp", MakeImage(3, 3, Green)); }},
         {"the picked file replaced, taller",
-         [](ProgramFolderFixture& f) { WriteBmp(f.PartFolder(Part::Head) + "02.bmp", MakeImage(5, 20, Green)); }},
+         [](LibraryFolderFixture& f) { WriteBmp(f.PartFolder(Part::Head) + "02.bmp", MakeImage(5, 20, Green)); }},
         {"the picked file replaced through a temporary name",
-         [](ProgramFolderFixture& f) {
+         [](LibraryFolderFixture& f) {
              WriteBmp(f.PartFolder(Part::Head) + ".02.bmp.tmp", MakeImage(4, 4, Green));
              QFile::remove(f.PartFolder(Part::Head) + "02.bmp");
              QFile::rename(f.PartFolder(Part::Head) + ".02.bmp.tmp", f.PartFolder(Part::Head) + "02.bmp");
          }},
-        {"the picked file deleted", [](ProgramFolderFixture& f) { QFile::remove(f.PartFolder(Part::Head) + "02.bmp"); }},
+        {"the picked file deleted", [](LibraryFolderFixture& f) { QFile::remove(f.PartFolder(Part::Head) + "02.bmp"); }},
         {"the picked file renamed",
-         [](ProgramFolderFixture& f) {
+         [](LibraryFolderFixture& f) {
              QFile::rename(f.PartFolder(Part::Head) + "02.bmp", f.PartFolder(Part::Head) + "02 renamed.bmp");
          }},
         {"a half-written file, then finished",
-         [](ProgramFolderFixture& f) {
+         [](LibraryFolderFixture& f) {
              const QByteArray whole = EncodeBmp(MakeImage(6, 6, Green));
              WriteBytes(f.PartFolder(Part::Torso) + "03.bmp", whole.left(40));
              QTest::qWait(50);
              WriteBytes(f.PartFolder(Part::Torso) + "03.bmp", whole);
          }},
         {"a part folder added",
-         [](ProgramFolderFixture& f) {
+         [](LibraryFolderFixture& f) {
              QDir(f.Path()).mkdir("Legs");
              WriteBmp(f.PartFolder(Part::Legs) + "01.bmp", MakeImage(2, 30, Blue));
          }},
-        {"a background added", [](ProgramFolderFixture& f) { f.SetBackground(MakeImage(96, 96, Green)); }},
+        {"a background added", [](LibraryFolderFixture& f) { f.SetBackground(MakeImage(96, 96, Green)); }},
     };
     for (const auto& event : events) {
         SCOPED_TRACE(event.what);
-        ProgramFolderFixture folder;
+        LibraryFolderFixture folder;
         folder.RemovePartFolder(Part::Legs);
         folder.AddVariants(Part::Head, {MakeImage(4, 6, Red), MakeImage(4, 6, Blue)});
         folder.AddVariants(Part::Torso, {MakeImage(8, 5, Blue), MakeImage(8, 5, Red)});
@@ -129,7 +129,7 @@ TEST(LiveLibrary, WhatAnEditorDoesToTheFoldersShowsAsAFreshStartWould)
 
 TEST(LiveLibrary, AFileThatCannotBeReadIsMarkedBesideItsPickerAndNeverInABox)
 {
-    ProgramFolderFixture folder;
+    LibraryFolderFixture folder;
     folder.AddVariants(Part::Robe, {MakeImage(4, 6, Red)});
     RunningWindow window(folder.Path());
     QLabel* mark = window->problemMark(Part::Robe);
@@ -154,7 +154,7 @@ TEST(LiveLibrary, AFileThatCannotBeReadIsMarkedBesideItsPickerAndNeverInABox)
 
 TEST(LiveLibrary, F5ReadsEverythingAgain)
 {
-    ProgramFolderFixture folder;
+    LibraryFolderFixture folder;
     folder.AddVariants(Part::Head, {MakeImage(4, 6, Red)});
     // A folder no watch answers for within the test: only F5 can bring its change in.
     RunningWindow window(folder.Path(), QRect(0, 0, 1920, 1080), std::chrono::hours(1));
@@ -172,7 +172,7 @@ TEST(LiveLibrary, F5ReadsEverythingAgain)
 
 TEST(LiveLibrary, FilesChangingDuringReloadsLeaveNoStaleStrip)
 {
-    ProgramFolderFixture folder;
+    LibraryFolderFixture folder;
     folder.AddVariants(Part::Cloak, {MakeImage(4, 6, Red)});
     RunningWindow window(folder.Path());
     PickVariant(*window, Part::Cloak, 1);

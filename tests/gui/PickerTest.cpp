@@ -13,21 +13,21 @@ using testing::PickVariant;
 using testing::Grab;
 using testing::MakeImage;
 using testing::PixelAt;
-using testing::ProgramFolderFixture;
+using testing::LibraryFolderFixture;
 using testing::RunningWindow;
 using testing::SelectedRowText;
 
 constexpr Rgb Red = 0xFF0000;
 
 // "Head" gets the three variants whose strip is 64×14 with cells 16 wide.
-void AddHeadStrip(ProgramFolderFixture& folder)
+void AddHeadStrip(LibraryFolderFixture& folder)
 {
     folder.AddVariants(Part::Head, {MakeImage(10, 12, 0x102030), MakeImage(14, 8, 0x405060), MakeImage(9, 9, 0x708090)});
 }
 
 TEST(Pickers, PanelAndSurfaceFollowTheStrip)
 {
-    ProgramFolderFixture folder;
+    LibraryFolderFixture folder;
     AddHeadStrip(folder);
     RunningWindow window(folder.Path());
 
@@ -49,7 +49,7 @@ TEST(Pickers, PanelAndSurfaceFollowTheStrip)
 // keeps its place in it and can be scrolled to and clicked.
 TEST(Pickers, TallPickersScrollInTheirColumnAndEachCanBeReached)
 {
-    ProgramFolderFixture folder;
+    LibraryFolderFixture folder;
     for (Part part : AllParts)
         folder.AddVariants(part, {MakeImage(20, 32, 0x224466)});
     RunningWindow window(folder.Path());
@@ -71,7 +71,7 @@ TEST(Pickers, TallPickersScrollInTheirColumnAndEachCanBeReached)
 
 TEST(Pickers, TheColumnScrollsOnlyWhenThePickersDoNotFit)
 {
-    ProgramFolderFixture folder;
+    LibraryFolderFixture folder;
     folder.AddVariants(Part::Head, {MakeImage(20, 32, 0x224466)});
     RunningWindow window(folder.Path());
     EXPECT_FALSE(window->pickerColumn()->verticalScrollBar()->isVisible());
@@ -81,7 +81,7 @@ TEST(Pickers, TheColumnScrollsOnlyWhenThePickersDoNotFit)
 
 TEST(Pickers, AClickPicksTheCellUnderTheMouse)
 {
-    ProgramFolderFixture folder;
+    LibraryFolderFixture folder;
     AddHeadStrip(folder);
     RunningWindow window(folder.Path());
 
@@ -104,7 +104,7 @@ TEST(Pickers, AClickPicksTheCellUnderTheMouse)
 
 TEST(Pickers, RedFrameMarksTheSelectedCell)
 {
-    ProgramFolderFixture folder;
+    LibraryFolderFixture folder;
     AddHeadStrip(folder);
     RunningWindow window(folder.Path());
     VariantPicker* surface = window->picker(Part::Head);
@@ -138,7 +138,7 @@ TEST(Pickers, RedFrameMarksTheSelectedCell)
 // Only the exposed part of a surface is painted, and it must look as it does in a whole repaint.
 TEST(Pickers, RepaintOfAnExposedPartMatchesAWholeRepaint)
 {
-    ProgramFolderFixture folder;
+    LibraryFolderFixture folder;
     std::vector<Image> variants;
     for (int i = 0; i < 40; ++i)
         variants.push_back(MakeImage(7, 5, 0x010101 * (i + 1), [i](int x, int y) {
@@ -162,7 +162,7 @@ TEST(Pickers, RepaintOfAnExposedPartMatchesAWholeRepaint)
 
 TEST(Pickers, AClickSelectsThePartsRowAndRedrawsTheTile)
 {
-    ProgramFolderFixture folder;
+    LibraryFolderFixture folder;
     AddHeadStrip(folder);
     folder.AddVariants(Part::CloakFrontRight, {MakeImage(3, 3, 0x0000AA)});
     RunningWindow window(folder.Path());
@@ -185,7 +185,7 @@ TEST(Pickers, AClickSelectsThePartsRowAndRedrawsTheTile)
 
 TEST(Pickers, ClickOnAnEmptyPickerChangesNothing)
 {
-    ProgramFolderFixture folder;
+    LibraryFolderFixture folder;
     RunningWindow window(folder.Path());
     // An empty surface cannot be clicked by the artist; a stray press must still do nothing.
     QTest::mouseClick(window->picker(Part::ArmRight), Qt::LeftButton, Qt::NoModifier, QPoint(0, 0));
@@ -195,7 +195,7 @@ TEST(Pickers, ClickOnAnEmptyPickerChangesNothing)
 
 TEST(Pickers, LineStepIsOneMagnifiedCellWithinTheScrollBarsRange)
 {
-    ProgramFolderFixture folder;
+    LibraryFolderFixture folder;
     folder.AddVariants(Part::Head, {MakeImage(1, 1, 0)});
     folder.AddVariants(Part::Torso, {MakeImage(16400, 1, 0)});
     RunningWindow window(folder.Path());

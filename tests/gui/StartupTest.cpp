@@ -15,20 +15,20 @@ using testing::Control;
 using testing::DrawOrderListOf;
 using testing::ListRows;
 using testing::MakeImage;
-using testing::ProgramFolderFixture;
+using testing::LibraryFolderFixture;
 using testing::RunningWindow;
 using testing::SelectedRowText;
 using testing::WriteBytes;
 
 TEST(StartUp, CaptionListAndTileAfterAnOrdinaryStart)
 {
-    ProgramFolderFixture folder;
+    LibraryFolderFixture folder;
     folder.AddVariants(Part::Head, {MakeImage(4, 4, 0x112233)});
     RunningWindow window(folder.Path());
 
     EXPECT_EQ(window->windowTitle(), QStringLiteral("Varnhold- Release 1 (12-May-2020)"));
     EXPECT_EQ(QCoreApplication::applicationName(), QStringLiteral("Varnhold"));
-    EXPECT_EQ(window->programFolder(), folder.Path());
+    EXPECT_EQ(window->libraryFolder(), folder.Path());
     EXPECT_EQ(ListRows(*window), QStringList({"Cloak", "Robe", "Torso", "Legs", "Arm left", "Arm right",
                                               "Cloak front left", "Cloak front right", "Item left", "Item right",
                                               "Head"}));
@@ -40,19 +40,19 @@ TEST(StartUp, CaptionListAndTileAfterAnOrdinaryStart)
 
 TEST(StartUp, ProgramFolderGetsExactlyOneSeparator)
 {
-    ProgramFolderFixture folder;
+    LibraryFolderFixture folder;
     QString withoutSeparator = folder.Path();
     withoutSeparator.chop(1);
     for (const QString& given : {withoutSeparator, folder.Path()}) {
         RunningWindow window(given);
-        EXPECT_EQ(window->programFolder(), folder.Path());
+        EXPECT_EQ(window->libraryFolder(), folder.Path());
     }
 }
 
 // Every fixed control against the window's layout table.
 TEST(StartUp, FixedControlsStandWhereTheLayoutPutsThem)
 {
-    ProgramFolderFixture folder;
+    LibraryFolderFixture folder;
     RunningWindow window(folder.Path());
     const MainWindow& w = *window;
 
@@ -81,7 +81,7 @@ TEST(StartUp, FixedControlsStandWhereTheLayoutPutsThem)
         {"drawOrderList", "drawOrderGroup", {16, 24, 137, 177}, {}},
         {"moveBackButton", "drawOrderGroup", {160, 144, 33, 25}, QStringLiteral("\u2191")},
         {"moveForwardButton", "drawOrderGroup", {160, 176, 33, 25}, QStringLiteral("\u2193")},
-        {"openProgramFolderButton", "content", {680, 896, 161, 25}, "Open program folder"},
+        {"openLibraryFolderButton", "content", {680, 896, 161, 25}, "Open program folder"},
         {"exportTileButton", "content", {848, 896, 161, 25}, "Export tile as bitmap"},
     };
     QWidget* content = Control(w, "content");
@@ -114,12 +114,12 @@ TEST(StartUp, FixedControlsStandWhereTheLayoutPutsThem)
 
 TEST(StartUp, TabOrderBeginsInTheDrawingOrderGroup)
 {
-    ProgramFolderFixture folder;
+    LibraryFolderFixture folder;
     RunningWindow window(folder.Path());
     const MainWindow& w = *window;
     const char* names[] = {"drawOrderList",  "moveBackButton",   "moveForwardButton", "nudgeUpButton",
                            "nudgeRightButton", "nudgeDownButton", "nudgeLeftButton",   "resetPositionButton",
-                           "openProgramFolderButton", "exportTileButton"};
+                           "openLibraryFolderButton", "exportTileButton"};
     std::vector<QWidget*> expected;
     for (const char* name : names)
         expected.push_back(Control(w, name));
@@ -137,7 +137,7 @@ TEST(StartUp, TabOrderBeginsInTheDrawingOrderGroup)
 // Whatever cannot be read, start-up runs to its end and says so once, every problem with its path.
 TEST(StartUp, CompletesDespiteMissingFolderBrokenBitmapsAndBackground)
 {
-    ProgramFolderFixture folder;
+    LibraryFolderFixture folder;
     folder.RemovePartFolder(Part::Torso);
     folder.AddVariants(Part::Head, {MakeImage(5, 7, 0x334455)});
     WriteBytes(folder.PartFolder(Part::Head) + "02 broken.bmp", "this is no bitmap");
@@ -172,7 +172,7 @@ TEST(StartUp, CompletesDespiteMissingFolderBrokenBitmapsAndBackground)
 // The report as the artist sees it: one warning box over the open window.
 TEST(StartUp, ProblemsAreShownInOneWarningBox)
 {
-    ProgramFolderFixture folder;
+    LibraryFolderFixture folder;
     folder.RemovePartFolder(Part::Legs);
     folder.RemovePartFolder(Part::Robe);
 
@@ -187,7 +187,7 @@ TEST(StartUp, ProblemsAreShownInOneWarningBox)
     closer.start(5);
 
     MainWindowOptions options;
-    options.ProgramFolder = folder.Path();
+    options.LibraryFolder = folder.Path();
     MainWindow window(std::move(options));
     window.show();
     QTest::qWait(100);
@@ -223,7 +223,7 @@ TEST(StartUp, OnASmallScreenTheWindowFitsAndItsContentScrolls)
     };
     for (const auto& screen : screens) {
         SCOPED_TRACE(std::to_string(screen.area.width()) + "×" + std::to_string(screen.area.height()));
-        testing::ProgramFolderFixture folder;
+        testing::LibraryFolderFixture folder;
         testing::RunningWindow window(folder.Path(), screen.area);
         EXPECT_EQ(window->size(), screen.window);
         EXPECT_TRUE(screen.area.contains(window->geometry()));

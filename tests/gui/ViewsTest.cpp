@@ -10,7 +10,7 @@ using testing::ClickPicker;
 using testing::Grab;
 using testing::MakeImage;
 using testing::PixelAt;
-using testing::ProgramFolderFixture;
+using testing::LibraryFolderFixture;
 using testing::RunningWindow;
 
 constexpr Rgb Grey = 0xAAAAAA;
@@ -37,7 +37,7 @@ struct Views {
 
 TEST(Views, TilePixelAtTheOriginInAllThreeViews)
 {
-    ProgramFolderFixture folder;
+    LibraryFolderFixture folder;
     folder.AddVariants(Part::Head, {WideHead()});
     folder.SetBackground(MakeImage(96, 96, Grass));
     RunningWindow window(folder.Path());
@@ -69,7 +69,7 @@ TEST(Views, TilePixelAtTheOriginInAllThreeViews)
 // on a background.
 TEST(Views, WithoutBackgroundTheScenesShowTheTileOverGrey)
 {
-    ProgramFolderFixture folder;
+    LibraryFolderFixture folder;
     folder.AddVariants(Part::Head, {WideHead()});
     RunningWindow window(folder.Path());
     ClickPicker(*window, Part::Head, 2 * 34 + 1);
@@ -94,7 +94,7 @@ TEST(Views, WithoutBackgroundTheScenesShowTheTileOverGrey)
 
 TEST(Views, BackgroundOtherThan96IsCutOrScaled)
 {
-    ProgramFolderFixture folder;
+    LibraryFolderFixture folder;
     // 192×192: the test view shows its top-left 96×96, the zoomed view all of it at 1×.
     folder.SetBackground(MakeImage(192, 192, Grass, [](int x, int y) { return x >= 96 || y >= 96 ? 0x0000FF : Grass; }));
     RunningWindow window(folder.Path());
@@ -107,7 +107,7 @@ TEST(Views, BackgroundOtherThan96IsCutOrScaled)
 // Where the background is pure white the views show the window's grey, never a tile of before.
 TEST(Views, WhiteBackgroundAreasKeepNoStalePixels)
 {
-    ProgramFolderFixture folder;
+    LibraryFolderFixture folder;
     folder.AddVariants(Part::Head, {WideHead()});
     folder.SetBackground(MakeImage(96, 96, Grass, [](int x, int y) { return x < 48 && y < 48 ? White : Grass; }));
     RunningWindow window(folder.Path());

@@ -23,11 +23,11 @@
 
 namespace varnhold::testing {
 
-// A program folder for one test: the part folders it is given, and nothing the artist owns.
-class ProgramFolderFixture {
+// A library folder for one test: the part folders it is given, and nothing the artist owns.
+class LibraryFolderFixture {
 public:
     // Every part folder, empty, as a fresh installation without variants has them.
-    ProgramFolderFixture()
+    LibraryFolderFixture()
     {
         for (Part part : AllParts)
             folder_.MakeFolder(PartName(part));
@@ -58,11 +58,11 @@ struct RunningWindow {
     std::vector<QString> OpenedFolders;
     std::unique_ptr<MainWindow> Window;
 
-    explicit RunningWindow(const QString& programFolder, const QRect& screenArea = QRect(0, 0, 1920, 1080),
+    explicit RunningWindow(const QString& libraryFolder, const QRect& screenArea = QRect(0, 0, 1920, 1080),
                            std::chrono::milliseconds quietPeriod = std::chrono::milliseconds(250))
     {
         MainWindowOptions options;
-        options.ProgramFolder = programFolder;
+        options.LibraryFolder = libraryFolder;
         options.ScreenArea = screenArea;
         options.QuietPeriod = quietPeriod;
         options.OpenFolder = [this](const QString& folder) { OpenedFolders.push_back(folder); };

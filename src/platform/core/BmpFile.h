@@ -7,40 +7,9 @@
 
 namespace varnhold {
 
-// The largest picture Varnhold will hold in one image, file or strip: 64 Mi pixels (256 MiB).
-// A bitmap that declares more is refused before anything is allocated for it.
-constexpr long long MaxImagePixels = 64LL * 1024 * 1024;
-
-// The messages a failed load or save reports, word for word as the artist reads them. A failed
-// save says first what failed, as these words always have, then which file and the system's reason.
-namespace BmpMessages {
-inline const QString StreamRead = QStringLiteral("Stream read error");
-inline const QString NotValid = QStringLiteral("Bitmap image is not valid");
-inline const QString StreamWrite = QStringLiteral("Stream write error");
-inline QString CannotCreate(const QString& path) { return QStringLiteral("Cannot create file %1").arg(path); }
-// "Cannot create file /art/Tile.bmp: Permission denied"
-inline QString CannotCreate(const QString& path, const QString& reason)
-{
-    return QStringLiteral("%1: %2").arg(CannotCreate(path), reason);
-}
-// "Stream write error" and on the next line "/art/Tile.bmp: No space left on device"
-inline QString StreamWriteIn(const QString& path, const QString& reason)
-{
-    return QStringLiteral("%1\n%2: %3").arg(StreamWrite, path, reason);
-}
-} // namespace BmpMessages
-
-// Loads a Windows BMP file. A 0-byte file is an empty image; anything unreadable throws Error.
-Image LoadBmp(const QString& path);
-// The same, from bytes already read; path only names the file in an error.
+// Decodes the bytes of a Windows BMP file; path only names the file in an error. No bytes are an
+// empty image; anything unreadable throws Error.
 Image DecodeBmp(const QByteArray& bytes, const QString& path);
-// The bytes of a bitmap file, read with LoadBmp's checks and refused for LoadBmp's reasons.
-QByteArray ReadBmpFile(const QString& path);
-// The same for the file named name inside the folder the system holds open as folderHandle;
-// path names it in an error. Opening by the name alone spares the system the walk along the
-// whole path, for each of thousands of variants. A handle below 0 reads path itself.
-QByteArray ReadBmpFileIn(int folderHandle, const QString& name, const QString& path);
-
 // What the headers of a bitmap's bytes say of its picture; bytes DecodeBmp would refuse on their
 // headers are refused here for the same reason. Direct: a plain 24- or 32-bit picture, which
 // DecodeBmp cannot refuse any more and CopyBmpPixels copies straight into a larger image, so

@@ -51,16 +51,6 @@ bool FolderWatcher::Watch(const QString& folder)
     return true;
 }
 
-void FolderWatcher::Unwatch(const QString& folder)
-{
-    const auto found = watchOfFolder_.constFind(folder);
-    if (found == watchOfFolder_.constEnd())
-        return;
-    const int watch = *found;
-    forget(watch);
-    ::inotify_rm_watch(inotify_, watch);
-}
-
 void FolderWatcher::forget(int watch)
 {
     const QString folder = folderOfWatch_.take(watch);

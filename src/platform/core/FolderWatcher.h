@@ -22,7 +22,6 @@ public:
     // Starts watching the folder (named without a trailing separator); true when it is watched.
     // False when it is missing, not a folder, or the system's watch limit is reached.
     bool Watch(const QString& folder);
-    void Unwatch(const QString& folder);
     bool IsWatching(const QString& folder) const { return watchOfFolder_.contains(folder); }
 
 signals:

@@ -130,11 +130,6 @@ Rgb Image::Pixel(int x, int y) const
     return ScanLine(y)[x] & 0xFFFFFF;
 }
 
-bool Image::IsTransparent(int x, int y) const
-{
-    return x >= 0 && y >= 0 && x < Width() && y < Height() && IsKeyPixel(ScanLine(y)[x]);
-}
-
 void Image::SetPixel(int x, int y, Rgb colour)
 {
     if (x < 0 || y < 0 || x >= Width() || y >= Height())

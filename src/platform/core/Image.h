@@ -14,6 +14,10 @@ using Rgb = std::uint32_t;
 // Pure white: the transparent colour of every keyed drawing and the ground of strips and tile.
 constexpr Rgb KeyColour = 0xFFFFFF;
 
+// The largest picture Varnhold will hold in one image, file or strip: 64 Mi pixels (256 MiB).
+// A picture that declares more is refused before anything is allocated for it.
+constexpr long long MaxImagePixels = 64LL * 1024 * 1024;
+
 // How pixels are held: 0xFFRRGGBB, so that pure white, KeyPixel, is transparent in every keyed
 // drawing. Pictures with an alpha channel have transparency of their own and may hold white that
 // is drawn: that white is held as VisibleWhite, the one pixel whose alpha byte is not 0xFF. It
@@ -44,8 +48,6 @@ public:
     void SetSize(int width, int height);
     void FillRect(const Rect& rect, Rgb colour);
     Rgb Pixel(int x, int y) const;
-    // Whether a keyed drawing leaves the pixel out.
-    bool IsTransparent(int x, int y) const;
     void SetPixel(int x, int y, Rgb colour);
 
     // Copies source's pixels inside sourceRect unchanged to the equally sized rectangle at (x, y).

@@ -2,6 +2,7 @@
 
 #include "platform/core/BmpFile.h"
 #include "platform/core/PngFile.h"
+#include "platform/core/PictureBytes.h"
 #include "platform/core/SaveFile.h"
 
 namespace varnhold {
@@ -19,7 +20,7 @@ Image DecodePictureFile(const QByteArray& bytes, const QString& path)
 Image LoadPictureFile(const QString& path)
 {
     // Read with the same care for what lies at the path (a folder, a pipe, a huge file).
-    return DecodePictureFile(ReadBmpFile(path), path);
+    return DecodePictureFile(ReadPictureFile(path), path);
 }
 
 void SaveTile(const Image& tile, const QString& path)

@@ -1,7 +1,7 @@
 #include "platform/core/SaveFile.h"
 
-#include "platform/core/BmpFile.h"
 #include "platform/core/Error.h"
+#include "platform/core/FileMessages.h"
 
 #include <QFile>
 #include <QFileInfo>
@@ -20,7 +20,7 @@ void WriteFileReplacing(const QString& path, const QByteArray& bytes)
     struct stat status {};
     if (::stat(QFile::encodeName(path).constData(), &status) == 0 && S_ISREG(status.st_mode)
         && (status.st_mode & 0222) == 0)
-        throw Error(BmpMessages::CannotCreate(path, QString::fromLocal8Bit(std::strerror(EACCES))), path);
+        throw Error(FileMessages::CannotCreate(path, QString::fromLocal8Bit(std::strerror(EACCES))), path);
     QSaveFile file(path);
     // Never write into the target itself when no file can be made beside it: a failure half-way
     // would leave neither the old file nor the new one.
@@ -32,7 +32,7 @@ void WriteFileReplacing(const QString& path, const QByteArray& bytes)
         // for every other reason, so this one is put the same way.
         const QString reason = QFileInfo(path).isDir() ? QString::fromLocal8Bit(std::strerror(EISDIR))
                                                        : file.errorString();
-        throw Error(BmpMessages::CannotCreate(path, reason), path);
+        throw Error(FileMessages::CannotCreate(path, reason), path);
     }
     // A write the disk cuts short returns what it wrote without an error; only writing the rest
     // gets the system's reason (a full disk, a file-size limit) into errorString().
@@ -47,7 +47,7 @@ void WriteFileReplacing(const QString& path, const QByteArray& bytes)
         const QString reason = file.error() != QFileDevice::NoError ? file.errorString()
                                                                     : QString::fromLocal8Bit(std::strerror(errno));
         file.cancelWriting();
-        throw Error(BmpMessages::StreamWriteIn(path, reason), path);
+        throw Error(FileMessages::StreamWriteIn(path, reason), path);
     }
 }
 

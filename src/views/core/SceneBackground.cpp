@@ -1,4 +1,4 @@
-#include "views/core/TestScene.h"
+#include "views/core/SceneBackground.h"
 
 
 #include <algorithm>
@@ -12,7 +12,7 @@ namespace {
 // 64-bit, as a background may be millions of pixels long.
 int SourceOf(int i, int length)
 {
-    return int(static_cast<long long>(i) * length / TestZoomedSize);
+    return int(static_cast<long long>(i) * length / ZoomedSceneSize);
 }
 
 } // namespace
@@ -24,26 +24,26 @@ SceneBackground PrepareSceneBackground(const Image& background)
         return scene;
     scene.Width = background.Width();
     scene.Height = background.Height();
-    scene.TopLeft = Image(std::min(scene.Width, TestViewSize), std::min(scene.Height, TestViewSize));
+    scene.TopLeft = Image(std::min(scene.Width, SceneViewSize), std::min(scene.Height, SceneViewSize));
     scene.TopLeft.Draw(0, 0, background);
-    scene.Zoomed = Image(TestZoomedSize, TestZoomedSize);
-    for (int row = 0; row < TestZoomedSize; ++row) {
+    scene.Zoomed = Image(ZoomedSceneSize, ZoomedSceneSize);
+    for (int row = 0; row < ZoomedSceneSize; ++row) {
         const std::uint32_t* from = background.ScanLine(SourceOf(row, scene.Height));
         std::uint32_t* to = scene.Zoomed.ScanLine(row);
-        for (int column = 0; column < TestZoomedSize; ++column)
+        for (int column = 0; column < ZoomedSceneSize; ++column)
             to[column] = from[SourceOf(column, scene.Width)];
     }
     return scene;
 }
 
-Image BuildTestScene(const SceneBackground& background, const Image& tile)
+Image BuildScene(const SceneBackground& background, const Image& tile)
 {
     Image scene = background.TopLeft;
-    scene.DrawKeyed(TestTileLeft, TestTileTop, tile);
+    scene.DrawKeyed(SceneTileLeft, SceneTileTop, tile);
     return scene;
 }
 
-Image BuildZoomedTestScene(const SceneBackground& background, const Image& tile)
+Image BuildZoomedScene(const SceneBackground& background, const Image& tile)
 {
     if (background.IsEmpty())
         return {};
@@ -52,22 +52,22 @@ Image BuildZoomedTestScene(const SceneBackground& background, const Image& tile)
         return scene;
     // Zoomed pixels whose scene pixel lies on the tile, inside the background, show the tile's
     // pixel unless it is white; the rest keep the background's.
-    std::array<int, TestZoomedSize> tileColumn{};
-    std::array<int, TestZoomedSize> tileRow{};
-    const int tileRight = std::min(TestTileLeft + tile.Width(), background.Width);
-    const int tileBottom = std::min(TestTileTop + tile.Height(), background.Height);
-    for (int i = 0; i < TestZoomedSize; ++i) {
+    std::array<int, ZoomedSceneSize> tileColumn{};
+    std::array<int, ZoomedSceneSize> tileRow{};
+    const int tileRight = std::min(SceneTileLeft + tile.Width(), background.Width);
+    const int tileBottom = std::min(SceneTileTop + tile.Height(), background.Height);
+    for (int i = 0; i < ZoomedSceneSize; ++i) {
         const int x = SourceOf(i, background.Width);
         const int y = SourceOf(i, background.Height);
-        tileColumn[i] = x >= TestTileLeft && x < tileRight ? x - TestTileLeft : -1;
-        tileRow[i] = y >= TestTileTop && y < tileBottom ? y - TestTileTop : -1;
+        tileColumn[i] = x >= SceneTileLeft && x < tileRight ? x - SceneTileLeft : -1;
+        tileRow[i] = y >= SceneTileTop && y < tileBottom ? y - SceneTileTop : -1;
     }
-    for (int row = 0; row < TestZoomedSize; ++row) {
+    for (int row = 0; row < ZoomedSceneSize; ++row) {
         if (tileRow[row] < 0)
             continue;
         const std::uint32_t* from = tile.ScanLine(tileRow[row]);
         std::uint32_t* to = scene.ScanLine(row);
-        for (int column = 0; column < TestZoomedSize; ++column) {
+        for (int column = 0; column < ZoomedSceneSize; ++column) {
             if (tileColumn[column] < 0)
                 continue;
             const std::uint32_t pixel = from[tileColumn[column]];

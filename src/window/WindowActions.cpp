@@ -70,7 +70,7 @@ void MainWindow::createActions()
     addCommand(QStringLiteral("Open composition…"), {QKeySequence(Qt::CTRL | Qt::Key_O)}, [this] { openComposition(); });
     addCommand(QStringLiteral("Save composition…"), {QKeySequence(Qt::CTRL | Qt::Key_S)}, [this] { saveComposition(); });
     addCommand(QStringLiteral("Export tile as bitmap…"), {QKeySequence(Qt::CTRL | Qt::Key_E)}, [this] { exportTile(); });
-    addCommand(QStringLiteral("Open program folder"), {}, [this] { openProgramFolder(); });
+    addCommand(QStringLiteral("Open program folder"), {}, [this] { openLibraryFolder(); });
     addCommand(QStringLiteral("Read the library again"), {QKeySequence(Qt::Key_F5)}, [this] { reloadLibrary(); });
     separator();
     addCommand(QStringLiteral("Keyboard and mouse"), {QKeySequence(Qt::Key_F1)}, [this] { showShortcuts(); });

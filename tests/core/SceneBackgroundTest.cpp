@@ -1,7 +1,7 @@
 #include "platform/core/BmpFile.h"
 #include "support/BmpBuilder.h"
 #include "support/Fixtures.h"
-#include "views/core/TestScene.h"
+#include "views/core/SceneBackground.h"
 
 #include <gtest/gtest.h>
 
@@ -13,7 +13,7 @@ namespace {
 Image WholeBackgroundScene(const Image& background, const Image& tile)
 {
     Image scene = background;
-    scene.DrawKeyed(TestTileLeft, TestTileTop, tile);
+    scene.DrawKeyed(SceneTileLeft, SceneTileTop, tile);
     return scene;
 }
 
@@ -44,18 +44,18 @@ Image Tile()
 // stretched to 192×192.
 Image OldTestView(const Image& test)
 {
-    Image view(std::min(test.Width(), TestViewSize), std::min(test.Height(), TestViewSize));
+    Image view(std::min(test.Width(), SceneViewSize), std::min(test.Height(), SceneViewSize));
     view.Draw(0, 0, test);
     return view;
 }
 
 Image OldZoomedView(const Image& test)
 {
-    Image view(TestZoomedSize, TestZoomedSize);
-    for (int y = 0; y < TestZoomedSize; ++y)
-        for (int x = 0; x < TestZoomedSize; ++x)
-            view.SetPixel(x, y, test.Pixel(int(static_cast<long long>(x) * test.Width() / TestZoomedSize),
-                                           int(static_cast<long long>(y) * test.Height() / TestZoomedSize)));
+    Image view(ZoomedSceneSize, ZoomedSceneSize);
+    for (int y = 0; y < ZoomedSceneSize; ++y)
+        for (int x = 0; x < ZoomedSceneSize; ++x)
+            view.SetPixel(x, y, test.Pixel(int(static_cast<long long>(x) * test.Width() / ZoomedSceneSize),
+                                           int(static_cast<long long>(y) * test.Height() / ZoomedSceneSize)));
     return view;
 }
 
@@ -69,41 +69,41 @@ void PrintTo(const SizeCase& c, std::ostream* out)
     *out << c.Width << " × " << c.Height;
 }
 
-class TestSceneSize : public ::testing::TestWithParam<SizeCase> {};
+class SceneSize : public ::testing::TestWithParam<SizeCase> {};
 
-TEST_P(TestSceneSize, BothViewsShowExactlyWhatTheyShowedBefore)
+TEST_P(SceneSize, BothViewsShowExactlyWhatTheyShowedBefore)
 {
     const Image background = Background(GetParam().Width, GetParam().Height);
     const SceneBackground scene = PrepareSceneBackground(background);
-    ASSERT_LE(scene.TopLeft.Width(), TestViewSize);
-    ASSERT_LE(scene.TopLeft.Height(), TestViewSize);
-    ASSERT_EQ(scene.Zoomed.Width(), TestZoomedSize);
-    ASSERT_EQ(scene.Zoomed.Height(), TestZoomedSize);
+    ASSERT_LE(scene.TopLeft.Width(), SceneViewSize);
+    ASSERT_LE(scene.TopLeft.Height(), SceneViewSize);
+    ASSERT_EQ(scene.Zoomed.Width(), ZoomedSceneSize);
+    ASSERT_EQ(scene.Zoomed.Height(), ZoomedSceneSize);
     for (const Image& tile : {Tile(), Image(), MakeImage(5, 40, 0x123456)}) {
         const Image test = WholeBackgroundScene(background, tile);
-        EXPECT_TRUE(BuildTestScene(scene, tile) == OldTestView(test));
-        EXPECT_TRUE(BuildZoomedTestScene(scene, tile) == OldZoomedView(test));
+        EXPECT_TRUE(BuildScene(scene, tile) == OldTestView(test));
+        EXPECT_TRUE(BuildZoomedScene(scene, tile) == OldZoomedView(test));
     }
 }
 
 // Exactly the view's size, smaller and larger each way, too small to hold the tile, one pixel,
 // one line, and far wider than tall.
-INSTANTIATE_TEST_SUITE_P(Sizes, TestSceneSize,
+INSTANTIATE_TEST_SUITE_P(Sizes, SceneSize,
                          ::testing::Values(SizeCase{96, 96}, SizeCase{50, 70}, SizeCase{300, 200},
                                            SizeCase{192, 192}, SizeCase{40, 40}, SizeCase{33, 500},
                                            SizeCase{1, 1}, SizeCase{1000, 1}, SizeCase{4097, 3}));
 
-TEST(TestScene, NoBackgroundNoScene)
+TEST(Scene, NoBackgroundNoScene)
 {
     const SceneBackground scene = PrepareSceneBackground(Image());
     EXPECT_TRUE(scene.IsEmpty());
-    EXPECT_TRUE(BuildTestScene(scene, Tile()).IsEmpty());
-    EXPECT_TRUE(BuildZoomedTestScene(scene, Tile()).IsEmpty());
+    EXPECT_TRUE(BuildScene(scene, Tile()).IsEmpty());
+    EXPECT_TRUE(BuildZoomedScene(scene, Tile()).IsEmpty());
 }
 
 // A run-length background of 8192 × 8192, written out in full: what the views keep of it is the
 // same small pair of pictures as for any other, and its pixels are the old views' pixels.
-TEST(TestScene, AHugeBackgroundIsKeptAsLargeAsTheViewsShowIt)
+TEST(Scene, AHugeBackgroundIsKeptAsLargeAsTheViewsShowIt)
 {
     constexpr int Side = 8192;
     // Bands of colours 1 and 2, 256 pixels each, swapping places from row to row.
@@ -126,13 +126,13 @@ TEST(TestScene, AHugeBackgroundIsKeptAsLargeAsTheViewsShowIt)
     ASSERT_EQ(background.Width(), Side);
 
     const SceneBackground scene = PrepareSceneBackground(background);
-    EXPECT_EQ(scene.TopLeft.Width(), TestViewSize);
-    EXPECT_EQ(scene.TopLeft.Height(), TestViewSize);
+    EXPECT_EQ(scene.TopLeft.Width(), SceneViewSize);
+    EXPECT_EQ(scene.TopLeft.Height(), SceneViewSize);
     EXPECT_EQ(scene.Width, Side);
     EXPECT_EQ(scene.Height, Side);
     const Image test = WholeBackgroundScene(background, Tile());
-    EXPECT_TRUE(BuildTestScene(scene, Tile()) == OldTestView(test));
-    EXPECT_TRUE(BuildZoomedTestScene(scene, Tile()) == OldZoomedView(test));
+    EXPECT_TRUE(BuildScene(scene, Tile()) == OldTestView(test));
+    EXPECT_TRUE(BuildZoomedScene(scene, Tile()) == OldZoomedView(test));
 }
 
 } // namespace

@@ -1,4 +1,4 @@
-#include "platform/core/LibraryFolder.h"
+#include "strips/LibraryFolder.h"
 
 #include "catalogue/Catalogue.h"
 #include "platform/core/Error.h"

@@ -5,13 +5,13 @@
 namespace varnhold {
 
 // Where the tile sits on the background: the middle square of a 96×96 background.
-constexpr int TestTileLeft = 32;
-constexpr int TestTileTop = 32;
+constexpr int SceneTileLeft = 32;
+constexpr int SceneTileTop = 32;
 
 // How much of the scene each view shows: the test view the top-left 96×96 at 1×, the zoomed view
 // the whole scene stretched to 192×192.
-constexpr int TestViewSize = 96;
-constexpr int TestZoomedSize = 192;
+constexpr int SceneViewSize = 96;
+constexpr int ZoomedSceneSize = 192;
 
 // The background as the two views show it, kept in place of the background itself, so that
 // holding it and drawing the tile on it cost the same whatever size Background.bmp declares.
@@ -28,10 +28,10 @@ SceneBackground PrepareSceneBackground(const Image& background);
 
 // The test view's picture: the tile's non-white pixels drawn at (32, 32) on the background's
 // top-left corner, cut off at its edges. Empty when there is no background.
-Image BuildTestScene(const SceneBackground& background, const Image& tile);
+Image BuildScene(const SceneBackground& background, const Image& tile);
 
 // The zoomed view's picture, 192×192: pixel for pixel what stretching the background with the
 // tile drawn on it at (32, 32) to 192×192 by nearest neighbour gives. Empty when there is no background.
-Image BuildZoomedTestScene(const SceneBackground& background, const Image& tile);
+Image BuildZoomedScene(const SceneBackground& background, const Image& tile);
 
 } // namespace varnhold

@@ -1,0 +1,32 @@
+#pragma once
+
+#include "catalogue/Part.h"
+#include "platform/core/Image.h"
+
+#include <QString>
+
+#include <cstdint>
+#include <vector>
+
+namespace varnhold {
+
+// One part's variants side by side: cell 0 empty, then each loadable file centred in a cell one
+// pixel wider and taller on every side than the largest variant.
+struct Strip {
+    Image Pixels;
+    // Width of one cell in pixels; 0 means the part has no loaded variant.
+    std::int32_t CellWidth = 0;
+    // The file name (within the part folder) each cell was drawn from; empty for cell 0 and for
+    // the white cells at the end that folders named like pictures leave.
+    std::vector<QString> CellFiles;
+
+    int CellCount() const { return int(CellFiles.size()); }
+    // The file name of the cell, empty when the cell has none or does not exist.
+    QString FileOfCell(int cell) const;
+    // The cell drawn from the named file, or 0 when no cell is.
+    int CellOfFile(const QString& fileName) const;
+};
+
+using PartStrips = PerPart<Strip>;
+
+} // namespace varnhold
