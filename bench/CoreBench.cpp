@@ -94,10 +94,8 @@ PartStrips LoadedStrips(const QString& libraryFolder)
 Composition PickedEverywhere()
 {
     Composition composition;
-    for (Part part : AllParts) {
-        composition.Parts[part].Cell = 1; // the generator's full 32×32 figure
-        composition.Parts[part].Variant = QStringLiteral("variant 0001.bmp");
-    }
+    for (Part part : AllParts)
+        composition.Parts[part].Variant = QStringLiteral("variant 0001.bmp"); // the generator's full 32×32 figure
     return composition;
 }
 
@@ -117,7 +115,7 @@ void OpenComposition(benchmark::State& state, const PartStrips& parts, const QSt
         perOpen.push_back(elapsed.count());
         state.PauseTiming();
         for (Part part : AllParts)
-            if (composition.Parts[part].Cell != 1)
+            if (PickedCell(composition, part, parts[part]) != 1)
                 state.SkipWithError("the opened composition did not find its picks");
         state.ResumeTiming();
     }

@@ -63,7 +63,7 @@ int main(int argc, char** argv)
     LoadPartStrips(strips, libraryFolder);
     Composition composition;
     for (Part part : AllParts)
-        composition.Parts[part].Cell = 1;
+        composition.Parts[part].Variant = strips[part].FileOfCell(1);
     Image tile(TileSize, TileSize);
     ComposeTile(tile, strips, composition);
 

@@ -139,7 +139,7 @@ void Pick(benchmark::State& state, const QString& libraryFolder)
         state.PauseTiming();
         QTest::mouseRelease(surface, Qt::LeftButton, Qt::NoModifier, at);
         const char* fault = nullptr;
-        if (window->composition().Parts[part].Cell != cell)
+        if (window->picker(part)->picked() != cell)
             fault = "the click did not pick the cell under the mouse";
         if (!watched.PaintedPickerAndViews(part))
             fault = "a pick left the picker or a view unpainted";
@@ -173,7 +173,7 @@ void UndoPick(benchmark::State& state, const QString& libraryFolder)
         state.PauseTiming();
         const Part part = parts[undo % parts.size()];
         const int cellsInView = CellsInView(*window, part);
-        const int before = window->composition().Parts[part].Cell;
+        const int before = window->picker(part)->picked();
         window->pickVariant(part, 1 + (undo / int(parts.size())) % cellsInView);
         QCoreApplication::sendPostedEvents(nullptr, QEvent::UpdateRequest);
         watched.Counter.Paints.clear();
@@ -186,7 +186,7 @@ void UndoPick(benchmark::State& state, const QString& libraryFolder)
 
         state.PauseTiming();
         const char* fault = nullptr;
-        if (window->composition().Parts[part].Cell != before)
+        if (window->picker(part)->picked() != before)
             fault = "the undo did not take the pick back";
         if (!watched.PaintedPickerAndViews(part))
             fault = "an undo left the picker or a view unpainted";

@@ -19,13 +19,16 @@ std::int32_t Stepped(std::int32_t value, int by)
 
 } // namespace
 
+int PickedCell(const Composition& composition, Part part, const Strip& strip)
+{
+    return strip.CellOfFile(composition.Parts[part].Variant);
+}
+
 Composition PickCell(Composition composition, Part part, int cell, const Strip& strip)
 {
     if (strip.CellWidth <= 0 || cell < 0)
         return composition;
-    PartChoice& choice = composition.Parts[part];
-    choice.Cell = cell;
-    choice.Variant = strip.FileOfCell(cell);
+    composition.Parts[part].Variant = strip.FileOfCell(cell);
     return composition;
 }
 
@@ -86,7 +89,7 @@ Composition StepPick(Composition composition, Part part, int by, const Strip& st
     for (int cell = 1; cell < strip.CellCount(); ++cell)
         if (!strip.FileOfCell(cell).isEmpty())
             cells.push_back(cell);
-    const int current = composition.Parts[part].Cell;
+    const int current = PickedCell(composition, part, strip);
     auto at = std::lower_bound(cells.begin(), cells.end(), current);
     long long index = at - cells.begin();
     // From a cell without a file, a step forward lands on the next file and a step back on the one before.
@@ -132,18 +135,9 @@ Composition RandomCharacter(Composition composition, const PartStrips& strips,
 
 Composition MatchPicksToStrips(Composition composition, const PartStrips& strips)
 {
-    for (Part part : AllParts) {
-        PartChoice& choice = composition.Parts[part];
-        const Strip& strip = strips[part];
-        if (!choice.Variant.isEmpty()) {
-            choice.Cell = strip.CellOfFile(choice.Variant);
-            if (choice.Cell == 0)
-                choice.Variant.clear();
-        } else if (choice.Cell >= strip.CellCount()) {
-            // A white cell at the end of a strip that has since shrunk.
-            choice.Cell = 0;
-        }
-    }
+    for (Part part : AllParts)
+        if (PickedCell(composition, part, strips[part]) == 0)
+            composition.Parts[part].Variant.clear();
     return composition;
 }
 

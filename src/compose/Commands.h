@@ -14,7 +14,12 @@ enum class Nudge { Up, Right, Down, Left };
 // Back: drawn earlier, so further behind; one row up in the drawing-order list.
 enum class Step { Back, Forward };
 
-// Picks the strip's cell for part; nothing changes for a part without variants.
+// The cell of strip that shows part's pick: 0 when nothing is picked or the picked file is not in
+// the strip.
+int PickedCell(const Composition& composition, Part part, const Strip& strip);
+// Picks the variant in the strip's cell for part. A cell that holds no file (the empty first
+// cell, or a blank one at the end) takes the part off. Nothing changes for a part without
+// variants.
 Composition PickCell(Composition composition, Part part, int cell, const Strip& strip);
 // Moves part one pixel. Offsets are unbounded but stop at the ends of their range instead of
 // wrapping a part to the far side.
@@ -36,8 +41,8 @@ bool IsOptional(Part part);
 Composition RandomCharacter(Composition composition, const PartStrips& strips,
                             const std::function<int(int count)>& random);
 
-// Finds each pick again by its file name in strips just read: the pick follows its file to its
-// new cell, and a part whose file is gone is left empty. Offsets and the order stay.
+// Leaves empty each part whose picked file the strips just read no longer hold; every other pick
+// follows its file wherever it now stands. Offsets and the order stay.
 Composition MatchPicksToStrips(Composition composition, const PartStrips& strips);
 
 // Where part stands in the drawing order, first drawn 0.

@@ -1,6 +1,7 @@
 #include "compose/ComposeTile.h"
 
 #include "catalogue/Catalogue.h"
+#include "compose/Commands.h"
 #include "compose/Composition.h"
 #include "compose/VariantBounds.h"
 #include "platform/core/Image.h"
@@ -13,9 +14,10 @@ void ComposeTile(Image& tile, const PartStrips& strips, const Composition& compo
     for (Part part : composition.Order) {
         const Strip& strip = strips[part];
         const PartChoice& choice = composition.Parts[part];
-        if (strip.CellWidth <= 0 || choice.Cell <= 0)
+        const int cell = PickedCell(composition, part, strip);
+        if (strip.CellWidth <= 0 || cell <= 0)
             continue;
-        const Rect piece = VariantBounds(strip, choice.Cell);
+        const Rect piece = VariantBounds(strip, cell);
         if (piece.IsEmpty())
             continue; // an all-white cell: nothing to draw
 

@@ -11,10 +11,10 @@ namespace varnhold {
 
 // What the artist chose for one part.
 struct PartChoice {
-    // The picked strip cell; 0 is the empty first cell and means the part is not drawn.
-    int Cell = 0;
-    // The file (within the part folder) the picked cell was drawn from, so that the pick can be
-    // found again when the folder is read anew; empty when no file is picked.
+    // The picked variant's file name within the part folder; empty when the part is not drawn.
+    // The only record of the pick: the cell that shows it is looked up in the part's strip as it
+    // is now, so that what the window shows, what is saved and what is exported cannot differ
+    // after the folder is read again.
     QString Variant;
     // Offset from the catalogue position, in pixels, right and down.
     std::int32_t OffsetX = 0;

@@ -19,9 +19,9 @@ using PartStrips = PerPart<Strip>;
 inline const QString CompositionSuffix = QStringLiteral("varnhold");
 
 QByteArray EncodeComposition(const Composition& composition);
-// Reads what EncodeComposition wrote. Picks come back by file name only (cell 0): match them to
-// the strips with MatchPicksToStrips. Unknown keys are ignored; a part the file does not name is
-// empty at (0, 0). Anything else that is not as written throws Error naming path and the fault.
+// Reads what EncodeComposition wrote. A pick names a file the library may no longer hold:
+// MatchPicksToStrips leaves such parts empty. Unknown keys are ignored; a part the file does not
+// name is empty at (0, 0). Anything else that is not as written throws Error naming path and the fault.
 Composition DecodeComposition(const QByteArray& bytes, const QString& path);
 
 // Writes the file through a temporary file moved into place: a failed save keeps the old file.

@@ -185,7 +185,7 @@ Strip AssembleStrip(const QString& folder, Part part, const PartFiles& files, lo
     Strip strip;
     strip.CellWidth = std::int32_t(cellWidth);
     strip.Pixels = memory.MakeWhiteImage(int(stripWidth), int(cellHeight));
-    strip.CellFiles.resize(files.Entries.size() + 1);
+    std::vector<QString> cellFiles(files.Entries.size() + 1);
     int cell = 1;
     for (std::size_t i = 0; i < variants.size(); ++i) {
         if (variants[i].What != Variant::Kind::Loaded)
@@ -198,9 +198,10 @@ Strip AssembleStrip(const QString& folder, Part part, const PartFiles& files, lo
                                                     int(cellWidth), int(cellHeight));
             CopyBmpPixels(variant.Bytes, strip.Pixels, corner.Left, corner.Top);
         }
-        strip.CellFiles[std::size_t(cell)] = files.Entries[i].Name;
+        cellFiles[std::size_t(cell)] = files.Entries[i].Name;
         ++cell;
     }
+    strip.SetCellFiles(std::move(cellFiles));
     return strip;
 }
 

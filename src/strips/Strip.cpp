@@ -2,21 +2,28 @@
 
 namespace varnhold {
 
+void Strip::SetCellFiles(std::vector<QString> files)
+{
+    cellFiles_ = std::move(files);
+    cellOfFile_.clear();
+    cellOfFile_.reserve(qsizetype(cellFiles_.size()));
+    // Cell 0 never holds a file. From the last cell back, so that a name given twice (never in
+    // one folder) keeps its first cell.
+    for (int cell = CellCount() - 1; cell >= 1; --cell)
+        if (!cellFiles_[std::size_t(cell)].isEmpty())
+            cellOfFile_[cellFiles_[std::size_t(cell)]] = cell;
+}
+
 QString Strip::FileOfCell(int cell) const
 {
     if (cell < 0 || cell >= CellCount())
         return {};
-    return CellFiles[std::size_t(cell)];
+    return cellFiles_[std::size_t(cell)];
 }
 
 int Strip::CellOfFile(const QString& fileName) const
 {
-    if (fileName.isEmpty())
-        return 0;
-    for (int cell = 1; cell < CellCount(); ++cell)
-        if (CellFiles[std::size_t(cell)] == fileName)
-            return cell;
-    return 0;
+    return cellOfFile_.value(fileName, 0);
 }
 
 } // namespace varnhold

@@ -3,6 +3,7 @@
 #include "catalogue/Part.h"
 #include "platform/core/Image.h"
 
+#include <QHash>
 #include <QString>
 
 #include <cstdint>
@@ -16,15 +17,22 @@ struct Strip {
     Image Pixels;
     // Width of one cell in pixels; 0 means the part has no loaded variant.
     std::int32_t CellWidth = 0;
-    // The file name (within the part folder) each cell was drawn from; empty for cell 0 and for
-    // the white cells at the end that folders named like pictures leave.
-    std::vector<QString> CellFiles;
 
-    int CellCount() const { return int(CellFiles.size()); }
+    // The file name (within the part folder) each cell was drawn from; empty for cell 0 and for
+    // the white cells at the end that folders named like pictures and unreadable files leave.
+    const std::vector<QString>& CellFiles() const { return cellFiles_; }
+    void SetCellFiles(std::vector<QString> files);
+
+    int CellCount() const { return int(cellFiles_.size()); }
     // The file name of the cell, empty when the cell has none or does not exist.
     QString FileOfCell(int cell) const;
-    // The cell drawn from the named file, or 0 when no cell is.
+    // The cell drawn from the named file, or 0 when no cell is. Looked up on every composition,
+    // so it costs the same for a thousand variants as for ten.
     int CellOfFile(const QString& fileName) const;
+
+private:
+    std::vector<QString> cellFiles_;
+    QHash<QString, int> cellOfFile_;
 };
 
 using PartStrips = PerPart<Strip>;

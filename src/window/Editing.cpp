@@ -35,7 +35,7 @@ void MainWindow::scrollPickIntoView(Part part)
     VariantPicker* picker = pickers_[part];
     if (!picker || picker->cellWidth() <= 0)
         return;
-    const int cellLeft = 2 * picker->cellWidth() * composition().Parts[part].Cell;
+    const int cellLeft = 2 * picker->cellWidth() * PickedCell(composition(), part, strips_[part]);
     pickerPanels_[part]->ensureVisible(cellLeft + picker->cellWidth(), 0, picker->cellWidth() + 1, 0);
     pickerColumn_->ensureWidgetVisible(pickerPanels_[part], 0, 0);
 }

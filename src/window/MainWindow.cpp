@@ -116,7 +116,7 @@ void MainWindow::compositionChanged()
 {
     for (Part part : AllParts)
         if (pickers_[part])
-            pickers_[part]->setPicked(composition().Parts[part].Cell);
+            pickers_[part]->setPicked(PickedCell(composition(), part, strips_[part]));
     showDrawOrder();
     tileChanged();
 }

@@ -241,7 +241,7 @@ void MainWindow::createPicker(Part part)
     auto* picker = new VariantPicker(part);
     picker->setObjectName(QStringLiteral("picker ") + PartName(part));
     picker->setStrip(strip);
-    picker->setPicked(composition().Parts[part].Cell);
+    picker->setPicked(PickedCell(composition(), part, strips_[part]));
     panel->setWidget(picker);
     connect(picker, &VariantPicker::cellClicked, this,
             [this, part](int cell) { RunHandler([&] { pickVariant(part, cell); }); });

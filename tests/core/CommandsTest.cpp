@@ -16,26 +16,28 @@ Strip ThreeCellStrip()
     Strip strip;
     strip.Pixels = Image(16, 4);
     strip.CellWidth = 4;
-    strip.CellFiles = {QString(), "a.bmp", "b.bmp", QString()};
+    strip.SetCellFiles({QString(), "a.bmp", "b.bmp", QString()});
     return strip;
 }
 
-TEST(Commands, PickTakesTheCellAndTheFileItWasDrawnFrom)
+TEST(Commands, APickIsTheFileOfItsCellAndACellWithoutAFileTakesThePartOff)
 {
     const Strip strip = ThreeCellStrip();
+    Composition start;
+    start.Parts[Part::Legs].Variant = "a.bmp";
     const struct {
         int cell;
-        int expectedCell;
         const char* expectedVariant;
-    } cases[] = {{2, 2, "b.bmp"}, {1, 1, "a.bmp"}, {0, 0, ""}, {3, 3, ""}, {-1, 0, ""}};
+        int expectedCell;
+    } cases[] = {{2, "b.bmp", 2}, {1, "a.bmp", 1}, {0, "", 0}, {3, "", 0}, {99, "", 0}, {-1, "a.bmp", 1}};
     for (const auto& c : cases) {
-        const Composition picked = PickCell(Composition{}, Part::Legs, c.cell, strip);
-        EXPECT_EQ(picked.Parts[Part::Legs].Cell, c.expectedCell) << c.cell;
+        const Composition picked = PickCell(start, Part::Legs, c.cell, strip);
         EXPECT_EQ(picked.Parts[Part::Legs].Variant, QString::fromLatin1(c.expectedVariant)) << c.cell;
+        EXPECT_EQ(PickedCell(picked, Part::Legs, strip), c.expectedCell) << c.cell;
         EXPECT_EQ(picked.Parts[Part::Head], PartChoice{});
     }
     // A part without variants cannot be picked.
-    EXPECT_EQ(PickCell(Composition{}, Part::Legs, 1, Strip{}), Composition{});
+    EXPECT_EQ(PickCell(start, Part::Legs, 1, Strip{}), start);
 }
 
 TEST(Commands, NudgesMoveOnePixelAndPutBackReturns)
@@ -96,25 +98,26 @@ TEST(Commands, MovingSwapsWithTheNeighbourAndStopsAtTheEnds)
 TEST(Commands, PicksFollowTheirFilesIntoNewStrips)
 {
     Composition composition;
-    composition.Parts[Part::Head] = {2, "b.bmp", 3, -1};
-    composition.Parts[Part::Torso] = {1, "a.bmp", 0, 0};
-    composition.Parts[Part::Legs] = {3, QString(), 0, 0};
-    composition.Parts[Part::Robe] = {1, "gone.bmp", 1, 1};
+    composition.Parts[Part::Head] = {"b.bmp", 3, -1};
+    composition.Parts[Part::Torso] = {"a.bmp", 0, 0};
+    composition.Parts[Part::Legs] = {QString(), 0, 0};
+    composition.Parts[Part::Robe] = {"gone.bmp", 1, 1};
 
     PartStrips strips;
     strips[Part::Head] = ThreeCellStrip();
-    strips[Part::Head].CellFiles = {QString(), "0 new.bmp", "a.bmp", "b.bmp"};
+    strips[Part::Head].SetCellFiles({QString(), "0 new.bmp", "a.bmp", "b.bmp"});
     strips[Part::Torso] = ThreeCellStrip();
     strips[Part::Legs] = ThreeCellStrip();
-    strips[Part::Legs].CellFiles.pop_back();
     strips[Part::Robe] = ThreeCellStrip();
 
     const Composition matched = MatchPicksToStrips(composition, strips);
-    EXPECT_EQ(matched.Parts[Part::Head], (PartChoice{3, "b.bmp", 3, -1}));
-    EXPECT_EQ(matched.Parts[Part::Torso], (PartChoice{1, "a.bmp", 0, 0}));
-    EXPECT_EQ(matched.Parts[Part::Legs], (PartChoice{0, QString(), 0, 0}));
+    EXPECT_EQ(matched.Parts[Part::Head], (PartChoice{"b.bmp", 3, -1}));
+    EXPECT_EQ(PickedCell(matched, Part::Head, strips[Part::Head]), 3);
+    EXPECT_EQ(matched.Parts[Part::Torso], (PartChoice{"a.bmp", 0, 0}));
+    EXPECT_EQ(PickedCell(matched, Part::Torso, strips[Part::Torso]), 1);
+    EXPECT_EQ(matched.Parts[Part::Legs], (PartChoice{QString(), 0, 0}));
     // The file is gone: the part is left empty and keeps its offset.
-    EXPECT_EQ(matched.Parts[Part::Robe], (PartChoice{0, QString(), 1, 1}));
+    EXPECT_EQ(matched.Parts[Part::Robe], (PartChoice{QString(), 1, 1}));
     EXPECT_EQ(matched.Order, composition.Order);
 }
 
@@ -145,12 +148,17 @@ TEST(Commands, PagingStepsThroughTheVariantsAndStopsAtTheEnds)
 {
     const Strip strip = ThreeCellStrip(); // cells: none, a.bmp, b.bmp, a white cell without a file
     const struct {
-        int from, by, to;
-    } cases[] = {{0, +1, 1}, {1, +1, 2}, {2, +1, 2}, {2, -1, 1}, {1, -1, 0}, {0, -1, 0}, {3, -1, 2}, {3, +1, 2}};
+        const char* from;
+        int by;
+        const char* to;
+    } cases[] = {{"", +1, "a.bmp"},      {"a.bmp", +1, "b.bmp"}, {"b.bmp", +1, "b.bmp"}, {"b.bmp", -1, "a.bmp"},
+                 {"a.bmp", -1, ""},      {"", -1, ""},           {"b.bmp", +5, "b.bmp"}, {"b.bmp", -5, ""},
+                 {"gone.bmp", +1, "a.bmp"}};
     for (const auto& c : cases) {
         Composition start;
-        start.Parts[Part::Robe].Cell = c.from;
-        EXPECT_EQ(StepPick(start, Part::Robe, c.by, strip).Parts[Part::Robe].Cell, c.to) << c.from << " by " << c.by;
+        start.Parts[Part::Robe].Variant = QString::fromLatin1(c.from);
+        EXPECT_EQ(StepPick(start, Part::Robe, c.by, strip).Parts[Part::Robe].Variant, QString::fromLatin1(c.to))
+            << c.from << " by " << c.by;
     }
     EXPECT_EQ(StepPick(Composition{}, Part::Robe, +1, Strip{}), Composition{});
 }
@@ -189,13 +197,12 @@ TEST(Commands, ARandomCharacterPicksOnlyVariantsAndLeavesOnlyOptionalPartsEmpty)
             const PartChoice& picked = random.Parts[part];
             if (part == Part::Legs)
                 continue;
-            // Never the white cell without a file; empty only where a character can do without.
-            EXPECT_NE(picked.Cell, 3);
-            EXPECT_EQ(picked.Variant, strips[part].FileOfCell(picked.Cell));
+            // Only files; empty only where a character can do without.
+            EXPECT_TRUE(QStringList({"", "a.bmp", "b.bmp"}).contains(picked.Variant)) << picked.Variant.toStdString();
             if (!IsOptional(part)) {
-                EXPECT_GT(picked.Cell, 0) << PartNames[part];
+                EXPECT_FALSE(picked.Variant.isEmpty()) << PartNames[part];
             } else if (choice == 0) {
-                EXPECT_EQ(picked.Cell, 0) << PartNames[part];
+                EXPECT_TRUE(picked.Variant.isEmpty()) << PartNames[part];
             }
         }
     }

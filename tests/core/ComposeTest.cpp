@@ -35,8 +35,11 @@ void GiveStrip(Scene& state, Part part, const std::vector<Image>& variants)
         DrawCentred(variants[i], strip, cw * int(i + 1), cw, ch);
     state.strips[part].Pixels = strip;
     state.strips[part].CellWidth = cw;
-    state.strips[part].CellFiles.resize(variants.size() + 1);
-    state.composition.Parts[part].Cell = 1;
+    std::vector<QString> files{QString()};
+    for (std::size_t i = 0; i < variants.size(); ++i)
+        files.push_back(QStringLiteral("%1.bmp").arg(i + 1));
+    state.strips[part].SetCellFiles(files);
+    state.composition.Parts[part].Variant = QStringLiteral("1.bmp");
 }
 
 
@@ -65,7 +68,7 @@ TEST(ComposeTile, NothingPickedGivesAWhiteTile)
 {
     Scene state;
     GiveStrip(state, Part::Head, {MakeImage(4, 4, 0)});
-    state.composition.Parts[Part::Head].Cell = 0;
+    state.composition.Parts[Part::Head].Variant.clear();
     EXPECT_TRUE(Compose(state) == Image(TileSize, TileSize));
 }
 
@@ -155,7 +158,7 @@ TEST(ComposeTile, CellsWithoutInkAreSkipped)
         int cell;
     } cases[] = {{"an all-white variant", 2}, {"a white cell past the last variant", 3}, {"beyond the strip", 1000}};
     for (const auto& c : cases) {
-        state.composition.Parts[Part::Head].Cell = c.cell;
+        state.composition.Parts[Part::Head].Variant = state.strips[Part::Head].FileOfCell(c.cell);
         EXPECT_EQ(VariantBounds(state.strips[Part::Head], c.cell), Rect{}) << c.what;
         EXPECT_TRUE(Compose(state) == Image(TileSize, TileSize)) << c.what;
     }

@@ -17,8 +17,8 @@ using testing::WriteBytes;
 Composition Knight()
 {
     Composition knight;
-    knight.Parts[Part::Head] = {0, "03 black hair and beard.bmp", 0, -1};
-    knight.Parts[Part::Torso] = {0, "ünïcode torso.bmp", 2147483647, -2147483647 - 1};
+    knight.Parts[Part::Head] = {"03 black hair and beard.bmp", 0, -1};
+    knight.Parts[Part::Torso] = {"ünïcode torso.bmp", 2147483647, -2147483647 - 1};
     knight.Parts[Part::Robe].OffsetX = 5;
     knight = MovePart(knight, Part::Head, Step::Back);
     return knight;
@@ -43,7 +43,7 @@ TEST(CompositionFile, WhatTheFileLeavesOutIsEmptyAndUnknownKeysAreIgnored)
     const QByteArray bytes = R"({"format": "varnhold-composition", "version": 1, "comment": "mine",
         "parts": {"Head": {"variant": "a.bmp", "offset": [1, 2], "colour": "red"}, "Tail": {"variant": 3}}})";
     Composition expected;
-    expected.Parts[Part::Head] = {0, "a.bmp", 1, 2};
+    expected.Parts[Part::Head] = {"a.bmp", 1, 2};
     EXPECT_EQ(DecodeComposition(bytes, "x.varnhold"), expected);
 }
 
@@ -103,7 +103,7 @@ TEST(CompositionFile, VariantsTheStripsDoNotHoldAreNamed)
 {
     PartStrips strips;
     strips[Part::Head].CellWidth = 3;
-    strips[Part::Head].CellFiles = {QString(), "a.bmp"};
+    strips[Part::Head].SetCellFiles({QString(), "a.bmp"});
     Composition composition;
     composition.Parts[Part::Head].Variant = "a.bmp";
     composition.Parts[Part::Legs].Variant = "gone.bmp";

@@ -92,8 +92,8 @@ TEST(History, ReplacingTheCurrentCompositionIsNoStep)
     History history;
     history.Commit(NudgePart(history.Current(), Part::Head, Nudge::Down), Part::Head);
     Composition reloaded = history.Current();
-    reloaded.Parts[Part::Torso] = {0, QString(), 0, 0};
-    reloaded.Parts[Part::Legs].Cell = 4;
+    reloaded.Parts[Part::Torso] = {QString(), 0, 0};
+    reloaded.Parts[Part::Legs].Variant = "4.bmp";
     history.ReplaceCurrent(reloaded);
     EXPECT_EQ(history.Current(), reloaded);
     EXPECT_FALSE(history.CanRedo());

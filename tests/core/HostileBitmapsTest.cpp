@@ -138,7 +138,7 @@ std::vector<std::string> CheckStartUp(const HostileLibrary& library)
     for (Part part : AllParts) {
         if (!(strips[part].Pixels == library.ExpectedStrip(part)))
             fault(QStringLiteral("the strip of %1 is not as expected").arg(PartName(part)));
-        composition.Parts[part].Cell = strips[part].CellWidth > 0 ? 1 : 0;
+        composition.Parts[part].Variant = strips[part].FileOfCell(1);
     }
     Image tile(TileSize, TileSize);
     ComposeTile(tile, strips, composition);

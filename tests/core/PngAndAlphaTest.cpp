@@ -102,10 +102,10 @@ TEST(PngAndAlpha, OpaqueWhiteOfAPngIsTrimmedAndComposedAsAColour)
     std::vector<StartupProblem> problems;
     strips[Part::Head] = BuildStrip(head, Part::Head, problems);
     EXPECT_TRUE(problems.empty());
-    EXPECT_EQ(strips[Part::Head].CellFiles, (std::vector<QString>{QString(), "a.png", "b.bmp"}));
+    EXPECT_EQ(strips[Part::Head].CellFiles(), (std::vector<QString>{QString(), "a.png", "b.bmp"}));
 
     Composition composition;
-    composition.Parts[Part::Head].Cell = 1;
+    composition.Parts[Part::Head].Variant = "a.png";
     Image tile(TileSize, TileSize, 0x000000);
     ComposeTile(tile, strips, composition);
     // Centred: (32 - 2) / 2 = 15. The white is drawn over the tile's ground as white, and stays
@@ -311,7 +311,7 @@ TEST(PngAndAlpha, AFolderOfPngsDecodedTogetherKeepsItsOrderAndNamesItsBrokenFile
     for (const auto& [what, cells, told] : {std::tuple{"caller", strip, problems},
                                              std::tuple{"pool", read.Parts[0].NewStrip, read.Parts[0].Problems}}) {
         SCOPED_TRACE(what);
-        EXPECT_EQ(QStringList(cells.CellFiles.begin(), cells.CellFiles.end()).mid(0, expectedCells.size()), expectedCells);
+        EXPECT_EQ(QStringList(cells.CellFiles().begin(), cells.CellFiles().end()).mid(0, expectedCells.size()), expectedCells);
         ASSERT_EQ(told.size(), std::size_t(broken.size()));
         for (std::size_t i = 0; i < told.size(); ++i) {
             EXPECT_EQ(told[i].Path, broken[qsizetype(i)]);

@@ -33,7 +33,7 @@ using testing::WriteBytes;
 void ExpectSameStrip(const Strip& actual, const Strip& expected)
 {
     EXPECT_EQ(actual.CellWidth, expected.CellWidth);
-    EXPECT_EQ(actual.CellFiles, expected.CellFiles);
+    EXPECT_EQ(actual.CellFiles(), expected.CellFiles());
     EXPECT_TRUE(actual.Pixels == expected.Pixels);
 }
 
@@ -308,7 +308,7 @@ struct LiveStrips {
     bool Equal(const PartStrips& fresh) const
     {
         for (Part part : AllParts)
-            if (strips[part].Pixels != fresh[part].Pixels || strips[part].CellFiles != fresh[part].CellFiles)
+            if (strips[part].Pixels != fresh[part].Pixels || strips[part].CellFiles() != fresh[part].CellFiles())
                 return false;
         return true;
     }

@@ -42,7 +42,7 @@ TEST(Strips, VariantsAreCentredInCellsTwoPixelsLargerThanTheLargest)
     ASSERT_EQ(strip.Pixels.Height(), 14);
     // White pixels of a variant are copied too: b's white first column is in the strip as white.
     ExpectStripHolds(strip.Pixels, {{19, 1, a}, {33, 3, b}, {51, 2, c}});
-    EXPECT_EQ(strip.CellFiles, (std::vector<QString>{QString(), "a.bmp", "b.bmp", "c.bmp"}));
+    EXPECT_EQ(strip.CellFiles(), (std::vector<QString>{QString(), "a.bmp", "b.bmp", "c.bmp"}));
 }
 
 TEST(Strips, OnePixelVariantLandsInTheMiddleOfItsCell)
@@ -73,7 +73,7 @@ TEST(Strips, EntriesThatAreNotLoadableTakeNoCellButCount)
     EXPECT_EQ(strip.CellWidth, 4);
     EXPECT_EQ(strip.Pixels.Width(), 24);
     ExpectStripHolds(strip.Pixels, {{5, 1, MakeImage(2, 2, 0xFF0000)}, {9, 1, MakeImage(2, 2, 0x00FF00)}});
-    EXPECT_EQ(strip.CellFiles, (std::vector<QString>{QString(), "1.bmp", "4.bmp", QString(), QString(), QString()}));
+    EXPECT_EQ(strip.CellFiles(), (std::vector<QString>{QString(), "1.bmp", "4.bmp", QString(), QString(), QString()}));
     ASSERT_EQ(problems.size(), 2u);
     EXPECT_EQ(problems[0].OfPart, Part::ArmLeft);
     EXPECT_EQ(problems[0].Path, folder.File("2 broken.bmp"));

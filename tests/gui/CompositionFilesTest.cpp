@@ -117,9 +117,10 @@ TEST(CompositionFiles, AVariantNoLongerThereLeavesItsPartEmptyAndIsNamedOnce)
     window.Answers = {path};
     window.Key(Qt::Key_O);
     const Composition& opened = window.Window->composition();
-    EXPECT_EQ(opened.Parts[Part::Head], (PartChoice{2, "02.bmp", 1, 0}));
-    EXPECT_EQ(opened.Parts[Part::Torso], (PartChoice{0, QString(), 0, 2}));
-    EXPECT_EQ(opened.Parts[Part::ItemRight].Cell, 0);
+    EXPECT_EQ(opened.Parts[Part::Head], (PartChoice{"02.bmp", 1, 0}));
+    EXPECT_EQ(opened.Parts[Part::Torso], (PartChoice{QString(), 0, 2}));
+    EXPECT_EQ(opened.Parts[Part::ItemRight], (PartChoice{QString(), 0, 0}));
+    EXPECT_EQ(window.Window->picker(Part::Head)->picked(), 2);
     ASSERT_EQ(window.Notices.size(), 1u);
     EXPECT_TRUE(window.Notices[0].contains("Torso: 09 gone.bmp")) << window.Notices[0].toStdString();
     EXPECT_TRUE(window.Notices[0].contains("Item right: 07 gone.bmp")) << window.Notices[0].toStdString();

@@ -5,6 +5,7 @@
 namespace varnhold {
 namespace {
 
+using testing::FramedCell;
 using testing::Button;
 using testing::Control;
 using testing::DrawOrderListOf;
@@ -159,8 +160,8 @@ TEST_F(Editing, HeadWalkedToTheTopIsDrawnFirst)
     const QImage preview = testing::Grab(Control(*window, "previewView"));
     EXPECT_EQ(testing::PixelAt(preview, 15 * 8, 9 * 8), TorsoColour);
     // Reordering leaves variants and nudges alone.
-    EXPECT_EQ(window->composition().Parts[Part::Head].Cell, 1);
-    EXPECT_EQ(window->composition().Parts[Part::Torso].Cell, 1);
+    EXPECT_EQ(FramedCell(*window, Part::Head), 1);
+    EXPECT_EQ(FramedCell(*window, Part::Torso), 1);
 }
 
 } // namespace

@@ -10,6 +10,7 @@
 namespace varnhold {
 namespace {
 
+using testing::FramedCell;
 using testing::Button;
 using testing::Control;
 using testing::DrawOrderListOf;
@@ -83,7 +84,7 @@ TEST_F(Keyboard, PageKeysStepThroughTheSelectedPartsVariants)
                    {Qt::Key_PageUp, 2},   {Qt::Key_PageUp, 1},   {Qt::Key_PageUp, 0},   {Qt::Key_PageUp, 0}};
     for (const auto& press : presses) {
         Key(press.key);
-        EXPECT_EQ(Head().Cell, press.cell);
+        EXPECT_EQ(FramedCell(*window, Part::Head), press.cell);
         EXPECT_EQ(window->picker(Part::Head)->picked(), press.cell);
     }
 }
@@ -105,7 +106,7 @@ TEST_F(Keyboard, AFocusedPickerTakesArrowsAndHomeAndShowsItHasTheFocus)
                    {Qt::Key_Left, 0}, {Qt::Key_Right, 1}};
     for (const auto& press : presses) {
         Key(press.key);
-        EXPECT_EQ(Head().Cell, press.cell);
+        EXPECT_EQ(FramedCell(*window, Part::Head), press.cell);
     }
 
     // Tab reaches the pickers after the fixed controls.
@@ -137,7 +138,7 @@ TEST_F(Keyboard, UndoAndRedoTakeBackEveryKindOfChangeAndSelectThePart)
     EXPECT_EQ(window->composition(), Composition{});
 
     Key(Qt::Key_Y, Qt::ControlModifier);
-    EXPECT_EQ(Head().Cell, 2);
+    EXPECT_EQ(FramedCell(*window, Part::Head), 2);
     for (int i = 0; i < 3; ++i)
         Key(Qt::Key_Z, Qt::ControlModifier | Qt::ShiftModifier);
     EXPECT_EQ(window->composition(), last);
@@ -151,11 +152,11 @@ TEST_F(Keyboard, CtrlRMakesACharacterFromTheLibraryAsOneStep)
     Key(Qt::Key_Left, Qt::AltModifier);
     Key(Qt::Key_R, Qt::ControlModifier);
     // The head and the legs cannot be left out; the offsets stay.
-    EXPECT_GT(Head().Cell, 0);
+    EXPECT_GT(FramedCell(*window, Part::Head), 0);
     EXPECT_EQ(Head().OffsetX, -1);
-    EXPECT_EQ(window->composition().Parts[Part::Legs].Cell, 1);
+    EXPECT_EQ(FramedCell(*window, Part::Legs), 1);
     Key(Qt::Key_Z, Qt::ControlModifier);
-    EXPECT_EQ(Head().Cell, 0);
+    EXPECT_EQ(FramedCell(*window, Part::Head), 0);
     EXPECT_EQ(Head().OffsetX, -1);
 }
 

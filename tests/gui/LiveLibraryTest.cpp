@@ -1,11 +1,11 @@
 #include "WindowFixture.h"
 
-#include "compose/ComposeTile.h"
-#include "strips/PartStrips.h"
 
 #include <QLabel>
 
+#include <algorithm>
 #include <functional>
+#include <map>
 
 namespace varnhold {
 namespace {
@@ -17,82 +17,83 @@ using testing::RunningWindow;
 using testing::WriteBmp;
 using testing::WriteBytes;
 
-// What a fresh start on the same folders with the same picks shows: its strips and its tile.
-struct FreshStart {
-    PartStrips Strips;
-    Composition Picks;
-    Image Tile{TileSize, TileSize};
-
-    FreshStart(const QString& libraryFolder, const Composition& picks)
-    {
-        LoadPartStrips(Strips, libraryFolder);
-        Picks = MatchPicksToStrips(picks, Strips);
-        ComposeTile(Tile, Strips, Picks);
-    }
-};
-
-bool ShowsFreshStart(const MainWindow& window, const Composition& picks)
-{
-    const FreshStart fresh(window.libraryFolder(), picks);
-    for (Part part : AllParts) {
-        if (!(window.strips()[part].Pixels == fresh.Strips[part].Pixels)
-            || window.strips()[part].CellFiles != fresh.Strips[part].CellFiles
-            || window.picker(part)->picked() != fresh.Picks.Parts[part].Cell
-            || window.picker(part)->height() != 2 * fresh.Strips[part].Pixels.Height())
-            return false;
-    }
-    return window.composition() == fresh.Picks && window.tileImage() == fresh.Tile;
-}
-
-// Waits, with the event loop running, until the window shows what a fresh start would.
-bool WaitForFreshStart(const MainWindow& window, const Composition& picks)
-{
-    for (int waited = 0; waited < 30000; waited += 20) {
-        if (ShowsFreshStart(window, picks))
-            return true;
-        QTest::qWait(20);
-    }
-    return ShowsFreshStart(window, picks);
-}
-
 constexpr Rgb Red = 0xCC2222;
 constexpr Rgb Blue = 0x2222CC;
 constexpr Rgb Green = 0x22CC22;
 
+using Cells = std::vector<QString>;
+
+// Waits, with the event loop running, until done holds; false when it never did.
+bool WaitUntil(const std::function<bool()>& done)
+{
+    for (int waited = 0; waited < 30000; waited += 20) {
+        if (done())
+            return true;
+        QTest::qWait(20);
+    }
+    return done();
+}
+
+// A tile pixel the window must show, and its colour.
+struct Probe {
+    int X, Y;
+    Rgb Colour;
+};
+
 TEST(LiveLibrary, WhatAnEditorDoesToTheFoldersShowsAsAFreshStartWould)
 {
+    // Before every event: Head 01.bmp red and 02.bmp blue, both 4×6, with 02.bmp picked (drawn
+    // centred at x 14, rows 0–5); Torso 01.bmp blue and 02.bmp red, 8×5, 01.bmp picked and
+    // nudged one pixel down (x 12, rows 9–13); no Legs folder.
     const struct {
         const char* what;
         std::function<void(LibraryFolderFixture&)> change;
+        Cells headCells;
+        const char* headPick;
+        int headFramed;
+        Cells torsoCells;
+        std::vector<Probe> tile;
     } events[] = {
         {"a variant added before the pick",
-         [](LibraryFolderFixture& f) { WriteBmp(f.PartFolder(Part::Head) + "00 new.bmp", MakeImage(3, 3, Green)); }},
+         [](LibraryFolderFixture& f) { WriteBmp(f.PartFolder(Part::Head) + "00 new.bmp", MakeImage(3, 3, Green)); },
+         {"", "00 new.bmp", "01.bmp", "02.bmp"}, "02.bmp", 3, {"", "01.bmp", "02.bmp"},
+         {{14, 0, Blue}, {17, 5, Blue}, {12, 9, Blue}}},
         {"the picked file replaced, taller",
-         [](LibraryFolderFixture& f) { WriteBmp(f.PartFolder(Part::Head) + "02.bmp", MakeImage(5, 20, Green)); }},
+         [](LibraryFolderFixture& f) { WriteBmp(f.PartFolder(Part::Head) + "02.bmp", MakeImage(5, 20, Green)); },
+         {"", "01.bmp", "02.bmp"}, "02.bmp", 2, {"", "01.bmp", "02.bmp"},
+         {{13, 0, Green}, {13, 19, Green}, {17, 19, Green}, {12, 9, Blue}}},
         {"the picked file replaced through a temporary name",
          [](LibraryFolderFixture& f) {
              WriteBmp(f.PartFolder(Part::Head) + ".02.bmp.tmp", MakeImage(4, 4, Green));
              QFile::remove(f.PartFolder(Part::Head) + "02.bmp");
              QFile::rename(f.PartFolder(Part::Head) + ".02.bmp.tmp", f.PartFolder(Part::Head) + "02.bmp");
-         }},
-        {"the picked file deleted", [](LibraryFolderFixture& f) { QFile::remove(f.PartFolder(Part::Head) + "02.bmp"); }},
+         },
+         {"", "01.bmp", "02.bmp"}, "02.bmp", 2, {"", "01.bmp", "02.bmp"},
+         {{14, 0, Green}, {14, 3, Green}, {14, 4, KeyColour}}},
+        {"the picked file deleted", [](LibraryFolderFixture& f) { QFile::remove(f.PartFolder(Part::Head) + "02.bmp"); },
+         {"", "01.bmp"}, "", 0, {"", "01.bmp", "02.bmp"}, {{14, 0, KeyColour}, {12, 9, Blue}}},
         {"the picked file renamed",
          [](LibraryFolderFixture& f) {
              QFile::rename(f.PartFolder(Part::Head) + "02.bmp", f.PartFolder(Part::Head) + "02 renamed.bmp");
-         }},
+         },
+         {"", "01.bmp", "02 renamed.bmp"}, "", 0, {"", "01.bmp", "02.bmp"}, {{14, 0, KeyColour}, {12, 9, Blue}}},
         {"a half-written file, then finished",
          [](LibraryFolderFixture& f) {
              const QByteArray whole = EncodeBmp(MakeImage(6, 6, Green));
-             WriteBytes(f.PartFolder(Part::Torso) + "03.bmp", whole.left(40));
+             WriteBytes(f.PartFolder(Part::Torso) + "00.bmp", whole.left(40));
              QTest::qWait(50);
-             WriteBytes(f.PartFolder(Part::Torso) + "03.bmp", whole);
-         }},
+             WriteBytes(f.PartFolder(Part::Torso) + "00.bmp", whole);
+         },
+         {"", "01.bmp", "02.bmp"}, "02.bmp", 2, {"", "00.bmp", "01.bmp", "02.bmp"},
+         {{14, 0, Blue}, {12, 9, Blue}, {19, 13, Blue}}},
         {"a part folder added",
          [](LibraryFolderFixture& f) {
              QDir(f.Path()).mkdir("Legs");
              WriteBmp(f.PartFolder(Part::Legs) + "01.bmp", MakeImage(2, 30, Blue));
-         }},
-        {"a background added", [](LibraryFolderFixture& f) { f.SetBackground(MakeImage(96, 96, Green)); }},
+         },
+         {"", "01.bmp", "02.bmp"}, "02.bmp", 2, {"", "01.bmp", "02.bmp"}, {{14, 0, Blue}, {15, 17, KeyColour}}},
+        {"a background added", [](LibraryFolderFixture& f) { f.SetBackground(MakeImage(96, 96, Green)); },
+         {"", "01.bmp", "02.bmp"}, "02.bmp", 2, {"", "01.bmp", "02.bmp"}, {{14, 0, Blue}, {12, 9, Blue}}},
     };
     for (const auto& event : events) {
         SCOPED_TRACE(event.what);
@@ -104,23 +105,34 @@ TEST(LiveLibrary, WhatAnEditorDoesToTheFoldersShowsAsAFreshStartWould)
         PickVariant(*window, Part::Head, 2);
         PickVariant(*window, Part::Torso, 1);
         QTest::mouseClick(window->findChild<QPushButton*>("nudgeDownButton"), Qt::LeftButton);
-        const Composition picks = window->composition();
-        ASSERT_TRUE(ShowsFreshStart(*window, picks));
+        ASSERT_EQ(window->tileImage().Pixel(14, 0), Blue);
 
         event.change(folder);
-        EXPECT_TRUE(WaitForFreshStart(*window, picks));
-        EXPECT_EQ(window->composition().Parts[Part::Torso].OffsetY, 1);
-        if (QString(event.what) == "a background added") {
-            for (int waited = 0; waited < 30000 && window->sceneBackground().IsEmpty(); waited += 20)
-                QTest::qWait(20);
-            EXPECT_FALSE(window->sceneBackground().IsEmpty());
-        }
-        // The pickers below moved as a fresh start would have placed them.
-        for (Part part : AllParts)
+        const bool legsAdded = QString(event.what) == "a part folder added";
+        EXPECT_TRUE(WaitUntil([&] {
+            return window->strips()[Part::Head].CellFiles() == event.headCells
+                   && window->strips()[Part::Torso].CellFiles() == event.torsoCells
+                   && (!legsAdded || window->strips()[Part::Legs].CellFiles() == Cells{"", "01.bmp"})
+                   && std::all_of(event.tile.begin(), event.tile.end(), [&](const Probe& probe) {
+                          return window->tileImage().Pixel(probe.X, probe.Y) == probe.Colour;
+                      });
+        }));
+        EXPECT_EQ(window->composition().Parts[Part::Head].Variant, QString::fromLatin1(event.headPick));
+        EXPECT_EQ(window->picker(Part::Head)->picked(), event.headFramed);
+        EXPECT_EQ(window->composition().Parts[Part::Torso], (PartChoice{"01.bmp", 0, 1}));
+        for (const Probe& probe : event.tile)
+            EXPECT_EQ(window->tileImage().Pixel(probe.X, probe.Y), probe.Colour) << probe.X << ", " << probe.Y;
+        if (QString(event.what) == "a background added")
+            EXPECT_TRUE(WaitUntil([&] { return !window->sceneBackground().IsEmpty(); }));
+        // The pickers below moved as a fresh start would have placed them: each 16 pixels below
+        // the one above, each twice its strip's height.
+        for (Part part : AllParts) {
+            EXPECT_EQ(window->picker(part)->height(), 2 * window->strips()[part].Pixels.Height());
             if (part != Part::Head) {
                 EXPECT_EQ(window->pickerPanel(part)->y(),
                           window->pickerPanel(AllParts[std::size_t(part) - 1])->geometry().bottom() + 1 + 16);
             }
+        }
         // A reload is no step to undo: undo takes back the nudge.
         QTest::keyClick(window.Window.get(), Qt::Key_Z, Qt::ControlModifier);
         EXPECT_EQ(window->composition().Parts[Part::Torso].OffsetY, 0);
@@ -149,7 +161,7 @@ TEST(LiveLibrary, AFileThatCannotBeReadIsMarkedBesideItsPickerAndNeverInABox)
     for (int waited = 0; waited < 30000 && mark->isVisible(); waited += 20)
         QTest::qWait(20);
     EXPECT_FALSE(mark->isVisible());
-    EXPECT_EQ(window->strips()[Part::Robe].CellFiles.size(), 3u);
+    EXPECT_EQ(window->strips()[Part::Robe].CellFiles().size(), 3u);
 }
 
 TEST(LiveLibrary, F5ReadsEverythingAgain)
@@ -161,30 +173,59 @@ TEST(LiveLibrary, F5ReadsEverythingAgain)
     window->activateWindow();
     ASSERT_TRUE(QTest::qWaitForWindowActive(window.Window.get()));
     PickVariant(*window, Part::Head, 1);
-    const Composition picks = window->composition();
     WriteBmp(folder.PartFolder(Part::Head) + "01.bmp", MakeImage(4, 6, Green));
     QTest::qWait(300);
-    EXPECT_FALSE(ShowsFreshStart(*window, picks));
+    EXPECT_EQ(window->tileImage().Pixel(14, 0), Red);
     QTest::keyClick(window.Window.get(), Qt::Key_F5);
-    EXPECT_TRUE(WaitForFreshStart(*window, picks));
-    EXPECT_EQ(window->tileImage().Pixel(14, 0), Green);
+    EXPECT_TRUE(WaitUntil([&] { return window->tileImage().Pixel(14, 0) == Green; }));
+    EXPECT_EQ(window->composition().Parts[Part::Head].Variant, "01.bmp");
 }
 
 TEST(LiveLibrary, FilesChangingDuringReloadsLeaveNoStaleStrip)
 {
     LibraryFolderFixture folder;
-    folder.AddVariants(Part::Cloak, {MakeImage(4, 6, Red)});
+    const QString cloak = folder.PartFolder(Part::Cloak);
+    // Never touched below, and last in the listing, so its pick and cell follow from the rest.
+    WriteBmp(cloak + "99 kept.bmp", MakeImage(4, 6, Red));
     RunningWindow window(folder.Path());
     PickVariant(*window, Part::Cloak, 1);
-    const Composition picks = window->composition();
+    ASSERT_EQ(window->composition().Parts[Part::Cloak].Variant, "99 kept.bmp");
+
+    // What the folder holds at the end, by name: each file's width and colour as last written.
+    std::map<QString, std::pair<int, Rgb>> onDisk{{"99 kept.bmp", {4, Red}}};
     for (int i = 0; i < 30; ++i) {
-        WriteBmp(folder.PartFolder(Part::Cloak) + QStringLiteral("%1.bmp").arg(i % 7, 2, 10, QLatin1Char('0')),
-                 MakeImage(3 + i % 5, 4, Rgb(0x101010 * (i % 9 + 1))));
-        if (i % 3 == 0)
-            QFile::remove(folder.PartFolder(Part::Cloak) + QStringLiteral("%1.bmp").arg((i + 3) % 7, 2, 10, QLatin1Char('0')));
+        const QString written = QStringLiteral("%1.bmp").arg(i % 7, 2, 10, QLatin1Char('0'));
+        const int width = 3 + i % 5;
+        const Rgb colour = Rgb(0x101010 * (i % 9 + 1));
+        WriteBmp(cloak + written, MakeImage(width, 4, colour));
+        onDisk[written] = {width, colour};
+        if (i % 3 == 0) {
+            const QString removed = QStringLiteral("%1.bmp").arg((i + 3) % 7, 2, 10, QLatin1Char('0'));
+            QFile::remove(cloak + removed);
+            onDisk.erase(removed);
+        }
         QTest::qWait(i % 4 == 0 ? 120 : 10);
     }
-    EXPECT_TRUE(WaitForFreshStart(*window, picks));
+    Cells expectedCells{""};
+    for (const auto& [name, variant] : onDisk)
+        expectedCells.push_back(name);
+    EXPECT_TRUE(WaitUntil([&] {
+        const Strip& strip = window->strips()[Part::Cloak];
+        if (strip.CellFiles() != expectedCells)
+            return false;
+        // Every cell shows its file as last written: its colour in the cell's middle column.
+        int cell = 1;
+        for (const auto& [name, variant] : onDisk) {
+            const int middle = cell * strip.CellWidth + strip.CellWidth / 2;
+            if (strip.Pixels.Pixel(middle, strip.Pixels.Height() / 2) != variant.second)
+                return false;
+            ++cell;
+        }
+        return true;
+    }));
+    EXPECT_EQ(window->composition().Parts[Part::Cloak].Variant, "99 kept.bmp");
+    EXPECT_EQ(window->picker(Part::Cloak)->picked(), int(onDisk.size()));
+    EXPECT_EQ(window->tileImage().Pixel(14, 8), Red);
 }
 
 } // namespace

@@ -5,6 +5,7 @@
 namespace varnhold {
 namespace {
 
+using testing::FramedCell;
 using testing::Button;
 using testing::Control;
 using testing::DrawOrderListOf;
@@ -65,7 +66,7 @@ TEST(Pickers, TallPickersScrollInTheirColumnAndEachCanBeReached)
         const QRect onScreen(panel->mapTo(column->viewport(), QPoint(0, 0)), panel->size());
         EXPECT_TRUE(column->viewport()->rect().contains(onScreen));
         PickVariant(*window, part, 1);
-        EXPECT_EQ(window->composition().Parts[part].Cell, 1);
+        EXPECT_EQ(FramedCell(*window, part), 1);
     }
 }
 
@@ -98,7 +99,7 @@ TEST(Pickers, AClickPicksTheCellUnderTheMouse)
                   {0, 5, Qt::MiddleButton, Qt::ControlModifier, 0}};
     for (const auto& click : clicks) {
         QTest::mouseClick(window->picker(Part::Head), click.button, click.modifiers, QPoint(click.x, click.y));
-        EXPECT_EQ(window->composition().Parts[Part::Head].Cell, click.cell) << "x = " << click.x;
+        EXPECT_EQ(FramedCell(*window, Part::Head), click.cell) << "x = " << click.x;
     }
 }
 
@@ -189,7 +190,7 @@ TEST(Pickers, ClickOnAnEmptyPickerChangesNothing)
     RunningWindow window(folder.Path());
     // An empty surface cannot be clicked by the artist; a stray press must still do nothing.
     QTest::mouseClick(window->picker(Part::ArmRight), Qt::LeftButton, Qt::NoModifier, QPoint(0, 0));
-    EXPECT_EQ(window->composition().Parts[Part::ArmRight].Cell, 0);
+    EXPECT_EQ(FramedCell(*window, Part::ArmRight), 0);
     EXPECT_EQ(SelectedRowText(*window), QString());
 }
 

@@ -99,6 +99,12 @@ inline DrawOrderList* DrawOrderListOf(const MainWindow& window)
     return Control<DrawOrderList>(window, "drawOrderList");
 }
 
+// The cell the part's picker frames.
+inline int FramedCell(const MainWindow& window, Part part)
+{
+    return window.picker(part)->picked();
+}
+
 // Clicks a picker at surface coordinate x, as the artist would.
 inline void ClickPicker(MainWindow& window, Part part, int x)
 {
