@@ -1,5 +1,6 @@
 #include "compose/Commands.h"
 
+#include "palettes/Palettes.h"
 #include "strips/Strip.h"
 
 #include <algorithm>
@@ -138,6 +139,35 @@ Composition MatchPicksToStrips(Composition composition, const PartStrips& strips
     for (Part part : AllParts)
         if (PickedCell(composition, part, strips[part]) == 0)
             composition.Parts[part].Variant.clear();
+    return composition;
+}
+
+Composition DropMissingPalettes(Composition composition, const LibraryPalettes& palettes)
+{
+    for (Part part : AllParts) {
+        QString& palette = composition.Parts[part].Palette;
+        if (!palette.isEmpty() && !palettes.Parts[part].Find(palette))
+            palette.clear();
+    }
+    std::erase_if(composition.Ramps, [&](const auto& chosen) {
+        const Ramp* ramp = palettes.FindRamp(chosen.first);
+        return !ramp || !ramp->Set.Find(chosen.second);
+    });
+    return composition;
+}
+
+Composition ChoosePalette(Composition composition, Part part, const QString& palette)
+{
+    composition.Parts[part].Palette = palette;
+    return composition;
+}
+
+Composition ChooseRampPalette(Composition composition, const QString& ramp, const QString& palette)
+{
+    if (palette.isEmpty())
+        composition.Ramps.erase(ramp);
+    else
+        composition.Ramps[ramp] = palette;
     return composition;
 }
 

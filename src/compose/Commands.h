@@ -6,6 +6,7 @@
 
 namespace varnhold {
 
+struct LibraryPalettes;
 struct Strip;
 template <typename T> class PerPart;
 using PartStrips = PerPart<Strip>;
@@ -44,6 +45,13 @@ Composition RandomCharacter(Composition composition, const PartStrips& strips,
 // Leaves empty each part whose picked file the strips just read no longer hold; every other pick
 // follows its file wherever it now stands. Offsets and the order stay.
 Composition MatchPicksToStrips(Composition composition, const PartStrips& strips);
+
+// Leaves as drawn each part and ramp whose chosen palette the library no longer offers.
+Composition DropMissingPalettes(Composition composition, const LibraryPalettes& palettes);
+// Chooses the part's palette by name; empty for as drawn.
+Composition ChoosePalette(Composition composition, Part part, const QString& palette);
+// Chooses the ramp's palette by name; empty for as drawn.
+Composition ChooseRampPalette(Composition composition, const QString& ramp, const QString& palette);
 
 // Where part stands in the drawing order, first drawn 0.
 int DrawOrderRow(const DrawOrder& order, Part part);

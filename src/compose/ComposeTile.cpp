@@ -4,11 +4,20 @@
 #include "compose/Commands.h"
 #include "compose/Composition.h"
 #include "compose/VariantBounds.h"
+#include "palettes/Palettes.h"
+#include "palettes/Recolouring.h"
 #include "platform/core/Image.h"
 
 namespace varnhold {
 
 void ComposeTile(Image& tile, const PartStrips& strips, const Composition& composition)
+{
+    static const LibraryPalettes noPalettes;
+    ComposeTile(tile, strips, composition, noPalettes);
+}
+
+void ComposeTile(Image& tile, const PartStrips& strips, const Composition& composition,
+                 const LibraryPalettes& palettes)
 {
     tile.FillRect(tile.Bounds(), KeyColour);
     for (Part part : composition.Order) {
@@ -27,9 +36,17 @@ void ComposeTile(Image& tile, const PartStrips& strips, const Composition& compo
         const long long y = static_cast<long long>(BaseY[part]) + choice.OffsetY;
         if (x < -piece.Width() || x > tile.Width() || y < -piece.Height() || y > tile.Height())
             continue; // wholly off the tile
-        // Drawn straight from the strip: the piece is the strip's pixels inside the box, so a
-        // copy of them would change nothing but the time a click takes.
-        tile.DrawKeyed(int(x), int(y), strip.Pixels, piece);
+        const Recolouring recolouring = PartRecolouring(composition, part, palettes);
+        if (recolouring.IsEmpty()) {
+            // Drawn straight from the strip: the piece is the strip's pixels inside the box, so a
+            // copy of them would change nothing but the time a click takes.
+            tile.DrawKeyed(int(x), int(y), strip.Pixels, piece);
+            continue;
+        }
+        Image recoloured(piece.Width(), piece.Height());
+        recoloured.CopyRect(0, 0, strip.Pixels, piece);
+        Recolour(recoloured, recoloured.Bounds(), recolouring);
+        tile.DrawKeyed(int(x), int(y), recoloured);
     }
 }
 

@@ -6,6 +6,7 @@
 #include <QString>
 
 #include <cstdint>
+#include <map>
 
 namespace varnhold {
 
@@ -19,15 +20,21 @@ struct PartChoice {
     // Offset from the catalogue position, in pixels, right and down.
     std::int32_t OffsetX = 0;
     std::int32_t OffsetY = 0;
+    // The name of the part's own palette the variant is recoloured with; empty when it is drawn
+    // as drawn.
+    QString Palette;
 
     friend bool operator==(const PartChoice&, const PartChoice&) = default;
 };
 
-// Everything the artist edits: a pick and an offset for each part, and the order they are drawn
-// in. A plain value: every editing command takes one and gives the next.
+// Everything the artist edits: a pick, a palette and an offset for each part, the order they are
+// drawn in, and the palettes of the character's ramps. A plain value: every editing command takes one and gives the next.
 struct Composition {
     PerPart<PartChoice> Parts;
     DrawOrder Order = DefaultDrawOrder();
+    // The palette chosen for each of the character's ramps, by ramp name; a ramp not named is as
+    // drawn.
+    std::map<QString, QString> Ramps;
 
     friend bool operator==(const Composition&, const Composition&) = default;
 };

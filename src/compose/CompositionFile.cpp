@@ -2,6 +2,7 @@
 
 #include "platform/core/Error.h"
 #include "platform/core/SaveFile.h"
+#include "palettes/Palettes.h"
 #include "strips/Strip.h"
 
 #include <QFile>
@@ -47,6 +48,11 @@ PartChoice DecodeChoice(const QJsonValue& value, const QString& path, const QStr
         choice.Variant = variant.toString();
     else if (!variant.isNull() && !variant.isUndefined())
         Refuse(path, QStringLiteral("%1 → \"variant\" must be a file name or null").arg(where));
+    const QJsonValue palette = object.value(QStringLiteral("palette"));
+    if (palette.isString())
+        choice.Palette = palette.toString();
+    else if (!palette.isNull() && !palette.isUndefined())
+        Refuse(path, QStringLiteral("%1 → \"palette\" must be a palette's name or null").arg(where));
     const QJsonValue offset = object.value(QStringLiteral("offset"));
     if (!offset.isUndefined()) {
         const QJsonArray pair = offset.toArray();
@@ -76,6 +82,22 @@ DrawOrder DecodeDrawOrder(const QJsonValue& value, const QString& path)
     return order;
 }
 
+std::map<QString, QString> DecodeRamps(const QJsonValue& value, const QString& path)
+{
+    std::map<QString, QString> ramps;
+    if (value.isUndefined() || value.isNull())
+        return ramps;
+    if (!value.isObject())
+        Refuse(path, QStringLiteral("\"ramps\" must be an object"));
+    const QJsonObject object = value.toObject();
+    for (auto entry = object.begin(); entry != object.end(); ++entry) {
+        if (!entry.value().isString())
+            Refuse(path, QStringLiteral("\"ramps\" → \"%1\" must be a palette's name").arg(entry.key()));
+        ramps[entry.key()] = entry.value().toString();
+    }
+    return ramps;
+}
+
 } // namespace
 
 QByteArray EncodeComposition(const Composition& composition)
@@ -86,6 +108,9 @@ QByteArray EncodeComposition(const Composition& composition)
         QJsonObject entry;
         entry.insert(QStringLiteral("variant"), choice.Variant.isEmpty() ? QJsonValue() : QJsonValue(choice.Variant));
         entry.insert(QStringLiteral("offset"), QJsonArray{choice.OffsetX, choice.OffsetY});
+        // Only when chosen, so that a composition without palettes is written as it always was.
+        if (!choice.Palette.isEmpty())
+            entry.insert(QStringLiteral("palette"), choice.Palette);
         parts.insert(PartName(part), entry);
     }
     QJsonArray order;
@@ -96,6 +121,12 @@ QByteArray EncodeComposition(const Composition& composition)
     root.insert(QStringLiteral("version"), FormatVersion);
     root.insert(QStringLiteral("parts"), parts);
     root.insert(QStringLiteral("drawOrder"), order);
+    if (!composition.Ramps.empty()) {
+        QJsonObject ramps;
+        for (const auto& [ramp, palette] : composition.Ramps)
+            ramps.insert(ramp, palette);
+        root.insert(QStringLiteral("ramps"), ramps);
+    }
     return QJsonDocument(root).toJson(QJsonDocument::Indented);
 }
 
@@ -129,6 +160,7 @@ Composition DecodeComposition(const QByteArray& bytes, const QString& path)
     const QJsonValue order = root.value(QStringLiteral("drawOrder"));
     if (!order.isUndefined())
         composition.Order = DecodeDrawOrder(order, path);
+    composition.Ramps = DecodeRamps(root.value(QStringLiteral("ramps")), path);
     return composition;
 }
 
@@ -148,6 +180,28 @@ Composition ReadCompositionFile(const QString& path)
     if (file.size() > LargestFile)
         Refuse(path, QStringLiteral("far too large"));
     return DecodeComposition(file.read(LargestFile + 1), path);
+}
+
+std::vector<MissingPalette> MissingPalettes(const Composition& composition, const LibraryPalettes& palettes)
+{
+    std::vector<MissingPalette> missing;
+    for (Part part : AllParts) {
+        const QString& palette = composition.Parts[part].Palette;
+        if (!palette.isEmpty() && !palettes.Parts[part].Find(palette))
+            missing.push_back({part, {}, palette});
+    }
+    for (const auto& [ramp, palette] : composition.Ramps) {
+        const Ramp* found = palettes.FindRamp(ramp);
+        if (!found || !found->Set.Find(palette))
+            missing.push_back({std::nullopt, ramp, palette});
+    }
+    return missing;
+}
+
+QString DescribeMissing(const MissingPalette& missing)
+{
+    return missing.InPart ? QStringLiteral("%1: palette %2").arg(PartName(*missing.InPart), missing.Palette)
+                          : QStringLiteral("ramp %1: palette %2").arg(missing.Ramp, missing.Palette);
 }
 
 std::vector<MissingVariant> MissingVariants(const Composition& composition, const PartStrips& strips)

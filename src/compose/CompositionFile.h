@@ -5,10 +5,12 @@
 #include <QByteArray>
 #include <QString>
 
+#include <optional>
 #include <vector>
 
 namespace varnhold {
 
+struct LibraryPalettes;
 struct Strip;
 template <typename T> class PerPart;
 using PartStrips = PerPart<Strip>;
@@ -34,5 +36,16 @@ struct MissingVariant {
     QString Variant;
 };
 std::vector<MissingVariant> MissingVariants(const Composition& composition, const PartStrips& strips);
+
+// A palette a composition chooses, for a part (InPart) or a ramp (Ramp), that the library does
+// not offer: the part or ramp is then drawn as drawn.
+struct MissingPalette {
+    std::optional<Part> InPart;
+    QString Ramp;
+    QString Palette;
+};
+std::vector<MissingPalette> MissingPalettes(const Composition& composition, const LibraryPalettes& palettes);
+// "Head: palette Gold", "ramp Skin: palette Dark".
+QString DescribeMissing(const MissingPalette& missing);
 
 } // namespace varnhold

@@ -1,0 +1,69 @@
+#pragma once
+
+#include "catalogue/Part.h"
+#include "platform/core/Image.h"
+#include "strips/StartupProblem.h"
+
+#include <QString>
+
+#include <optional>
+#include <vector>
+
+namespace varnhold {
+
+// The folder, inside a part folder or at the library's root, that holds recolour palettes.
+inline const QString PalettesFolderName = QStringLiteral("Palettes");
+// The palette in such a folder that lists the colours the others replace.
+inline const QString BasePaletteName = QStringLiteral("Base");
+
+// One way to recolour: colour i of the base becomes Colours[i].
+struct Palette {
+    QString Name; // the file name without ".gpl"
+    std::vector<Rgb> Colours;
+    friend bool operator==(const Palette&, const Palette&) = default;
+};
+
+// A Palettes folder as read: the base colours and every palette that can replace them, sorted as
+// a file manager sorts their names. Empty when there is none, or when its base cannot be used.
+struct PaletteSet {
+    std::vector<Rgb> Base;
+    std::vector<Palette> Palettes;
+
+    bool IsEmpty() const { return Palettes.empty(); }
+    // The palette of that name (letter case ignored), or null.
+    const Palette* Find(const QString& name) const;
+    friend bool operator==(const PaletteSet&, const PaletteSet&) = default;
+};
+
+// A palette for the whole character: one choice recolours its base colours in every part.
+struct Ramp {
+    QString Name; // the folder's name
+    PaletteSet Set;
+    friend bool operator==(const Ramp&, const Ramp&) = default;
+};
+
+// Every palette a library offers: each part's own and the character's ramps, the ramps sorted by
+// name.
+struct LibraryPalettes {
+    PerPart<PaletteSet> Parts;
+    std::vector<Ramp> Ramps;
+
+    const Ramp* FindRamp(const QString& name) const;
+    friend bool operator==(const LibraryPalettes&, const LibraryPalettes&) = default;
+};
+
+// Reads a folder of palettes (ending in a separator): its "Base.gpl" and every other ".gpl" file,
+// letter case ignored. A palette that cannot be used (not a GIMP palette, a bad line, a length
+// other than the base's) is left out and added to problems; so is the whole folder when its base
+// is missing, unusable or lists a colour twice. part names the part in each problem.
+PaletteSet ReadPaletteSet(const QString& folder, std::optional<Part> part, std::vector<StartupProblem>& problems);
+
+// The part's palettes, from the Palettes folder (any letter case) inside its part folder under
+// libraryFolder; none, and no problem, without one.
+PaletteSet ReadPartPalettes(const QString& libraryFolder, Part part, std::vector<StartupProblem>& problems);
+// The ramps: one folder each inside the Palettes folder at libraryFolder's root.
+std::vector<Ramp> ReadRamps(const QString& libraryFolder, std::vector<StartupProblem>& problems);
+// All of it.
+LibraryPalettes ReadLibraryPalettes(const QString& libraryFolder, std::vector<StartupProblem>& problems);
+
+} // namespace varnhold
