@@ -1,5 +1,7 @@
 #include "cli/CommandLine.h"
 
+#include "catalogue/Catalogue.h"
+
 #include <QCommandLineParser>
 
 namespace varnhold {
@@ -64,6 +66,15 @@ CommandLine ParseWindow(const QStringList& arguments)
     return command;
 }
 
+// "Head=Gold" as {"Head", "Gold"}; the name may be empty ("Head=", as drawn).
+std::pair<QString, QString> Assignment(const QString& value, const QString& option, const QString& form)
+{
+    const qsizetype equals = value.indexOf(QLatin1Char('='));
+    if (equals <= 0)
+        throw UsageError(QStringLiteral("%1 takes %2, not \"%3\"").arg(option, form, value));
+    return {value.left(equals), value.mid(equals + 1)};
+}
+
 CommandLine ParseExport(QStringList arguments)
 {
     // "varnhold export ..." is read as if "export" were the program, so that its options are
@@ -76,7 +87,9 @@ CommandLine ParseExport(QStringList arguments)
                                     QStringLiteral("FILE"));
     const QCommandLineOption outputFolder(QStringLiteral("out-dir"), QString(), QStringLiteral("DIR"));
     const QCommandLineOption format(QStringLiteral("format"), QString(), QStringLiteral("bmp|png"));
-    parser.addOptions({help, library, output, outputFolder, format});
+    const QCommandLineOption palette(QStringLiteral("palette"), QString(), QStringLiteral("PART=NAME"));
+    const QCommandLineOption ramp(QStringLiteral("ramp"), QString(), QStringLiteral("RAMP=NAME"));
+    parser.addOptions({help, library, output, outputFolder, format, palette, ramp});
     Parse(parser, arguments);
     if (parser.isSet(help))
         return Only(CommandKind::ShowHelp);
@@ -91,6 +104,19 @@ CommandLine ParseExport(QStringList arguments)
         command.Format = FormatOfName(SingleValue(parser, format));
         if (!command.Format)
             throw UsageError(QStringLiteral("--format must be bmp or png, not \"%1\"").arg(parser.value(format)));
+    }
+
+    for (const QString& choice : parser.values(palette)) {
+        const auto [partName, name] = Assignment(choice, QStringLiteral("--palette"), QStringLiteral("PART=NAME"));
+        const std::optional<Part> part = PartNamed(partName);
+        if (!part)
+            throw UsageError(QStringLiteral("--palette names no part: \"%1\" (a part folder's name, such as \"Head\")")
+                                 .arg(partName));
+        command.Palettes[*part] = name;
+    }
+    for (const QString& choice : parser.values(ramp)) {
+        const auto [rampName, name] = Assignment(choice, QStringLiteral("--ramp"), QStringLiteral("RAMP=NAME"));
+        command.Ramps[rampName] = name;
     }
 
     if (command.Compositions.isEmpty())
@@ -130,7 +156,7 @@ QString HelpText()
     return QStringLiteral(
         "Usage: varnhold [--library DIR | DIR]\n"
         "       varnhold export [--library DIR] COMPOSITION.varnhold... (-o FILE | --out-dir DIR)\n"
-        "                       [--format bmp|png]\n"
+        "                       [--format bmp|png] [--palette PART=NAME]... [--ramp RAMP=NAME]...\n"
         "\n"
         "Varnhold composes 32x32 pixel-art character tiles from a library of body-part bitmaps:\n"
         "one folder per part (\"Head\", \"Torso\", \"Arm left\", ...) holding BMP variants.\n"
@@ -150,6 +176,9 @@ QString HelpText()
         "                     in .png, otherwise a BMP (.bmp is added to a name without one)\n"
         "  --out-dir DIR      NAME.bmp in DIR for each NAME.varnhold (DIR is made if missing)\n"
         "  --format bmp|png   the format of the tiles written\n"
+        "  --palette PART=NAME  recolour PART with its palette NAME (PART/Palettes/NAME.gpl),\n"
+        "                     whatever the compositions choose; NAME empty: as drawn\n"
+        "  --ramp RAMP=NAME   the same for the character's ramp RAMP (Palettes/RAMP/NAME.gpl)\n"
         "  -l, --library DIR  as above\n"
         "\n"
         "Exit status: 0 when every tile was written; 1 when a composition failed (the others\n"

@@ -1,8 +1,11 @@
 #pragma once
 
+#include "catalogue/Part.h"
+
 #include <QString>
 #include <QStringList>
 
+#include <map>
 #include <optional>
 #include <stdexcept>
 
@@ -35,6 +38,10 @@ struct CommandLine {
     QString OutputFolder;
     // For export: --format when given.
     std::optional<TileFormat> Format;
+    // For export: --palette PART=NAME and --ramp RAMP=NAME, chosen over what each composition
+    // says; an empty NAME is as drawn.
+    std::map<Part, QString> Palettes;
+    std::map<QString, QString> Ramps;
 };
 
 // A command line that cannot be carried out as written. The message is printed as it stands,

@@ -1,6 +1,7 @@
 #include "cli/ExportCommand.h"
 
 #include "cli/ExportComposition.h"
+#include "palettes/Palettes.h"
 #include "platform/core/Error.h"
 #include "platform/core/FileSystem.h"
 #include "strips/LibraryFolder.h"
@@ -123,6 +124,8 @@ ExportStatus RunExport(const CommandLine& command, const QString& executableFold
     // for the compositions that pick from it.
     PartStrips strips;
     LoadPartStrips(strips, library.Folder);
+    std::vector<StartupProblem> paletteProblems;
+    const LibraryPalettes palettes = ReadLibraryPalettes(library.Folder, paletteProblems);
 
     bool anyFailed = false;
     for (const ExportJob& job : jobs) {
@@ -130,7 +133,7 @@ ExportStatus RunExport(const CommandLine& command, const QString& executableFold
             if (DirectoryExists(job.Output))
                 throw Error(QStringLiteral("%1: cannot write its tile to %2, which is a folder").arg(job.Composition, job.Output),
                             job.Output);
-            ExportComposition(strips, library.Folder, job.Composition, job.Output, job.Format);
+            ExportComposition(strips, palettes, command, library.Folder, job.Composition, job.Output, job.Format);
         } catch (const Error& error) {
             errors << prefix << error.Message() << Qt::endl;
             anyFailed = true;

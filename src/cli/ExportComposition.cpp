@@ -5,6 +5,7 @@
 #include "compose/Commands.h"
 #include "compose/ComposeTile.h"
 #include "compose/CompositionFile.h"
+#include "palettes/Palettes.h"
 #include "platform/core/Error.h"
 #include "platform/core/Image.h"
 
@@ -12,23 +13,29 @@
 
 namespace varnhold {
 
-void ExportComposition(const PartStrips& strips, const QString& libraryFolder, const QString& compositionPath,
-                       const QString& outputPath, TileFormat format)
+void ExportComposition(const PartStrips& strips, const LibraryPalettes& palettes, const CommandLine& command,
+                       const QString& libraryFolder, const QString& compositionPath, const QString& outputPath,
+                       TileFormat format)
 {
-    const Composition named = ReadCompositionFile(compositionPath);
+    Composition named = ReadCompositionFile(compositionPath);
+    for (const auto& [part, palette] : command.Palettes)
+        named = ChoosePalette(std::move(named), part, palette);
+    for (const auto& [ramp, palette] : command.Ramps)
+        named = ChooseRampPalette(std::move(named), ramp, palette);
     // The window opens such a composition with the part left empty, for the artist to see and
     // mend; a tile written unattended without a part would pass for a finished one.
-    const std::vector<MissingVariant> missing = MissingVariants(named, strips);
-    if (!missing.empty()) {
-        QStringList variants;
-        for (const MissingVariant& variant : missing)
-            variants << QStringLiteral("\"%1/%2\"").arg(PartName(variant.InPart), variant.Variant);
+    QStringList variants;
+    for (const MissingVariant& variant : MissingVariants(named, strips))
+        variants << QStringLiteral("\"%1/%2\"").arg(PartName(variant.InPart), variant.Variant);
+    for (const MissingPalette& palette : MissingPalettes(named, palettes))
+        variants << QStringLiteral("\"%1\"").arg(DescribeMissing(palette));
+    if (!variants.isEmpty()) {
         throw Error(QStringLiteral("%1 picks what the library %2 does not hold: %3")
                         .arg(compositionPath, libraryFolder, variants.join(QStringLiteral(", "))),
                     compositionPath);
     }
     Image tile(TileSize, TileSize);
-    ComposeTile(tile, strips, MatchPicksToStrips(named, strips));
+    ComposeTile(tile, strips, named, palettes);
     WriteTile(tile, outputPath, format);
 }
 

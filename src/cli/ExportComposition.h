@@ -5,11 +5,16 @@
 
 namespace varnhold {
 
+struct LibraryPalettes;
+
 // Reads one composition file, composes its tile over the library's strips (loaded from
 // libraryFolder) exactly as the window does, and writes the tile to outputPath. A file that is
 // not a composition, or one that picks a variant the library does not hold, throws Error naming
 // the composition file (and the variant), and nothing is written.
-void ExportComposition(const PartStrips& strips, const QString& libraryFolder, const QString& compositionPath,
-                       const QString& outputPath, TileFormat format);
+// The command line's --palette and --ramp choose over what the file says. A palette the library
+// does not offer is refused the same way as a missing variant.
+void ExportComposition(const PartStrips& strips, const LibraryPalettes& palettes, const CommandLine& command,
+                       const QString& libraryFolder, const QString& compositionPath, const QString& outputPath,
+                       TileFormat format);
 
 } // namespace varnhold

@@ -118,6 +118,14 @@ bool IsOptional(Part part)
 Composition RandomCharacter(Composition composition, const PartStrips& strips,
                             const std::function<int(int count)>& random)
 {
+    return RandomCharacter(std::move(composition), strips, LibraryPalettes(), random);
+}
+
+Composition RandomCharacter(Composition composition, const PartStrips& strips, const LibraryPalettes& palettes,
+                            const std::function<int(int count)>& random)
+{
+    // One of count choices; 0 stands for as drawn where palettes are chosen.
+    const auto choose = [&](int count) { return std::clamp(random(count), 0, count - 1); };
     for (Part part : AllParts) {
         const Strip& strip = strips[part];
         std::vector<int> cells;
@@ -128,8 +136,20 @@ Composition RandomCharacter(Composition composition, const PartStrips& strips,
                 cells.push_back(cell);
         if (strip.CellWidth <= 0 || cells.empty() || (cells.size() == 1 && cells[0] == 0))
             continue;
-        const int pick = cells[std::size_t(std::clamp(random(int(cells.size())), 0, int(cells.size()) - 1))];
+        const int pick = cells[std::size_t(choose(int(cells.size())))];
         composition = PickCell(std::move(composition), part, pick, strip);
+    }
+    for (Part part : AllParts) {
+        const std::vector<Palette>& offered = palettes.Parts[part].Palettes;
+        if (offered.empty())
+            continue;
+        const int choice = choose(int(offered.size()) + 1);
+        composition.Parts[part].Palette = choice == 0 ? QString() : offered[std::size_t(choice - 1)].Name;
+    }
+    for (const Ramp& ramp : palettes.Ramps) {
+        const int choice = choose(int(ramp.Set.Palettes.size()) + 1);
+        composition = ChooseRampPalette(std::move(composition), ramp.Name,
+                                        choice == 0 ? QString() : ramp.Set.Palettes[std::size_t(choice - 1)].Name);
     }
     return composition;
 }

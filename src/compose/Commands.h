@@ -38,7 +38,13 @@ Composition StepPick(Composition composition, Part part, int by, const Strip& st
 // Whether a character can go without the part: the robe, the cloak and its fronts, the items.
 bool IsOptional(Part part);
 // A random character: every part that has variants gets one of them at random; an optional part
-// may come out empty. Offsets and the order stay. random gives numbers from 0 to its argument - 1.
+// may come out empty. Every part that has palettes, and every ramp, then gets one of them or none
+// (as drawn) at random. Offsets and the order stay. random gives numbers from 0 to its argument
+// - 1, and is asked in catalogue order of the parts, then for the palettes in the same order,
+// then for the ramps in theirs, so that the same numbers give the same character.
+Composition RandomCharacter(Composition composition, const PartStrips& strips, const LibraryPalettes& palettes,
+                            const std::function<int(int count)>& random);
+// The same for a library without palettes.
 Composition RandomCharacter(Composition composition, const PartStrips& strips,
                             const std::function<int(int count)>& random);
 

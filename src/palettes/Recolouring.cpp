@@ -53,13 +53,11 @@ Recolouring PartRecolouring(const Composition& composition, Part part, const Lib
     const PaletteSet& own = palettes.Parts[part];
     if (const Palette* palette = own.Find(composition.Parts[part].Palette))
         AddPalette(recolouring, own, *palette);
-    for (const Ramp& ramp : palettes.Ramps) {
-        const auto chosen = composition.Ramps.find(ramp.Name);
-        if (chosen == composition.Ramps.end())
-            continue;
-        if (const Palette* palette = ramp.Set.Find(chosen->second))
-            AddPalette(recolouring, ramp.Set, *palette);
-    }
+    for (const Ramp& ramp : palettes.Ramps)
+        for (const auto& [name, chosen] : composition.Ramps)
+            if (name.compare(ramp.Name, Qt::CaseInsensitive) == 0)
+                if (const Palette* palette = ramp.Set.Find(chosen))
+                    AddPalette(recolouring, ramp.Set, *palette);
     return recolouring;
 }
 
