@@ -920,7 +920,66 @@ PARTS = [
 ]
 
 
+# ---------------------------------------------------------------------------
+# recolour palettes (GIMP .gpl): the tones a material is drawn in, and the
+# same tones of other colours
+# ---------------------------------------------------------------------------
+
+def tones(m):
+    """Every colour render() can give material m, in a fixed order."""
+    return [m.rgb, lighten(m.rgb, 0.25), darken(m.rgb, 0.78), m.dark, m.outline]
+
+
+def write_gpl(path, name, colours):
+    os.makedirs(os.path.dirname(path), exist_ok=True)
+    with open(path, "w", newline="\n") as f:
+        f.write("GIMP Palette\nName: %s\nColumns: 5\n#\n" % name)
+        for (r, g, b) in colours:
+            f.write("%3d %3d %3d\n" % (r, g, b))
+
+
+def write_palette_folder(folder, base, alternatives):
+    """base and each alternative: lists of tones, index for index.  A colour
+    the base lists twice is kept once, with its first alternative."""
+    seen = set()
+    keep = []
+    for i, c in enumerate(base):
+        if c not in seen:
+            seen.add(c)
+            keep.append(i)
+    write_gpl(os.path.join(folder, "Base.gpl"), "Base", [base[i] for i in keep])
+    for name, colours in alternatives:
+        write_gpl(os.path.join(folder, name + ".gpl"), name,
+                  [colours[i] for i in keep])
+
+
+def skin_tones(rgb):
+    # the skin as drawn, and the skin in shade ("Q"), which is darker still
+    return tones(Mat(rgb)) + tones(Mat(darken(rgb, 0.66), shade=False))
+
+
+def metal_tones(rgb, outline):
+    return tones(Mat(rgb, outline=outline))
+
+
+def write_palettes():
+    # A ramp for the whole character: every part drawn in skin follows it.
+    write_palette_folder(os.path.join(OUT, "Palettes", "Skin"), skin_tones(SKIN), [
+        ("Pale", skin_tones((246, 212, 186))),
+        ("Tan", skin_tones((196, 140, 98))),
+        ("Brown", skin_tones((150, 98, 64))),
+        ("Deep", skin_tones((98, 62, 44))),
+    ])
+    # Two metals for the helmet: the head's own palettes.
+    write_palette_folder(os.path.join(OUT, "Head", "Palettes"),
+                         metal_tones((150, 156, 170), (52, 54, 66)), [
+        ("Bronze", metal_tones((176, 118, 62), (70, 40, 20))),
+        ("Gold", metal_tones((226, 178, 52), (104, 66, 20))),
+    ])
+
+
 def main():
+    write_palettes()
     for folder, variants in PARTS:
         for name, pal, rows in variants:
             px = render(rows, pal)
