@@ -1,10 +1,10 @@
 #include "cli/ExportComposition.h"
 
 #include "catalogue/Catalogue.h"
-#include "cli/TileFile.h"
 #include "compose/Commands.h"
 #include "compose/ComposeTile.h"
 #include "compose/CompositionFile.h"
+#include "compose/TileFile.h"
 #include "platform/core/Error.h"
 #include "platform/core/Image.h"
 
@@ -12,8 +12,8 @@
 
 namespace varnhold {
 
-void ExportComposition(const PartStrips& strips, const QString& libraryFolder, const QString& compositionPath,
-                       const QString& outputPath, TileFormat format)
+int ExportComposition(const PartStrips& strips, const QString& libraryFolder, const QString& compositionPath,
+                      const QString& outputPath, TileFormat format)
 {
     const Composition named = ReadCompositionFile(compositionPath);
     // The window opens such a composition with the part left empty, for the artist to see and
@@ -29,7 +29,7 @@ void ExportComposition(const PartStrips& strips, const QString& libraryFolder, c
     }
     Image tile(TileSize, TileSize);
     ComposeTile(tile, strips, MatchPicksToStrips(named, strips));
-    WriteTile(tile, outputPath, format);
+    return WriteTile(tile, outputPath, format);
 }
 
 } // namespace varnhold
