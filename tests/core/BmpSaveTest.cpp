@@ -23,15 +23,10 @@ namespace varnhold {
 namespace {
 
 using testing::MakeImage;
+using testing::ReadAll;
 using testing::RunInChild;
 using testing::TempFolder;
 using testing::WriteBytes;
-
-QByteArray ReadAll(const QString& path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<unreadable>");
-}
 
 QStringList Entries(const QString& folder)
 {

@@ -2,6 +2,7 @@
 #include "platform/core/BmpFile.h"
 #include "platform/core/Error.h"
 #include "platform/core/Image.h"
+#include "support/Fixtures.h"
 
 #include <QDir>
 #include <QFile>
@@ -15,6 +16,8 @@
 namespace varnhold {
 namespace {
 
+using testing::ReadAll;
+
 // A 32×32 tile: white ground, a red square, and one white pixel inside it.
 Image SampleTile()
 {
@@ -23,12 +26,6 @@ Image SampleTile()
     tile.SetPixel(8, 10, 0xFFFFFF);
     tile.SetPixel(31, 31, 0x010203);
     return tile;
-}
-
-QByteArray ReadAll(const QString& path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
 }
 
 TEST(TileFile, BmpIsByteForByteWhatTheWindowWrites)
