@@ -42,6 +42,9 @@ add_custom_command(
   DEPENDS packaging/changelog packaging/varnhold.1
   VERBATIM)
 add_custom_target(varnhold_documents ALL DEPENDS ${VARNHOLD_CHANGELOG_GZ} ${VARNHOLD_MANUAL_GZ})
+# A build of the program alone (scripts/run builds only `varnhold`) is one `cmake --install` can
+# install: the icon and documents the install rules name are made with the program.
+add_dependencies(varnhold varnhold_icon varnhold_documents)
 install(FILES packaging/copyright ${VARNHOLD_CHANGELOG_GZ} DESTINATION ${CMAKE_INSTALL_DATADIR}/doc/varnhold)
 install(FILES ${VARNHOLD_MANUAL_GZ} DESTINATION ${CMAKE_INSTALL_MANDIR}/man1)
 

@@ -120,35 +120,40 @@ CommandLine ParseExport(QStringList arguments)
     }
 
     if (command.Compositions.isEmpty())
-        throw UsageError(QStringLiteral("export: no composition file given"));
+        throw UsageError(QStringLiteral("no composition file given"));
     if (parser.isSet(output) && parser.isSet(outputFolder))
-        throw UsageError(QStringLiteral("export: give -o FILE or --out-dir DIR, not both"));
+        throw UsageError(QStringLiteral("give -o FILE or --out-dir DIR, not both"));
     if (!parser.isSet(output) && !parser.isSet(outputFolder))
-        throw UsageError(QStringLiteral("export: give -o FILE for one composition or --out-dir DIR for any number"));
+        throw UsageError(QStringLiteral("give -o FILE for one composition or --out-dir DIR for any number"));
     if (parser.isSet(output) && command.OutputFile.isEmpty())
-        throw UsageError(QStringLiteral("export: -o needs a file name"));
+        throw UsageError(QStringLiteral("-o needs a file name"));
     if (parser.isSet(outputFolder) && command.OutputFolder.isEmpty())
-        throw UsageError(QStringLiteral("export: --out-dir needs a folder"));
+        throw UsageError(QStringLiteral("--out-dir needs a folder"));
     if (parser.isSet(library) && command.Library.isEmpty())
-        throw UsageError(QStringLiteral("export: --library needs a folder"));
+        throw UsageError(QStringLiteral("--library needs a folder"));
     if (!command.OutputFile.isEmpty() && command.Compositions.size() > 1)
-        throw UsageError(QStringLiteral("export: -o names one file, but %1 compositions were given; use --out-dir")
+        throw UsageError(QStringLiteral("-o names one file, but %1 compositions were given; use --out-dir")
                              .arg(command.Compositions.size()));
     return command;
 }
 
 } // namespace
 
-QString Extension(TileFormat format)
-{
-    return format == TileFormat::Png ? QStringLiteral("png") : QStringLiteral("bmp");
-}
-
 CommandLine ParseCommandLine(const QStringList& arguments)
 {
-    if (arguments.size() > 1 && arguments.at(1) == ExportCommand)
+    if (NamedCommand(arguments) == CommandKind::Export)
         return ParseExport(arguments);
     return ParseWindow(arguments);
+}
+
+CommandKind NamedCommand(const QStringList& arguments)
+{
+    return arguments.size() > 1 && arguments.at(1) == ExportCommand ? CommandKind::Export : CommandKind::OpenWindow;
+}
+
+QString MessagePrefix(CommandKind kind)
+{
+    return kind == CommandKind::Export ? QStringLiteral("varnhold export: ") : QStringLiteral("varnhold: ");
 }
 
 QString HelpText()
@@ -158,8 +163,10 @@ QString HelpText()
         "       varnhold export [--library DIR] COMPOSITION.varnhold... (-o FILE | --out-dir DIR)\n"
         "                       [--format bmp|png] [--palette PART=NAME]... [--ramp RAMP=NAME]...\n"
         "\n"
-        "Varnhold composes 32x32 pixel-art character tiles from a library of body-part bitmaps:\n"
-        "one folder per part (\"Head\", \"Torso\", \"Arm left\", ...) holding BMP variants.\n"
+        "Varnhold composes 32x32 pixel-art character tiles from a library of body-part pictures:\n"
+        "one folder per part (\"Head\", \"Torso\", \"Arm left\", ...) holding BMP or PNG variants\n"
+        "(transparent where a BMP is pure white and where a PNG's alpha is 0), and optionally\n"
+        "Background.bmp, or Background.png when there is no bitmap, to show the tile over.\n"
         "\n"
         "Without a command, opens the window on the library.\n"
         "  -l, --library DIR  read the part folders from DIR (DIR alone says the same)\n"
@@ -172,32 +179,28 @@ QString HelpText()
         "sample library.\n"
         "\n"
         "export: composes each composition file without a window and writes its tile.\n"
-        "  -o, --output FILE  the tile of the one composition given; a PNG when FILE ends\n"
-        "                     in .png, otherwise a BMP (.bmp is added to a name without one)\n"
-        "  --out-dir DIR      NAME.bmp in DIR for each NAME.varnhold (DIR is made if missing)\n"
+        "  -o, --output FILE  the tile of the one composition given, as --format says, else as\n"
+        "                     FILE's extension says: .bmp or .png, in any case (when both\n"
+        "                     say, they must agree); any other extension needs --format, and\n"
+        "                     a name without one gets the format's (.bmp unless --format png)\n"
+        "  --out-dir DIR      NAME.bmp in DIR for each NAME.varnhold (NAME.png with --format png)\n"
         "  --format bmp|png   the format of the tiles written\n"
         "  --palette PART=NAME  recolour PART with its palette NAME (PART/Palettes/NAME.gpl),\n"
         "                     whatever the compositions choose; NAME empty: as drawn\n"
         "  --ramp RAMP=NAME   the same for the character's ramp RAMP (Palettes/RAMP/NAME.gpl)\n"
         "  -l, --library DIR  as above\n"
+        "A BMP has no transparency but white, so the opaque white of a PNG variant is written\n"
+        "to it as (254, 254, 254), and said so on standard error; a PNG keeps it.\n"
         "\n"
         "Exit status: 0 when every tile was written; 1 when a composition failed (the others\n"
         "are still written, the reason is on standard error); 2 when the command line, the\n"
-        "library folder or the output folder cannot be used (nothing is written).\n");
+        "library folder or the output folder cannot be used, a missing output folder\n"
+        "included (nothing is written).\n");
 }
 
 QString VersionText()
 {
     return QStringLiteral("varnhold " VARNHOLD_VERSION "\n");
-}
-
-std::optional<TileFormat> FormatOfName(const QString& name)
-{
-    if (name.compare(QLatin1String("bmp"), Qt::CaseInsensitive) == 0)
-        return TileFormat::Bmp;
-    if (name.compare(QLatin1String("png"), Qt::CaseInsensitive) == 0)
-        return TileFormat::Png;
-    return std::nullopt;
 }
 
 } // namespace varnhold

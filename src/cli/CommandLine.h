@@ -1,6 +1,7 @@
 #pragma once
 
 #include "catalogue/Part.h"
+#include "compose/TileFile.h"
 
 #include <QString>
 #include <QStringList>
@@ -18,14 +19,6 @@ enum class CommandKind {
     ShowHelp,
     ShowVersion,
 };
-
-enum class TileFormat {
-    Bmp,
-    Png,
-};
-
-// The file name extension of a format, without the dot.
-QString Extension(TileFormat format);
 
 struct CommandLine {
     CommandKind Kind = CommandKind::OpenWindow;
@@ -45,7 +38,7 @@ struct CommandLine {
 };
 
 // A command line that cannot be carried out as written. The message is printed as it stands,
-// after the program's name.
+// after MessagePrefix.
 class UsageError : public std::runtime_error {
 public:
     explicit UsageError(const QString& message) : std::runtime_error(message.toStdString()), message_(message) {}
@@ -58,10 +51,13 @@ private:
 // Reads the arguments, the program's own path first. Throws UsageError.
 CommandLine ParseCommandLine(const QStringList& arguments);
 
+// The command the arguments name, known before they are read: Export or OpenWindow.
+CommandKind NamedCommand(const QStringList& arguments);
+// How every message about a command begins, naming the program and the command once:
+// "varnhold export: " for export, "varnhold: " otherwise.
+QString MessagePrefix(CommandKind kind);
+
 QString HelpText();
 QString VersionText();
-
-// The format "bmp" or "png" names, in any case.
-std::optional<TileFormat> FormatOfName(const QString& name);
 
 } // namespace varnhold

@@ -7,7 +7,6 @@
 #include "strips/LibraryFolder.h"
 #include "strips/PartStrips.h"
 
-#include <QDir>
 #include <QFileInfo>
 #include <QHash>
 #include <QTemporaryFile>
@@ -16,24 +15,24 @@
 namespace varnhold {
 namespace {
 
-// The format a file name's extension names, if it names one of ours.
-std::optional<TileFormat> FormatOfPath(const QString& path)
-{
-    return FormatOfName(QFileInfo(path).suffix());
-}
-
 ExportJob SingleFileJob(const CommandLine& command)
 {
     const QString& output = command.OutputFile;
-    const std::optional<TileFormat> named = FormatOfPath(output);
+    const QString extension = QFileInfo(output).suffix();
+    const std::optional<TileFormat> named = FormatOfName(extension);
     if (named && command.Format && *named != *command.Format)
-        throw UsageError(QStringLiteral("export: -o %1 names a %2 file, but --format says %3")
+        throw UsageError(QStringLiteral("-o %1 names a %2 file, but --format says %3")
                              .arg(output, Extension(*named), Extension(*command.Format)));
+    // A tile under a name that promises another kind of file would be opened as one and refused:
+    // only --format asks for that knowingly.
+    if (!extension.isEmpty() && !named && !command.Format)
+        throw UsageError(QStringLiteral("-o %1 ends in .%2, which is neither .bmp nor .png; give --format bmp or png "
+                                        "to write it all the same")
+                             .arg(output, extension));
     const TileFormat format = named ? *named : command.Format.value_or(TileFormat::Bmp);
     // As the window's dialog does: a name typed without an extension gets the format's.
-    const bool hasExtension = !QFileInfo(output).suffix().isEmpty();
-    return {command.Compositions.constFirst(), hasExtension ? output : output + QLatin1Char('.') + Extension(format),
-            format};
+    return {command.Compositions.constFirst(),
+            extension.isEmpty() ? output + QLatin1Char('.') + Extension(format) : output, format};
 }
 
 } // namespace
@@ -55,7 +54,7 @@ std::vector<ExportJob> PlanJobs(const CommandLine& command)
         // silently leave only the last tile: refused before anything is written.
         const QString key = QFileInfo(output).absoluteFilePath();
         if (writtenBy.contains(key))
-            throw UsageError(QStringLiteral("export: %1 and %2 would both be written to %3")
+            throw UsageError(QStringLiteral("%1 and %2 would both be written to %3")
                                  .arg(writtenBy.value(key), composition, output));
         writtenBy.insert(key, composition);
         jobs.push_back({composition, output, format});
@@ -76,24 +75,20 @@ std::vector<ExportJob> PlanExport(const CommandLine& command)
     for (const ExportJob& job : jobs) {
         const auto overwritten = compositionAt.constFind(QFileInfo(job.Output).absoluteFilePath());
         if (overwritten != compositionAt.constEnd())
-            throw UsageError(QStringLiteral("export: the tile of %1 would be written over the composition %2")
+            throw UsageError(QStringLiteral("the tile of %1 would be written over the composition %2")
                                  .arg(job.Composition, overwritten.value()));
     }
     return jobs;
 }
 
-void CheckOutputFolder(const QString& folder, bool makeMissing)
+void CheckOutputFolder(const QString& folder)
 {
     const QFileInfo info(folder);
     const QString path = info.absoluteFilePath();
-    if (info.exists() && !info.isDir())
+    if (!info.exists())
+        throw Error(QStringLiteral("The output folder %1 does not exist").arg(path), path);
+    if (!info.isDir())
         throw Error(QStringLiteral("The output folder %1 is not a folder").arg(path), path);
-    if (!info.exists()) {
-        if (!makeMissing)
-            throw Error(QStringLiteral("The output folder %1 does not exist").arg(path), path);
-        if (!QDir().mkpath(path))
-            throw Error(QStringLiteral("Cannot create the output folder %1").arg(path), path);
-    }
     QTemporaryFile probe(path + QStringLiteral("/.varnhold-export-XXXXXX"));
     if (!probe.open())
         throw Error(QStringLiteral("Cannot write to the output folder %1: %2").arg(path, probe.errorString()), path);
@@ -102,16 +97,14 @@ void CheckOutputFolder(const QString& folder, bool makeMissing)
 ExportStatus RunExport(const CommandLine& command, const QString& executableFolder, const QString& userDataFolder,
                        QTextStream& errors)
 {
-    const QString prefix = QStringLiteral("varnhold export: ");
+    const QString prefix = MessagePrefix(CommandKind::Export);
     std::vector<ExportJob> jobs;
     LibraryChoice library;
     try {
         jobs = PlanExport(command);
         library = PrepareLibraryFolder(command.Library, executableFolder, userDataFolder);
-        if (command.OutputFile.isEmpty())
-            CheckOutputFolder(command.OutputFolder, true);
-        else
-            CheckOutputFolder(QFileInfo(jobs.front().Output).absolutePath(), false);
+        CheckOutputFolder(command.OutputFile.isEmpty() ? command.OutputFolder
+                                                       : QFileInfo(jobs.front().Output).absolutePath());
     } catch (const UsageError& error) {
         errors << prefix << error.Message() << Qt::endl;
         return ExportStatus::Unusable;
@@ -133,7 +126,10 @@ ExportStatus RunExport(const CommandLine& command, const QString& executableFold
             if (DirectoryExists(job.Output))
                 throw Error(QStringLiteral("%1: cannot write its tile to %2, which is a folder").arg(job.Composition, job.Output),
                             job.Output);
-            ExportComposition(strips, palettes, command, library.Folder, job.Composition, job.Output, job.Format);
+            const int nearWhitePixels =
+                ExportComposition(strips, palettes, command, library.Folder, job.Composition, job.Output, job.Format);
+            if (nearWhitePixels > 0)
+                errors << prefix << NearWhiteNotice(job.Output, nearWhitePixels) << Qt::endl;
         } catch (const Error& error) {
             errors << prefix << error.Message() << Qt::endl;
             anyFailed = true;

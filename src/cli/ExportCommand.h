@@ -32,20 +32,21 @@ enum class ExportStatus {
     Unusable = 2,
 };
 
-// Where each composition's tile goes. With -o: that file, in the format its extension names
-// (.png or .bmp, any case), else --format's, else BMP as the window's export does; a name with
-// no extension gets the format's. With --out-dir: NAME.bmp (or NAME.png with --format png) in
-// that folder for each NAME.varnhold. Throws UsageError when --format contradicts -o's
-// extension, or when two compositions would be written to the same file.
+// Where each composition's tile goes. With -o: that file, in the format --format names, else its
+// extension (.bmp or .png, any case); a name with no extension gets the format's, BMP unless
+// --format says PNG, as the window's export does. With --out-dir: NAME.bmp (or NAME.png with
+// --format png) in that folder for each NAME.varnhold. Throws UsageError when -o's extension is
+// another or contradicts --format, or when two compositions would be written to the same file.
 std::vector<ExportJob> PlanExport(const CommandLine& command);
 
-// Makes sure tiles can be written into folder, making it when it is missing: writes and removes
-// a file there, the one test that holds whoever runs it and whatever the file system. Throws Error.
-void CheckOutputFolder(const QString& folder, bool makeMissing);
+// Makes sure tiles can be written into folder, which must exist: writes and removes a file there,
+// the one test that holds whoever runs it and whatever the file system. Throws Error.
+void CheckOutputFolder(const QString& folder);
 
 // Carries out an export command: locates the library as the window does, loads it once, and
-// composes and writes each composition in turn. Every failure is written to errors, prefixed
-// with "varnhold export: ".
+// composes and writes each composition in turn. Every failure, and every bitmap tile whose
+// opaque white had to be written near-white, is written to errors, prefixed with
+// "varnhold export: ".
 ExportStatus RunExport(const CommandLine& command, const QString& executableFolder, const QString& userDataFolder,
                        QTextStream& errors);
 

@@ -1,10 +1,10 @@
 #include "cli/ExportComposition.h"
 
 #include "catalogue/Catalogue.h"
-#include "cli/TileFile.h"
 #include "compose/Commands.h"
 #include "compose/ComposeTile.h"
 #include "compose/CompositionFile.h"
+#include "compose/TileFile.h"
 #include "palettes/Palettes.h"
 #include "platform/core/Error.h"
 #include "platform/core/Image.h"
@@ -13,9 +13,9 @@
 
 namespace varnhold {
 
-void ExportComposition(const PartStrips& strips, const LibraryPalettes& palettes, const CommandLine& command,
-                       const QString& libraryFolder, const QString& compositionPath, const QString& outputPath,
-                       TileFormat format)
+int ExportComposition(const PartStrips& strips, const LibraryPalettes& palettes, const CommandLine& command,
+                      const QString& libraryFolder, const QString& compositionPath, const QString& outputPath,
+                      TileFormat format)
 {
     Composition named = ReadCompositionFile(compositionPath);
     for (const auto& [part, palette] : command.Palettes)
@@ -36,7 +36,7 @@ void ExportComposition(const PartStrips& strips, const LibraryPalettes& palettes
     }
     Image tile(TileSize, TileSize);
     ComposeTile(tile, strips, named, palettes);
-    WriteTile(tile, outputPath, format);
+    return WriteTile(tile, outputPath, format);
 }
 
 } // namespace varnhold

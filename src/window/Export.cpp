@@ -1,7 +1,7 @@
 #include "window/MainWindow.h"
 
 #include "compose/CompositionFile.h"
-#include "platform/core/ImageFile.h"
+#include "compose/TileFile.h"
 #include "platform/widgets/MessageBoxes.h"
 
 #include <QFileDialog>
@@ -59,7 +59,9 @@ void MainWindow::exportTile()
     // where the dialog was left.
     exportPath_ = path;
     // A PNG by its name, whether typed or added for the PNG file type; a bitmap otherwise.
-    SaveTile(tile_, path);
+    const int nearWhitePixels = WriteTile(tile_, path, FormatOfPath(path).value_or(TileFormat::Bmp));
+    if (nearWhitePixels > 0)
+        showNotice(NearWhiteNotice(QFileInfo(path).fileName(), nearWhitePixels));
 }
 
 void MainWindow::saveComposition()
@@ -89,7 +91,11 @@ void MainWindow::openComposition()
                           .arg(QFileInfo(path).fileName())};
     for (const MissingVariant& variant : missing)
         lines << QStringLiteral("%1: %2").arg(PartName(variant.InPart), variant.Variant);
-    const QString message = lines.join(QLatin1Char('\n'));
+    showNotice(lines.join(QLatin1Char('\n')));
+}
+
+void MainWindow::showNotice(const QString& message)
+{
     if (options_.ShowNotice)
         options_.ShowNotice(this, message);
     else

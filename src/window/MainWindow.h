@@ -133,6 +133,8 @@ private:
     QAction* addCommand(const QString& text, const QList<QKeySequence>& keys, const std::function<void()>& run);
     void fitToScreen();
     QString askForFile(bool saving, const SaveFileRequest& request);
+    // Tells the artist something that stopped nothing, through options_.ShowNotice when set.
+    void showNotice(const QString& message);
 
     void loadLibrary();
     void createPicker(Part part);

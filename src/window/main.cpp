@@ -42,11 +42,12 @@ int main(int argc, char** argv)
 
     // Read before any application object exists, so that --help, --version and export never
     // need a display.
+    const QStringList arguments = ArgumentsOf(argc, argv);
     CommandLine command;
     try {
-        command = ParseCommandLine(ArgumentsOf(argc, argv));
+        command = ParseCommandLine(arguments);
     } catch (const UsageError& error) {
-        Print(stderr, QStringLiteral("varnhold: %1\nTry 'varnhold --help'.\n").arg(error.Message()));
+        Print(stderr, MessagePrefix(NamedCommand(arguments)) + error.Message() + QStringLiteral("\nTry 'varnhold --help'.\n"));
         return UnusableExitStatus;
     }
 
@@ -76,7 +77,7 @@ int main(int argc, char** argv)
         if (!command.Library.isEmpty())
             library = LocateLibraryFolder(command.Library, {}, {});
     } catch (const Error& error) {
-        Print(stderr, QStringLiteral("varnhold: %1\n").arg(error.Message()));
+        Print(stderr, MessagePrefix(CommandKind::OpenWindow) + error.Message() + QLatin1Char('\n'));
         return UnusableExitStatus;
     }
 
@@ -90,7 +91,7 @@ int main(int argc, char** argv)
         } catch (const Error& error) {
             // The window still opens on where the library should be, and its start-up report
             // lists each part folder it could not find there.
-            Print(stderr, QStringLiteral("varnhold: %1\n").arg(error.Message()));
+            Print(stderr, MessagePrefix(CommandKind::OpenWindow) + error.Message() + QLatin1Char('\n'));
         }
     }
     MainWindowOptions options;

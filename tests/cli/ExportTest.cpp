@@ -90,6 +90,21 @@ TEST_F(CommandLineRun, HelpAndVersionPrintAndExitWithoutADisplay)
     EXPECT_TRUE(WorkListing().isEmpty());
 }
 
+// Both texts that describe the program name what it reads: PNG variants and "Background.png"
+// besides bitmaps.
+TEST_F(CommandLineRun, HelpAndManualPageNamePngsBesideBitmaps)
+{
+    QFile manual(QStringLiteral(VARNHOLD_MANUAL_PAGE));
+    ASSERT_TRUE(manual.open(QIODevice::ReadOnly));
+    const struct {
+        const char* what;
+        QString text;
+    } texts[] = {{"--help", Run({"--help"}).Out}, {"manual page", QString::fromUtf8(manual.readAll())}};
+    for (const auto& text : texts)
+        for (const char* mentioned : {"BMP or PNG variants", "Background.bmp", "Background.png"})
+            EXPECT_TRUE(text.text.contains(QLatin1String(mentioned))) << text.what << ": " << mentioned;
+}
+
 TEST_F(CommandLineRun, CommandLinesThatCannotBeCarriedOutExitWithTwoAndWriteNothing)
 {
     MakeFile("a.varnhold", "{}");
@@ -101,7 +116,11 @@ TEST_F(CommandLineRun, CommandLinesThatCannotBeCarriedOutExitWithTwoAndWriteNoth
         {{"--bogus"}, "varnhold: Unknown option 'bogus'.\nTry 'varnhold --help'.\n"},
         {{"lib1", "lib2"}, "varnhold: one library folder at most, but 2 were given\nTry 'varnhold --help'.\n"},
         {{"export", "a.varnhold"},
-         "varnhold: export: give -o FILE for one composition or --out-dir DIR for any number\nTry 'varnhold --help'.\n"},
+         "varnhold export: give -o FILE for one composition or --out-dir DIR for any number\nTry 'varnhold --help'.\n"},
+        {{"export", "a.varnhold", "--out-dir", "tiles", "--format", "gif"},
+         "varnhold export: --format must be bmp or png, not \"gif\"\nTry 'varnhold --help'.\n"},
+        {{"export", "a.varnhold", "--out-dir", "tiles", "--verbose"},
+         "varnhold export: Unknown option 'verbose'.\nTry 'varnhold --help'.\n"},
         // The window is never opened on a library that is not there: no display is needed to say so.
         {{"--library", "no such folder"}, "varnhold: The library folder " + Work() + "no such folder does not exist\n"},
         {{"no such folder"}, "varnhold: The library folder " + Work() + "no such folder does not exist\n"},
@@ -110,10 +129,23 @@ TEST_F(CommandLineRun, CommandLinesThatCannotBeCarriedOutExitWithTwoAndWriteNoth
          "varnhold export: The library folder " + Work() + "no such folder does not exist\n"},
         {{"export", "--library", ".", "a.varnhold", "--out-dir", "a file"},
          "varnhold export: The output folder " + Work() + "a file is not a folder\n"},
+        // A missing output folder is the same for -o and --out-dir: refused, never made.
         {{"export", "--library", ".", "a.varnhold", "-o", "missing/tile.bmp"},
          "varnhold export: The output folder " + Work() + "missing does not exist\n"},
+        {{"export", "--library", ".", "a.varnhold", "--out-dir", "missing"},
+         "varnhold export: The output folder " + Work() + "missing does not exist\n"},
+        {{"export", "--library", ".", "a.varnhold", "--out-dir", "tiles/today"},
+         "varnhold export: The output folder " + Work() + "tiles/today does not exist\n"},
         {{"export", "--library", ".", "a.varnhold", "a.varnhold", "--out-dir", "tiles"},
-         "varnhold export: export: a.varnhold and a.varnhold would both be written to tiles/a.bmp\n"},
+         "varnhold export: a.varnhold and a.varnhold would both be written to tiles/a.bmp\n"},
+        // The tile's type comes from --format or the name's extension; any other extension is
+        // refused before the library is even read.
+        {{"export", "--library", "no such folder", "a.varnhold", "-o", "x.gif"},
+         "varnhold export: -o x.gif ends in .gif, which is neither .bmp nor .png; give --format bmp or png to write "
+         "it all the same\n"},
+        {{"export", "--library", ".", "a.varnhold", "-o", "tile.Tiff"},
+         "varnhold export: -o tile.Tiff ends in .Tiff, which is neither .bmp nor .png; give --format bmp or png to "
+         "write it all the same\n"},
     };
     for (const auto& row : rows) {
         const auto result = Run(row.Arguments);
@@ -145,14 +177,6 @@ TEST_F(CommandLineRun, OutputFolderThatCannotBeWrittenIsRefusedBeforeAnyComposit
         EXPECT_TRUE(result.Err.contains(QLatin1String("Permission denied"))) << label << "\n" << result.Describe();
         EXPECT_TRUE(QDir(Work() + QStringLiteral("locked")).isEmpty()) << label;
     }
-}
-
-TEST_F(CommandLineRun, MissingOutputFolderIsMade)
-{
-    MakeFile("a.varnhold", "{}");
-    const auto result = Run({"export", "--library", ".", "a.varnhold", "--out-dir", "tiles/today"});
-    ASSERT_TRUE(result.Finished);
-    EXPECT_TRUE(QFileInfo(Work() + QStringLiteral("tiles/today")).isDir()) << result.Describe();
 }
 
 // The tile the core composes for a composition file over a library: what the window shows.
@@ -195,6 +219,7 @@ protected:
 
 TEST_F(ExportRun, EveryCompositionIsWrittenAsTheWindowComposesIt)
 {
+    QDir(Work()).mkpath(QStringLiteral("tiles"));
     const auto result = Run({"export", "--library", "lib", "knight.varnhold", "squire.varnhold", "--out-dir", "tiles"});
     ASSERT_TRUE(result.Finished);
     EXPECT_EQ(result.ExitCode, 0) << result.Describe();
@@ -267,6 +292,60 @@ TEST_F(ExportRun, FailedCompositionsAreNamedAndTheOthersStillWritten)
     EXPECT_EQ(Bytes(Work() + QStringLiteral("tiles/squire.bmp/keep.txt")), QByteArray("mine"));
     EXPECT_EQ(Bytes(Work() + QStringLiteral("tiles/knight.bmp")),
               EncodeBmp(ComposedTile(Work() + QStringLiteral("lib/"), Work() + QStringLiteral("knight.varnhold"))));
+}
+
+// The status says whether any composition failed, wherever it stands among the others.
+TEST_F(ExportRun, StatusIsOneWhicheverCompositionFails)
+{
+    const struct {
+        QStringList Compositions;
+        int Status;
+    } rows[] = {
+        {{"ghost.varnhold", "knight.varnhold", "squire.varnhold"}, 1},
+        {{"knight.varnhold", "ghost.varnhold", "squire.varnhold"}, 1},
+        {{"knight.varnhold", "squire.varnhold", "ghost.varnhold"}, 1},
+        {{"knight.varnhold", "squire.varnhold"}, 0},
+    };
+    for (const auto& row : rows) {
+        const std::string label = row.Compositions.join(' ').toStdString();
+        QDir(Work()).mkpath(QStringLiteral("tiles"));
+        const auto result = Run(QStringList{"export", "--library", "lib"} + row.Compositions
+                                + QStringList{"--out-dir", "tiles"});
+        ASSERT_TRUE(result.Finished) << label;
+        EXPECT_EQ(result.ExitCode, row.Status) << label << "\n" << result.Describe();
+        EXPECT_EQ(result.Err.count(QLatin1Char('\n')), row.Status) << label << "\n" << result.Describe();
+        EXPECT_EQ(QDir(Work() + QStringLiteral("tiles")).entryList(QDir::Files | QDir::Hidden),
+                  (QStringList{"knight.bmp", "squire.bmp"}))
+            << label;
+        QDir(Work() + QStringLiteral("tiles")).removeRecursively();
+    }
+}
+
+// A bitmap takes white for transparent, so the visor's opaque white is written a step darker,
+// and the export says how many pixels were; a PNG keeps the white as it is.
+TEST_F(ExportRun, OpaqueWhiteIsWrittenNearWhiteInABitmapAndSaidOnce)
+{
+    testing::WriteVisorPng(Work() + QStringLiteral("lib/"));
+    MakeFile("visor.varnhold", testing::CompositionJson(R"("Head": {"variant": "03 visor.png", "offset": [0, 0]})"));
+
+    const auto bitmap = Run({"export", "--library", "lib", "visor.varnhold", "-o", "visor.bmp"});
+    ASSERT_TRUE(bitmap.Finished);
+    EXPECT_EQ(bitmap.ExitCode, 0) << bitmap.Describe();
+    EXPECT_EQ(bitmap.Err, "varnhold export: visor.bmp: 3 opaque white pixels were written as (254, 254, 254), because "
+                          "white is transparent in a bitmap; export as PNG to keep them exact\n");
+    EXPECT_EQ(Bytes(Work() + QStringLiteral("visor.bmp")), EncodeBmp(testing::VisorTile(0xFEFEFE)));
+
+    const auto png = Run({"export", "--library", "lib", "visor.varnhold", "-o", "visor.png"});
+    ASSERT_TRUE(png.Finished);
+    EXPECT_EQ(png.ExitCode, 0) << png.Describe();
+    EXPECT_TRUE(png.Err.isEmpty()) << png.Describe();
+    QImage read(Work() + QStringLiteral("visor.png"), "png");
+    ASSERT_EQ(read.size(), QSize(TileSize, TileSize));
+    read = read.convertToFormat(QImage::Format_ARGB32);
+    EXPECT_EQ(read.pixel(14, 0), 0xFFFFFFFFu);
+    EXPECT_EQ(read.pixel(15, 1), 0xFFFFFFFFu);
+    EXPECT_EQ(read.pixel(16, 1), 0xFF000000u | testing::VisorBlue);
+    EXPECT_EQ(qAlpha(read.pixel(14, 1)), 0);
 }
 
 } // namespace

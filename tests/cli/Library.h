@@ -6,6 +6,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QImage>
 
 namespace varnhold::testing {
 
@@ -24,6 +25,34 @@ inline void WriteSmallLibrary(const QString& folder)
     WriteBmp(folder + QStringLiteral("Torso/01 green.bmp"), framed(14, 11, 0x20A040));
     WriteBmp(folder + QStringLiteral("Torso/02 grey.bmp"), framed(12, 12, 0x808890));
     WriteBmp(folder + QStringLiteral("Legs/01 brown.bmp"), framed(10, 10, 0x704020));
+}
+
+// Colours of the visor, a PNG head of three columns and two rows drawn with opaque white.
+constexpr Rgb VisorRed = 0xC00000;
+constexpr Rgb VisorBlue = 0x0000C0;
+
+// Writes the visor into the library's Head folder as "03 visor.png": white, white, red over
+// transparent, white, blue. Three opaque white pixels.
+inline void WriteVisorPng(const QString& libraryFolder)
+{
+    QImage visor(3, 2, QImage::Format_ARGB32);
+    const QRgb pixels[2][3] = {{0xFFFFFFFF, 0xFFFFFFFF, 0xFF000000 | VisorRed},
+                               {0x00FFFFFF, 0xFFFFFFFF, 0xFF000000 | VisorBlue}};
+    for (int y = 0; y < 2; ++y)
+        for (int x = 0; x < 3; ++x)
+            visor.setPixel(x, y, pixels[y][x]);
+    QDir().mkpath(libraryFolder + QStringLiteral("Head"));
+    visor.save(libraryFolder + QStringLiteral("Head/03 visor.png"), "png");
+}
+
+// The tile of the visor alone, as a bitmap shows it, the visor's white in the colour given: the
+// head is centred, so the visor's three columns are the tile's 14 to 16 of its top two rows.
+inline Image VisorTile(Rgb white)
+{
+    return MakeImage(32, 32, KeyColour, [=](int x, int y) {
+        const Rgb visor[2][3] = {{white, white, VisorRed}, {KeyColour, white, VisorBlue}};
+        return x >= 14 && x < 17 && y < 2 ? visor[y][x - 14] : KeyColour;
+    });
 }
 
 inline void WriteText(const QString& path, const QByteArray& text)

@@ -6,6 +6,7 @@
 
 #include <QApplication>
 #include <QFile>
+#include <QImage>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
@@ -55,6 +56,46 @@ TEST(WindowAndCommandLine, ExportTheSameTileByteForByte)
     EXPECT_EQ(Bytes(work + QStringLiteral("cli.bmp")), fromWindow);
     // Not a blank tile on both sides: the three parts are in it.
     EXPECT_NE(fromWindow, EncodeBmp(Image(TileSize, TileSize)));
+}
+
+// Opaque white from a PNG variant: the window's bitmap and the command line's are the same bytes,
+// the white written near-white in both, and each says so once with the count; a PNG keeps it.
+TEST(WindowAndCommandLine, WriteOpaqueWhiteNearWhiteAndSaySoOnce)
+{
+    QTemporaryDir root;
+    const QString work = root.path() + QStringLiteral("/");
+    const QString library = work + QStringLiteral("lib/");
+    testing::WriteSmallLibrary(library);
+    testing::WriteVisorPng(library);
+
+    QStringList answers{work + QStringLiteral("window.bmp"), work + QStringLiteral("window.png")};
+    std::vector<QString> notices;
+    MainWindowOptions options;
+    options.LibraryFolder = library;
+    options.OpenFolder = [](const QString&) {};
+    options.ReportStartupProblems = [](QWidget*, const QString&, const QString&) {};
+    options.ChooseSaveFile = [&](QWidget*, const SaveFileRequest&) { return answers.takeFirst(); };
+    options.ShowNotice = [&](QWidget*, const QString& message) { notices.push_back(message); };
+    MainWindow window(options);
+    window.pickVariant(Part::Head, 3);
+    window.exportTile();
+    EXPECT_EQ(notices, std::vector<QString>{"window.bmp: 3 opaque white pixels were written as (254, 254, 254), "
+                                            "because white is transparent in a bitmap; export as PNG to keep them exact"});
+    EXPECT_EQ(Bytes(work + QStringLiteral("window.bmp")), EncodeBmp(testing::VisorTile(0xFEFEFE)));
+    window.exportTile();
+    EXPECT_EQ(notices.size(), 1u);
+    QImage png(work + QStringLiteral("window.png"), "png");
+    ASSERT_EQ(png.size(), QSize(TileSize, TileSize));
+    EXPECT_EQ(png.convertToFormat(QImage::Format_ARGB32).pixel(15, 1), 0xFFFFFFFFu);
+    SaveCompositionFile(window.composition(), work + QStringLiteral("visor.varnhold"));
+
+    const auto result = testing::RunVarnhold({"export", "--library", "lib", "visor.varnhold", "-o", "cli.bmp"}, work,
+                                             work + QStringLiteral("home"));
+    ASSERT_TRUE(result.Finished);
+    ASSERT_EQ(result.ExitCode, 0) << result.Describe();
+    EXPECT_EQ(result.Err, "varnhold export: cli.bmp: 3 opaque white pixels were written as (254, 254, 254), because "
+                          "white is transparent in a bitmap; export as PNG to keep them exact\n");
+    EXPECT_EQ(Bytes(work + QStringLiteral("cli.bmp")), Bytes(work + QStringLiteral("window.bmp")));
 }
 
 } // namespace

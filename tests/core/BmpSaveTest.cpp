@@ -1,3 +1,4 @@
+#include "compose/TileFile.h"
 #include "platform/core/BmpFile.h"
 #include "platform/core/Error.h"
 #include "platform/core/FileMessages.h"
@@ -22,15 +23,10 @@ namespace varnhold {
 namespace {
 
 using testing::MakeImage;
+using testing::ReadAll;
 using testing::RunInChild;
 using testing::TempFolder;
 using testing::WriteBytes;
-
-QByteArray ReadAll(const QString& path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<unreadable>");
-}
 
 QStringList Entries(const QString& folder)
 {
@@ -67,7 +63,7 @@ TEST(BmpSave, WritesTheFileByteForByte)
     EXPECT_EQ(EncodeBmp(SmallTile()).toHex(), expected.toHex());
 
     TempFolder folder;
-    SaveBmp(SmallTile(), folder.File("small.bmp"));
+    WriteTile(SmallTile(), folder.File("small.bmp"), TileFormat::Bmp);
     EXPECT_EQ(ReadAll(folder.File("small.bmp")).toHex(), expected.toHex());
 }
 
@@ -77,7 +73,7 @@ TEST(BmpSave, TileRoundTripsThroughTheFile)
     const Image tile = MakeImage(32, 32, 0, [](int x, int y) { return Rgb(x * 0x081F03 + y * 0x030807) & 0xFFFFFF; });
     TempFolder folder;
     const QString path = folder.File("Tile.bmp");
-    SaveBmp(tile, path);
+    WriteTile(tile, path, TileFormat::Bmp);
     const QByteArray bytes = ReadAll(path);
     ASSERT_EQ(bytes.size(), 54 + 32 * 96);
     EXPECT_EQ(bytes.mid(2, 4).toHex(), "360c0000"); // 3126
@@ -96,7 +92,7 @@ TEST(BmpSave, OverwritesAnEarlierFile)
     TempFolder folder;
     const QString path = folder.File("Tile.bmp");
     WriteBytes(path, QByteArray(5000, 'x'));
-    SaveBmp(SmallTile(), path);
+    WriteTile(SmallTile(), path, TileFormat::Bmp);
     EXPECT_EQ(ReadAll(path), EncodeBmp(SmallTile()));
 }
 
@@ -140,7 +136,7 @@ TEST(BmpSave, FailedSaveKeepsTheOldFileAndLeavesNoTemporaryFile)
         const QString expected = c.Message(path);
         auto save = [&]() -> QString {
             try {
-                SaveBmp(MakeImage(32, 32, 0x336699), path);
+                WriteTile(MakeImage(32, 32, 0x336699), path, TileFormat::Bmp);
                 return QStringLiteral("saved");
             } catch (const Error& error) {
                 return error.Message();
@@ -183,7 +179,7 @@ TEST(BmpSave, NeverWritesInPlaceWhenNoTemporaryFileCanBeMade)
         if (setgid(65534) != 0 || setuid(65534) != 0)
             return 10;
         try {
-            SaveBmp(SmallTile(), path);
+            WriteTile(SmallTile(), path, TileFormat::Bmp);
             return 11;
         } catch (const Error& error) {
             return error.Message() == FileMessages::CannotCreate(path, QString::fromLocal8Bit(std::strerror(EACCES))) ? 0 : 12;
@@ -202,7 +198,7 @@ TEST(BmpSave, SavingThroughALinkReplacesItsTarget)
     WriteBytes(target, "old");
     const QString link = folder.File("link.bmp");
     ASSERT_TRUE(QFile::link(target, link));
-    SaveBmp(SmallTile(), link);
+    WriteTile(SmallTile(), link, TileFormat::Bmp);
     EXPECT_TRUE(QFileInfo(link).isSymLink());
     EXPECT_EQ(ReadAll(target), EncodeBmp(SmallTile()));
     EXPECT_EQ(Entries(folder.Path() + "real"), QStringList{"target.bmp"});

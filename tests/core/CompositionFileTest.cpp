@@ -63,6 +63,8 @@ TEST(CompositionFile, FilesThatAreNotCompositionsAreRefusedWithTheirFault)
         {"a list", "[1, 2]", "not a JSON object"},
         {"another format", file("{}", order, R"("format": "gimp", "version": 1)"), "\"format\""},
         {"a newer version", file("{}", order, R"("format": "varnhold-composition", "version": 2)"), "newer"},
+        {"version 0", file("{}", order, R"("format": "varnhold-composition", "version": 0)"), "\"version\""},
+        {"version -1", file("{}", order, R"("format": "varnhold-composition", "version": -1)"), "\"version\""},
         {"a version that is text", file("{}", order, R"("format": "varnhold-composition", "version": "1")"), "\"version\""},
         {"ten parts in the order", file("{}", QString(order).replace(", \"Head\"", "")), "\"drawOrder\""},
         {"a part twice in the order", file("{}", QString(order).replace("\"Robe\"", "\"Cloak\"")), "\"drawOrder\""},

@@ -22,6 +22,9 @@ TEST(History, UndoAndRedoWalkTheStepsAndANewStepDropsTheRedo)
         {"", 0, false, false},     {"n", 1, true, false},    {"nu", 0, false, true},   {"nur", 1, true, false},
         {"nnnuu", 1, true, true},  {"nnnuun", 2, true, false}, {"uuu", 0, false, false}, {"nrrr", 1, true, false},
         {"nnuuuurr", 2, true, false}, {"ns", 1, true, false},   {"nsu", 0, false, true},
+        // After a new step, undo goes back to where the step was taken (1), never to the dropped
+        // steps (3 and 2), and redo goes no further than the new step.
+        {"nnnuunu", 1, true, true}, {"nnnuunuu", 0, false, true}, {"nnnuunuurrr", 2, true, false},
     };
     for (const Script& script : scripts) {
         History history;

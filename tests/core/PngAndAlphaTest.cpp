@@ -76,6 +76,11 @@ TEST(PngAndAlpha, WhatIsTransparentInEachKindOfFile)
     } cases[] = {
         // In a PNG only alpha 0 is transparent: opaque white stays white, half alpha is drawn.
         {"PNG", PngOf({0x00FFFFFF, 0xFFFFFFFF, 0x80FF0000, 0xFF123456, 0x00123456}), "a.png", ".Wcc."},
+        // Around both ends and the middle of alpha: 0, 1, 127, 128, 254 and 255.
+        {"PNG colour at every alpha", PngOf({0x00123456, 0x01123456, 0x7F123456, 0x80123456, 0xFE123456, 0xFF123456}),
+         "a.png", ".ccccc"},
+        {"PNG white at every alpha", PngOf({0x00FFFFFF, 0x01FFFFFF, 0x7FFFFFFF, 0x80FFFFFF, 0xFEFFFFFF, 0xFFFFFFFF}),
+         "a.png", ".WWWWW"},
         // In a bitmap white is transparent, as it always was.
         {"24-bit bitmap", EncodeBmp(MakeImage(3, 1, 0x123456, [](int x, int) { return x == 1 ? KeyColour : 0x123456; })),
          "a.bmp", "c.c"},

@@ -19,6 +19,7 @@ using testing::Control;
 using testing::DrawOrderListOf;
 using testing::MakeImage;
 using testing::PickVariant;
+using testing::ReadAll;
 using testing::LibraryFolderFixture;
 using testing::RecordedErrors;
 using testing::RunningWindow;
@@ -98,12 +99,6 @@ quint16 Le16(const QByteArray& bytes, int at)
     quint16 value = 0;
     std::memcpy(&value, bytes.constData() + at, 2);
     return value;
-}
-
-QByteArray ReadAll(const QString& path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
 }
 
 TEST(Export, TheDialogStartsInTheProgramFolderWithTileBmp)

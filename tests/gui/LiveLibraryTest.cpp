@@ -122,8 +122,9 @@ TEST(LiveLibrary, WhatAnEditorDoesToTheFoldersShowsAsAFreshStartWould)
         EXPECT_EQ(window->composition().Parts[Part::Torso], (PartChoice{"01.bmp", 0, 1}));
         for (const Probe& probe : event.tile)
             EXPECT_EQ(window->tileImage().Pixel(probe.X, probe.Y), probe.Colour) << probe.X << ", " << probe.Y;
-        if (QString(event.what) == "a background added")
+        if (QString(event.what) == "a background added") {
             EXPECT_TRUE(WaitUntil([&] { return !window->sceneBackground().IsEmpty(); }));
+        }
         // The pickers below moved as a fresh start would have placed them: each 16 pixels below
         // the one above, each twice its strip's height.
         for (Part part : AllParts) {

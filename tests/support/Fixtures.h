@@ -48,6 +48,13 @@ inline Image MakeImage(int width, int height, Rgb colour,
     return image;
 }
 
+// A file's bytes; when it cannot be read, a text no test writes, so that it equals no expectation.
+inline QByteArray ReadAll(const QString& path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<unreadable>");
+}
+
 inline void WriteBytes(const QString& path, const QByteArray& bytes)
 {
     QFile file(path);

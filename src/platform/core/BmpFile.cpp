@@ -3,13 +3,11 @@
 #include "platform/core/Error.h"
 #include "platform/core/FileMessages.h"
 #include "platform/core/PictureBytes.h"
-#include "platform/core/SaveFile.h"
 
 #include <QBuffer>
 #include <QFile>
 #include <QFileInfo>
 #include <QImageReader>
-#include <QSaveFile>
 #include <QtEndian>
 
 #include <algorithm>
@@ -476,11 +474,6 @@ QByteArray EncodeBmp(const Image& image)
         }
     }
     return bytes;
-}
-
-void SaveBmp(const Image& image, const QString& path)
-{
-    WriteFileReplacing(path, EncodeBmp(image));
 }
 
 } // namespace varnhold

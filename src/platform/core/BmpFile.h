@@ -25,10 +25,7 @@ BmpShape ReadBmpShape(const QByteArray& bytes, const QString& path);
 // (left, top); the picture must lie inside target.
 void CopyBmpPixels(const QByteArray& bytes, Image& target, int left, int top);
 
-// Writes image as a 24-bit bottom-up Windows BMP. The file is written beside the target and
-// moved over it only when complete, so a failed save leaves any earlier file as it was.
-void SaveBmp(const Image& image, const QString& path);
-// The bytes SaveBmp writes.
+// The image as a 24-bit bottom-up Windows BMP, each pixel in its 24-bit colour.
 QByteArray EncodeBmp(const Image& image);
 
 } // namespace varnhold

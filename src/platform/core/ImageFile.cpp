@@ -3,7 +3,6 @@
 #include "platform/core/BmpFile.h"
 #include "platform/core/PngFile.h"
 #include "platform/core/PictureBytes.h"
-#include "platform/core/SaveFile.h"
 
 namespace varnhold {
 
@@ -21,14 +20,6 @@ Image LoadPictureFile(const QString& path)
 {
     // Read with the same care for what lies at the path (a folder, a pipe, a huge file).
     return DecodePictureFile(ReadPictureFile(path), path);
-}
-
-void SaveTile(const Image& tile, const QString& path)
-{
-    if (IsPngName(path))
-        WriteFileReplacing(path, EncodePng(tile));
-    else
-        SaveBmp(tile, path);
 }
 
 } // namespace varnhold

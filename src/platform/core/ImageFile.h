@@ -16,7 +16,4 @@ bool IsPngName(const QString& name);
 Image DecodePictureFile(const QByteArray& bytes, const QString& path);
 Image LoadPictureFile(const QString& path);
 
-// Writes the tile as a PNG image when path ends in ".png", as a bitmap otherwise.
-void SaveTile(const Image& tile, const QString& path);
-
 } // namespace varnhold
