@@ -14,6 +14,7 @@ LibraryReloader::LibraryReloader(const QString& libraryFolder, QObject* parent, 
 {
     connect(watcher_, &LibraryWatcher::partsChanged, this, &LibraryReloader::Reload);
     connect(watcher_, &LibraryWatcher::backgroundChanged, this, &LibraryReloader::ReloadBackground);
+    connect(watcher_, &LibraryWatcher::rampsChanged, this, &LibraryReloader::ReloadRamps);
 }
 
 LibraryReloader::~LibraryReloader() = default;
@@ -34,23 +35,38 @@ void LibraryReloader::Reload(const QList<Part>& parts)
     reading->setFuture(ReadPartsAsync(libraryFolder_, parts, generation));
 }
 
+template <typename Read>
+void LibraryReloader::readThenTell(std::uint64_t generation, QFuture<Read> (*readAsync)(const QString&, std::uint64_t),
+                                   bool (ReloadGenerations::*isNewest)(std::uint64_t) const,
+                                   void (LibraryReloader::*tell)(const Read&))
+{
+    auto* reading = new QFutureWatcher<Read>(this);
+    connect(reading, &QFutureWatcherBase::finished, this, [=, this] {
+        const Read read = reading->result();
+        reading->deleteLater();
+        if ((generations_.*isNewest)(read.Generation))
+            emit(this->*tell)(read);
+    });
+    reading->setFuture(readAsync(libraryFolder_, generation));
+}
+
 void LibraryReloader::ReloadBackground()
 {
-    const std::uint64_t generation = generations_.StartBackground();
-    auto* reading = new QFutureWatcher<BackgroundRead>(this);
-    connect(reading, &QFutureWatcherBase::finished, this, [this, reading] {
-        const BackgroundRead read = reading->result();
-        reading->deleteLater();
-        if (generations_.IsNewestBackground(read.Generation))
-            emit backgroundRead(read);
-    });
-    reading->setFuture(ReadBackgroundAsync(libraryFolder_, generation));
+    readThenTell(generations_.StartBackground(), ReadBackgroundAsync, &ReloadGenerations::IsNewestBackground,
+                 &LibraryReloader::backgroundRead);
+}
+
+void LibraryReloader::ReloadRamps()
+{
+    readThenTell(generations_.StartRamps(), ReadRampsAsync, &ReloadGenerations::IsNewestRamps,
+                 &LibraryReloader::rampsRead);
 }
 
 void LibraryReloader::ReloadAll()
 {
     Reload(QList<Part>(AllParts.begin(), AllParts.end()));
     ReloadBackground();
+    ReloadRamps();
 }
 
 } // namespace varnhold

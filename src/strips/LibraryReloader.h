@@ -28,7 +28,8 @@ public:
     // the system's watch limit reached).
     void Reload(const QList<Part>& parts);
     void ReloadBackground();
-    // Every part and the background.
+    void ReloadRamps();
+    // Every part, the background and the ramps.
     void ReloadAll();
 
     const LibraryWatcher& Watcher() const { return *watcher_; }
@@ -38,8 +39,15 @@ signals:
     // and the signal is not sent when every part was.
     void partsRead(const varnhold::PartsRead& read);
     void backgroundRead(const varnhold::BackgroundRead& read);
+    void rampsRead(const varnhold::RampsRead& read);
 
 private:
+    // Reads one thing off the UI thread and tells it, unless a newer read was started meanwhile.
+    template <typename Read>
+    void readThenTell(std::uint64_t generation, QFuture<Read> (*readAsync)(const QString&, std::uint64_t),
+                      bool (ReloadGenerations::*isNewest)(std::uint64_t) const,
+                      void (LibraryReloader::*tell)(const Read&));
+
     QString libraryFolder_;
     LibraryWatcher* watcher_;
     ReloadGenerations generations_;

@@ -4,7 +4,11 @@
 #include "strips/ReadParts.h"
 
 #include "catalogue/Catalogue.h"
+#include "palettes/Palettes.h"
+#include "platform/core/FolderEntries.h"
 #include "platform/core/FolderWatcher.h"
+
+#include <QFileInfo>
 
 #include <QTimer>
 
@@ -20,6 +24,16 @@ bool CouldBeVariant(const QString& name)
     return name.endsWith(QLatin1String(".bmp"), Qt::CaseInsensitive) || IsPngName(name);
 }
 
+bool CouldBePalette(const QString& name)
+{
+    return name.endsWith(QLatin1String(".gpl"), Qt::CaseInsensitive);
+}
+
+bool IsPalettesFolderName(const QString& name)
+{
+    return name.compare(PalettesFolderName, Qt::CaseInsensitive) == 0;
+}
+
 QString WithoutTrailingSeparator(QString folder)
 {
     while (folder.size() > 1 && folder.endsWith(QLatin1Char('/')))
@@ -31,7 +45,8 @@ QString WithoutTrailingSeparator(QString folder)
 
 LibraryWatcher::LibraryWatcher(const QString& libraryFolder, QObject* parent, std::chrono::milliseconds quietPeriod)
     : QObject(parent), libraryFolder_(WithoutTrailingSeparator(libraryFolder)), quietPeriod_(quietPeriod),
-      folders_(new FolderWatcher(this)), backgroundQuiet_(new QTimer(this)), libraryFolderRetry_(new QTimer(this))
+      folders_(new FolderWatcher(this)), backgroundQuiet_(new QTimer(this)), rampsQuiet_(new QTimer(this)),
+      libraryFolderRetry_(new QTimer(this))
 {
     for (Part part : AllParts) {
         QTimer*& timer = partQuiet_[std::size_t(part)];
@@ -43,6 +58,9 @@ LibraryWatcher::LibraryWatcher(const QString& libraryFolder, QObject* parent, st
     backgroundQuiet_->setSingleShot(true);
     backgroundQuiet_->setInterval(quietPeriod_);
     connect(backgroundQuiet_, &QTimer::timeout, this, &LibraryWatcher::backgroundChanged);
+    rampsQuiet_->setSingleShot(true);
+    rampsQuiet_->setInterval(quietPeriod_);
+    connect(rampsQuiet_, &QTimer::timeout, this, &LibraryWatcher::rampsChanged);
     libraryFolderRetry_->setInterval(LibraryFolderRetry);
     connect(libraryFolderRetry_, &QTimer::timeout, this, [this] {
         watchLibraryFolder();
@@ -79,12 +97,58 @@ void LibraryWatcher::watchLibraryFolder()
         return;
     for (Part part : AllParts)
         watchPartFolder(part);
+    watchRamps();
 }
 
 void LibraryWatcher::watchPartFolder(Part part)
 {
     // A folder that is not there yet is seen when the library folder tells of its arrival.
-    folders_->Watch(partFolder(part));
+    if (folders_->Watch(partFolder(part))) {
+        const QString palettes = palettesFolderIn(partFolder(part));
+        if (!palettes.isEmpty())
+            folders_->Watch(palettes);
+    }
+}
+
+void LibraryWatcher::watchRamps()
+{
+    const QString palettes = palettesFolderIn(libraryFolder_);
+    if (palettes.isEmpty() || !folders_->Watch(palettes))
+        return;
+    for (const FolderEntry& entry : ReadFolderEntries(palettes))
+        if (!entry.IsFile)
+            folders_->Watch(palettes + QLatin1Char('/') + entry.Name);
+}
+
+QString LibraryWatcher::palettesFolderIn(const QString& folder) const
+{
+    for (const FolderEntry& entry : ReadFolderEntries(folder))
+        if (!entry.IsFile && IsPalettesFolderName(entry.Name))
+            return folder + QLatin1Char('/') + entry.Name;
+    return {};
+}
+
+std::optional<Part> LibraryWatcher::partOfPalettesFolder(const QString& folder) const
+{
+    const qsizetype slash = folder.lastIndexOf(QLatin1Char('/'));
+    if (slash < 0 || !IsPalettesFolderName(folder.mid(slash + 1)))
+        return std::nullopt;
+    for (Part part : AllParts)
+        if (folder.left(slash) == partFolder(part))
+            return part;
+    return std::nullopt;
+}
+
+bool LibraryWatcher::isRampFolder(const QString& folder) const
+{
+    // <library>/Palettes/<ramp>, the Palettes folder in any case.
+    const qsizetype slash = folder.lastIndexOf(QLatin1Char('/'));
+    if (slash < 0)
+        return false;
+    const QString parent = folder.left(slash);
+    const qsizetype parentSlash = parent.lastIndexOf(QLatin1Char('/'));
+    return parentSlash >= 0 && parent.left(parentSlash) == libraryFolder_
+           && IsPalettesFolderName(parent.mid(parentSlash + 1));
 }
 
 void LibraryWatcher::entryChanged(const QString& folder, const QString& name)
@@ -92,6 +156,9 @@ void LibraryWatcher::entryChanged(const QString& folder, const QString& name)
     if (folder == libraryFolder_) {
         if (name == BackgroundFileName || name == BackgroundPngFileName) {
             backgroundQuiet_->start();
+        } else if (IsPalettesFolderName(name)) {
+            watchRamps();
+            rampsQuiet_->start();
         } else if (const std::optional<Part> part = PartNamed(name)) {
             // Created, renamed into place, removed or renamed away: watched again when it is
             // there; a watch on a folder that went is let go by the folder watcher itself.
@@ -102,10 +169,26 @@ void LibraryWatcher::entryChanged(const QString& folder, const QString& name)
     }
     for (Part part : AllParts)
         if (folder == partFolder(part)) {
-            if (CouldBeVariant(name))
+            if (IsPalettesFolderName(name))
+                watchPartFolder(part);
+            if (CouldBeVariant(name) || IsPalettesFolderName(name))
                 partChanged(part);
             return;
         }
+    if (const std::optional<Part> part = partOfPalettesFolder(folder)) {
+        if (CouldBePalette(name))
+            partChanged(*part);
+        return;
+    }
+    if (QFileInfo(folder).fileName().compare(PalettesFolderName, Qt::CaseInsensitive) == 0
+        && QFileInfo(folder).path() == libraryFolder_) {
+        // A ramp folder made, removed or renamed.
+        watchRamps();
+        rampsQuiet_->start();
+        return;
+    }
+    if (isRampFolder(folder) && CouldBePalette(name))
+        rampsQuiet_->start();
 }
 
 void LibraryWatcher::folderGone(const QString& folder)
@@ -123,6 +206,14 @@ void LibraryWatcher::folderGone(const QString& folder)
             partChanged(part);
             return;
         }
+    if (const std::optional<Part> part = partOfPalettesFolder(folder)) {
+        watchPartFolder(*part);
+        partChanged(*part);
+        return;
+    }
+    // The ramps' folder or one of its ramps.
+    watchRamps();
+    rampsQuiet_->start();
 }
 
 void LibraryWatcher::everythingChanged()
@@ -132,7 +223,9 @@ void LibraryWatcher::everythingChanged()
         watchPartFolder(part);
         partChanged(part);
     }
+    watchRamps();
     backgroundQuiet_->start();
+    rampsQuiet_->start();
 }
 
 void LibraryWatcher::partChanged(Part part)

@@ -8,6 +8,7 @@
 
 #include <array>
 #include <chrono>
+#include <optional>
 
 class QTimer;
 
@@ -21,7 +22,9 @@ class FolderWatcher;
 // deleted or renamed, a part folder created, removed or renamed, the background ("Background.bmp"
 // or "Background.png") added, changed or removed. Only names a part's listing would hold (ending
 // in ".bmp" or ".png", any case) count in a part folder, so an editor's swap and backup files
-// cause no reading.
+// cause no reading. A part's palettes (".gpl" files in its Palettes folder) count as the part;
+// the character's ramps (the library's Palettes folder, its ramp folders and their ".gpl" files)
+// are told on their own.
 class LibraryWatcher : public QObject {
     Q_OBJECT
 public:
@@ -45,6 +48,8 @@ signals:
     void partsChanged(const QList<varnhold::Part>& parts);
     // The background was added, changed, removed or renamed, and has been still since.
     void backgroundChanged();
+    // A ramp, or a palette of one, was added, changed, removed or renamed, and has been still since.
+    void rampsChanged();
 
 private:
     QString partFolder(Part part) const;
@@ -53,6 +58,12 @@ private:
     void everythingChanged();
     void watchLibraryFolder();
     void watchPartFolder(Part part);
+    void watchRamps();
+    // The part's Palettes folder, or the library's for ramps, in whatever case it has on disk; empty
+    // when there is none.
+    QString palettesFolderIn(const QString& folder) const;
+    std::optional<Part> partOfPalettesFolder(const QString& folder) const;
+    bool isRampFolder(const QString& folder) const;
     void partChanged(Part part);
     void tellPart(Part part);
 
@@ -61,6 +72,7 @@ private:
     FolderWatcher* folders_;
     std::array<QTimer*, PartCount> partQuiet_{};
     QTimer* backgroundQuiet_;
+    QTimer* rampsQuiet_;
     QTimer* libraryFolderRetry_;
 };
 

@@ -19,6 +19,7 @@ PartsRead ReadParts(const QString& libraryFolder, const QList<Part>& parts, std:
         PartRead& one = read.Parts.emplace_back();
         one.Of = part;
         one.NewStrip = LoadPartStrip(libraryFolder, part, one.Problems);
+        one.NewPalettes = ReadPartPalettes(libraryFolder, part, one.Problems);
     }
     return read;
 }
@@ -47,6 +48,14 @@ BackgroundRead ReadBackground(const QString& libraryFolder, std::uint64_t genera
     return read;
 }
 
+RampsRead ReadRampsAgain(const QString& libraryFolder, std::uint64_t generation)
+{
+    RampsRead read;
+    read.Generation = generation;
+    read.Ramps = ReadRamps(libraryFolder, read.Problems);
+    return read;
+}
+
 QFuture<PartsRead> ReadPartsAsync(const QString& libraryFolder, const QList<Part>& parts, std::uint64_t generation)
 {
     return QtConcurrent::run(ReadParts, libraryFolder, parts, generation);
@@ -55,6 +64,11 @@ QFuture<PartsRead> ReadPartsAsync(const QString& libraryFolder, const QList<Part
 QFuture<BackgroundRead> ReadBackgroundAsync(const QString& libraryFolder, std::uint64_t generation)
 {
     return QtConcurrent::run(ReadBackground, libraryFolder, generation);
+}
+
+QFuture<RampsRead> ReadRampsAsync(const QString& libraryFolder, std::uint64_t generation)
+{
+    return QtConcurrent::run(ReadRampsAgain, libraryFolder, generation);
 }
 
 std::uint64_t ReloadGenerations::Start(const QList<Part>& parts)
@@ -68,6 +82,12 @@ std::uint64_t ReloadGenerations::Start(const QList<Part>& parts)
 std::uint64_t ReloadGenerations::StartBackground()
 {
     newestBackground_ = ++last_;
+    return last_;
+}
+
+std::uint64_t ReloadGenerations::StartRamps()
+{
+    newestRamps_ = ++last_;
     return last_;
 }
 

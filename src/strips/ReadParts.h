@@ -2,6 +2,7 @@
 
 #include "catalogue/Part.h"
 #include "platform/core/Image.h"
+#include "palettes/Palettes.h"
 #include "strips/PartStrips.h"
 #include "strips/StartupProblem.h"
 
@@ -14,10 +15,12 @@
 
 namespace varnhold {
 
-// One part read again: its new strip and everything in its folder that could not be read.
+// One part read again: its new strip, its palettes, and everything in its folder that could not
+// be read.
 struct PartRead {
     Part Of = Part::Head;
     Strip NewStrip;
+    PaletteSet NewPalettes;
     std::vector<StartupProblem> Problems;
 };
 
@@ -36,6 +39,13 @@ struct BackgroundRead {
     std::vector<StartupProblem> Problems;
 };
 
+// The character's ramps read again, and the palettes among them that could not be used.
+struct RampsRead {
+    std::uint64_t Generation = 0;
+    std::vector<Ramp> Ramps;
+    std::vector<StartupProblem> Problems;
+};
+
 // The file beside the part folders that the views draw the tile on: the bitmap, or when there is
 // none, the PNG image.
 inline const QString BackgroundFileName = QStringLiteral("Background.bmp");
@@ -47,6 +57,7 @@ QString FindBackground(const QString& libraryFolder);
 // LoadPartStrips does at start-up: the same strips, the same problems.
 PartsRead ReadParts(const QString& libraryFolder, const QList<Part>& parts, std::uint64_t generation = 0);
 BackgroundRead ReadBackground(const QString& libraryFolder, std::uint64_t generation = 0);
+RampsRead ReadRampsAgain(const QString& libraryFolder, std::uint64_t generation = 0);
 
 // The same, on a thread of Qt's global pool. Nothing is shared with the caller: the folder and
 // the list are copied, and the value comes back whole through the future. Files may change while
@@ -54,6 +65,7 @@ BackgroundRead ReadBackground(const QString& libraryFolder, std::uint64_t genera
 // the watcher, so a newer reload follows and the caller drops this one's stale parts.
 QFuture<PartsRead> ReadPartsAsync(const QString& libraryFolder, const QList<Part>& parts, std::uint64_t generation);
 QFuture<BackgroundRead> ReadBackgroundAsync(const QString& libraryFolder, std::uint64_t generation);
+QFuture<RampsRead> ReadRampsAsync(const QString& libraryFolder, std::uint64_t generation);
 
 // Which reload of each part (and of the background) is the newest one started, so that the UI
 // thread swaps in only the newest read of each. Reloads may finish in any order: one started for
@@ -70,14 +82,17 @@ public:
     // A new generation, from now on the newest for each of these parts.
     std::uint64_t Start(const QList<Part>& parts);
     std::uint64_t StartBackground();
+    std::uint64_t StartRamps();
 
     bool IsNewest(Part part, std::uint64_t generation) const { return newest_[part] == generation; }
     bool IsNewestBackground(std::uint64_t generation) const { return newestBackground_ == generation; }
+    bool IsNewestRamps(std::uint64_t generation) const { return newestRamps_ == generation; }
 
 private:
     std::uint64_t last_ = 0;
     PerPart<std::uint64_t> newest_;
     std::uint64_t newestBackground_ = 0;
+    std::uint64_t newestRamps_ = 0;
 };
 
 } // namespace varnhold

@@ -47,6 +47,8 @@ private:
     TempFolder folder_;
 };
 
+const QByteArray Gpl = "GIMP Palette\n1 2 3\n";
+
 void WriteVariant(const QString& path, Rgb colour = 0x334455)
 {
     WriteBmp(path, MakeImage(6, 4, colour));
@@ -77,6 +79,7 @@ struct Step {
     std::function<void(const Library&)> Do;
     std::set<Part> Parts;
     bool Background = false;
+    bool Ramps = false;
 };
 
 struct FolderEvents {
@@ -98,14 +101,19 @@ TEST_P(LibraryWatcherEvents, TellsExactlyThePartsThatChangedOnceTheFolderIsQuiet
     LibraryWatcher watcher(library.Path(), nullptr, Quiet);
     QSignalSpy parts(&watcher, &LibraryWatcher::partsChanged);
     QSignalSpy background(&watcher, &LibraryWatcher::backgroundChanged);
+    QSignalSpy ramps(&watcher, &LibraryWatcher::rampsChanged);
 
     for (const Step& step : GetParam().Steps) {
         SCOPED_TRACE(step.What);
         parts.clear();
         background.clear();
+        ramps.clear();
         step.Do(library);
-        if (!step.Parts.empty() || step.Background) {
-            EXPECT_TRUE(RunEventsUntil([&] { return parts.count() >= int(!step.Parts.empty()) && background.count() >= int(step.Background); }));
+        if (!step.Parts.empty() || step.Background || step.Ramps) {
+            EXPECT_TRUE(RunEventsUntil([&] {
+                return parts.count() >= int(!step.Parts.empty()) && background.count() >= int(step.Background)
+                       && ramps.count() >= int(step.Ramps);
+            }));
         }
         // Long enough for anything told twice, or told when it should not be, to show up.
         RunEventsFor(int(Quiet.count()) * 4);
@@ -117,6 +125,7 @@ TEST_P(LibraryWatcherEvents, TellsExactlyThePartsThatChangedOnceTheFolderIsQuiet
             EXPECT_EQ(told.size(), qsizetype(step.Parts.size())) << "a part told twice in one signal";
         }
         EXPECT_EQ(background.count(), step.Background ? 1 : 0);
+        EXPECT_EQ(ramps.count(), step.Ramps ? 1 : 0);
     }
 }
 
@@ -192,6 +201,27 @@ const FolderEvents EventTable[] = {
        },
        {},
        true}}},
+    {"PartPalettesSaved",
+     {{"a Palettes folder with its base made",
+       [](const Library& l) { WriteBytes(QDir(l.Path()).mkpath("Head/Palettes") ? l.File("Head/Palettes/Base.gpl") : QString(), Gpl); },
+       {Part::Head}},
+      {"a palette saved", [](const Library& l) { WriteBytes(l.File("Head/Palettes/Gold.gpl"), Gpl); }, {Part::Head}},
+      {"a palette renamed",
+       [](const Library& l) { Rename(l.File("Head/Palettes/Gold.gpl"), l.File("Head/Palettes/Iron.gpl")); }, {Part::Head}},
+      {"anything else there", [](const Library& l) { WriteBytes(l.File("Head/Palettes/notes.txt"), "x"); }, {}},
+      {"the folder in another case, in another part",
+       [](const Library& l) { WriteBytes(QDir(l.Path()).mkpath("Legs/palettes") ? l.File("Legs/palettes/Base.gpl") : QString(), Gpl); },
+       {Part::Legs}},
+      {"a palette saved there", [](const Library& l) { WriteBytes(l.File("Legs/palettes/Red.gpl"), Gpl); }, {Part::Legs}}}},
+    {"RampsSaved",
+     {{"a ramp made",
+       [](const Library& l) { WriteBytes(QDir(l.Path()).mkpath("Palettes/Skin") ? l.File("Palettes/Skin/Base.gpl") : QString(), Gpl); },
+       {}, false, true},
+      {"a ramp's palette saved", [](const Library& l) { WriteBytes(l.File("Palettes/Skin/Dark.gpl"), Gpl); }, {}, false, true},
+      {"a second ramp made", [](const Library& l) { QDir(l.Path()).mkpath("Palettes/Hair"); }, {}, false, true},
+      {"its palette saved", [](const Library& l) { WriteBytes(l.File("Palettes/Hair/Base.gpl"), Gpl); }, {}, false, true},
+      {"anything else in a ramp", [](const Library& l) { WriteBytes(l.File("Palettes/Skin/readme.txt"), "x"); }, {}},
+      {"a ramp removed", [](const Library& l) { QDir(l.File("Palettes/Hair")).removeRecursively(); }, {}, false, true}}},
 };
 
 INSTANTIATE_TEST_SUITE_P(Table, LibraryWatcherEvents, ::testing::ValuesIn(EventTable),
