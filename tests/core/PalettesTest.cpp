@@ -14,6 +14,8 @@
 
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+
 namespace varnhold {
 namespace {
 
@@ -121,6 +123,10 @@ TEST(PaletteFolders, OfferEveryUsablePaletteAndNameEveryFault)
         {"a palette of 100,000 lines", {{"Base.gpl", base}, {"Huge.gpl", Gpl(QByteArray("1 2 3\n").repeated(100000))}},
          {}, {"Huge.gpl is not a palette Varnhold can use: it is larger than 256 KiB"}},
         {"other files beside them", {{"Base.gpl", base}, {"notes.txt", "x"}, {"Gold.gpl.bak", base}}, {}, {}},
+        {"a palette cut short in the middle of a line", {{"Base.gpl", base}, {"Gold.gpl", Gpl("1 1 1\n2 2")}}, {},
+         {"Gold.gpl is not a palette Varnhold can use: line 6 is not three numbers"}},
+        {"bytes that are no text", {{"Base.gpl", base}, {"Gold.gpl", QByteArray("\x00\xFF\x89PNG\r\n", 8)}}, {},
+         {"Gold.gpl is not a palette Varnhold can use: it does not begin"}},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
@@ -128,6 +134,9 @@ TEST(PaletteFolders, OfferEveryUsablePaletteAndNameEveryFault)
         library.Folder("Head");
         for (const auto& [name, bytes] : c.files)
             library.Write(QStringLiteral("Head/Palettes/") + QLatin1String(name), bytes);
+        // Never read as palettes, never waited on: a folder and a pipe named like palettes.
+        library.Folder("Head/Palettes/Folder.gpl");
+        ASSERT_EQ(::mkfifo(QFile::encodeName(library.root.File("Head/Palettes/Pipe.gpl")).constData(), 0600), 0);
         std::vector<StartupProblem> problems;
         const PaletteSet set = ReadPartPalettes(library.root.Path(), Part::Head, problems);
         EXPECT_EQ(Names(set), c.offered);
