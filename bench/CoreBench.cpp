@@ -11,11 +11,13 @@
 #include "compose/Commands.h"
 #include "compose/ComposeTile.h"
 #include "compose/CompositionFile.h"
+#include "palettes/Palettes.h"
 #include "platform/core/Image.h"
 #include "strips/PartStrips.h"
 
 #include <QCoreApplication>
 #include <QDir>
+#include <QFile>
 #include <QImage>
 #include <QImageReader>
 
@@ -44,6 +46,50 @@ void LoadStrips(benchmark::State& state, const QString& libraryFolder, int n)
         state.ResumeTiming();
     }
     state.counters["files"] = double(PartCount) * n;
+}
+
+// Palettes for every part and two ramps of the character, each a base of 16 colours and six
+// alternatives, as a well-kept library would have them; or none, when with is false.
+void SetPalettes(const QString& libraryFolder, bool with)
+{
+    QStringList folders;
+    for (Part part : AllParts)
+        folders << libraryFolder + PartName(part) + QStringLiteral("/Palettes");
+    folders << libraryFolder + QStringLiteral("Palettes/Skin") << libraryFolder + QStringLiteral("Palettes/Hair");
+    for (const QString& folder : folders) {
+        QDir(folder).removeRecursively();
+        if (!with)
+            continue;
+        QDir().mkpath(folder);
+        for (int palette = 0; palette < 7; ++palette) {
+            QByteArray text = "GIMP Palette\nName: bench\nColumns: 4\n#\n";
+            for (int colour = 0; colour < 16; ++colour)
+                text += QByteArray::number(colour * 13 + palette) + ' ' + QByteArray::number(colour * 7) + ' '
+                        + QByteArray::number(200 - colour * 5 - palette) + "\tcolour\n";
+            QFile file(folder + (palette == 0 ? QStringLiteral("/Base.gpl") : QStringLiteral("/Metal %1.gpl").arg(palette)));
+            if (!file.open(QIODevice::WriteOnly) || file.write(text) != text.size())
+                throw std::runtime_error("cannot write a palette into the generated library");
+        }
+    }
+    QDir(libraryFolder).rmdir(QStringLiteral("Palettes")); // only when no ramp of the artist is in it
+}
+
+// What start-up reads: every strip, and every palette and ramp.
+void StartUp(benchmark::State& state, const QString& libraryFolder, bool withPalettes)
+{
+    SetPalettes(libraryFolder, withPalettes);
+    for (auto _ : state) {
+        auto parts = std::make_unique<PartStrips>();
+        auto problems = LoadPartStrips(*parts, libraryFolder);
+        const LibraryPalettes palettes = ReadLibraryPalettes(libraryFolder, problems);
+        benchmark::DoNotOptimize(palettes.Ramps.data());
+        state.PauseTiming();
+        if (!problems.empty() || palettes.Ramps.size() != (withPalettes ? 2u : 0u))
+            state.SkipWithError("the generated library or its palettes could not all be read");
+        parts.reset();
+        state.ResumeTiming();
+    }
+    SetPalettes(libraryFolder, false);
 }
 
 // The least any loader has to do: read and decode every file once, one after the other.
@@ -150,6 +196,11 @@ int main(int argc, char** argv)
             benchmark::RegisterBenchmark(("LoadPartStripsPng/" + std::to_string(n)).c_str(), LoadStrips,
                                          LibraryFolder(pngRoot, n), n)
                 ->Unit(benchmark::kMillisecond)->UseRealTime()->Repetitions(5)->ReportAggregatesOnly(true);
+    // With and without palettes taking turns, so that a drift of the machine hits both alike.
+    for (const bool withPalettes : {false, true, false, true})
+        benchmark::RegisterBenchmark(withPalettes ? "StartUpWithPalettes" : "StartUpWithoutPalettes", StartUp,
+                                     LibraryFolder(root, sizes.back()), withPalettes)
+            ->Unit(benchmark::kMillisecond)->UseRealTime()->Repetitions(3)->ReportAggregatesOnly(true);
     const varnhold::PartStrips strips = LoadedStrips(LibraryFolder(root, sizes.back()));
     benchmark::RegisterBenchmark("ComposeTile/eleven parts picked", Compose, strips, PickedEverywhere())
         ->Unit(benchmark::kMicrosecond)->UseManualTime();

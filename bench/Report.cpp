@@ -492,6 +492,16 @@ int Report(const QStringList& arguments)
         row << Duration(seconds) << target << Verdict(seconds, *limit, true);
         table.Add(row);
     };
+    {
+        // Each name runs twice, taking turns; the first median found stands for it.
+        const std::optional<double> ratio = Divide(MedianSeconds(core, QStringLiteral("StartUpWithPalettes")),
+                                                   MedianSeconds(core, QStringLiteral("StartUpWithoutPalettes")));
+        QStringList row{QStringLiteral("start-up with palettes for every part and two ramps ÷ without") + atLargest};
+        for (std::size_t i = 0; i + 1 < sizes.size(); ++i)
+            row << QString();
+        row << Ratio(ratio) << QStringLiteral("≤ 1.1×") << Verdict(ratio, 1.1, true);
+        table.Add(row);
+    }
     single(QStringLiteral("ComposeTile, eleven 32×32 parts (median/call)"),
            Field(core, QStringLiteral("ComposeTile/"), QStringLiteral("median_per_call_s")), QStringLiteral("≤ 20 µs"), 20e-6);
     single(QStringLiteral("a save seen: last write to new strip and tile, quiet period included (median of %1)").arg(ReloadRuns),
