@@ -1,0 +1,120 @@
+#include "window/PaletteChooser.h"
+
+#include <QHelpEvent>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QPaintEvent>
+#include <QToolTip>
+
+#include <algorithm>
+
+namespace varnhold {
+namespace {
+
+// Each colour a square this wide, at most this many shown of a palette, so that a long palette
+// does not push the others off the row.
+constexpr int Swatch = 6;
+constexpr int SwatchesShown = 12;
+constexpr int Gap = 4;
+constexpr int Height = 16;
+constexpr Rgb FrameColour = 0xFF0000;
+
+} // namespace
+
+PaletteChooser::PaletteChooser(QWidget* parent) : QWidget(parent)
+{
+    setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
+    hide();
+}
+
+void PaletteChooser::setPalettes(const PaletteSet& palettes)
+{
+    palettes_ = palettes;
+    setVisible(!palettes_.IsEmpty());
+    updateGeometry();
+    update();
+}
+
+void PaletteChooser::setChosen(const QString& name)
+{
+    if (name == chosen_)
+        return;
+    chosen_ = name;
+    update();
+}
+
+QString PaletteChooser::nameOf(int index) const
+{
+    return index <= 0 ? QString() : palettes_.Palettes[std::size_t(index - 1)].Name;
+}
+
+QRect PaletteChooser::entryRect(int index) const
+{
+    // "As drawn" is the base's colours crossed out; every palette its own colours.
+    int left = 0;
+    for (int i = 0; i < index; ++i) {
+        const std::size_t colours = i == 0 ? palettes_.Base.size() : palettes_.Palettes[std::size_t(i - 1)].Colours.size();
+        left += 4 + Swatch * int(std::min<std::size_t>(colours, SwatchesShown)) + Gap;
+    }
+    const std::size_t colours = index == 0 ? palettes_.Base.size() : palettes_.Palettes[std::size_t(index - 1)].Colours.size();
+    return QRect(left, 0, 4 + Swatch * int(std::min<std::size_t>(colours, SwatchesShown)), Height);
+}
+
+QSize PaletteChooser::sizeHint() const
+{
+    const QRect last = entryRect(int(palettes_.Palettes.size()));
+    return QSize(last.right() + 1, Height);
+}
+
+int PaletteChooser::entryUnder(const QPoint& point) const
+{
+    for (int index = 0; index <= int(palettes_.Palettes.size()); ++index)
+        if (entryRect(index).contains(point))
+            return index;
+    return -1;
+}
+
+bool PaletteChooser::event(QEvent* event)
+{
+    if (event->type() == QEvent::ToolTip) {
+        auto* help = static_cast<QHelpEvent*>(event);
+        const int index = entryUnder(help->pos());
+        if (index >= 0)
+            QToolTip::showText(help->globalPos(), index == 0 ? tr("As drawn") : nameOf(index), this, entryRect(index));
+        else
+            QToolTip::hideText();
+        return true;
+    }
+    return QWidget::event(event);
+}
+
+void PaletteChooser::paintEvent(QPaintEvent*)
+{
+    QPainter painter(this);
+    for (int index = 0; index <= int(palettes_.Palettes.size()); ++index) {
+        const QRect entry = entryRect(index);
+        const std::vector<Rgb>& colours = index == 0 ? palettes_.Base : palettes_.Palettes[std::size_t(index - 1)].Colours;
+        for (int i = 0; i < std::min<int>(int(colours.size()), SwatchesShown); ++i)
+            painter.fillRect(QRect(entry.left() + 2 + i * Swatch, 3, Swatch, Height - 6), QColor(QRgb(colours[std::size_t(i)])));
+        if (index == 0) {
+            // The base crossed out: the colours as they are drawn, nothing replaced.
+            painter.setPen(QColor(Qt::black));
+            painter.drawLine(entry.left() + 2, Height - 4, entry.right() - 2, 3);
+        }
+        const bool chosen = nameOf(index).compare(chosen_, Qt::CaseInsensitive) == 0
+                            && (index == 0 || !chosen_.isEmpty());
+        painter.setPen(chosen ? QColor(QRgb(FrameColour)) : palette().color(QPalette::Mid));
+        painter.drawRect(entry.adjusted(0, 0, -1, -1));
+        if (chosen)
+            painter.drawRect(entry.adjusted(1, 1, -2, -2));
+    }
+}
+
+void PaletteChooser::mousePressEvent(QMouseEvent* event)
+{
+    const int index = entryUnder(event->position().toPoint());
+    if (index >= 0)
+        emit paletteClicked(nameOf(index));
+}
+
+} // namespace varnhold
