@@ -22,10 +22,15 @@
 #include <QTextStream>
 #include <QThread>
 
+#include <algorithm>
 #include <cstdio>
 #include <map>
 #include <optional>
 #include <stdexcept>
+
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 namespace varnhold::bench {
 namespace {
@@ -257,6 +262,105 @@ std::optional<double> ExportPerComposition(const QString& libraryFolder, int n, 
     return (Median(many) - Median(one)) / (Many - 1);
 }
 
+// A program run to its end in a fresh process of its own: its wall time, and its own peak
+// resident set, which wait4 reports for that one child.
+struct ChildRun {
+    double Seconds = 0;
+    double PeakBytes = 0;
+    // Processor time on every core, user and system: what the run cost whatever else the machine did.
+    double ProcessorSeconds = 0;
+};
+
+ChildRun RunTimed(const QString& program, const QStringList& arguments, const QString& workingFolder)
+{
+    std::vector<QByteArray> words{QFile::encodeName(program)};
+    for (const QString& argument : arguments)
+        words.push_back(QFile::encodeName(argument));
+    std::vector<char*> argv;
+    for (QByteArray& word : words)
+        argv.push_back(word.data());
+    argv.push_back(nullptr);
+    const QByteArray folder = QFile::encodeName(workingFolder);
+    QElapsedTimer timer;
+    timer.start();
+    const pid_t child = fork();
+    if (child == 0) {
+        if (chdir(folder.constData()) == 0)
+            execv(argv[0], argv.data());
+        _exit(127);
+    }
+    if (child < 0)
+        Fail(QStringLiteral("cannot start %1").arg(program));
+    int status = 0;
+    rusage usage{};
+    if (wait4(child, &status, 0, &usage) != child)
+        Fail(QStringLiteral("lost %1").arg(program));
+    const double seconds = timer.nsecsElapsed() * 1e-9;
+    if (!WIFEXITED(status) || WEXITSTATUS(status) != 0)
+        Fail(QStringLiteral("%1 %2 failed (status %3)").arg(program, arguments.value(0)).arg(status));
+    const auto inSeconds = [](const timeval& time) { return double(time.tv_sec) + double(time.tv_usec) * 1e-6; };
+    return {seconds, double(usage.ru_maxrss) * 1024, // KiB on Linux
+            inSeconds(usage.ru_utime) + inSeconds(usage.ru_stime)};
+}
+
+// A crowd for a game as an artist would make it: "varnhold cast 10000" of the library, then
+// "varnhold sheet" of the ten thousand files it wrote, each program in a fresh process. Only the
+// shell's part, listing the files for the sheet's command line, is left out of the time.
+constexpr int CastSize = 10000;
+constexpr int CastRuns = 3;
+
+struct CastAndSheet {
+    std::optional<double> Cast;
+    std::optional<double> Sheet;
+    std::optional<double> Total;
+    std::optional<double> ProcessorTotal;
+    std::optional<double> SheetPeakBytes;
+    std::optional<double> SheetPixelBytes;
+};
+
+CastAndSheet MeasureCastAndSheet(const QString& libraryFolder, const QString& folder)
+{
+    const QString varnhold = QCoreApplication::applicationDirPath() + QStringLiteral("/../varnhold");
+    if (!QFileInfo(varnhold).isExecutable()) {
+        Progress(QStringLiteral("no varnhold program beside the benchmarks: the cast and sheet rows stay empty"));
+        return {};
+    }
+    std::vector<double> cast;
+    std::vector<double> sheet;
+    std::vector<double> total;
+    std::vector<double> processor;
+    std::vector<double> peak;
+    QSize size;
+    for (int run = 0; run < CastRuns; ++run) {
+        QDir(folder).removeRecursively();
+        QDir().mkpath(folder + QStringLiteral("/cast"));
+        const ChildRun made = RunTimed(varnhold,
+                                       {QStringLiteral("cast"), QString::number(CastSize), QStringLiteral("--library"),
+                                        libraryFolder, QStringLiteral("--seed"), QString::number(LibrarySeed + run),
+                                        QStringLiteral("--out-dir"), QStringLiteral("cast")},
+                                       folder);
+        QStringList compositions;
+        for (const QString& name : QDir(folder + QStringLiteral("/cast")).entryList({QStringLiteral("*.varnhold")}, QDir::Files, QDir::Name))
+            compositions << QStringLiteral("cast/") + name;
+        if (compositions.size() != CastSize)
+            Fail(QStringLiteral("the cast wrote %1 characters, not %2").arg(compositions.size()).arg(CastSize));
+        const ChildRun packed = RunTimed(varnhold,
+                                         QStringList{QStringLiteral("sheet"), QStringLiteral("--library"), libraryFolder}
+                                             + compositions + QStringList{QStringLiteral("-o"), QStringLiteral("cast.png")},
+                                         folder);
+        size = QImageReader(folder + QStringLiteral("/cast.png")).size();
+        if (size != QSize(3200, 3200))
+            Fail(QStringLiteral("the sheet is %1×%2, not 3200×3200").arg(size.width()).arg(size.height()));
+        cast.push_back(made.Seconds);
+        sheet.push_back(packed.Seconds);
+        total.push_back(made.Seconds + packed.Seconds);
+        processor.push_back(made.ProcessorSeconds + packed.ProcessorSeconds);
+        peak.push_back(packed.PeakBytes);
+    }
+    return {Median(cast), Median(sheet), Median(total), Median(processor), *std::max_element(peak.begin(), peak.end()),
+            double(size.width()) * size.height() * 4};
+}
+
 QString Duration(std::optional<double> seconds)
 {
     if (!seconds)
@@ -286,6 +390,13 @@ std::optional<double> Divide(std::optional<double> a, std::optional<double> b)
     if (!a || !b || *b == 0)
         return std::nullopt;
     return *a / *b;
+}
+
+std::optional<double> Subtract(std::optional<double> a, std::optional<double> b)
+{
+    if (!a || !b)
+        return std::nullopt;
+    return *a - *b;
 }
 
 QString Verdict(std::optional<double> value, double limit, bool atMost)
@@ -423,6 +534,9 @@ int Report(const QStringList& arguments)
     const std::optional<double> exportPerComposition
         = ExportPerComposition(root + QStringLiteral("/%1/").arg(largest), largest, root + QStringLiteral("/export"));
 
+    Progress(QStringLiteral("varnhold cast %1, then sheet of them, N = %2, %3 runs in fresh processes").arg(CastSize).arg(largest).arg(CastRuns));
+    const CastAndSheet castAndSheet = MeasureCastAndSheet(root + QStringLiteral("/%1/").arg(largest), root + QStringLiteral("/cast"));
+
     const QProcessEnvironment magick = MontageEnvironment(root);
     std::map<int, double> montage;
     for (int n : sizes) {
@@ -513,6 +627,30 @@ int Report(const QStringList& arguments)
     single(QStringLiteral("varnhold export of 1,000 composition files") + atLargest
                + QStringLiteral(", per composition beyond one load (fresh processes, median of %1)").arg(ExportRuns),
            exportPerComposition, QStringLiteral("≤ 1 ms"), 1e-3);
+
+    single(QStringLiteral("varnhold cast 10000, then sheet of those 10,000 files") + atLargest
+               + QStringLiteral(", end to end, fresh processes (median of %1)").arg(CastRuns),
+           castAndSheet.Total, QStringLiteral("≤ 2 s"), 2);
+    auto unjudged = [&](const QString& label, const QString& value) {
+        QStringList row{label};
+        for (std::size_t i = 0; i + 1 < sizes.size(); ++i)
+            row << QString();
+        row << value;
+        table.Add(row);
+    };
+    unjudged(QStringLiteral("  of which cast (median)"), Duration(castAndSheet.Cast));
+    unjudged(QStringLiteral("  of which sheet (median)"), Duration(castAndSheet.Sheet));
+    unjudged(QStringLiteral("  processor time of both, user and system, every core (median)"), Duration(castAndSheet.ProcessorTotal));
+    unjudged(QStringLiteral("peak RSS of that sheet's process (worst of %1)").arg(CastRuns), Mib(castAndSheet.SheetPeakBytes));
+    unjudged(QStringLiteral("  the sheet's own pixels, 3200 × 3200 RGBA"), Mib(castAndSheet.SheetPixelBytes));
+    {
+        const std::optional<double> over = Subtract(castAndSheet.SheetPeakBytes, castAndSheet.SheetPixelBytes);
+        QStringList row{QStringLiteral("peak RSS of that sheet − its pixels")};
+        for (std::size_t i = 0; i + 1 < sizes.size(); ++i)
+            row << QString();
+        row << Mib(over) << QStringLiteral("≤ 64 MiB") << Verdict(over, 64 * Mebibyte, true);
+        table.Add(row);
+    }
 
     std::optional<double> pick;
     std::optional<double> undo;

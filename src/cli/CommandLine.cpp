@@ -1,17 +1,66 @@
 #include "cli/CommandLine.h"
 
 #include "catalogue/Catalogue.h"
+#include "sheets/Cast.h"
 
 #include <QCommandLineParser>
+#include <QRegularExpression>
+
+#include <limits>
 
 namespace varnhold {
 namespace {
 
 const QString ExportCommand = QStringLiteral("export");
+const QString SheetCommand = QStringLiteral("sheet");
+const QString CastCommand = QStringLiteral("cast");
+
+QCommandLineOption HelpOption()
+{
+    return QCommandLineOption(QStringList{QStringLiteral("h"), QStringLiteral("help")});
+}
 
 QCommandLineOption LibraryOption()
 {
     return QCommandLineOption(QStringList{QStringLiteral("l"), QStringLiteral("library")}, QString(), QStringLiteral("DIR"));
+}
+
+QCommandLineOption OutputOption()
+{
+    return QCommandLineOption(QStringList{QStringLiteral("o"), QStringLiteral("output")}, QString(), QStringLiteral("FILE"));
+}
+
+QCommandLineOption OutputFolderOption()
+{
+    return QCommandLineOption(QStringLiteral("out-dir"), QString(), QStringLiteral("DIR"));
+}
+
+// "varnhold export ..." is read as if "export" were the program, so that its options are its own.
+QStringList WithoutCommandWord(QStringList arguments)
+{
+    arguments.removeAt(1);
+    return arguments;
+}
+
+bool AllDigits(const QString& text)
+{
+    static const QRegularExpression digits(QStringLiteral("^[0-9]+$"));
+    return digits.match(text).hasMatch();
+}
+
+// A whole number from lowest to highest, in decimal digits; what names it in the message.
+int WholeNumber(const QString& text, const QString& what, int lowest, int highest)
+{
+    const bool negative = text.startsWith(QLatin1Char('-'));
+    if (!AllDigits(negative ? text.mid(1) : text))
+        throw UsageError(QStringLiteral("%1 must be a whole number, not \"%2\"").arg(what, text));
+    bool fits = false;
+    const long long value = text.toLongLong(&fits);
+    if ((fits && value < lowest) || (!fits && negative))
+        throw UsageError(QStringLiteral("%1 must be %2 or more, not %3").arg(what).arg(lowest).arg(text));
+    if (!fits || value > highest)
+        throw UsageError(QStringLiteral("%1 must be at most %2, not %3").arg(what).arg(highest).arg(text));
+    return int(value);
 }
 
 CommandLine Only(CommandKind kind)
@@ -43,7 +92,7 @@ QString SingleValue(const QCommandLineParser& parser, const QCommandLineOption& 
 CommandLine ParseWindow(const QStringList& arguments)
 {
     QCommandLineParser parser;
-    const QCommandLineOption help(QStringList{QStringLiteral("h"), QStringLiteral("help")});
+    const QCommandLineOption help = HelpOption();
     const QCommandLineOption version(QStringList{QStringLiteral("v"), QStringLiteral("version")});
     const QCommandLineOption library = LibraryOption();
     parser.addOptions({help, version, library});
@@ -75,22 +124,40 @@ std::pair<QString, QString> Assignment(const QString& value, const QString& opti
     return {value.left(equals), value.mid(equals + 1)};
 }
 
-CommandLine ParseExport(QStringList arguments)
+// --palette PART=NAME and --ramp RAMP=NAME, which export and sheet both take.
+struct PaletteOptions {
+    QCommandLineOption Palette{QStringLiteral("palette"), QString(), QStringLiteral("PART=NAME")};
+    QCommandLineOption Ramp{QStringLiteral("ramp"), QString(), QStringLiteral("RAMP=NAME")};
+};
+
+void ReadPaletteChoices(const QCommandLineParser& parser, const PaletteOptions& options, CommandLine& command)
 {
-    // "varnhold export ..." is read as if "export" were the program, so that its options are
-    // its own.
-    arguments.removeAt(1);
+    for (const QString& choice : parser.values(options.Palette)) {
+        const auto [partName, name] = Assignment(choice, QStringLiteral("--palette"), QStringLiteral("PART=NAME"));
+        const std::optional<Part> part = PartNamed(partName);
+        if (!part)
+            throw UsageError(QStringLiteral("--palette names no part: \"%1\" (a part folder's name, such as \"Head\")")
+                                 .arg(partName));
+        command.Palettes[*part] = name;
+    }
+    for (const QString& choice : parser.values(options.Ramp)) {
+        const auto [rampName, name] = Assignment(choice, QStringLiteral("--ramp"), QStringLiteral("RAMP=NAME"));
+        command.Ramps[rampName] = name;
+    }
+}
+
+CommandLine ParseExport(const QStringList& arguments)
+{
     QCommandLineParser parser;
-    const QCommandLineOption help(QStringList{QStringLiteral("h"), QStringLiteral("help")});
+    const QCommandLineOption help = HelpOption();
     const QCommandLineOption library = LibraryOption();
-    const QCommandLineOption output(QStringList{QStringLiteral("o"), QStringLiteral("output")}, QString(),
-                                    QStringLiteral("FILE"));
-    const QCommandLineOption outputFolder(QStringLiteral("out-dir"), QString(), QStringLiteral("DIR"));
+    const QCommandLineOption output = OutputOption();
+    const QCommandLineOption outputFolder = OutputFolderOption();
     const QCommandLineOption format(QStringLiteral("format"), QString(), QStringLiteral("bmp|png"));
-    const QCommandLineOption palette(QStringLiteral("palette"), QString(), QStringLiteral("PART=NAME"));
-    const QCommandLineOption ramp(QStringLiteral("ramp"), QString(), QStringLiteral("RAMP=NAME"));
-    parser.addOptions({help, library, output, outputFolder, format, palette, ramp});
-    Parse(parser, arguments);
+    const PaletteOptions palettes;
+    const QCommandLineOption credits(QStringLiteral("credits"), QString(), QStringLiteral("FILE"));
+    parser.addOptions({help, library, output, outputFolder, format, palettes.Palette, palettes.Ramp, credits});
+    Parse(parser, WithoutCommandWord(arguments));
     if (parser.isSet(help))
         return Only(CommandKind::ShowHelp);
 
@@ -100,24 +167,16 @@ CommandLine ParseExport(QStringList arguments)
     command.OutputFile = SingleValue(parser, output);
     command.OutputFolder = SingleValue(parser, outputFolder);
     command.Compositions = parser.positionalArguments();
+    command.Credits = SingleValue(parser, credits);
+    if (parser.isSet(credits) && command.Credits.isEmpty())
+        throw UsageError(QStringLiteral("--credits needs a file name"));
     if (parser.isSet(format)) {
         command.Format = FormatOfName(SingleValue(parser, format));
         if (!command.Format)
             throw UsageError(QStringLiteral("--format must be bmp or png, not \"%1\"").arg(parser.value(format)));
     }
 
-    for (const QString& choice : parser.values(palette)) {
-        const auto [partName, name] = Assignment(choice, QStringLiteral("--palette"), QStringLiteral("PART=NAME"));
-        const std::optional<Part> part = PartNamed(partName);
-        if (!part)
-            throw UsageError(QStringLiteral("--palette names no part: \"%1\" (a part folder's name, such as \"Head\")")
-                                 .arg(partName));
-        command.Palettes[*part] = name;
-    }
-    for (const QString& choice : parser.values(ramp)) {
-        const auto [rampName, name] = Assignment(choice, QStringLiteral("--ramp"), QStringLiteral("RAMP=NAME"));
-        command.Ramps[rampName] = name;
-    }
+    ReadPaletteChoices(parser, palettes, command);
 
     if (command.Compositions.isEmpty())
         throw UsageError(QStringLiteral("no composition file given"));
@@ -137,23 +196,124 @@ CommandLine ParseExport(QStringList arguments)
     return command;
 }
 
+CommandLine ParseSheet(const QStringList& arguments)
+{
+    QCommandLineParser parser;
+    const QCommandLineOption help = HelpOption();
+    const QCommandLineOption library = LibraryOption();
+    const QCommandLineOption output = OutputOption();
+    const QCommandLineOption columns(QStringLiteral("columns"), QString(), QStringLiteral("N"));
+    const QCommandLineOption padding(QStringLiteral("padding"), QString(), QStringLiteral("P"));
+    const PaletteOptions palettes;
+    parser.addOptions({help, library, output, columns, padding, palettes.Palette, palettes.Ramp});
+    Parse(parser, WithoutCommandWord(arguments));
+    if (parser.isSet(help))
+        return Only(CommandKind::ShowHelp);
+
+    CommandLine command;
+    command.Kind = CommandKind::Sheet;
+    command.Library = SingleValue(parser, library);
+    command.OutputFile = SingleValue(parser, output);
+    command.Compositions = parser.positionalArguments();
+    // Beyond these no sheet fits anyway; the layout then says which columns would.
+    constexpr int Largest = 1000000;
+    if (parser.isSet(columns))
+        command.Columns = WholeNumber(SingleValue(parser, columns), QStringLiteral("--columns"), 1, Largest);
+    if (parser.isSet(padding))
+        command.Padding = WholeNumber(SingleValue(parser, padding), QStringLiteral("--padding"), 0, Largest);
+    ReadPaletteChoices(parser, palettes, command);
+
+    if (command.Compositions.isEmpty())
+        throw UsageError(QStringLiteral("no composition file given"));
+    if (!parser.isSet(output))
+        throw UsageError(QStringLiteral("give -o SHEET.png, the sheet to write"));
+    if (command.OutputFile.isEmpty())
+        throw UsageError(QStringLiteral("-o needs a file name"));
+    if (parser.isSet(library) && command.Library.isEmpty())
+        throw UsageError(QStringLiteral("--library needs a folder"));
+    return command;
+}
+
+CommandLine ParseCast(const QStringList& arguments)
+{
+    QCommandLineParser parser;
+    const QCommandLineOption help = HelpOption();
+    const QCommandLineOption library = LibraryOption();
+    const QCommandLineOption outputFolder = OutputFolderOption();
+    const QCommandLineOption seed(QStringLiteral("seed"), QString(), QStringLiteral("S"));
+    parser.addOptions({help, library, outputFolder, seed});
+    Parse(parser, WithoutCommandWord(arguments));
+    if (parser.isSet(help))
+        return Only(CommandKind::ShowHelp);
+
+    CommandLine command;
+    command.Kind = CommandKind::Cast;
+    command.Library = SingleValue(parser, library);
+    command.OutputFolder = SingleValue(parser, outputFolder);
+    const QStringList positional = parser.positionalArguments();
+    if (positional.isEmpty())
+        throw UsageError(QStringLiteral("say how many characters to make, from 1 to %1").arg(LargestCast));
+    if (positional.size() > 1)
+        throw UsageError(QStringLiteral("one number of characters, but %1 arguments were given").arg(positional.size()));
+    command.CastCount = WholeNumber(positional.constFirst(), QStringLiteral("the number of characters"), 1, LargestCast);
+    if (parser.isSet(seed)) {
+        const QString text = SingleValue(parser, seed);
+        bool isNumber = false;
+        command.Seed = text.toULongLong(&isNumber);
+        if (!AllDigits(text) || !isNumber)
+            throw UsageError(QStringLiteral("--seed must be a whole number from 0 to %1, not \"%2\"")
+                                 .arg(std::numeric_limits<quint64>::max())
+                                 .arg(text));
+    }
+    if (!parser.isSet(outputFolder))
+        throw UsageError(QStringLiteral("give --out-dir DIR, the folder the characters go to"));
+    if (command.OutputFolder.isEmpty())
+        throw UsageError(QStringLiteral("--out-dir needs a folder"));
+    if (parser.isSet(library) && command.Library.isEmpty())
+        throw UsageError(QStringLiteral("--library needs a folder"));
+    return command;
+}
+
 } // namespace
 
 CommandLine ParseCommandLine(const QStringList& arguments)
 {
-    if (NamedCommand(arguments) == CommandKind::Export)
+    switch (NamedCommand(arguments)) {
+    case CommandKind::Export:
         return ParseExport(arguments);
-    return ParseWindow(arguments);
+    case CommandKind::Sheet:
+        return ParseSheet(arguments);
+    case CommandKind::Cast:
+        return ParseCast(arguments);
+    default:
+        return ParseWindow(arguments);
+    }
 }
 
 CommandKind NamedCommand(const QStringList& arguments)
 {
-    return arguments.size() > 1 && arguments.at(1) == ExportCommand ? CommandKind::Export : CommandKind::OpenWindow;
+    const QString word = arguments.value(1);
+    if (word == ExportCommand)
+        return CommandKind::Export;
+    if (word == SheetCommand)
+        return CommandKind::Sheet;
+    if (word == CastCommand)
+        return CommandKind::Cast;
+    return CommandKind::OpenWindow;
 }
 
 QString MessagePrefix(CommandKind kind)
 {
-    return kind == CommandKind::Export ? QStringLiteral("varnhold export: ") : QStringLiteral("varnhold: ");
+    switch (kind) {
+    case CommandKind::Export:
+        return QStringLiteral("varnhold %1: ").arg(ExportCommand);
+    case CommandKind::Sheet:
+        return QStringLiteral("varnhold %1: ").arg(SheetCommand);
+    case CommandKind::Cast:
+        return QStringLiteral("varnhold %1: ").arg(CastCommand);
+    default:
+        return QStringLiteral("varnhold: ");
+    }
 }
 
 QString HelpText()
@@ -162,6 +322,10 @@ QString HelpText()
         "Usage: varnhold [--library DIR | DIR]\n"
         "       varnhold export [--library DIR] COMPOSITION.varnhold... (-o FILE | --out-dir DIR)\n"
         "                       [--format bmp|png] [--palette PART=NAME]... [--ramp RAMP=NAME]...\n"
+        "                       [--credits FILE]\n"
+        "       varnhold sheet [--library DIR] COMPOSITION.varnhold... -o SHEET.png\n"
+        "                      [--columns N] [--padding P] [--palette PART=NAME]... [--ramp RAMP=NAME]...\n"
+        "       varnhold cast N [--library DIR] [--seed S] --out-dir DIR\n"
         "\n"
         "Varnhold composes 32x32 pixel-art character tiles from a library of body-part pictures:\n"
         "one folder per part (\"Head\", \"Torso\", \"Arm left\", ...) holding BMP or PNG variants\n"
@@ -188,14 +352,39 @@ QString HelpText()
         "  --palette PART=NAME  recolour PART with its palette NAME (PART/Palettes/NAME.gpl),\n"
         "                     whatever the compositions choose; NAME empty: as drawn\n"
         "  --ramp RAMP=NAME   the same for the character's ramp RAMP (Palettes/RAMP/NAME.gpl)\n"
+        "  --credits FILE     also write the credits of every variant the tiles draw to FILE\n"
         "  -l, --library DIR  as above\n"
         "A BMP has no transparency but white, so the opaque white of a PNG variant is written\n"
         "to it as (254, 254, 254), and said so on standard error; a PNG keeps it.\n"
         "\n"
-        "Exit status: 0 when every tile was written; 1 when a composition failed (the others\n"
-        "are still written, the reason is on standard error); 2 when the command line, the\n"
-        "library folder or the output folder cannot be used, a missing output folder\n"
-        "included (nothing is written).\n");
+        "sheet: packs the tiles of the compositions, in the order given, row by row into one\n"
+        "PNG for game engines, each tile exactly as export writes it as a PNG, and writes\n"
+        "beside it SHEET.json, where each tile is (JSON hash, keyed by the composition's file\n"
+        "name), and SHEET.credits.csv, the credits of every variant drawn.\n"
+        "  -o, --output SHEET.png  the sheet (.png is added to a name without an extension)\n"
+        "  --columns N        at most N tiles a row (default: the smallest square grid)\n"
+        "  --padding P        P transparent pixels between and around the tiles (default 0)\n"
+        "  --palette PART=NAME, --ramp RAMP=NAME  as for export\n"
+        "  -l, --library DIR  as above\n"
+        "A sheet is at most 16384 pixels wide and tall, the largest texture most engines load.\n"
+        "\n"
+        "cast: writes N random characters (1 to 1000000), each a different tile, drawn as the\n"
+        "window's random character draws them, palettes and ramps included, as\n"
+        "DIR/character-0001.varnhold and so on (as many digits as N has, at least four).\n"
+        "  --out-dir DIR      where the characters go; the folder must exist\n"
+        "  --seed S           the same library, N and S make the same files; without it a\n"
+        "                     seed is chosen and printed\n"
+        "  -l, --library DIR  as above\n"
+        "Then 'varnhold sheet DIR/*.varnhold -o cast.png' makes their sheet.\n"
+        "\n"
+        "Credits: a part folder, or the library's root for every part, may hold CREDITS.csv\n"
+        "with the columns file,author,licence,url; file names a variant, or is * for all.\n"
+        "\n"
+        "Exit status: 0 when everything was written; 1 when a composition failed (the others\n"
+        "are still written or packed, the reason is on standard error) or a library could not\n"
+        "make as many different characters as asked (as many as it could are written); 2 when\n"
+        "the command line, the library folder or the output cannot be used, a missing output\n"
+        "folder included (nothing is written).\n");
 }
 
 QString VersionText()

@@ -16,6 +16,8 @@ namespace varnhold {
 enum class CommandKind {
     OpenWindow,
     Export,
+    Sheet,
+    Cast,
     ShowHelp,
     ShowVersion,
 };
@@ -31,10 +33,19 @@ struct CommandLine {
     QString OutputFolder;
     // For export: --format when given.
     std::optional<TileFormat> Format;
-    // For export: --palette PART=NAME and --ramp RAMP=NAME, chosen over what each composition
+    // For export and sheet: --palette PART=NAME and --ramp RAMP=NAME, chosen over what each composition
     // says; an empty NAME is as drawn.
     std::map<Part, QString> Palettes;
     std::map<QString, QString> Ramps;
+    // For export: --credits, the file the credits of every variant drawn go to; empty when not given.
+    QString Credits;
+    // For sheet: the compositions in Compositions, the picture in OutputFile; --columns when
+    // given (1 or more), --padding (0 or more).
+    std::optional<int> Columns;
+    int Padding = 0;
+    // For cast: how many characters (1 to LargestCast), into OutputFolder; --seed when given.
+    int CastCount = 0;
+    std::optional<quint64> Seed;
 };
 
 // A command line that cannot be carried out as written. The message is printed as it stands,
@@ -51,10 +62,10 @@ private:
 // Reads the arguments, the program's own path first. Throws UsageError.
 CommandLine ParseCommandLine(const QStringList& arguments);
 
-// The command the arguments name, known before they are read: Export or OpenWindow.
+// The command the arguments name, known before they are read: Export, Sheet, Cast or OpenWindow.
 CommandKind NamedCommand(const QStringList& arguments);
 // How every message about a command begins, naming the program and the command once:
-// "varnhold export: " for export, "varnhold: " otherwise.
+// "varnhold export: " for export (and so for sheet and cast), "varnhold: " otherwise.
 QString MessagePrefix(CommandKind kind);
 
 QString HelpText();

@@ -1,12 +1,16 @@
 #include "cli/ExportCommand.h"
 
+#include "cli/Credits.h"
 #include "cli/ExportComposition.h"
+#include "compose/ComposeTile.h"
 #include "palettes/Palettes.h"
 #include "platform/core/Error.h"
 #include "platform/core/FileSystem.h"
+#include "platform/core/SaveFile.h"
 #include "strips/LibraryFolder.h"
 #include "strips/PartStrips.h"
 
+#include <QDir>
 #include <QFileInfo>
 #include <QHash>
 #include <QTemporaryFile>
@@ -64,19 +68,44 @@ std::vector<ExportJob> PlanJobs(const CommandLine& command)
 
 } // namespace
 
+InputFiles::InputFiles(const QStringList& paths)
+{
+    for (const QString& path : paths)
+        given_.insert(Key(path), path);
+}
+
+QString InputFiles::At(const QString& path) const
+{
+    return given_.value(Key(path));
+}
+
+QString InputFiles::Key(const QString& path)
+{
+    return QDir::cleanPath(QFileInfo(path).absoluteFilePath());
+}
+
 std::vector<ExportJob> PlanExport(const CommandLine& command)
 {
     std::vector<ExportJob> jobs = PlanJobs(command);
-    // A tile written over a composition would lose the composition for good. Each path is made
-    // absolute once: a build exporting thousands of compositions must not pay for every pair.
-    QHash<QString, QString> compositionAt;
-    for (const QString& composition : command.Compositions)
-        compositionAt.insert(QFileInfo(composition).absoluteFilePath(), composition);
+    // A tile written over a composition would lose the composition for good.
+    const InputFiles compositions(command.Compositions);
     for (const ExportJob& job : jobs) {
-        const auto overwritten = compositionAt.constFind(QFileInfo(job.Output).absoluteFilePath());
-        if (overwritten != compositionAt.constEnd())
+        const QString overwritten = compositions.At(job.Output);
+        if (!overwritten.isEmpty())
             throw UsageError(QStringLiteral("the tile of %1 would be written over the composition %2")
-                                 .arg(job.Composition, overwritten.value()));
+                                 .arg(job.Composition, overwritten));
+    }
+    if (!command.Credits.isEmpty()) {
+        if (const QString overwritten = compositions.At(command.Credits); !overwritten.isEmpty())
+            throw UsageError(QStringLiteral("the credits would be written over the composition %1").arg(overwritten));
+        const InputFiles tiles([&] {
+            QStringList outputs;
+            for (const ExportJob& job : jobs)
+                outputs << job.Output;
+            return outputs;
+        }());
+        if (const QString tile = tiles.At(command.Credits); !tile.isEmpty())
+            throw UsageError(QStringLiteral("the credits and a tile would both be written to %1").arg(tile));
     }
     return jobs;
 }
@@ -94,24 +123,37 @@ void CheckOutputFolder(const QString& folder)
         throw Error(QStringLiteral("Cannot write to the output folder %1: %2").arg(path, probe.errorString()), path);
 }
 
+bool PrepareCommand(const std::function<void()>& steps, const QString& prefix, QTextStream& errors)
+{
+    try {
+        steps();
+        return true;
+    } catch (const UsageError& error) {
+        errors << prefix << error.Message() << Qt::endl;
+    } catch (const Error& error) {
+        errors << prefix << error.Message() << Qt::endl;
+    }
+    return false;
+}
+
 ExportStatus RunExport(const CommandLine& command, const QString& executableFolder, const QString& userDataFolder,
                        QTextStream& errors)
 {
     const QString prefix = MessagePrefix(CommandKind::Export);
     std::vector<ExportJob> jobs;
     LibraryChoice library;
-    try {
-        jobs = PlanExport(command);
-        library = PrepareLibraryFolder(command.Library, executableFolder, userDataFolder);
-        CheckOutputFolder(command.OutputFile.isEmpty() ? command.OutputFolder
-                                                       : QFileInfo(jobs.front().Output).absolutePath());
-    } catch (const UsageError& error) {
-        errors << prefix << error.Message() << Qt::endl;
+    const bool prepared = PrepareCommand(
+        [&] {
+            jobs = PlanExport(command);
+            library = PrepareLibraryFolder(command.Library, executableFolder, userDataFolder);
+            CheckOutputFolder(command.OutputFile.isEmpty() ? command.OutputFolder
+                                                           : QFileInfo(jobs.front().Output).absolutePath());
+            if (!command.Credits.isEmpty())
+                CheckOutputFolder(QFileInfo(command.Credits).absolutePath());
+        },
+        prefix, errors);
+    if (!prepared)
         return ExportStatus::Unusable;
-    } catch (const Error& error) {
-        errors << prefix << error.Message() << Qt::endl;
-        return ExportStatus::Unusable;
-    }
 
     // Read once for all compositions. What cannot be read is not yet an error: it becomes one
     // for the compositions that pick from it.
@@ -120,16 +162,28 @@ ExportStatus RunExport(const CommandLine& command, const QString& executableFold
     std::vector<StartupProblem> paletteProblems;
     const LibraryPalettes palettes = ReadLibraryPalettes(library.Folder, paletteProblems);
 
+    PieceBoxes boxes(strips);
     bool anyFailed = false;
+    std::vector<Composition> exported;
     for (const ExportJob& job : jobs) {
         try {
             if (DirectoryExists(job.Output))
                 throw Error(QStringLiteral("%1: cannot write its tile to %2, which is a folder").arg(job.Composition, job.Output),
                             job.Output);
-            const int nearWhitePixels =
-                ExportComposition(strips, palettes, command, library.Folder, job.Composition, job.Output, job.Format);
+            const Composition composition =
+                ReadComposableFile(strips, palettes, command, library.Folder, job.Composition);
+            const int nearWhitePixels = ExportComposition(composition, strips, palettes, boxes, job.Output, job.Format);
             if (nearWhitePixels > 0)
                 errors << prefix << NearWhiteNotice(job.Output, nearWhitePixels) << Qt::endl;
+            exported.push_back(composition);
+        } catch (const Error& error) {
+            errors << prefix << error.Message() << Qt::endl;
+            anyFailed = true;
+        }
+    }
+    if (!command.Credits.isEmpty()) {
+        try {
+            WriteFileReplacing(command.Credits, CreditsOfCompositions(library.Folder, strips, exported, prefix, errors));
         } catch (const Error& error) {
             errors << prefix << error.Message() << Qt::endl;
             anyFailed = true;

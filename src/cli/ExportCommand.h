@@ -2,8 +2,11 @@
 
 #include "cli/CommandLine.h"
 
+#include <QHash>
 #include <QString>
+#include <QStringList>
 
+#include <functional>
 #include <vector>
 
 class QTextStream;
@@ -32,21 +35,41 @@ enum class ExportStatus {
     Unusable = 2,
 };
 
+// The files a command reads, found by where they lie, so that nothing it writes goes over one.
+// Each path is made absolute once: a build exporting thousands of compositions must not pay for
+// every pair.
+class InputFiles {
+public:
+    explicit InputFiles(const QStringList& paths);
+    // The input, as it was given, that a file written to path would replace; empty when none.
+    QString At(const QString& path) const;
+
+private:
+    static QString Key(const QString& path);
+    QHash<QString, QString> given_;
+};
+
 // Where each composition's tile goes. With -o: that file, in the format --format names, else its
 // extension (.bmp or .png, any case); a name with no extension gets the format's, BMP unless
 // --format says PNG, as the window's export does. With --out-dir: NAME.bmp (or NAME.png with
 // --format png) in that folder for each NAME.varnhold. Throws UsageError when -o's extension is
-// another or contradicts --format, or when two compositions would be written to the same file.
+// another or contradicts --format, when two compositions would be written to the same file, and
+// when a tile or the credits would be written over a composition, or the credits over a tile.
 std::vector<ExportJob> PlanExport(const CommandLine& command);
 
 // Makes sure tiles can be written into folder, which must exist: writes and removes a file there,
 // the one test that holds whoever runs it and whatever the file system. Throws Error.
 void CheckOutputFolder(const QString& folder);
 
+// Carries out the steps a command takes before it writes anything. A UsageError or Error they
+// throw is written to errors after prefix, and false is returned: the command cannot be carried
+// out, and ends with ExportStatus::Unusable.
+bool PrepareCommand(const std::function<void()>& steps, const QString& prefix, QTextStream& errors);
+
 // Carries out an export command: locates the library as the window does, loads it once, and
-// composes and writes each composition in turn. Every failure, and every bitmap tile whose
-// opaque white had to be written near-white, is written to errors, prefixed with
-// "varnhold export: ".
+// composes and writes each composition in turn, then the credits of every variant drawn when
+// --credits asks for them. Every failure, and every bitmap tile whose opaque white had to be
+// written near-white, is written to errors, prefixed with "varnhold export: ".
 ExportStatus RunExport(const CommandLine& command, const QString& executableFolder, const QString& userDataFolder,
                        QTextStream& errors);
 

@@ -4,7 +4,6 @@
 #include "compose/Commands.h"
 #include "compose/ComposeTile.h"
 #include "compose/CompositionFile.h"
-#include "compose/TileFile.h"
 #include "palettes/Palettes.h"
 #include "platform/core/Error.h"
 #include "platform/core/Image.h"
@@ -13,17 +12,14 @@
 
 namespace varnhold {
 
-int ExportComposition(const PartStrips& strips, const LibraryPalettes& palettes, const CommandLine& command,
-                      const QString& libraryFolder, const QString& compositionPath, const QString& outputPath,
-                      TileFormat format)
+Composition ReadComposableFile(const PartStrips& strips, const LibraryPalettes& palettes, const CommandLine& command,
+                               const QString& libraryFolder, const QString& compositionPath)
 {
     Composition named = ReadCompositionFile(compositionPath);
     for (const auto& [part, palette] : command.Palettes)
         named = ChoosePalette(std::move(named), part, palette);
     for (const auto& [ramp, palette] : command.Ramps)
         named = ChooseRampPalette(std::move(named), ramp, palette);
-    // The window opens such a composition with the part left empty, for the artist to see and
-    // mend; a tile written unattended without a part would pass for a finished one.
     QStringList variants;
     for (const MissingVariant& variant : MissingVariants(named, strips))
         variants << QStringLiteral("\"%1/%2\"").arg(PartName(variant.InPart), variant.Variant);
@@ -34,8 +30,14 @@ int ExportComposition(const PartStrips& strips, const LibraryPalettes& palettes,
                         .arg(compositionPath, libraryFolder, variants.join(QStringLiteral(", "))),
                     compositionPath);
     }
+    return named;
+}
+
+int ExportComposition(const Composition& composition, const PartStrips& strips, const LibraryPalettes& palettes,
+                      PieceBoxes& boxes, const QString& outputPath, TileFormat format)
+{
     Image tile(TileSize, TileSize);
-    ComposeTile(tile, strips, named, palettes);
+    ComposeTile(tile, strips, composition, palettes, boxes);
     return WriteTile(tile, outputPath, format);
 }
 

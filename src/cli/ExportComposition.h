@@ -1,22 +1,29 @@
 #pragma once
 
 #include "cli/CommandLine.h"
+#include "compose/Composition.h"
 #include "compose/TileFile.h"
 #include "strips/PartStrips.h"
 
 namespace varnhold {
 
 struct LibraryPalettes;
+class PieceBoxes;
 
-// Reads one composition file, composes its tile over the library's strips (loaded from
-// libraryFolder) exactly as the window does, and writes the tile to outputPath with WriteTile;
-// returns how many opaque white pixels it wrote as (254, 254, 254). A file that is not a
-// composition, or one that picks a variant the library does not hold, throws Error naming the
-// composition file (and the variant), and nothing is written. The command line's --palette and
-// --ramp choose over what the file says; a palette the library does not offer is refused the
-// same way as a missing variant.
-int ExportComposition(const PartStrips& strips, const LibraryPalettes& palettes, const CommandLine& command,
-                      const QString& libraryFolder, const QString& compositionPath, const QString& outputPath,
-                      TileFormat format);
+// Reads one composition file to be composed without a window, the command line's --palette and
+// --ramp chosen over what it says. A file that is not a composition, or one that picks a
+// variant or a palette the library (at libraryFolder) does not hold, throws Error naming the
+// composition file and what it picks: the window would open it with those parts as drawn or
+// empty, for the artist to see and mend, but a tile made unattended without them would pass for
+// a finished one.
+Composition ReadComposableFile(const PartStrips& strips, const LibraryPalettes& palettes, const CommandLine& command,
+                               const QString& libraryFolder, const QString& compositionPath);
+
+// Composes the tile of a composition ReadComposableFile gave exactly as the window does, and
+// writes it to outputPath with WriteTile; returns how many opaque white pixels it wrote as
+// (254, 254, 254). boxes were made for strips. Throws Error naming the output; nothing is
+// written then.
+int ExportComposition(const Composition& composition, const PartStrips& strips, const LibraryPalettes& palettes,
+                      PieceBoxes& boxes, const QString& outputPath, TileFormat format);
 
 } // namespace varnhold

@@ -87,9 +87,7 @@ Composition StepPick(Composition composition, Part part, int by, const Strip& st
 {
     // The cells that hold a file, in order; cell 0 stands for no pick.
     std::vector<int> cells{0};
-    for (int cell = 1; cell < strip.CellCount(); ++cell)
-        if (!strip.FileOfCell(cell).isEmpty())
-            cells.push_back(cell);
+    cells.insert(cells.end(), strip.FileCells().begin(), strip.FileCells().end());
     const int current = PickedCell(composition, part, strip);
     auto at = std::lower_bound(cells.begin(), cells.end(), current);
     long long index = at - cells.begin();
@@ -128,16 +126,13 @@ Composition RandomCharacter(Composition composition, const PartStrips& strips, c
     const auto choose = [&](int count) { return std::clamp(random(count), 0, count - 1); };
     for (Part part : AllParts) {
         const Strip& strip = strips[part];
-        std::vector<int> cells;
-        if (IsOptional(part))
-            cells.push_back(0);
-        for (int cell = 1; cell < strip.CellCount(); ++cell)
-            if (!strip.FileOfCell(cell).isEmpty())
-                cells.push_back(cell);
-        if (strip.CellWidth <= 0 || cells.empty() || (cells.size() == 1 && cells[0] == 0))
+        const std::vector<int>& cells = strip.FileCells();
+        if (strip.CellWidth <= 0 || cells.empty())
             continue;
-        const int pick = cells[std::size_t(choose(int(cells.size())))];
-        composition = PickCell(std::move(composition), part, pick, strip);
+        // An optional part's choices begin with leaving it off, cell 0; the rest are its files.
+        const int none = IsOptional(part) ? 1 : 0;
+        const int choice = choose(int(cells.size()) + none);
+        composition = PickCell(std::move(composition), part, choice < none ? 0 : cells[std::size_t(choice - none)], strip);
     }
     for (Part part : AllParts) {
         const std::vector<Palette>& offered = palettes.Parts[part].Palettes;

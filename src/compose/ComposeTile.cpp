@@ -9,15 +9,11 @@
 #include "platform/core/Image.h"
 
 namespace varnhold {
+namespace {
 
-void ComposeTile(Image& tile, const PartStrips& strips, const Composition& composition)
-{
-    static const LibraryPalettes noPalettes;
-    ComposeTile(tile, strips, composition, noPalettes);
-}
-
-void ComposeTile(Image& tile, const PartStrips& strips, const Composition& composition,
-                 const LibraryPalettes& palettes)
+template <typename BoxOf>
+void ComposeTileWith(Image& tile, const PartStrips& strips, const Composition& composition,
+                     const LibraryPalettes& palettes, BoxOf&& boxOf)
 {
     tile.FillRect(tile.Bounds(), KeyColour);
     for (Part part : composition.Order) {
@@ -26,7 +22,7 @@ void ComposeTile(Image& tile, const PartStrips& strips, const Composition& compo
         const int cell = PickedCell(composition, part, strip);
         if (strip.CellWidth <= 0 || cell <= 0)
             continue;
-        const Rect piece = VariantBounds(strip, cell);
+        const Rect piece = boxOf(part, cell);
         if (piece.IsEmpty())
             continue; // an all-white cell: nothing to draw
 
@@ -48,6 +44,46 @@ void ComposeTile(Image& tile, const PartStrips& strips, const Composition& compo
         Recolour(recoloured, recoloured.Bounds(), recolouring);
         tile.DrawKeyed(int(x), int(y), recoloured);
     }
+}
+
+} // namespace
+
+void ComposeTile(Image& tile, const PartStrips& strips, const Composition& composition)
+{
+    static const LibraryPalettes noPalettes;
+    ComposeTile(tile, strips, composition, noPalettes);
+}
+
+void ComposeTile(Image& tile, const PartStrips& strips, const Composition& composition,
+                 const LibraryPalettes& palettes)
+{
+    ComposeTileWith(tile, strips, composition, palettes,
+                    [&](Part part, int cell) { return VariantBounds(strips[part], cell); });
+}
+
+PieceBoxes::PieceBoxes(const PartStrips& strips) : strips_(strips)
+{
+    for (Part part : AllParts) {
+        boxes_[part].resize(std::size_t(std::max(strips[part].CellCount(), 0)));
+        known_[part].resize(boxes_[part].size());
+    }
+}
+
+Rect PieceBoxes::Of(Part part, int cell)
+{
+    if (cell < 0 || cell >= int(boxes_[part].size()))
+        return VariantBounds(strips_[part], cell);
+    if (!known_[part][std::size_t(cell)]) {
+        boxes_[part][std::size_t(cell)] = VariantBounds(strips_[part], cell);
+        known_[part][std::size_t(cell)] = true;
+    }
+    return boxes_[part][std::size_t(cell)];
+}
+
+void ComposeTile(Image& tile, const PartStrips& strips, const Composition& composition,
+                 const LibraryPalettes& palettes, PieceBoxes& boxes)
+{
+    ComposeTileWith(tile, strips, composition, palettes, [&](Part part, int cell) { return boxes.Of(part, cell); });
 }
 
 } // namespace varnhold

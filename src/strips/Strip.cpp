@@ -5,6 +5,10 @@ namespace varnhold {
 void Strip::SetCellFiles(std::vector<QString> files)
 {
     cellFiles_ = std::move(files);
+    fileCells_.clear();
+    for (int cell = 1; cell < CellCount(); ++cell)
+        if (!cellFiles_[std::size_t(cell)].isEmpty())
+            fileCells_.push_back(cell);
     cellOfFile_.clear();
     cellOfFile_.reserve(qsizetype(cellFiles_.size()));
     // Cell 0 never holds a file. From the last cell back, so that a name given twice (never in

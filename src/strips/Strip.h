@@ -24,6 +24,8 @@ struct Strip {
     void SetCellFiles(std::vector<QString> files);
 
     int CellCount() const { return int(cellFiles_.size()); }
+    // The cells that hold a file, in order: every cell a pick can show.
+    const std::vector<int>& FileCells() const { return fileCells_; }
     // The file name of the cell, empty when the cell has none or does not exist.
     QString FileOfCell(int cell) const;
     // The cell drawn from the named file, or 0 when no cell is. Looked up on every composition,
@@ -32,6 +34,7 @@ struct Strip {
 
 private:
     std::vector<QString> cellFiles_;
+    std::vector<int> fileCells_;
     QHash<QString, int> cellOfFile_;
 };
 

@@ -1,11 +1,14 @@
+#include "cli/CastCommand.h"
 #include "cli/CommandLine.h"
 #include "cli/ExportCommand.h"
+#include "cli/SheetCommand.h"
 #include "platform/core/Error.h"
 #include "strips/LibraryFolder.h"
 #include "platform/widgets/Application.h"
 #include "window/MainWindow.h"
 
 #include <QCoreApplication>
+#include <QRandomGenerator>
 #include <QStandardPaths>
 #include <QTextStream>
 
@@ -58,12 +61,21 @@ int main(int argc, char** argv)
     case CommandKind::ShowVersion:
         Print(stdout, VersionText());
         return 0;
-    case CommandKind::Export: {
+    case CommandKind::Export:
+    case CommandKind::Sheet:
+    case CommandKind::Cast: {
         // Images are composed and written with Qt Gui's image classes, which need no GUI
-        // application, so export runs on a server or in a game's build with no display at all.
+        // application, so these run on a server or in a game's build with no display at all.
         QCoreApplication application(argc, argv);
+        QTextStream output(stdout);
         QTextStream errors(stderr);
-        return int(RunExport(command, QCoreApplication::applicationDirPath(), UserDataFolder(), errors));
+        const QString executableFolder = QCoreApplication::applicationDirPath();
+        if (command.Kind == CommandKind::Sheet)
+            return int(RunSheet(command, executableFolder, UserDataFolder(), errors));
+        if (command.Kind == CommandKind::Cast)
+            return int(RunCast(command, executableFolder, UserDataFolder(),
+                               [] { return QRandomGenerator::system()->generate64(); }, output, errors));
+        return int(RunExport(command, executableFolder, UserDataFolder(), errors));
     }
     case CommandKind::OpenWindow:
         break;

@@ -1,10 +1,12 @@
 #include "cli/CommandLine.h"
 #include "cli/ExportCommand.h"
+#include "cli/SheetCommand.h"
 
 #include <QDir>
 
 #include <gtest/gtest.h>
 
+#include <limits>
 #include <ostream>
 
 namespace varnhold {
@@ -169,6 +171,52 @@ TEST(ExportPlan, RefusesToLoseATileOrAComposition)
         } catch (const UsageError& error) {
             EXPECT_EQ(error.Message().toStdString(), row.Message) << arguments.join(' ').toStdString();
         }
+    }
+}
+
+TEST(CommandLine, SheetAndCastReadTheirFilesAndNumbers)
+{
+    const CommandLine sheet = ParseCommandLine(
+        Arguments({"sheet", "b.varnhold", "-o", "out/cast.png", "a.varnhold", "--columns", "3", "--padding", "2", "-l", "lib"}));
+    EXPECT_EQ(sheet.Kind, CommandKind::Sheet);
+    EXPECT_EQ(sheet.Compositions, (QStringList{"b.varnhold", "a.varnhold"}));
+    EXPECT_EQ(sheet.OutputFile, "out/cast.png");
+    EXPECT_EQ(sheet.Columns, 3);
+    EXPECT_EQ(sheet.Padding, 2);
+    EXPECT_EQ(sheet.Library, "lib");
+    const CommandLine square = ParseCommandLine(Arguments({"sheet", "a.varnhold", "-o", "cast.png"}));
+    EXPECT_EQ(square.Columns, std::nullopt);
+    EXPECT_EQ(square.Padding, 0);
+
+    const CommandLine cast = ParseCommandLine(
+        Arguments({"cast", "1000000", "--out-dir", "crowd", "--seed", "18446744073709551615", "--library", "lib"}));
+    EXPECT_EQ(cast.Kind, CommandKind::Cast);
+    EXPECT_EQ(cast.CastCount, 1000000);
+    EXPECT_EQ(cast.Seed, std::numeric_limits<quint64>::max());
+    EXPECT_EQ(cast.OutputFolder, "crowd");
+    EXPECT_EQ(cast.Library, "lib");
+    EXPECT_EQ(ParseCommandLine(Arguments({"cast", "1", "--out-dir", "crowd"})).Seed, std::nullopt);
+    EXPECT_EQ(ParseCommandLine(Arguments({"cast", "1", "--out-dir", "crowd", "--seed", "0"})).Seed, 0u);
+    for (const char* command : {"sheet", "cast"})
+        EXPECT_EQ(ParseCommandLine(Arguments({command, "--help"})).Kind, CommandKind::ShowHelp) << command;
+}
+
+TEST(SheetPlan, TheMetadataAndCreditsLieBesideThePicture)
+{
+    const struct {
+        const char* Output;
+        SheetFiles Files;
+    } rows[] = {
+        {"cast.png", {"cast.png", "cast.json", "cast.credits.csv"}},
+        {"cast", {"cast.png", "cast.json", "cast.credits.csv"}},
+        {"out/my.cast.PNG", {"out/my.cast.PNG", "out/my.cast.json", "out/my.cast.credits.csv"}},
+        {"out.d/cast", {"out.d/cast.png", "out.d/cast.json", "out.d/cast.credits.csv"}},
+    };
+    for (const auto& row : rows) {
+        const SheetFiles files = PlanSheet(ParseCommandLine(Arguments({"sheet", "a.varnhold", "-o", row.Output})));
+        EXPECT_EQ(files.Picture, row.Files.Picture) << row.Output;
+        EXPECT_EQ(files.Metadata, row.Files.Metadata) << row.Output;
+        EXPECT_EQ(files.Credits, row.Files.Credits) << row.Output;
     }
 }
 

@@ -1,15 +1,8 @@
-#include "Library.h"
-#include "RunVarnhold.h"
-#include "compose/Commands.h"
-#include "compose/ComposeTile.h"
-#include "compose/CompositionFile.h"
-#include "strips/PartStrips.h"
+#include "CommandLineRun.h"
 
 #include <QDir>
-#include <QDirIterator>
 #include <QFile>
 #include <QImage>
-#include <QTemporaryDir>
 
 #include <gtest/gtest.h>
 
@@ -18,50 +11,10 @@
 namespace varnhold {
 namespace {
 
-using testing::RunVarnhold;
-
-// One test's world: a working folder the binary runs in and a home folder it takes for the user's.
-class CommandLineRun : public ::testing::Test {
-protected:
-    void SetUp() override
-    {
-        ASSERT_TRUE(root_.isValid());
-        // Readable to the unprivileged user some runs drop to.
-        chmod(QFile::encodeName(root_.path()).constData(), 0755);
-        QDir(root_.path()).mkpath(QStringLiteral("work"));
-        QDir(root_.path()).mkpath(QStringLiteral("home"));
-    }
-
-    QString Work() const { return root_.path() + QStringLiteral("/work/"); }
-    QString Home() const { return root_.path() + QStringLiteral("/home"); }
-
-    testing::RunResult Run(const QStringList& arguments, bool asNobody = false) const
-    {
-        return RunVarnhold(arguments, Work(), Home(), asNobody);
-    }
-
-    void MakeFile(const QString& relative, const QByteArray& bytes = "x") const
-    {
-        QDir().mkpath(QFileInfo(Work() + relative).absolutePath());
-        QFile file(Work() + relative);
-        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-        file.write(bytes);
-    }
-
-    // Every entry under the working folder, relative to it, sorted.
-    QStringList WorkListing() const
-    {
-        QStringList entries;
-        QDirIterator it(Work(), QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot, QDirIterator::Subdirectories);
-        while (it.hasNext())
-            entries << QDir(Work()).relativeFilePath(it.next());
-        entries.sort();
-        return entries;
-    }
-
-private:
-    QTemporaryDir root_;
-};
+using testing::Bytes;
+using testing::CommandLineRun;
+using testing::ComposedTile;
+using testing::ExportRun;
 
 TEST_F(CommandLineRun, HelpAndVersionPrintAndExitWithoutADisplay)
 {
@@ -109,10 +62,8 @@ TEST_F(CommandLineRun, CommandLinesThatCannotBeCarriedOutExitWithTwoAndWriteNoth
 {
     MakeFile("a.varnhold", "{}");
     MakeFile("a file");
-    const struct {
-        QStringList Arguments;
-        QString Message;
-    } rows[] = {
+    ASSERT_EQ(WorkListing(), (QStringList{"a file", "a.varnhold"}));
+    ExpectRefused({
         {{"--bogus"}, "varnhold: Unknown option 'bogus'.\nTry 'varnhold --help'.\n"},
         {{"lib1", "lib2"}, "varnhold: one library folder at most, but 2 were given\nTry 'varnhold --help'.\n"},
         {{"export", "a.varnhold"},
@@ -146,16 +97,7 @@ TEST_F(CommandLineRun, CommandLinesThatCannotBeCarriedOutExitWithTwoAndWriteNoth
         {{"export", "--library", ".", "a.varnhold", "-o", "tile.Tiff"},
          "varnhold export: -o tile.Tiff ends in .Tiff, which is neither .bmp nor .png; give --format bmp or png to "
          "write it all the same\n"},
-    };
-    for (const auto& row : rows) {
-        const auto result = Run(row.Arguments);
-        const std::string label = row.Arguments.join(' ').toStdString();
-        ASSERT_TRUE(result.Finished) << label;
-        EXPECT_EQ(result.ExitCode, 2) << label << "\n" << result.Describe();
-        EXPECT_EQ(result.Err, row.Message) << label;
-        EXPECT_TRUE(result.Out.isEmpty()) << label;
-        EXPECT_EQ(WorkListing(), (QStringList{"a file", "a.varnhold"})) << label;
-    }
+    });
 }
 
 TEST_F(CommandLineRun, OutputFolderThatCannotBeWrittenIsRefusedBeforeAnyComposition)
@@ -178,44 +120,6 @@ TEST_F(CommandLineRun, OutputFolderThatCannotBeWrittenIsRefusedBeforeAnyComposit
         EXPECT_TRUE(QDir(Work() + QStringLiteral("locked")).isEmpty()) << label;
     }
 }
-
-// The tile the core composes for a composition file over a library: what the window shows.
-Image ComposedTile(const QString& library, const QString& compositionPath)
-{
-    PartStrips strips;
-    LoadPartStrips(strips, library);
-    Image tile(TileSize, TileSize);
-    ComposeTile(tile, strips, MatchPicksToStrips(ReadCompositionFile(compositionPath), strips));
-    return tile;
-}
-
-QByteArray Bytes(const QString& path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("(unreadable)");
-}
-
-class ExportRun : public CommandLineRun {
-protected:
-    void SetUp() override
-    {
-        CommandLineRun::SetUp();
-        testing::WriteSmallLibrary(Work() + QStringLiteral("lib/"));
-        MakeFile("knight.varnhold", testing::CompositionJson(
-                                        R"("Head": {"variant": "02 blue.bmp", "offset": [1, -1]},
-                                           "Torso": {"variant": "01 green.bmp", "offset": [0, 0]},
-                                           "Legs": {"variant": "01 brown.bmp", "offset": [-2, 3]})"));
-        MakeFile("squire.varnhold", testing::CompositionJson(
-                                        R"("Head": {"variant": "01 red.bmp", "offset": [0, 4]},
-                                           "Torso": {"variant": "02 grey.bmp", "offset": [0, -3]})",
-                                        R"(["Head", "Cloak", "Robe", "Torso", "Legs", "Arm left", "Arm right",
-                                            "Cloak front left", "Cloak front right", "Item left", "Item right"])"));
-        MakeFile("ghost.varnhold", testing::CompositionJson(
-                                       R"("Head": {"variant": "09 gone.bmp", "offset": [0, 0]},
-                                          "Torso": {"variant": "01 green.bmp", "offset": [0, 0]})"));
-        MakeFile("notes.varnhold", "shopping: bread, ink");
-    }
-};
 
 TEST_F(ExportRun, EveryCompositionIsWrittenAsTheWindowComposesIt)
 {
@@ -346,6 +250,25 @@ TEST_F(ExportRun, OpaqueWhiteIsWrittenNearWhiteInABitmapAndSaidOnce)
     EXPECT_EQ(read.pixel(15, 1), 0xFFFFFFFFu);
     EXPECT_EQ(read.pixel(16, 1), 0xFF000000u | testing::VisorBlue);
     EXPECT_EQ(qAlpha(read.pixel(14, 1)), 0);
+}
+
+TEST_F(ExportRun, CreditsAreNeverWrittenOverACompositionOrATile)
+{
+    MakeFile("lib/Head/CREDITS.csv", "file,author,licence,url\n02 blue.bmp,Ann,CC0,\n");
+    ExpectRefused({
+        {{"export", "--library", "lib", "knight.varnhold", "--out-dir", "lib", "--credits", "knight.varnhold"},
+         "varnhold export: the credits would be written over the composition knight.varnhold\n"},
+        {{"export", "--library", "lib", "knight.varnhold", "--out-dir", "lib", "--credits", "lib/./knight.bmp"},
+         "varnhold export: the credits and a tile would both be written to lib/knight.bmp\n"},
+        {{"export", "--library", "lib", "knight.varnhold", "-o", "knight.bmp", "--credits", "missing/credits.csv"},
+         "varnhold export: The output folder " + Work() + "missing does not exist\n"},
+    });
+    const auto written = Run({"export", "--library", "lib", "knight.varnhold", "-o", "knight.png", "--credits", "credits.csv"});
+    ASSERT_EQ(written.ExitCode, 0) << written.Describe();
+    EXPECT_EQ(Bytes(Work() + "credits.csv"), QByteArray("part,file,author,licence,url\r\n"
+                                                        "Head,02 blue.bmp,Ann,CC0,\r\n"
+                                                        "Torso,01 green.bmp,,,\r\n"
+                                                        "Legs,01 brown.bmp,,,\r\n"));
 }
 
 } // namespace

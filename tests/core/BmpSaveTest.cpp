@@ -22,16 +22,12 @@
 namespace varnhold {
 namespace {
 
+using testing::Entries;
 using testing::MakeImage;
 using testing::ReadAll;
 using testing::RunInChild;
 using testing::TempFolder;
 using testing::WriteBytes;
-
-QStringList Entries(const QString& folder)
-{
-    return QDir(folder).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot, QDir::Name);
-}
 
 QByteArray BlueGreenRed(Rgb colour)
 {

@@ -62,6 +62,12 @@ inline void WriteBytes(const QString& path, const QByteArray& bytes)
         throw std::runtime_error("cannot write fixture " + path.toStdString());
 }
 
+// Every entry of the folder, hidden ones and folders too, by name.
+inline QStringList Entries(const QString& folder)
+{
+    return QDir(folder).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot, QDir::Name);
+}
+
 // Writes a 24-bit BMP of the image.
 inline void WriteBmp(const QString& path, const Image& image)
 {

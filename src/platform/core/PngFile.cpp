@@ -177,7 +177,7 @@ QByteArray EncodePng(const Image& image)
         const std::uint32_t* from = image.ScanLine(y);
         auto* to = reinterpret_cast<std::uint32_t*>(argb.scanLine(y));
         for (int x = 0; x < image.Width(); ++x)
-            to[x] = IsKeyPixel(from[x]) ? 0x00FFFFFFu : (0xFF000000u | from[x]);
+            to[x] = PngPixel(from[x]);
     }
     QByteArray bytes;
     QBuffer buffer(&bytes);

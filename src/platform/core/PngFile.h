@@ -23,4 +23,11 @@ Image DecodePng(const QByteArray& bytes, const QString& path);
 // The image as a PNG with an alpha channel: its transparent pixels stay transparent.
 QByteArray EncodePng(const Image& image);
 
+// How a pixel as Image holds it goes into a PNG, as 0xAARRGGBB: fully transparent where it is
+// the key, opaque in its colour everywhere else, drawn white included.
+constexpr std::uint32_t PngPixel(std::uint32_t pixel)
+{
+    return IsKeyPixel(pixel) ? 0x00FFFFFFu : (0xFF000000u | pixel);
+}
+
 } // namespace varnhold

@@ -1,0 +1,20 @@
+#include "cli/Credits.h"
+
+#include "credits/Credits.h"
+
+#include <QTextStream>
+
+namespace varnhold {
+
+QByteArray CreditsOfCompositions(const QString& libraryFolder, const PartStrips& strips,
+                                 const std::vector<Composition>& compositions, const QString& prefix,
+                                 QTextStream& errors)
+{
+    std::vector<CreditsProblem> problems;
+    const LibraryCredits credits = ReadLibraryCredits(libraryFolder, strips, problems);
+    for (const CreditsProblem& problem : problems)
+        errors << prefix << problem.Message() << Qt::endl;
+    return EncodeCredits(VariantsUsed(compositions, strips), credits);
+}
+
+} // namespace varnhold

@@ -1,0 +1,114 @@
+#include "cli/SheetCommand.h"
+
+#include "cli/Credits.h"
+#include "cli/ExportComposition.h"
+#include "compose/ComposeTile.h"
+#include "palettes/Palettes.h"
+#include "platform/core/Error.h"
+#include "sheets/SheetLayout.h"
+#include "sheets/SheetMetadata.h"
+#include "strips/LibraryFolder.h"
+#include "strips/PartStrips.h"
+
+#include <QFileInfo>
+#include <QTextStream>
+#include <QtConcurrent/QtConcurrentMap>
+
+namespace varnhold {
+namespace {
+
+const QString PictureExtension = QStringLiteral("png");
+
+} // namespace
+
+SheetFiles PlanSheet(const CommandLine& command)
+{
+    const QString extension = QFileInfo(command.OutputFile).suffix();
+    if (!extension.isEmpty() && extension.compare(PictureExtension, Qt::CaseInsensitive) != 0)
+        throw UsageError(QStringLiteral("-o %1 must name a .png file: a sheet is a PNG").arg(command.OutputFile));
+    const SheetFiles files = SheetFilesFor(extension.isEmpty() ? command.OutputFile + QLatin1Char('.') + PictureExtension
+                                                               : command.OutputFile);
+    const InputFiles compositions(command.Compositions);
+    const std::pair<QString, QString> outputs[] = {{files.Picture, QStringLiteral("the sheet")},
+                                                   {files.Metadata, QStringLiteral("its metadata")},
+                                                   {files.Credits, QStringLiteral("its credits")}};
+    for (const auto& [output, what] : outputs)
+        if (const QString overwritten = compositions.At(output); !overwritten.isEmpty())
+            throw UsageError(QStringLiteral("%1, %2, would be written over the composition %3").arg(output, what, overwritten));
+    return files;
+}
+
+ExportStatus RunSheet(const CommandLine& command, const QString& executableFolder, const QString& userDataFolder,
+                      QTextStream& errors)
+{
+    const QString prefix = MessagePrefix(CommandKind::Sheet);
+    SheetFiles files;
+    LibraryChoice library;
+    const bool prepared = PrepareCommand(
+        [&] {
+            files = PlanSheet(command);
+            // Refused before anything is read: leaving compositions out only makes a sheet smaller.
+            const SheetLayout asked = LayOutSheet(int(command.Compositions.size()), command.Columns, command.Padding, TileSize);
+            if (const std::optional<QString> tooLarge = SheetTooLarge(asked))
+                throw UsageError(*tooLarge);
+            library = PrepareLibraryFolder(command.Library, executableFolder, userDataFolder);
+            CheckOutputFolder(QFileInfo(files.Picture).absolutePath());
+        },
+        prefix, errors);
+    if (!prepared)
+        return ExportStatus::Unusable;
+
+    PartStrips strips;
+    LoadPartStrips(strips, library.Folder);
+    std::vector<StartupProblem> paletteProblems;
+    const LibraryPalettes palettes = ReadLibraryPalettes(library.Folder, paletteProblems);
+
+    // Read on every core: the files are independent, and parsing ten thousand of them is most of
+    // what a sheet costs besides encoding its picture.
+    struct Read {
+        std::optional<Composition> Character;
+        QString Failure;
+    };
+    const std::vector<Read> read = QtConcurrent::blockingMapped<std::vector<Read>>(
+        command.Compositions, [&](const QString& path) {
+            try {
+                return Read{ReadComposableFile(strips, palettes, command, library.Folder, path), {}};
+            } catch (const Error& error) {
+                return Read{std::nullopt, error.Message()};
+            }
+        });
+    bool anyFailed = false;
+    std::vector<Composition> packed;
+    QStringList packedPaths;
+    packed.reserve(read.size());
+    for (std::size_t index = 0; index < read.size(); ++index) {
+        if (!read[index].Character) {
+            errors << prefix << read[index].Failure << Qt::endl;
+            anyFailed = true;
+            continue;
+        }
+        packed.push_back(*read[index].Character);
+        packedPaths << command.Compositions[qsizetype(index)];
+    }
+    if (packed.empty()) {
+        errors << prefix << QStringLiteral("no sheet written: not one composition could be composed") << Qt::endl;
+        return ExportStatus::SomeFailed;
+    }
+
+    const SheetLayout layout = LayOutSheet(int(packed.size()), command.Columns, command.Padding, TileSize);
+    const SheetMeta meta{QStringLiteral("Varnhold"), QStringLiteral(VARNHOLD_VERSION), QFileInfo(files.Picture).fileName()};
+    const QByteArray metadata = EncodeSheetMetadata(FrameKeys(packedPaths), layout, meta);
+    const QByteArray credits = CreditsOfCompositions(library.Folder, strips, packed, prefix, errors);
+    PieceBoxes boxes(strips);
+    try {
+        WriteSheet(files, layout,
+                   [&](int index, Image& tile) { ComposeTile(tile, strips, packed[std::size_t(index)], palettes, boxes); },
+                   metadata, credits);
+    } catch (const Error& error) {
+        errors << prefix << error.Message() << Qt::endl;
+        return ExportStatus::Unusable;
+    }
+    return anyFailed ? ExportStatus::SomeFailed : ExportStatus::AllWritten;
+}
+
+} // namespace varnhold

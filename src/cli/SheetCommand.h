@@ -1,0 +1,23 @@
+#pragma once
+
+#include "cli/CommandLine.h"
+#include "cli/ExportCommand.h"
+#include "sheets/SheetFiles.h"
+
+class QTextStream;
+
+namespace varnhold {
+
+// The sheet's files: -o's name, ".png" added when it has none, and the metadata and credits
+// beside it. Throws UsageError when -o names another kind of file (a sheet is a PNG), or when a
+// file of the sheet would be written over one of the compositions.
+SheetFiles PlanSheet(const CommandLine& command);
+
+// Carries out a sheet command: locates and loads the library as export does, reads every
+// composition, and packs the tiles of those that can be composed into one sheet, with its
+// metadata and credits. A composition that fails is named and left out; the others are still
+// packed. Every message is written to errors, prefixed with "varnhold sheet: ".
+ExportStatus RunSheet(const CommandLine& command, const QString& executableFolder, const QString& userDataFolder,
+                      QTextStream& errors);
+
+} // namespace varnhold

@@ -1,0 +1,280 @@
+#include "credits/Credits.h"
+
+#include "catalogue/Catalogue.h"
+#include "compose/Commands.h"
+#include "compose/Composition.h"
+#include "credits/Csv.h"
+#include "strips/ListFiles.h"
+#include "strips/Strip.h"
+
+#include <QFile>
+#include <QFileInfo>
+#include <QSet>
+
+#include <algorithm>
+#include <array>
+
+namespace varnhold {
+namespace {
+
+// A credits file is a few lines a variant; one far larger is not one, and is not read whole.
+constexpr qint64 LargestCreditsFile = 16 * 1024 * 1024;
+
+const QString Every = QStringLiteral("*");
+
+// One usable row: the file it names as written and the credit it gives.
+struct CreditRow {
+    int Line = 0;
+    QString File;
+    Credit Given;
+};
+
+QString Folded(const QString& name)
+{
+    return name.toCaseFolded();
+}
+
+// Where each of the four columns stands in the header, or nothing when the header lacks one.
+// "license", as American spreadsheets spell it, names the same column.
+std::optional<std::array<int, 4>> HeaderColumns(const QStringList& header)
+{
+    const std::array<QStringList, 4> names{QStringList{QStringLiteral("file")}, QStringList{QStringLiteral("author")},
+                                           QStringList{QStringLiteral("licence"), QStringLiteral("license")},
+                                           QStringList{QStringLiteral("url")}};
+    std::array<int, 4> columns{-1, -1, -1, -1};
+    for (int column = 0; column < header.size(); ++column)
+        for (std::size_t name = 0; name < names.size(); ++name)
+            if (columns[name] < 0 && names[name].contains(header[column].trimmed(), Qt::CaseInsensitive))
+                columns[name] = column;
+    for (int column : columns)
+        if (column < 0)
+            return std::nullopt;
+    return columns;
+}
+
+// The usable rows of the credits file at path, if there is one; every other row is a problem.
+std::vector<CreditRow> ReadCreditRows(const QString& path, std::vector<CreditsProblem>& problems)
+{
+    const QFileInfo info(path);
+    if (!info.isFile()) {
+        problems.push_back({path, 0, QStringLiteral("not a file that can be read")});
+        return {};
+    }
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly)) {
+        problems.push_back({path, 0, file.errorString()});
+        return {};
+    }
+    if (file.size() > LargestCreditsFile) {
+        problems.push_back({path, 0, QStringLiteral("far too large for a credits file (%1 bytes)").arg(file.size())});
+        return {};
+    }
+    const CsvText text = ReadCsv(file.read(LargestCreditsFile + 1));
+    for (const CsvFault& fault : text.Faults)
+        problems.push_back({path, fault.Line, fault.Fault});
+    if (text.Records.empty())
+        return {};
+
+    const CsvRecord& header = text.Records.front();
+    const std::optional<std::array<int, 4>> columns = HeaderColumns(header.Fields);
+    if (!columns) {
+        problems.push_back({path, header.Line,
+                            QStringLiteral("the first row must name the columns file,author,licence,url; "
+                                           "no credit in this file is used")});
+        return {};
+    }
+    std::vector<CreditRow> rows;
+    for (std::size_t index = 1; index < text.Records.size(); ++index) {
+        const CsvRecord& record = text.Records[index];
+        if (record.Fields.size() != header.Fields.size()) {
+            problems.push_back({path, record.Line,
+                                QStringLiteral("%1 fields where the first row names %2")
+                                    .arg(record.Fields.size())
+                                    .arg(header.Fields.size())});
+            continue;
+        }
+        const QString named = record.Fields[(*columns)[0]].trimmed();
+        if (named.isEmpty()) {
+            problems.push_back({path, record.Line, QStringLiteral("no file named")});
+            continue;
+        }
+        rows.push_back({record.Line, named,
+                        {record.Fields[(*columns)[1]], record.Fields[(*columns)[2]], record.Fields[(*columns)[3]]}});
+    }
+    return rows;
+}
+
+// Collects the rows of one credits file that apply to one part folder, by file or "*".
+class RowsBuilder {
+public:
+    RowsBuilder(LibraryCredits::Rows& rows, const QString& path, std::vector<CreditsProblem>& problems)
+        : rows_(rows), path_(path), problems_(problems)
+    {
+    }
+
+    void Add(const CreditRow& row, const QString& file, const Strip& strip, const QString& where)
+    {
+        const QString key = file == Every ? Every : Folded(file);
+        if (const auto earlier = lines_.constFind(key); earlier != lines_.constEnd()) {
+            problems_.push_back({path_, row.Line,
+                                 QStringLiteral("a second row for %1; the one on line %2 counts")
+                                     .arg(row.File)
+                                     .arg(earlier.value())});
+            return;
+        }
+        lines_.insert(key, row.Line);
+        if (file == Every) {
+            rows_.Every = row.Given;
+            return;
+        }
+        if (!FilesOf(strip).contains(key)) {
+            problems_.push_back({path_, row.Line, QStringLiteral("%1 names no variant in %2").arg(row.File, where)});
+            return;
+        }
+        rows_.Files.insert(key, row.Given);
+    }
+
+private:
+    const QSet<QString>& FilesOf(const Strip& strip)
+    {
+        if (!files_) {
+            files_.emplace();
+            for (const QString& name : strip.CellFiles())
+                if (!name.isEmpty())
+                    files_->insert(Folded(name));
+        }
+        return *files_;
+    }
+
+    LibraryCredits::Rows& rows_;
+    QString path_;
+    std::vector<CreditsProblem>& problems_;
+    QHash<QString, int> lines_;
+    std::optional<QSet<QString>> files_;
+};
+
+// The credits file in folder, found whatever the letter case of its name; empty when none.
+QString CreditsFileIn(const QString& folder)
+{
+    const std::vector<ListedEntry> found = ListEntries(folder + CreditsFileName);
+    return found.empty() ? QString() : folder + found.front().Name;
+}
+
+// The problems of one credits file, from first, in the order of its lines.
+void SortByLine(std::vector<CreditsProblem>& problems, std::size_t first)
+{
+    std::stable_sort(problems.begin() + std::ptrdiff_t(first), problems.end(),
+                     [](const CreditsProblem& a, const CreditsProblem& b) { return a.Line < b.Line; });
+}
+
+std::optional<Part> PartOfFolderName(const QString& name)
+{
+    for (Part part : AllParts)
+        if (PartName(part).compare(name, Qt::CaseInsensitive) == 0)
+            return part;
+    return std::nullopt;
+}
+
+} // namespace
+
+QString CreditsProblem::Message() const
+{
+    if (Line <= 0)
+        return QStringLiteral("%1: %2").arg(Path, Fault);
+    return QStringLiteral("%1, line %2: %3").arg(Path).arg(Line).arg(Fault);
+}
+
+Credit LibraryCredits::Of(Part part, const QString& file) const
+{
+    const QString key = Folded(file);
+    for (const Rows* rows : {&partFolders_[part], &rootForPart_[part]}) {
+        if (const auto found = rows->Files.constFind(key); found != rows->Files.constEnd())
+            return found.value();
+        if (rows->Every)
+            return *rows->Every;
+    }
+    return rootEvery_.value_or(Credit{});
+}
+
+LibraryCredits ReadLibraryCredits(const QString& libraryFolder, const PartStrips& strips,
+                                  std::vector<CreditsProblem>& problems)
+{
+    LibraryCredits credits;
+    for (Part part : AllParts) {
+        const QString folder = libraryFolder + PartName(part) + QLatin1Char('/');
+        const QString path = CreditsFileIn(folder);
+        if (path.isEmpty())
+            continue;
+        const std::size_t first = problems.size();
+        RowsBuilder builder(credits.partFolders_[part], path, problems);
+        for (const CreditRow& row : ReadCreditRows(path, problems))
+            builder.Add(row, row.File, strips[part], QStringLiteral("this folder"));
+        SortByLine(problems, first);
+    }
+
+    const QString rootPath = CreditsFileIn(libraryFolder);
+    if (rootPath.isEmpty())
+        return credits;
+    const std::size_t first = problems.size();
+    std::optional<int> everyLine;
+    std::vector<std::optional<RowsBuilder>> builders(PartCount);
+    for (const CreditRow& row : ReadCreditRows(rootPath, problems)) {
+        if (row.File == Every) {
+            if (everyLine) {
+                problems.push_back({rootPath, row.Line,
+                                    QStringLiteral("a second row for *; the one on line %1 counts").arg(*everyLine)});
+                continue;
+            }
+            everyLine = row.Line;
+            credits.rootEvery_ = row.Given;
+            continue;
+        }
+        const qsizetype slash = row.File.indexOf(QLatin1Char('/'));
+        const std::optional<Part> part = slash > 0 ? PartOfFolderName(row.File.left(slash)) : std::nullopt;
+        if (!part) {
+            problems.push_back({rootPath, row.Line,
+                                QStringLiteral("%1 names no part folder: here a file is * or PART/FILE, "
+                                               "such as Head/* or \"Head/1 hood.png\"")
+                                    .arg(row.File)});
+            continue;
+        }
+        std::optional<RowsBuilder>& builder = builders[std::size_t(*part)];
+        if (!builder)
+            builder.emplace(credits.rootForPart_[*part], rootPath, problems);
+        builder->Add(row, row.File.mid(slash + 1), strips[*part], PartName(*part));
+    }
+    SortByLine(problems, first);
+    return credits;
+}
+
+std::vector<UsedVariant> VariantsUsed(const std::vector<Composition>& compositions, const PartStrips& strips)
+{
+    PerPart<std::vector<bool>> used;
+    for (Part part : AllParts)
+        used[part].assign(std::size_t(std::max(strips[part].CellCount(), 0)), false);
+    for (const Composition& composition : compositions)
+        for (Part part : AllParts) {
+            const int cell = PickedCell(composition, part, strips[part]);
+            if (cell > 0)
+                used[part][std::size_t(cell)] = true;
+        }
+    std::vector<UsedVariant> variants;
+    for (Part part : AllParts)
+        for (int cell = 1; cell < int(used[part].size()); ++cell)
+            if (used[part][std::size_t(cell)])
+                variants.push_back({part, strips[part].FileOfCell(cell)});
+    return variants;
+}
+
+QByteArray EncodeCredits(const std::vector<UsedVariant>& variants, const LibraryCredits& credits)
+{
+    QByteArray csv = CsvLine({QStringLiteral("part"), QStringLiteral("file"), QStringLiteral("author"),
+                              QStringLiteral("licence"), QStringLiteral("url")});
+    for (const UsedVariant& variant : variants) {
+        const Credit credit = credits.Of(variant.InPart, variant.File);
+        csv += CsvLine({PartName(variant.InPart), variant.File, credit.Author, credit.Licence, credit.Url});
+    }
+    return csv;
+}
+
+} // namespace varnhold

@@ -1,0 +1,147 @@
+#include "credits/Csv.h"
+
+#include <algorithm>
+
+namespace varnhold {
+namespace {
+
+// Reads one record after another out of the decoded text, counting lines as it goes.
+class CsvReader {
+public:
+    explicit CsvReader(const QString& text) : text_(text) {}
+
+    CsvText ReadAll()
+    {
+        CsvText result;
+        while (at_ < text_.size()) {
+            const int line = line_;
+            QStringList fields;
+            QString fault;
+            ReadRecord(fields, fault);
+            if (!fault.isEmpty())
+                result.Faults.push_back({line, fault});
+            else if (std::any_of(fields.cbegin(), fields.cend(), [](const QString& field) { return !field.isEmpty(); }))
+                result.Records.push_back({line, fields});
+        }
+        return result;
+    }
+
+private:
+    bool AtEnd() const { return at_ >= text_.size(); }
+    QChar Current() const { return text_[at_]; }
+    bool AtLineBreak() const { return !AtEnd() && (Current() == u'\r' || Current() == u'\n'); }
+
+    // Steps over one line break, CR LF counting as one.
+    void SkipLineBreak()
+    {
+        if (Current() == u'\r' && at_ + 1 < text_.size() && text_[at_ + 1] == u'\n')
+            ++at_;
+        ++at_;
+        ++line_;
+    }
+
+    void SkipRestOfLine()
+    {
+        while (!AtEnd() && !AtLineBreak())
+            ++at_;
+        if (!AtEnd())
+            SkipLineBreak();
+    }
+
+    void ReadRecord(QStringList& fields, QString& fault)
+    {
+        while (true) {
+            QString field;
+            if (!AtEnd() && Current() == u'"') {
+                if (!ReadQuoted(field)) {
+                    fault = QStringLiteral("a field's opening quote is never closed");
+                    return;
+                }
+                if (!AtEnd() && Current() != u',' && !AtLineBreak()) {
+                    fault = QStringLiteral("text after the closing quote of a field");
+                    SkipRestOfLine();
+                    return;
+                }
+            } else {
+                const qsizetype start = at_;
+                while (!AtEnd() && Current() != u',' && !AtLineBreak())
+                    ++at_;
+                field = text_.mid(start, at_ - start);
+            }
+            fields << field;
+            if (AtEnd())
+                return;
+            if (Current() == u',') {
+                ++at_;
+                continue;
+            }
+            SkipLineBreak();
+            return;
+        }
+    }
+
+    // From the opening quote to just after the closing one; false when the text ends first.
+    bool ReadQuoted(QString& field)
+    {
+        ++at_;
+        while (!AtEnd()) {
+            if (Current() == u'"') {
+                if (at_ + 1 < text_.size() && text_[at_ + 1] == u'"') {
+                    field += QLatin1Char('"');
+                    at_ += 2;
+                    continue;
+                }
+                ++at_;
+                return true;
+            }
+            if (AtLineBreak()) {
+                const qsizetype start = at_;
+                SkipLineBreak();
+                field += text_.mid(start, at_ - start);
+                continue;
+            }
+            field += Current();
+            ++at_;
+        }
+        return false;
+    }
+
+    const QString& text_;
+    qsizetype at_ = 0;
+    int line_ = 1;
+};
+
+bool NeedsQuotes(const QString& field)
+{
+    for (const QChar c : field)
+        if (c == u',' || c == u'"' || c == u'\r' || c == u'\n')
+            return true;
+    return false;
+}
+
+} // namespace
+
+CsvText ReadCsv(const QByteArray& bytes)
+{
+    const QByteArray bom("\xEF\xBB\xBF");
+    const QString text = QString::fromUtf8(bytes.startsWith(bom) ? bytes.mid(bom.size()) : bytes);
+    return CsvReader(text).ReadAll();
+}
+
+QByteArray CsvLine(const QStringList& fields)
+{
+    QString line;
+    for (qsizetype i = 0; i < fields.size(); ++i) {
+        if (i > 0)
+            line += QLatin1Char(',');
+        const QString& field = fields[i];
+        if (NeedsQuotes(field))
+            line += QLatin1Char('"') + QString(field).replace(QLatin1Char('"'), QStringLiteral("\"\"")) + QLatin1Char('"');
+        else
+            line += field;
+    }
+    line += QStringLiteral("\r\n");
+    return line.toUtf8();
+}
+
+} // namespace varnhold

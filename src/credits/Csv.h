@@ -1,0 +1,39 @@
+#pragma once
+
+#include <QByteArray>
+#include <QString>
+#include <QStringList>
+
+#include <vector>
+
+namespace varnhold {
+
+// One record of a CSV file and the line of the file it begins on, from 1.
+struct CsvRecord {
+    int Line = 0;
+    QStringList Fields;
+};
+
+// A record that could not be read as written, and why.
+struct CsvFault {
+    int Line = 0;
+    QString Fault;
+};
+
+struct CsvText {
+    std::vector<CsvRecord> Records;
+    std::vector<CsvFault> Faults;
+};
+
+// Reads CSV as spreadsheet programs write it (RFC 4180): UTF-8, a byte-order mark at the start
+// skipped; records end in CR LF, LF or CR; fields are separated by commas; a field in double
+// quotes may hold commas, line breaks and doubled quotes. Lines with nothing on them are not
+// records. A record whose quotes are not closed, or with text after a closing quote, is a fault
+// and left out; reading goes on with the next line.
+CsvText ReadCsv(const QByteArray& bytes);
+
+// One record as a CSV line ending in CR LF, each field quoted when it holds a comma, a quote or
+// a line break.
+QByteArray CsvLine(const QStringList& fields);
+
+} // namespace varnhold

@@ -1,0 +1,55 @@
+#pragma once
+
+#include "compose/Composition.h"
+
+#include <QString>
+
+#include <cstdint>
+#include <functional>
+
+namespace varnhold {
+
+struct LibraryPalettes;
+struct Strip;
+template <typename T> class PerPart;
+using PartStrips = PerPart<Strip>;
+
+// The most characters one cast may ask for.
+constexpr int LargestCast = 1000000;
+
+// When the library offers more combinations than this, a cast draws them at random instead of
+// going through every one in a shuffled order.
+constexpr std::uint64_t ShuffledCombinationsLimit = std::uint64_t(1) << 22;
+// Drawing at random, this many draws in a row that bring no new tile end the cast: the library
+// is taken to hold no more characters that look different.
+constexpr int FruitlessDrawsLimit = 100000;
+
+// Numbers from a seed, the same on every machine and with every standard library.
+class CastRandom {
+public:
+    explicit CastRandom(std::uint64_t seed);
+    // A number from 0 to count - 1, every one as likely.
+    int Below(int count);
+    std::uint64_t Below64(std::uint64_t count);
+
+private:
+    std::uint64_t Next();
+    std::uint64_t state_[4];
+};
+
+// Makes up to count random characters from the strips and palettes, each a tile unlike every
+// other one's, and hands each to take as it is made. Each is what RandomCharacter makes of a new
+// composition (default offsets and order), so a cast draws whatever the window's random
+// character draws, palettes and ramps included.
+// A blank tile is not a character. The same strips, count and seed give the same characters in
+// the same order. Returns how many were made: fewer than count when the library cannot make
+// that many different tiles, which is known for certain when it offers at most
+// ShuffledCombinationsLimit combinations, each of which is then tried at most once.
+int MakeCast(int count, std::uint64_t seed, const PartStrips& strips, const LibraryPalettes& palettes,
+             const std::function<void(const Composition& character)>& take);
+
+// "character-0001.varnhold" for the first of a cast: numbered from 1, with as many digits as
+// the count asked for has, and at least four, so that the files sort in the order they were made.
+QString CastFileName(int number, int count);
+
+} // namespace varnhold

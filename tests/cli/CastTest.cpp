@@ -1,0 +1,159 @@
+#include "CommandLineRun.h"
+
+#include "compose/CompositionFile.h"
+
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QRegularExpression>
+
+#include <gtest/gtest.h>
+
+namespace varnhold {
+namespace {
+
+using testing::Bytes;
+using testing::CommandLineRun;
+using testing::ComposedTile;
+
+class CastRun : public CommandLineRun {
+protected:
+    // Two heads, two torsos, two of the optional left item and legs: 2 × 2 × 3 × 1 = 12 characters.
+    void SetUp() override
+    {
+        CommandLineRun::SetUp();
+        testing::WriteSmallLibrary(Work() + "lib/");
+        QDir(Work()).mkpath("lib/Item left");
+        testing::WriteBmp(Work() + "lib/Item left/1 sword.bmp", testing::MakeImage(3, 8, 0x404048));
+        testing::WriteBmp(Work() + "lib/Item left/2 torch.bmp", testing::MakeImage(3, 6, 0xD08020));
+        // The command line never makes an output folder: each cast's is there before it.
+        for (const char* folder : {"first", "second", "other", "chosen", "again", "crowd"})
+            QDir(Work()).mkpath(QLatin1String(folder));
+    }
+
+    QStringList Files(const QString& folder) const
+    {
+        return QDir(Work() + folder).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot);
+    }
+};
+
+QStringList Numbered(int count)
+{
+    QStringList names;
+    for (int i = 1; i <= count; ++i)
+        names << QStringLiteral("character-%1.varnhold").arg(i, 4, 10, QLatin1Char('0'));
+    return names;
+}
+
+TEST_F(CastRun, TheSameSeedMakesTheSameFilesEachADifferentTile)
+{
+    const auto first = Run({"cast", "8", "--library", "lib", "--seed", "2024", "--out-dir", "first"});
+    ASSERT_TRUE(first.Finished);
+    ASSERT_EQ(first.ExitCode, 0) << first.Describe();
+    EXPECT_TRUE(first.Err.isEmpty() && first.Out.isEmpty()) << first.Describe();
+    EXPECT_EQ(Files("first"), Numbered(8));
+    const auto second = Run({"cast", "8", "--seed", "2024", "--out-dir", "second", "--library", "lib"});
+    ASSERT_EQ(second.ExitCode, 0) << second.Describe();
+    EXPECT_EQ(Files("second"), Numbered(8));
+
+    std::vector<Image> tiles;
+    for (const QString& name : Numbered(8)) {
+        EXPECT_EQ(Bytes(Work() + "second/" + name), Bytes(Work() + "first/" + name)) << name.toStdString();
+        // A composition Varnhold opens, with a head and a torso from the library.
+        const Composition character = ReadCompositionFile(Work() + "first/" + name);
+        EXPECT_FALSE(character.Parts[Part::Head].Variant.isEmpty()) << name.toStdString();
+        EXPECT_FALSE(character.Parts[Part::Torso].Variant.isEmpty()) << name.toStdString();
+        tiles.push_back(ComposedTile(Work() + "lib/", Work() + "first/" + name));
+    }
+    for (std::size_t i = 0; i < tiles.size(); ++i)
+        for (std::size_t j = i + 1; j < tiles.size(); ++j)
+            EXPECT_NE(tiles[i], tiles[j]) << "characters " << i + 1 << " and " << j + 1 << " look alike";
+
+    const auto other = Run({"cast", "8", "--library", "lib", "--seed", "2025", "--out-dir", "other"});
+    ASSERT_EQ(other.ExitCode, 0) << other.Describe();
+    QStringList differing;
+    for (const QString& name : Numbered(8))
+        if (Bytes(Work() + "other/" + name) != Bytes(Work() + "first/" + name))
+            differing << name;
+    EXPECT_FALSE(differing.isEmpty());
+}
+
+TEST_F(CastRun, WithoutASeedOneIsChosenAndPrintedToMakeTheCastAgain)
+{
+    const auto chosen = Run({"cast", "5", "--library", "lib", "--out-dir", "chosen"});
+    ASSERT_EQ(chosen.ExitCode, 0) << chosen.Describe();
+    const QRegularExpressionMatch said =
+        QRegularExpression("^varnhold cast: seed ([0-9]+) \\(--seed \\1 makes this cast again\\)\n$").match(chosen.Out);
+    ASSERT_TRUE(said.hasMatch()) << chosen.Describe();
+    const auto again = Run({"cast", "5", "--library", "lib", "--seed", said.captured(1), "--out-dir", "again"});
+    ASSERT_EQ(again.ExitCode, 0) << again.Describe();
+    for (const QString& name : Numbered(5))
+        EXPECT_EQ(Bytes(Work() + "again/" + name), Bytes(Work() + "chosen/" + name)) << name.toStdString();
+}
+
+TEST_F(CastRun, ALibraryThatCannotMakeEnoughWritesWhatItCanAndSaysHowMany)
+{
+    const auto cast = Run({"cast", "20", "--library", "lib", "--seed", "1", "--out-dir", "crowd"});
+    ASSERT_TRUE(cast.Finished);
+    EXPECT_EQ(cast.ExitCode, 1) << cast.Describe();
+    EXPECT_EQ(cast.Err, "varnhold cast: the library " + Work() + "lib/ makes only 12 different characters, not 20; wrote 12\n");
+    // Numbered for a cast of twenty, as asked.
+    EXPECT_EQ(Files("crowd"), Numbered(12));
+}
+
+TEST_F(CastRun, TheCastMakesASheet)
+{
+    ASSERT_EQ(Run({"cast", "12", "--library", "lib", "--seed", "3", "--out-dir", "crowd"}).ExitCode, 0);
+    QStringList compositions;
+    for (const QString& name : Files("crowd"))
+        compositions << "crowd/" + name;
+    const auto sheet = Run(QStringList{"sheet", "--library", "lib"} + compositions + QStringList{"-o", "cast.png"});
+    ASSERT_EQ(sheet.ExitCode, 0) << sheet.Describe();
+    const QJsonObject metadata = QJsonDocument::fromJson(Bytes(Work() + "cast.json")).object();
+    EXPECT_EQ(metadata.value("frames").toObject().keys().size(), 12);
+    EXPECT_TRUE(metadata.value("frames").toObject().contains("character-0012"));
+    EXPECT_EQ(metadata.value("meta").toObject().value("size").toObject(), (QJsonObject{{"w", 128}, {"h", 96}}));
+}
+
+TEST_F(CastRun, CommandLinesThatCannotMakeACastExitWithTwoAndWriteNothing)
+{
+    MakeFile("a file");
+    const QString retry = "\nTry 'varnhold --help'.\n";
+    ExpectRefused({
+        {{"cast", "0", "--out-dir", "crowd"}, "varnhold cast: the number of characters must be 1 or more, not 0" + retry},
+        {{"cast", "1000001", "--out-dir", "crowd"},
+         "varnhold cast: the number of characters must be at most 1000000, not 1000001" + retry},
+        {{"cast", "many", "--out-dir", "crowd"},
+         "varnhold cast: the number of characters must be a whole number, not \"many\"" + retry},
+        {{"cast", "--out-dir", "crowd"}, "varnhold cast: say how many characters to make, from 1 to 1000000" + retry},
+        {{"cast", "3", "4", "--out-dir", "crowd"}, "varnhold cast: one number of characters, but 2 arguments were given" + retry},
+        {{"cast", "3"}, "varnhold cast: give --out-dir DIR, the folder the characters go to" + retry},
+        {{"cast", "3", "--out-dir", "crowd", "--seed", "-1"},
+         "varnhold cast: --seed must be a whole number from 0 to 18446744073709551615, not \"-1\"" + retry},
+        {{"cast", "3", "--out-dir", "crowd", "--seed", "18446744073709551616"},
+         "varnhold cast: --seed must be a whole number from 0 to 18446744073709551615, not \"18446744073709551616\"" + retry},
+        {{"cast", "3", "--library", "no library", "--out-dir", "crowd"},
+         "varnhold cast: The library folder " + Work() + "no library does not exist\n"},
+        {{"cast", "3", "--library", "lib", "--out-dir", "a file"},
+         "varnhold cast: The output folder " + Work() + "a file is not a folder\n"},
+        {{"cast", "3", "--library", "lib", "--out-dir", "missing"},
+         "varnhold cast: The output folder " + Work() + "missing does not exist\n"},
+    });
+}
+
+TEST_F(CastRun, ACastThatCannotBeWrittenSaysHowFarItGotAndLeavesNoHalfFile)
+{
+    // A character file that is a folder stops the cast at that batch; the others are whole.
+    MakeFile("crowd/character-0003.varnhold/in the way", "mine");
+    const auto cast = Run({"cast", "5", "--library", "lib", "--seed", "9", "--out-dir", "crowd"});
+    ASSERT_TRUE(cast.Finished);
+    EXPECT_EQ(cast.ExitCode, 1) << cast.Describe();
+    EXPECT_EQ(cast.Err, "varnhold cast: Cannot create file crowd/character-0003.varnhold: Is a directory\n"
+                        "varnhold cast: 4 of 5 characters written\n");
+    EXPECT_EQ(Files("crowd"), Numbered(5));
+    EXPECT_TRUE(QFileInfo(Work() + "crowd/character-0003.varnhold").isDir());
+    for (const char* name : {"character-0001.varnhold", "character-0005.varnhold"})
+        EXPECT_NO_THROW(ReadCompositionFile(Work() + "crowd/" + QLatin1String(name))) << name;
+}
+
+} // namespace
+} // namespace varnhold
