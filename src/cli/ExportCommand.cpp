@@ -4,6 +4,8 @@
 #include "palettes/Palettes.h"
 #include "platform/core/Error.h"
 #include "platform/core/FileSystem.h"
+#include "platform/core/ShownText.h"
+#include "strips/ExportGuard.h"
 #include "strips/LibraryFolder.h"
 #include "strips/PartStrips.h"
 
@@ -98,6 +100,11 @@ ExportStatus RunExport(const CommandLine& command, const QString& executableFold
                        QTextStream& errors)
 {
     const QString prefix = MessagePrefix(CommandKind::Export);
+    // Messages name files the artist did not choose (variants a composition names): their
+    // control characters are shown, never passed to the terminal.
+    const auto report = [&](const QString& message) {
+        errors << prefix << EscapeControls(message, LineBreaks::Kept) << Qt::endl;
+    };
     std::vector<ExportJob> jobs;
     LibraryChoice library;
     try {
@@ -105,11 +112,15 @@ ExportStatus RunExport(const CommandLine& command, const QString& executableFold
         library = PrepareLibraryFolder(command.Library, executableFolder, userDataFolder);
         CheckOutputFolder(command.OutputFile.isEmpty() ? command.OutputFolder
                                                        : QFileInfo(jobs.front().Output).absolutePath());
+        QStringList outputs;
+        for (const ExportJob& job : jobs)
+            outputs << job.Output;
+        RefuseWritingOverWhatIsRead(outputs, command.Compositions, library.Folder);
     } catch (const UsageError& error) {
-        errors << prefix << error.Message() << Qt::endl;
+        report(error.Message());
         return ExportStatus::Unusable;
     } catch (const Error& error) {
-        errors << prefix << error.Message() << Qt::endl;
+        report(error.Message());
         return ExportStatus::Unusable;
     }
 
@@ -129,9 +140,9 @@ ExportStatus RunExport(const CommandLine& command, const QString& executableFold
             const int nearWhitePixels =
                 ExportComposition(strips, palettes, command, library.Folder, job.Composition, job.Output, job.Format);
             if (nearWhitePixels > 0)
-                errors << prefix << NearWhiteNotice(job.Output, nearWhitePixels) << Qt::endl;
+                report(NearWhiteNotice(job.Output, nearWhitePixels));
         } catch (const Error& error) {
-            errors << prefix << error.Message() << Qt::endl;
+            report(error.Message());
             anyFailed = true;
         }
     }
