@@ -138,7 +138,7 @@ TEST_P(FileCostStrip, OnlyPicturesThatDecodeCountAgainstThePartsLimit)
     const Strip strip = BuildStrip(folder.Path(), Part::Head, problems, c.MaxPixels);
 
     QStringList cells;
-    for (const QString& file : strip.CellFiles)
+    for (const QString& file : strip.CellFiles())
         if (!file.isEmpty())
             cells << file;
     EXPECT_EQ(cells, c.Cells);
@@ -297,12 +297,12 @@ TEST(FileCost, FilesOfAnySizeCostWhatTheirPicturesHold)
                 || strip.Pixels.Pixel(3 * 8 + 1, 1) != 0x102030)
                 return 20 + int(part);
         }
-        if (strips[Part::Robe].CellFiles != std::vector<QString>{QString(), "paletted.bmp", "run-length.bmp"})
+        if (strips[Part::Robe].CellFiles() != std::vector<QString>{QString(), "paletted.bmp", "run-length.bmp"})
             return 31;
-        if (strips[Part::ArmLeft].CellFiles != std::vector<QString>{QString(), "far paletted.bmp", "far.bmp"}
-            || strips[Part::ArmLeft].Pixels.Pixel(3 + 1, 1) != Palette[2] || strips[Part::ArmLeft].Pixels.Pixel(6 + 1, 1) != 0x102030)
+        if (strips[Part::ArmLeft].CellFiles() != std::vector<QString>{QString(), "far paletted.bmp", "far.bmp"}
+            || strips[Part::ArmLeft].Pixels.Pixel(3 + 1, 1) != testing::corpus::Palette[2] || strips[Part::ArmLeft].Pixels.Pixel(6 + 1, 1) != 0x102030)
             return 35;
-        if (strips[Part::Cloak].CellFiles.size() != 13 || strips[Part::Cloak].CellFiles[1] != "good.png")
+        if (strips[Part::Cloak].CellFiles().size() != 13 || strips[Part::Cloak].CellFiles()[1] != "good.png")
             return 32;
         int refused = 0;
         for (const StartupProblem& problem : problems)

@@ -399,6 +399,8 @@ inline std::vector<CorpusFile> HostileCorpus()
     goodPng("png with a megabyte chunk of its own",
             WithChunkBeforeImageData(png, Chunk("vaRn", QByteArray(1024 * 1024, 'v'))), AlphaPngPicture());
     goodPng("png with a megabyte after its end", png + QByteArray(1024 * 1024, '\0'), AlphaPngPicture());
+    badPng("png with a chunk whose name is no name",
+           WithChunkBeforeImageData(png, Chunk("v4r!", "damaged")), QStringLiteral("PNG image is not valid: "));
     badPng("png with a chunk no reader knows and must",
            WithChunkBeforeImageData(png, Chunk("VaRn", "must be understood")), QStringLiteral("PNG image is not valid: "));
     // Whole chunks, but image data that ends after the first of the two rows.

@@ -50,12 +50,15 @@ struct PngLayout {
 };
 
 // The chunks the decoder reads: every critical one (a name beginning with a capital letter;
-// libpng refuses one it does not know, as it must) and the transparency the picture's colours
-// may need. Every other chunk (text, colour profiles, an editor's own data of any size) is
-// skipped without being read.
+// libpng refuses one it does not know, as it must), the transparency the picture's colours may
+// need, and any whose name is no name at all, for libpng to refuse the file as damaged. Every
+// other chunk (text, colour profiles, an editor's own data of any size) is skipped unread.
 bool IsKept(QByteArrayView type)
 {
-    return (type[0] & 0x20) == 0 || type == QByteArrayView("tRNS");
+    const bool named = std::all_of(type.begin(), type.end(), [](char c) {
+        return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z');
+    });
+    return !named || (type[0] & 0x20) == 0 || type == QByteArrayView("tRNS");
 }
 
 // The bits one pixel takes in the file, for the colour type and bit depth its header gives.

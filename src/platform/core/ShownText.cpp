@@ -5,7 +5,9 @@ namespace {
 
 bool ShownEscaped(char16_t c)
 {
-    if (c < 0x20 || (c >= 0x7F && c <= 0x9F))
+    if (c >= 0x20 && c < 0x7F)
+        return false; // nearly every character of every name: decided at once
+    if (c < 0x20 || c <= 0x9F)
         return true;
     switch (c) {
     case 0x2028: // line separator

@@ -28,9 +28,10 @@ template <typename Line>
 QString Report(const std::vector<StartupProblem>& problems, std::size_t count, Line line)
 {
     QString text;
+    // Room for the lines as they stand; a line shown cut takes less, one with escapes a little more.
     qsizetype length = Heading.size() + 1;
     for (std::size_t i = 0; i < count; ++i)
-        length += line(problems[i].Path).size() + line(problems[i].Message).size() + Indent.size() + 2;
+        length += problems[i].Path.size() + problems[i].Message.size() + Indent.size() + 2;
     text.reserve(length + 64);
     text += Heading;
     text += QLatin1Char('\n');
