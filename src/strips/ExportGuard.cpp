@@ -1,6 +1,7 @@
 #include "strips/ExportGuard.h"
 
 #include "catalogue/Catalogue.h"
+#include "palettes/Palettes.h"
 #include "platform/core/Error.h"
 #include "platform/core/FileSystem.h"
 #include "platform/core/ImageFile.h"
@@ -61,6 +62,27 @@ void RefuseWritingOverWhatIsRead(const QStringList& outputs, const QStringList& 
     }
     for (const QString& name : {BackgroundFileName, BackgroundPngFileName})
         refuseIfWritten(libraryFolder + name, QStringLiteral("the background"));
+    // The palettes: each part's, and each ramp's in the library's own Palettes folder.
+    const auto refusePalettesIn = [&](const QString& folder) {
+        for (const ListedEntry& entry : ListEntries(folder + QStringLiteral("*.gpl")))
+            refuseIfWritten(folder + entry.Name, QStringLiteral("the palette"));
+    };
+    const auto palettesFolderIn = [](const QString& folder) {
+        for (const ListedEntry& entry : ListEntries(folder + PalettesFolderName))
+            if (!entry.IsFile)
+                return folder + entry.Name + QLatin1Char('/');
+        return QString();
+    };
+    for (Part part : AllParts) {
+        const QString palettes = palettesFolderIn(WithTrailingSeparator(libraryFolder + PartName(part)));
+        if (!palettes.isEmpty())
+            refusePalettesIn(palettes);
+    }
+    const QString ramps = palettesFolderIn(libraryFolder);
+    if (!ramps.isEmpty())
+        for (const ListedEntry& ramp : ListEntries(ramps + QLatin1Char('*')))
+            if (!ramp.IsFile)
+                refusePalettesIn(ramps + ramp.Name + QLatin1Char('/'));
 }
 
 } // namespace varnhold

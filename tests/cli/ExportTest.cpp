@@ -360,6 +360,10 @@ TEST_F(ExportRun, AnExportNeverWritesOntoWhatItReads)
     ASSERT_TRUE(QFile::link(Work(), Work() + QStringLiteral("linked work")));
     ASSERT_TRUE(QFile::link(Work() + QStringLiteral("lib/Head/02 blue.bmp"), Work() + QStringLiteral("blue.bmp")));
     testing::WriteBmp(Work() + QStringLiteral("lib/Background.bmp"), testing::MakeImage(96, 96, 0x204060));
+    MakeFile("lib/Head/palettes/Base.gpl", "GIMP Palette\n194 34 34\n");
+    MakeFile("lib/Palettes/Skin/Base.gpl", "GIMP Palette\n232 178 136\n");
+    MakeFile("lib/Palettes/Skin/Tan.gpl", "GIMP Palette\n196 140 100\n");
+    ASSERT_TRUE(QFile::link(Work() + QStringLiteral("lib/Palettes/Skin/Tan.gpl"), Work() + QStringLiteral("skin.bmp")));
     const struct {
         QStringList Arguments;
         QString Output;
@@ -376,6 +380,10 @@ TEST_F(ExportRun, AnExportNeverWritesOntoWhatItReads)
         {{"knight.varnhold", "-o", "blue.bmp"}, "blue.bmp", "lib/Head/02 blue.bmp"},
         // The background.
         {{"knight.varnhold", "-o", "lib/Background.bmp"}, "lib/Background.bmp", "lib/Background.bmp"},
+        // A part's palette, its folder named in another case, and a ramp's through a link.
+        {{"knight.varnhold", "-o", "lib/Head/palettes/Base.gpl", "--format", "bmp"}, "lib/Head/palettes/Base.gpl",
+         "lib/Head/palettes/Base.gpl"},
+        {{"knight.varnhold", "-o", "skin.bmp"}, "skin.bmp", "lib/Palettes/Skin/Tan.gpl"},
     };
     QMap<QString, QByteArray> before;
     for (const QString& name : WorkListing())
@@ -392,6 +400,7 @@ TEST_F(ExportRun, AnExportNeverWritesOntoWhatItReads)
         const QString read = row.Read.startsWith("lib/") ? Work() + row.Read : row.Read;
         EXPECT_EQ(result.Err, "varnhold export: The tile is not written to " + row.Output + ": that file is the "
                                   + (row.Read.contains("Background") ? "background "
+                                     : row.Read.endsWith(".gpl")     ? "palette "
                                      : row.Read.startsWith("lib/")   ? "variant "
                                                                      : "composition ")
                                   + read + "\n")
