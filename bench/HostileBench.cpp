@@ -29,6 +29,7 @@
 
 #include <chrono>
 #include <cstdio>
+#include <functional>
 #include <stdexcept>
 #include <vector>
 
@@ -239,6 +240,17 @@ int Run(const QString& root)
                         QStringLiteral("B"), QStringLiteral("≤ 64 MiB"), 64.0 * 1024 * 1024));
     };
 
+    // What decoding a file that is refused costs, per call.
+    const auto refusing = [&](const QString& label, const std::function<void()>& decode) {
+        rows.append(Row(label, MedianSeconds(5, 1000, [&] {
+                            try {
+                                decode();
+                            } catch (const std::exception&) {
+                            }
+                        }),
+                        QStringLiteral("s")));
+    };
+
     // Head/ holding a hundred tiny run-length files besides.
     const QString tinyBitmaps = root + QStringLiteral("/tiny-huge/");
     GeneratePartLibrary(tinyBitmaps, 10);
@@ -246,13 +258,8 @@ int Run(const QString& root)
     for (int i = 0; i < TinyFiles; ++i)
         Write(tinyBitmaps + QStringLiteral("Head/huge %1.bmp").arg(i), tiny);
     addedByFiles(QStringLiteral("100 tiny files declaring 8192×8192"), tinyBitmaps);
-    rows.append(Row(QStringLiteral("decoding one such 60-byte file (median/call)"), MedianSeconds(5, 1000, [&] {
-                        try {
-                            DecodeBmp(tiny, QStringLiteral("tiny.bmp"));
-                        } catch (const std::exception&) {
-                        }
-                    }),
-                    QStringLiteral("s")));
+    refusing(QStringLiteral("decoding one such 60-byte file (median/call)"),
+             [&] { DecodeBmp(tiny, QStringLiteral("tiny.bmp")); });
 
     // Every part folder holding a 45-byte PNG declaring 8192 × 8192 besides.
     const QString tinyPngs = root + QStringLiteral("/tiny-huge-png/");
@@ -261,13 +268,8 @@ int Run(const QString& root)
     for (Part part : AllParts)
         Write(tinyPngs + PartName(part) + QStringLiteral("/huge.png"), tinyPng);
     addedByFiles(QStringLiteral("a 45-byte PNG declaring 8192×8192 in each part folder"), tinyPngs);
-    rows.append(Row(QStringLiteral("decoding one such 45-byte PNG (median/call)"), MedianSeconds(5, 1000, [&] {
-                        try {
-                            DecodePng(tinyPng, QStringLiteral("tiny.png"));
-                        } catch (const std::exception&) {
-                        }
-                    }),
-                    QStringLiteral("s")));
+    refusing(QStringLiteral("decoding one such 45-byte PNG (median/call)"),
+             [&] { DecodePng(tinyPng, QStringLiteral("tiny.png")); });
 
     // Head/ holding eight links to a 250 MB bitmap of one pixel, Torso/ eight to such a PNG.
     const QString large = root + QStringLiteral("/large-files/");

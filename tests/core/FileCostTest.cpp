@@ -12,6 +12,7 @@
 #include "support/Child.h"
 #include "support/Fixtures.h"
 #include "support/HostileCorpus.h"
+#include "support/ProcessMemory.h"
 
 #include <gtest/gtest.h>
 
@@ -23,22 +24,25 @@
 #include <malloc.h>
 #include <sys/resource.h>
 
-#if defined(__SANITIZE_ADDRESS__)
-#define VARNHOLD_ADDRESS_SANITIZER 1
-#elif defined(__has_feature)
-#if __has_feature(address_sanitizer)
-#define VARNHOLD_ADDRESS_SANITIZER 1
-#endif
-#endif
-
 namespace varnhold {
 namespace {
 
+using testing::AddressSpaceInUse;
 using testing::MakeImage;
+using testing::PeakResident;
 using testing::RunInChild;
 using testing::TempFolder;
 using testing::WriteBytes;
 using namespace testing::corpus;
+
+// A bitmap of the layout's kind at width × height, holding the pixel bytes given in hex.
+QByteArray Bitmap(testing::BmpLayout layout, std::int32_t width, std::int32_t height, const char* pixelsHex)
+{
+    layout.Width = width;
+    layout.Height = height;
+    layout.Pixels = QByteArray::fromHex(pixelsHex);
+    return testing::BuildBmp(layout);
+}
 
 QByteArray PngOf(const QImage& image)
 {
@@ -103,13 +107,7 @@ const CostCase CostCases[] = {
      With(GoodPngs(), {{"06 huge.png", PngHeaderAlone(8192, 8192)}}), GoodCells, {{"06 huge.png", TooLargeForItsData}}},
     {"ItsBitmapKindFailsAloneToo", MaxImagePixels,
      With({{"01 good.bmp", EncodeBmp(MakeImage(10, 10, 0x102030))}},
-          {{"02 huge.bmp", testing::BuildBmp([] {
-                auto layout = RunLength();
-                layout.Width = 8192;
-                layout.Height = 8192;
-                layout.Pixels = QByteArray::fromHex("0001");
-                return layout;
-            }())}}),
+          {{"02 huge.bmp", Bitmap(RunLength(), 8192, 8192, "0001")}}),
      {"01 good.bmp"}, {{"02 huge.bmp", "Bitmap image is too large for its data"}}},
     {"AFileThatDoesNotDecodeNeverCountsAgainstThePart", 1500, With(GoodPngs(), {{"06 broken.png", BrokenSquarePng()}}),
      GoodCells, {{"06 broken.png", NotValid}}},
@@ -153,29 +151,6 @@ TEST_P(FileCostStrip, OnlyPicturesThatDecodeCountAgainstThePartsLimit)
 
 INSTANTIATE_TEST_SUITE_P(FileCost, FileCostStrip, ::testing::ValuesIn(CostCases),
                          [](const auto& info) { return std::string(info.param.Name); });
-
-// The highest resident set the process has had, in bytes; reset for a child when it is forked.
-long long PeakResident()
-{
-    QFile status("/proc/self/status");
-    if (!status.open(QIODevice::ReadOnly))
-        return -1;
-    for (const QByteArray& line : status.readAll().split('\n'))
-        if (line.startsWith("VmHWM:"))
-            return line.mid(6).trimmed().split(' ').front().toLongLong() * 1024;
-    return -1;
-}
-
-long long AddressSpaceInUse()
-{
-    QFile status("/proc/self/status");
-    if (!status.open(QIODevice::ReadOnly))
-        return -1;
-    for (const QByteArray& line : status.readAll().split('\n'))
-        if (line.startsWith("VmSize:"))
-            return line.mid(7).trimmed().split(' ').front().toLongLong() * 1024;
-    return -1;
-}
 
 constexpr qint64 Huge = 250'000'000;
 
@@ -240,31 +215,12 @@ TEST(FileCost, FilesOfAnySizeCostWhatTheirPicturesHold)
     LinkSevenTimes(legs, "tail.png");
     // Robe: a paletted and a run-length 1 × 1 bitmap, each with 250 MB after its picture.
     const QString robe = program.MakeFolder("Robe");
-    WriteWithTail(robe + "paletted.bmp", testing::BuildBmp([] {
-                      auto layout = Paletted();
-                      layout.Width = 1;
-                      layout.Height = 1;
-                      layout.Pixels = QByteArray::fromHex("01000000");
-                      return layout;
-                  }()));
-    WriteWithTail(robe + "run-length.bmp", testing::BuildBmp([] {
-                      auto layout = RunLength();
-                      layout.Width = 1;
-                      layout.Height = 1;
-                      layout.Pixels = QByteArray::fromHex("0102 0001");
-                      return layout;
-                  }()));
+    WriteWithTail(robe + "paletted.bmp", Bitmap(Paletted(), 1, 1, "01000000"));
+    WriteWithTail(robe + "run-length.bmp", Bitmap(RunLength(), 1, 1, "0102 0001"));
     // Arm left: 1 × 1 bitmaps whose pixels lie 250 MB past their headers.
     const QString armLeft = program.MakeFolder("Arm left");
     WriteWithPixelsFarOff(armLeft + "far.bmp", EncodeBmp(MakeImage(1, 1, 0x102030)), 54);
-    WriteWithPixelsFarOff(armLeft + "far paletted.bmp", testing::BuildBmp([] {
-                              auto layout = Paletted();
-                              layout.Width = 1;
-                              layout.Height = 1;
-                              layout.Pixels = QByteArray::fromHex("02000000");
-                              return layout;
-                          }()),
-                          54 + 3 * 4);
+    WriteWithPixelsFarOff(armLeft + "far paletted.bmp", Bitmap(Paletted(), 1, 1, "02000000"), 54 + 3 * 4);
     // Cloak: tiny files declaring 8192 × 8192 beside a good variant.
     const QString cloak = program.MakeFolder("Cloak");
     for (int i = 0; i < 11; ++i)
