@@ -1,14 +1,18 @@
-// What files that declare far more than they hold cost, and what a long start-up report costs:
-// start-up with a part folder of tiny run-length files declaring 8192 × 8192, rebuilding the test
-// views' pictures over such a background, and building the report of 50,000 problems. Prints one
-// JSON object of rows for varnhold_bench_report:
+// What files that declare far more than they hold cost, what files far larger than their pictures
+// cost, and what a long start-up report costs: start-up with a part folder of tiny run-length
+// files declaring 8192 × 8192, with a 45-byte PNG declaring as much in every part folder, and with
+// eight links each to a bitmap and a PNG of 250 MB holding one pixel; rebuilding the test views'
+// pictures over a huge background; and building the report of 50,000 problems. Prints one JSON
+// object of rows for varnhold_bench_report:
 //   varnhold_bench_hostile FOLDER
 // FOLDER receives the generated libraries.
 
 #include "Median.h"
 #include "PartLibrary.h"
 
+#include "catalogue/Catalogue.h"
 #include "platform/core/BmpFile.h"
+#include "platform/core/PngFile.h"
 #include "strips/StartupProblem.h"
 #include "views/core/SceneBackground.h"
 #include "window/core/StartupReport.h"
@@ -21,9 +25,11 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QProcess>
+#include <QtEndian>
 
 #include <chrono>
 #include <cstdio>
+#include <functional>
 #include <stdexcept>
 #include <vector>
 
@@ -104,6 +110,63 @@ QByteArray HugeBackgroundFile()
     return RunLengthFile(8192, 8192, {0x000000, 0x336699, 0x996633}, stream);
 }
 
+quint32 Crc32(const QByteArray& bytes)
+{
+    quint32 crc = 0xFFFFFFFF;
+    for (const char byte : bytes) {
+        crc ^= quint8(byte);
+        for (int bit = 0; bit < 8; ++bit)
+            crc = (crc >> 1) ^ (0xEDB88320u & (0u - (crc & 1)));
+    }
+    return ~crc;
+}
+
+QByteArray PngChunk(const QByteArray& type, const QByteArray& data)
+{
+    QByteArray chunk(4, '\0');
+    qToBigEndian(quint32(data.size()), chunk.data());
+    chunk += type + data;
+    QByteArray crc(4, '\0');
+    qToBigEndian(Crc32(type + data), crc.data());
+    return chunk + crc;
+}
+
+// 45 bytes: the signature, a header declaring 8192 × 8192 of colour with alpha, and the end.
+QByteArray TinyHugePng()
+{
+    QByteArray header(13, '\0');
+    qToBigEndian(quint32(8192), header.data());
+    qToBigEndian(quint32(8192), header.data() + 4);
+    header[8] = 8;
+    header[9] = 6;
+    return QByteArray("\x89PNG\r\n\x1a\n", 8) + PngChunk("IHDR", header) + PngChunk("IEND", {});
+}
+
+constexpr qint64 LargeFileBytes = 250'000'000;
+
+// A bitmap of one pixel followed by 250 MB the picture does not need.
+void WriteLargeBitmap(const QString& path)
+{
+    Write(path, EncodeBmp(Image(1, 1, 0x102030)));
+    QFile file(path);
+    if (!file.resize(LargeFileBytes))
+        throw std::runtime_error("cannot grow " + path.toStdString());
+}
+
+// A PNG of one pixel with a chunk of its own of 250 MB before its image data.
+void WriteLargePng(const QString& path)
+{
+    const QByteArray png = EncodePng(Image(1, 1, 0x102030));
+    const qsizetype data = png.indexOf("IDAT") - 4;
+    QByteArray header(8, '\0');
+    qToBigEndian(quint32(LargeFileBytes), header.data());
+    header.replace(4, 4, "vaRn");
+    QFile file(path);
+    if (!file.open(QIODevice::WriteOnly) || file.write(png.left(data) + header) < 0 || !file.seek(data + 8 + LargeFileBytes)
+        || file.write(QByteArray(4, '\0') + png.mid(data)) < 0)
+        throw std::runtime_error("cannot write " + path.toStdString());
+}
+
 struct StartUp {
     double Seconds = 0;
     double PeakBytes = 0;
@@ -156,35 +219,68 @@ int Run(const QString& root)
 {
     QJsonArray rows;
 
-    // Start-up: the ordinary library of 11 × 10 variants, and the same with Head/ also holding
-    // a hundred tiny files; the two are loaded in turns, so drift hits both alike.
+    // Start-up: the ordinary library of 11 × 10 variants, and the same with files added; the two
+    // are loaded in turns, so drift hits both alike.
     const QString plain = root + QStringLiteral("/plain/");
-    const QString hostile = root + QStringLiteral("/tiny-huge/");
     GeneratePartLibrary(plain, 10);
-    GeneratePartLibrary(hostile, 10);
+    const auto addedByFiles = [&](const QString& what, const QString& folder) {
+        std::vector<double> plainSeconds, hostileSeconds, plainPeak, hostilePeak;
+        for (int r = 0; r < Repeats; ++r) {
+            const StartUp a = LoadOnce(plain);
+            const StartUp b = LoadOnce(folder);
+            plainSeconds.push_back(a.Seconds);
+            plainPeak.push_back(a.PeakBytes);
+            hostileSeconds.push_back(b.Seconds);
+            hostilePeak.push_back(b.PeakBytes);
+        }
+        rows.append(Row(QStringLiteral("start-up + %1, added wall (median of %2)").arg(what).arg(Repeats),
+                        Median(hostileSeconds) - Median(plainSeconds), QStringLiteral("s"), QStringLiteral("≤ 0.5 s"),
+                        0.5));
+        rows.append(Row(QStringLiteral("start-up + %1, added peak RSS").arg(what), Median(hostilePeak) - Median(plainPeak),
+                        QStringLiteral("B"), QStringLiteral("≤ 64 MiB"), 64.0 * 1024 * 1024));
+    };
+
+    // What decoding a file that is refused costs, per call.
+    const auto refusing = [&](const QString& label, const std::function<void()>& decode) {
+        rows.append(Row(label, MedianSeconds(5, 1000, [&] {
+                            try {
+                                decode();
+                            } catch (const std::exception&) {
+                            }
+                        }),
+                        QStringLiteral("s")));
+    };
+
+    // Head/ holding a hundred tiny run-length files besides.
+    const QString tinyBitmaps = root + QStringLiteral("/tiny-huge/");
+    GeneratePartLibrary(tinyBitmaps, 10);
     const QByteArray tiny = TinyHugeFile();
     for (int i = 0; i < TinyFiles; ++i)
-        Write(hostile + QStringLiteral("Head/huge %1.bmp").arg(i), tiny);
-    std::vector<double> plainSeconds, hostileSeconds, plainPeak, hostilePeak;
-    for (int r = 0; r < Repeats; ++r) {
-        const StartUp a = LoadOnce(plain);
-        const StartUp b = LoadOnce(hostile);
-        plainSeconds.push_back(a.Seconds);
-        plainPeak.push_back(a.PeakBytes);
-        hostileSeconds.push_back(b.Seconds);
-        hostilePeak.push_back(b.PeakBytes);
+        Write(tinyBitmaps + QStringLiteral("Head/huge %1.bmp").arg(i), tiny);
+    addedByFiles(QStringLiteral("100 tiny files declaring 8192×8192"), tinyBitmaps);
+    refusing(QStringLiteral("decoding one such 60-byte file (median/call)"),
+             [&] { DecodeBmp(tiny, QStringLiteral("tiny.bmp")); });
+
+    // Every part folder holding a 45-byte PNG declaring 8192 × 8192 besides.
+    const QString tinyPngs = root + QStringLiteral("/tiny-huge-png/");
+    GeneratePartLibrary(tinyPngs, 10);
+    const QByteArray tinyPng = TinyHugePng();
+    for (Part part : AllParts)
+        Write(tinyPngs + PartName(part) + QStringLiteral("/huge.png"), tinyPng);
+    addedByFiles(QStringLiteral("a 45-byte PNG declaring 8192×8192 in each part folder"), tinyPngs);
+    refusing(QStringLiteral("decoding one such 45-byte PNG (median/call)"),
+             [&] { DecodePng(tinyPng, QStringLiteral("tiny.png")); });
+
+    // Head/ holding eight links to a 250 MB bitmap of one pixel, Torso/ eight to such a PNG.
+    const QString large = root + QStringLiteral("/large-files/");
+    GeneratePartLibrary(large, 10);
+    WriteLargeBitmap(root + QStringLiteral("/large.bmp"));
+    WriteLargePng(root + QStringLiteral("/large.png"));
+    for (int i = 0; i < 8; ++i) {
+        QFile::link(root + QStringLiteral("/large.bmp"), large + QStringLiteral("Head/large %1.bmp").arg(i));
+        QFile::link(root + QStringLiteral("/large.png"), large + QStringLiteral("Torso/large %1.png").arg(i));
     }
-    rows.append(Row(QStringLiteral("start-up + 100 tiny files declaring 8192×8192, added wall (median of 5)"),
-                    Median(hostileSeconds) - Median(plainSeconds), QStringLiteral("s"), QStringLiteral("≤ 0.5 s"), 0.5));
-    rows.append(Row(QStringLiteral("start-up + 100 tiny files declaring 8192×8192, added peak RSS"),
-                    Median(hostilePeak) - Median(plainPeak), QStringLiteral("B"), QStringLiteral("≤ 64 MiB"), 64.0 * 1024 * 1024));
-    rows.append(Row(QStringLiteral("decoding one such 60-byte file (median/call)"), MedianSeconds(5, 1000, [&] {
-                        try {
-                            DecodeBmp(tiny, QStringLiteral("tiny.bmp"));
-                        } catch (const std::exception&) {
-                        }
-                    }),
-                    QStringLiteral("s")));
+    addedByFiles(QStringLiteral("8 links each to a 250 MB bitmap and PNG of 1×1"), large);
 
     // A pick rebuilds the two test views' pictures from the tile and the background.
     const Image background = DecodeBmp(HugeBackgroundFile(), QStringLiteral("Background.bmp"));

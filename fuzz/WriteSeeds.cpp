@@ -1,7 +1,8 @@
-// Writes the hostile corpus, and pairs of its files joined as the fuzzer's strip inputs, into the
-// folder named on the command line.
+// Writes the hostile corpus, the shapes of the PNG conformance suite, and pairs of the corpus's
+// files joined as the fuzzer's strip inputs, into the folder named on the command line.
 
 #include "support/HostileCorpus.h"
+#include "support/PngShapes.h"
 
 #include <QFile>
 
@@ -27,6 +28,8 @@ int main(int argc, char** argv)
     constexpr qsizetype Longest = 64 * 1024;
     for (const auto& file : corpus)
         write(file.Name, file.Bytes.left(Longest));
+    for (const auto& shape : varnhold::testing::PngShapes())
+        write(shape.Name, shape.Bytes);
     for (std::size_t i = 0; i + 1 < corpus.size(); i += 7)
         write(QStringLiteral("joined %1.bmp").arg(i), corpus[i].Bytes.left(Longest) + corpus[i + 1].Bytes.left(Longest) + corpus.front().Bytes);
     return 0;

@@ -7,6 +7,8 @@
 #include "platform/core/Error.h"
 #include "platform/core/FileSystem.h"
 #include "platform/core/SaveFile.h"
+#include "platform/core/ShownText.h"
+#include "strips/ExportGuard.h"
 #include "strips/LibraryFolder.h"
 #include "strips/PartStrips.h"
 
@@ -129,9 +131,9 @@ bool PrepareCommand(const std::function<void()>& steps, const QString& prefix, Q
         steps();
         return true;
     } catch (const UsageError& error) {
-        errors << prefix << error.Message() << Qt::endl;
+        errors << prefix << EscapeControls(error.Message(), LineBreaks::Kept) << Qt::endl;
     } catch (const Error& error) {
-        errors << prefix << error.Message() << Qt::endl;
+        errors << prefix << EscapeControls(error.Message(), LineBreaks::Kept) << Qt::endl;
     }
     return false;
 }
@@ -140,6 +142,11 @@ ExportStatus RunExport(const CommandLine& command, const QString& executableFold
                        QTextStream& errors)
 {
     const QString prefix = MessagePrefix(CommandKind::Export);
+    // Messages name files the artist did not choose (variants a composition names): their
+    // control characters are shown, never passed to the terminal.
+    const auto report = [&](const QString& message) {
+        errors << prefix << EscapeControls(message, LineBreaks::Kept) << Qt::endl;
+    };
     std::vector<ExportJob> jobs;
     LibraryChoice library;
     const bool prepared = PrepareCommand(
@@ -148,8 +155,14 @@ ExportStatus RunExport(const CommandLine& command, const QString& executableFold
             library = PrepareLibraryFolder(command.Library, executableFolder, userDataFolder);
             CheckOutputFolder(command.OutputFile.isEmpty() ? command.OutputFolder
                                                            : QFileInfo(jobs.front().Output).absolutePath());
-            if (!command.Credits.isEmpty())
+            QStringList outputs;
+            for (const ExportJob& job : jobs)
+                outputs << job.Output;
+            if (!command.Credits.isEmpty()) {
                 CheckOutputFolder(QFileInfo(command.Credits).absolutePath());
+                outputs << command.Credits;
+            }
+            RefuseWritingOverWhatIsRead(outputs, command.Compositions, library.Folder);
         },
         prefix, errors);
     if (!prepared)
@@ -174,10 +187,10 @@ ExportStatus RunExport(const CommandLine& command, const QString& executableFold
                 ReadComposableFile(strips, palettes, command, library.Folder, job.Composition);
             const int nearWhitePixels = ExportComposition(composition, strips, palettes, boxes, job.Output, job.Format);
             if (nearWhitePixels > 0)
-                errors << prefix << NearWhiteNotice(job.Output, nearWhitePixels) << Qt::endl;
+                report(NearWhiteNotice(job.Output, nearWhitePixels));
             exported.push_back(composition);
         } catch (const Error& error) {
-            errors << prefix << error.Message() << Qt::endl;
+            report(error.Message());
             anyFailed = true;
         }
     }
@@ -185,7 +198,7 @@ ExportStatus RunExport(const CommandLine& command, const QString& executableFold
         try {
             WriteFileReplacing(command.Credits, CreditsOfCompositions(library.Folder, strips, exported, prefix, errors));
         } catch (const Error& error) {
-            errors << prefix << error.Message() << Qt::endl;
+            report(error.Message());
             anyFailed = true;
         }
     }

@@ -7,6 +7,7 @@
 #include "palettes/Palettes.h"
 #include "platform/core/Error.h"
 #include "platform/core/Image.h"
+#include "platform/core/ShownText.h"
 
 #include <QStringList>
 
@@ -22,9 +23,9 @@ Composition ReadComposableFile(const PartStrips& strips, const LibraryPalettes& 
         named = ChooseRampPalette(std::move(named), ramp, palette);
     QStringList variants;
     for (const MissingVariant& variant : MissingVariants(named, strips))
-        variants << QStringLiteral("\"%1/%2\"").arg(PartName(variant.InPart), variant.Variant);
+        variants << QStringLiteral("\"%1/%2\"").arg(PartName(variant.InPart), ShownName(variant.Variant));
     for (const MissingPalette& palette : MissingPalettes(named, palettes))
-        variants << QStringLiteral("\"%1\"").arg(DescribeMissing(palette));
+        variants << QStringLiteral("\"%1\"").arg(ShownName(DescribeMissing(palette)));
     if (!variants.isEmpty()) {
         throw Error(QStringLiteral("%1 picks what the library %2 does not hold: %3")
                         .arg(compositionPath, libraryFolder, variants.join(QStringLiteral(", "))),

@@ -53,12 +53,12 @@ std::optional<TileFormat> FormatOfPath(const QString& path)
 int WriteTile(const Image& tile, const QString& path, TileFormat format)
 {
     if (format == TileFormat::Png) {
-        WriteFileReplacing(path, EncodePng(tile));
+        WriteFileReplacing(path, EncodePng(tile), LinkAtPath::Replaced);
         return 0;
     }
     int nearWhitePixels = 0;
     const QByteArray bytes = EncodeBmpTile(tile, nearWhitePixels);
-    WriteFileReplacing(path, bytes);
+    WriteFileReplacing(path, bytes, LinkAtPath::Replaced);
     return nearWhitePixels;
 }
 

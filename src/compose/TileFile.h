@@ -23,7 +23,8 @@ std::optional<TileFormat> FormatOfPath(const QString& path);
 
 // Writes the tile as a 24-bit BMP, or as a PNG in which the tile's ground (white where no part is
 // drawn) is transparent. Either way the file is written beside its target and moved over it only
-// when complete. Throws Error naming the path.
+// when complete; a link of that name is replaced by the tile, never written through. Throws Error
+// naming the path.
 //
 // Every reader of these bitmaps, Varnhold included, takes white for transparent, so the opaque
 // white a PNG variant draws is written to a bitmap as (254, 254, 254), the nearest colour that

@@ -155,10 +155,10 @@ void LibraryWatcher::entryChanged(const QString& folder, const QString& name)
 {
     if (folder == libraryFolder_) {
         if (name == BackgroundFileName || name == BackgroundPngFileName) {
-            backgroundQuiet_->start();
+            restartQuietPeriod(backgroundQuiet_, backgroundWaitEnds_);
         } else if (IsPalettesFolderName(name)) {
             watchRamps();
-            rampsQuiet_->start();
+            restartQuietPeriod(rampsQuiet_, rampsWaitEnds_);
         } else if (const std::optional<Part> part = PartNamed(name)) {
             // Created, renamed into place, removed or renamed away: watched again when it is
             // there; a watch on a folder that went is let go by the folder watcher itself.
@@ -184,11 +184,11 @@ void LibraryWatcher::entryChanged(const QString& folder, const QString& name)
         && QFileInfo(folder).path() == libraryFolder_) {
         // A ramp folder made, removed or renamed.
         watchRamps();
-        rampsQuiet_->start();
+        restartQuietPeriod(rampsQuiet_, rampsWaitEnds_);
         return;
     }
     if (isRampFolder(folder) && CouldBePalette(name))
-        rampsQuiet_->start();
+        restartQuietPeriod(rampsQuiet_, rampsWaitEnds_);
 }
 
 void LibraryWatcher::folderGone(const QString& folder)
@@ -213,7 +213,7 @@ void LibraryWatcher::folderGone(const QString& folder)
     }
     // The ramps' folder or one of its ramps.
     watchRamps();
-    rampsQuiet_->start();
+    restartQuietPeriod(rampsQuiet_, rampsWaitEnds_);
 }
 
 void LibraryWatcher::everythingChanged()
@@ -224,13 +224,23 @@ void LibraryWatcher::everythingChanged()
         partChanged(part);
     }
     watchRamps();
-    backgroundQuiet_->start();
-    rampsQuiet_->start();
+    restartQuietPeriod(backgroundQuiet_, backgroundWaitEnds_);
+    restartQuietPeriod(rampsQuiet_, rampsWaitEnds_);
 }
 
 void LibraryWatcher::partChanged(Part part)
 {
-    partQuiet_[std::size_t(part)]->start();
+    restartQuietPeriod(partQuiet_[std::size_t(part)], partWaitEnds_[std::size_t(part)]);
+}
+
+void LibraryWatcher::restartQuietPeriod(QTimer* timer, QDeadlineTimer& waitEnds) const
+{
+    // Each change starts the quiet period again, but never past a second after the first change
+    // that is still waiting: a folder that never rests is read at least that often.
+    if (!timer->isActive())
+        waitEnds.setRemainingTime(std::max(quietPeriod_, std::chrono::milliseconds(LongestQuietWait)));
+    const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(waitEnds.remainingTimeAsDuration());
+    timer->start(std::min(quietPeriod_, left));
 }
 
 void LibraryWatcher::tellPart(Part part)

@@ -2,6 +2,7 @@
 
 #include "catalogue/Part.h"
 
+#include <QDeadlineTimer>
 #include <QList>
 #include <QObject>
 #include <QString>
@@ -31,6 +32,9 @@ public:
     // How long a folder must be still before its changes are told: long enough that a file
     // written in several steps is read once, short enough that a save feels answered.
     static constexpr std::chrono::milliseconds DefaultQuietPeriod{250};
+    // The longest a change waits for its folder to be still: a file rewritten without pause (an
+    // editor's autosave every few milliseconds) must not hold back the rest of its part for ever.
+    static constexpr std::chrono::milliseconds LongestQuietWait{1000};
     // How often the library folder is looked for again after it went away.
     static constexpr std::chrono::milliseconds LibraryFolderRetry{1000};
 
@@ -66,13 +70,18 @@ private:
     bool isRampFolder(const QString& folder) const;
     void partChanged(Part part);
     void tellPart(Part part);
+    void restartQuietPeriod(QTimer* timer, QDeadlineTimer& waitEnds) const;
 
     QString libraryFolder_; // without its trailing separator, as the watcher names folders
     std::chrono::milliseconds quietPeriod_;
     FolderWatcher* folders_;
     std::array<QTimer*, PartCount> partQuiet_{};
+    // When each waiting change must be told at the latest, however busy its folder still is.
+    std::array<QDeadlineTimer, PartCount> partWaitEnds_{};
     QTimer* backgroundQuiet_;
+    QDeadlineTimer backgroundWaitEnds_;
     QTimer* rampsQuiet_;
+    QDeadlineTimer rampsWaitEnds_;
     QTimer* libraryFolderRetry_;
 };
 

@@ -17,19 +17,20 @@
 #include <QtConcurrent/QtConcurrentMap>
 
 #include <algorithm>
+#include <atomic>
 #include <limits>
 
 namespace varnhold {
 namespace {
 
 // What reading made of one listed name. A loaded bitmap is nearly always a plain 24- or 32-bit
-// file, kept as its bytes and copied straight into its cell; any other is decoded on its own.
-// A PNG is held as its bytes, its header checked, until all the folder's PNGs are decoded at once.
+// file, kept as its headers and rows and copied straight into its cell; any other is decoded on
+// its own. A PNG is left to the folder's decoders, which open it themselves.
 struct Variant {
     enum class Kind { NotAFile, Loaded, Failed };
     Kind What = Kind::NotAFile;
     bool UndecodedPng = false;
-    QByteArray Bytes; // a direct-colour bitmap or a PNG, not decoded yet
+    QByteArray Bytes; // a direct-colour bitmap's headers and rows
     Image Pixels;     // any other file, decoded
     int Width = 0;
     int Height = 0;
@@ -45,44 +46,42 @@ struct PartFiles {
     bool TooLarge = false;
 };
 
+void Fail(Variant& variant, const QString& message)
+{
+    variant = Variant();
+    variant.What = Variant::Kind::Failed;
+    variant.Message = message;
+}
+
 Variant ReadVariant(const OpenFolder& folder, const QString& name, const QString& path, bool isFile)
 {
     Variant variant;
     if (!isFile) {
         // A folder named like a bitmap is an ordinary thing to find here; anything else that is
         // not a file (a broken link, a device) is worth telling the artist about.
-        if (!DirectoryExists(path)) {
-            variant.What = Variant::Kind::Failed;
-            variant.Message = QStringLiteral("Not a file that can be read");
-        }
+        if (!DirectoryExists(path))
+            Fail(variant, QStringLiteral("Not a file that can be read"));
+        return variant;
+    }
+    variant.What = Variant::Kind::Loaded;
+    if (IsPngName(name)) {
+        variant.UndecodedPng = true;
         return variant;
     }
     try {
-        QByteArray bytes = ReadPictureFileIn(folder.Handle(), name, path);
-        if (IsPngName(name)) {
-            const PngShape shape = ReadPngShape(bytes, path);
-            variant.UndecodedPng = shape.Width > 0;
-            if (variant.UndecodedPng)
-                variant.Bytes = std::move(bytes);
-            variant.Width = shape.Width;
-            variant.Height = shape.Height;
-            variant.What = Variant::Kind::Loaded;
-            return variant;
-        }
-        const BmpShape shape = ReadBmpShape(bytes, path);
+        const PictureFile file(folder.Handle(), name, path);
+        const BmpShape shape = ReadBmpShape(file);
         if (shape.Direct) {
-            variant.Bytes = std::move(bytes);
+            variant.Bytes = ReadDirectBmp(file);
             variant.Width = shape.Width;
             variant.Height = shape.Height;
         } else {
-            variant.Pixels = DecodeBmp(bytes, path);
+            variant.Pixels = DecodeBmp(file);
             variant.Width = variant.Pixels.Width();
             variant.Height = variant.Pixels.Height();
         }
-        variant.What = Variant::Kind::Loaded;
     } catch (const Error& error) {
-        variant.What = Variant::Kind::Failed;
-        variant.Message = error.Message();
+        Fail(variant, error.Message());
     }
     return variant;
 }
@@ -97,29 +96,68 @@ QThreadPool& PngDecoders()
 }
 
 // Inflating a PNG costs far more than reading it, where a bitmap costs little beyond its reading:
-// the folder's PNGs are decoded on every core at once, once all are read.
-void DecodePngs(std::vector<Variant>& variants, const QString& folder, const std::vector<ListedEntry>& entries)
+// the folder's PNGs are opened and decoded on every core at once, once its bitmaps are read.
+// Together their pictures may hold at most budget pixels, and only pictures that decode count:
+// each decoder takes its picture's pixels from the budget before decoding and gives them back
+// when the file fails, so that memory never holds more than the budget, and a file that
+// declares a huge picture it cannot fill fails alone. A picture that finds the budget taken
+// waits until every other is done; if it still does not fit, the folder is too large, but only
+// if the picture can be had at all, which is checked a row at a time. True when too large.
+bool DecodePngs(std::vector<Variant>& variants, const OpenFolder& open, const QString& folder,
+                const std::vector<ListedEntry>& entries, long long budget)
 {
     std::vector<std::size_t> pngs;
     for (std::size_t i = 0; i < variants.size(); ++i)
         if (variants[i].UndecodedPng)
             pngs.push_back(i);
     if (pngs.empty())
-        return; // a folder of bitmaps wakes no other thread
-    QtConcurrent::blockingMap(&PngDecoders(), pngs, [&](std::size_t i) {
+        return false; // a folder of bitmaps wakes no other thread
+    std::atomic<long long> left{budget};
+    const auto take = [&left](long long pixels) {
+        long long now = left.load();
+        while (now >= pixels)
+            if (left.compare_exchange_weak(now, now - pixels))
+                return true;
+        return false;
+    };
+    std::vector<std::uint8_t> waiting(variants.size(), 0);
+    bool tooLarge = false;
+    const auto decode = [&](std::size_t i, bool mayWait) {
         Variant& variant = variants[i];
         try {
-            variant.Pixels = DecodePng(variant.Bytes, folder + entries[i].Name);
+            const PictureFile file(open.Handle(), entries[i].Name, folder + entries[i].Name);
+            const PngShape shape = ReadPngShape(file);
+            const long long pixels = static_cast<long long>(shape.Width) * shape.Height;
+            if (!take(pixels)) {
+                if (mayWait) {
+                    waiting[i] = 1;
+                    return;
+                }
+                CheckPngDecodes(file);
+                tooLarge = true;
+                return;
+            }
+            try {
+                variant.Pixels = DecodePng(file);
+            } catch (const Error&) {
+                left += pixels;
+                throw;
+            }
             variant.Width = variant.Pixels.Width();
             variant.Height = variant.Pixels.Height();
+            variant.UndecodedPng = false;
         } catch (const Error& error) {
-            variant = Variant();
-            variant.What = Variant::Kind::Failed;
-            variant.Message = error.Message();
+            Fail(variant, error.Message());
         }
-        variant.UndecodedPng = false;
-        variant.Bytes.clear();
-    });
+    };
+    QtConcurrent::blockingMap(&PngDecoders(), pngs, [&](std::size_t i) { decode(i, true); });
+    for (std::size_t i : pngs)
+        if (waiting[i]) {
+            decode(i, false);
+            if (tooLarge)
+                return true;
+        }
+    return false;
 }
 
 // Reads each listed file once, in listing order.
@@ -142,7 +180,10 @@ PartFiles ReadPartFiles(const QString& folder, long long maxPixels)
             return files;
         }
     }
-    DecodePngs(files.Variants, folder, files.Entries);
+    if (DecodePngs(files.Variants, open, folder, files.Entries, maxPixels - pixelsHeld)) {
+        files.TooLarge = true;
+        files.Variants.clear();
+    }
     return files;
 }
 

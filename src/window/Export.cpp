@@ -3,6 +3,8 @@
 #include "compose/CompositionFile.h"
 #include "compose/TileFile.h"
 #include "platform/widgets/MessageBoxes.h"
+#include "strips/ExportGuard.h"
+#include "window/core/MissingVariantsReport.h"
 
 #include <QFileDialog>
 #include <QFileInfo>
@@ -58,6 +60,11 @@ void MainWindow::exportTile()
     // Remembered once confirmed, whether or not the write then succeeds: the artist picks up
     // where the dialog was left.
     exportPath_ = path;
+    QStringList compositions;
+    for (const QString& composition : {compositionPath_, openedCompositionPath_})
+        if (!composition.isEmpty())
+            compositions << composition;
+    RefuseWritingOverWhatIsRead({path}, compositions, libraryFolder_);
     // A PNG by its name, whether typed or added for the PNG file type; a bitmap otherwise.
     const int nearWhitePixels = WriteTile(tile_, path, FormatOfPath(path).value_or(TileFormat::Bmp));
     if (nearWhitePixels > 0)
@@ -87,19 +94,16 @@ void MainWindow::openComposition()
     commit(MatchPicksToStrips(opened, strips_), std::nullopt);
     if (missing.empty())
         return;
-    QStringList lines{QStringLiteral("Some variants %1 names are not in their part folders; those parts are left empty:")
-                          .arg(QFileInfo(path).fileName())};
-    for (const MissingVariant& variant : missing)
-        lines << QStringLiteral("%1: %2").arg(PartName(variant.InPart), variant.Variant);
-    showNotice(lines.join(QLatin1Char('\n')));
+    showNotice(MissingVariantsSummary(path, missing), MissingVariantsText(path, missing));
 }
 
-void MainWindow::showNotice(const QString& message)
+void MainWindow::showNotice(const QString& summary, const QString& details)
 {
+    const QString whole = details.isEmpty() ? summary : details;
     if (options_.ShowNotice)
-        options_.ShowNotice(this, message);
+        options_.ShowNotice(this, summary, whole);
     else
-        ShowWarningBox(this, message, message);
+        ShowWarningBox(this, summary, whole);
 }
 
 } // namespace varnhold

@@ -1,6 +1,7 @@
 #include "window/MainWindow.h"
 
 #include "strips/LibraryReloader.h"
+#include "platform/core/ShownText.h"
 #include "window/VariantPicker.h"
 #include "window/core/PickerGeometry.h"
 
@@ -41,7 +42,7 @@ void MainWindow::partsRead(const PartsRead& read)
         } else {
             QStringList lines;
             for (const StartupProblem& problem : part.Problems)
-                lines << QStringLiteral("%1: %2").arg(problem.Path, problem.Message);
+                lines << QStringLiteral("%1: %2").arg(ShownName(problem.Path), ShownName(problem.Message));
             mark->setText(part.Problems.size() == 1
                               ? QStringLiteral("⚠ 1 file could not be read")
                               : QStringLiteral("⚠ %1 files could not be read").arg(part.Problems.size()));

@@ -57,8 +57,9 @@ struct MainWindowOptions {
     std::function<QString(QWidget* window, const SaveFileRequest& request)> ChooseSaveFile;
     // Asks for a file to open, the same way; the request's suffix is not used.
     std::function<QString(QWidget* window, const SaveFileRequest& request)> ChooseOpenFile;
-    // Tells the artist something that stopped nothing (a warning box when unset).
-    std::function<void(QWidget* window, const QString& message)> ShowNotice;
+    // Tells the artist something that stopped nothing (a warning box when unset): a summary that
+    // fits the screen, and the whole of it.
+    std::function<void(QWidget* window, const QString& summary, const QString& details)> ShowNotice;
     // The part of the screen the window must fit in; the available area of the screen when empty.
     QRect ScreenArea;
     // Where the export dialog starts when the library folder cannot be written; the user's
@@ -133,8 +134,9 @@ private:
     QAction* addCommand(const QString& text, const QList<QKeySequence>& keys, const std::function<void()>& run);
     void fitToScreen();
     QString askForFile(bool saving, const SaveFileRequest& request);
-    // Tells the artist something that stopped nothing, through options_.ShowNotice when set.
-    void showNotice(const QString& message);
+    // Tells the artist something that stopped nothing, through options_.ShowNotice when set: the
+    // summary, and the details behind it when they say more.
+    void showNotice(const QString& summary, const QString& details = {});
 
     void loadLibrary();
     void createPicker(Part part);

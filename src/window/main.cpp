@@ -3,6 +3,7 @@
 #include "cli/ExportCommand.h"
 #include "cli/SheetCommand.h"
 #include "platform/core/Error.h"
+#include "platform/core/ShownText.h"
 #include "strips/LibraryFolder.h"
 #include "platform/widgets/Application.h"
 #include "window/MainWindow.h"
@@ -27,9 +28,11 @@ QStringList ArgumentsOf(int argc, char** argv)
     return arguments;
 }
 
+// Names in a message (a folder typed, a file met) may hold anything: a terminal's escape
+// sequence is shown, never obeyed.
 void Print(std::FILE* stream, const QString& text)
 {
-    std::fputs(text.toLocal8Bit().constData(), stream);
+    std::fputs(varnhold::EscapeControls(text, varnhold::LineBreaks::Kept).toLocal8Bit().constData(), stream);
 }
 
 QString UserDataFolder()

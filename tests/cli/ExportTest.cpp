@@ -3,6 +3,8 @@
 #include <QDir>
 #include <QFile>
 #include <QImage>
+#include <QMap>
+#include <QTemporaryDir>
 
 #include <gtest/gtest.h>
 
@@ -269,6 +271,108 @@ TEST_F(ExportRun, CreditsAreNeverWrittenOverACompositionOrATile)
                                                         "Head,02 blue.bmp,Ann,CC0,\r\n"
                                                         "Torso,01 green.bmp,,,\r\n"
                                                         "Legs,01 brown.bmp,,,\r\n"));
+}
+
+// Every way an output name can lead to a file the export reads, each refused with status 2
+// before anything is written, the message naming the output and the file it would have
+// replaced.
+TEST_F(ExportRun, AnExportNeverWritesOntoWhatItReads)
+{
+    // A composition saved under a name that ends in .bmp: --out-dir makes its tile NAME.bmp.
+    MakeFile("hero.bmp", testing::CompositionJson(R"("Head": {"variant": "01 red.bmp", "offset": [0, 0]})"));
+    ASSERT_TRUE(QFile::link(QStringLiteral("knight.varnhold"), Work() + QStringLiteral("tile.bmp")));
+    ASSERT_TRUE(QFile::link(Work(), Work() + QStringLiteral("linked work")));
+    ASSERT_TRUE(QFile::link(Work() + QStringLiteral("lib/Head/02 blue.bmp"), Work() + QStringLiteral("blue.bmp")));
+    testing::WriteBmp(Work() + QStringLiteral("lib/Background.bmp"), testing::MakeImage(96, 96, 0x204060));
+    MakeFile("lib/Head/palettes/Base.gpl", "GIMP Palette\n194 34 34\n");
+    MakeFile("lib/Palettes/Skin/Base.gpl", "GIMP Palette\n232 178 136\n");
+    MakeFile("lib/Palettes/Skin/Tan.gpl", "GIMP Palette\n196 140 100\n");
+    ASSERT_TRUE(QFile::link(Work() + QStringLiteral("lib/Palettes/Skin/Tan.gpl"), Work() + QStringLiteral("skin.bmp")));
+    const struct {
+        QStringList Arguments;
+        QString Output;
+        QString Read;
+    } rows[] = {
+        // A link named as the tile, leading to the composition.
+        {{"knight.varnhold", "-o", "tile.bmp"}, "tile.bmp", "knight.varnhold"},
+        // --out-dir through a link to the compositions' folder: NAME.bmp is the composition itself.
+        {{"knight.varnhold", "hero.bmp", "--out-dir", "linked work"}, "linked work/hero.bmp", "hero.bmp"},
+        // A variant of the library, named straight, through a linked folder, or by a link to it.
+        {{"knight.varnhold", "-o", "lib/Head/01 red.bmp"}, "lib/Head/01 red.bmp", "lib/Head/01 red.bmp"},
+        {{"knight.varnhold", "-o", "linked work/lib/Torso/02 grey.bmp"}, "linked work/lib/Torso/02 grey.bmp",
+         "lib/Torso/02 grey.bmp"},
+        {{"knight.varnhold", "-o", "blue.bmp"}, "blue.bmp", "lib/Head/02 blue.bmp"},
+        // The background.
+        {{"knight.varnhold", "-o", "lib/Background.bmp"}, "lib/Background.bmp", "lib/Background.bmp"},
+        // A part's palette, its folder named in another case, and a ramp's through a link.
+        {{"knight.varnhold", "-o", "lib/Head/palettes/Base.gpl", "--format", "bmp"}, "lib/Head/palettes/Base.gpl",
+         "lib/Head/palettes/Base.gpl"},
+        {{"knight.varnhold", "-o", "skin.bmp"}, "skin.bmp", "lib/Palettes/Skin/Tan.gpl"},
+    };
+    QMap<QString, QByteArray> before;
+    for (const QString& name : WorkListing())
+        if (QFileInfo(Work() + name).isFile())
+            before.insert(name, Bytes(Work() + name));
+    const QStringList listing = WorkListing();
+    for (const auto& row : rows) {
+        QStringList arguments{"export", "--library", "lib"};
+        arguments += row.Arguments;
+        const auto result = Run(arguments);
+        const std::string label = arguments.join(' ').toStdString();
+        ASSERT_TRUE(result.Finished) << label;
+        EXPECT_EQ(result.ExitCode, 2) << label << "\n" << result.Describe();
+        const QString read = row.Read.startsWith("lib/") ? Work() + row.Read : row.Read;
+        EXPECT_EQ(result.Err, "varnhold export: The tile is not written to " + row.Output + ": that file is the "
+                                  + (row.Read.contains("Background") ? "background "
+                                     : row.Read.endsWith(".gpl")     ? "palette "
+                                     : row.Read.startsWith("lib/")   ? "variant "
+                                                                     : "composition ")
+                                  + read + "\n")
+            << label;
+        EXPECT_EQ(WorkListing(), listing) << label;
+        for (auto file = before.cbegin(); file != before.cend(); ++file)
+            EXPECT_EQ(Bytes(Work() + file.key()), file.value()) << label << ": " << file.key().toStdString();
+        EXPECT_TRUE(QFileInfo(Work() + QStringLiteral("tile.bmp")).isSymLink()) << label;
+    }
+}
+
+// A link named as the output that leads to nothing the export reads (an older tile elsewhere)
+// is replaced by the new tile; what it led to is left as it was.
+TEST_F(ExportRun, ALinkNamedAsTheTileIsReplacedNotWrittenThrough)
+{
+    MakeFile("elsewhere/old tile.bmp", "the old tile");
+    ASSERT_TRUE(QFile::link(Work() + QStringLiteral("elsewhere/old tile.bmp"), Work() + QStringLiteral("tile.bmp")));
+    const auto result = Run({"export", "--library", "lib", "knight.varnhold", "-o", "tile.bmp"});
+    ASSERT_TRUE(result.Finished);
+    EXPECT_EQ(result.ExitCode, 0) << result.Describe();
+    const QFileInfo tile(Work() + QStringLiteral("tile.bmp"));
+    EXPECT_FALSE(tile.isSymLink());
+    EXPECT_EQ(Bytes(tile.filePath()),
+              EncodeBmp(ComposedTile(Work() + QStringLiteral("lib/"), Work() + QStringLiteral("knight.varnhold"))));
+    EXPECT_EQ(Bytes(Work() + QStringLiteral("elsewhere/old tile.bmp")), QByteArray("the old tile"));
+    EXPECT_EQ(QDir(Work()).entryList(QDir::Files | QDir::Hidden | QDir::System).filter(QStringLiteral("tile")),
+              QStringList{"tile.bmp"});
+}
+
+// A variant named by a composition may hold anything, a terminal's escape sequences included:
+// they reach standard error as text to read, never as commands.
+TEST_F(ExportRun, NamesFromACompositionReachTheTerminalEscapedAndCut)
+{
+    MakeFile("rogue.varnhold",
+             testing::CompositionJson("\"Head\": {\"variant\": \"\\u001b]0;owned\\u0007\\u001b[2J"
+                                      + QByteArray(5000, 'x') + ".bmp\", \"offset\": [0, 0]}"));
+    const auto result = Run({"export", "--library", "lib", "rogue.varnhold", "-o", "rogue.bmp"});
+    ASSERT_TRUE(result.Finished);
+    EXPECT_EQ(result.ExitCode, 1) << result.Describe();
+    for (const QChar c : result.Err)
+        ASSERT_TRUE(c == QLatin1Char('\n') || c.unicode() >= 0x20) << "control " << int(c.unicode()) << " in "
+                                                                    << result.Describe();
+    EXPECT_TRUE(result.Err.startsWith("varnhold export: rogue.varnhold picks what the library " + Work()
+                                      + "lib/ does not hold: \"Head/\\x1B]0;owned\\x07\\x1B[2Jxxx"))
+        << result.Describe();
+    EXPECT_TRUE(result.Err.endsWith("xxx.bmp\"\n")) << result.Describe();
+    EXPECT_LT(result.Err.size(), 300) << result.Describe();
+    EXPECT_EQ(result.Err.count(QLatin1Char('\n')), 1);
 }
 
 } // namespace

@@ -70,7 +70,7 @@ public:
         options.LibraryFolder = library_;
         options.OpenFolder = [](const QString&) {};
         options.ReportStartupProblems = [](QWidget*, const QString&, const QString&) {};
-        options.ShowNotice = [](QWidget*, const QString&) {};
+        options.ShowNotice = [](QWidget*, const QString&, const QString&) {};
         options.ChooseSaveFile = [this](QWidget*, const SaveFileRequest&) { return savedPath(); };
         options.QuietPeriod = std::chrono::milliseconds(10);
         window_ = std::make_unique<MainWindow>(std::move(options));

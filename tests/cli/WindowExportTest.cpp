@@ -75,7 +75,7 @@ TEST(WindowAndCommandLine, WriteOpaqueWhiteNearWhiteAndSaySoOnce)
     options.OpenFolder = [](const QString&) {};
     options.ReportStartupProblems = [](QWidget*, const QString&, const QString&) {};
     options.ChooseSaveFile = [&](QWidget*, const SaveFileRequest&) { return answers.takeFirst(); };
-    options.ShowNotice = [&](QWidget*, const QString& message) { notices.push_back(message); };
+    options.ShowNotice = [&](QWidget*, const QString& message, const QString&) { notices.push_back(message); };
     MainWindow window(options);
     window.pickVariant(Part::Head, 3);
     window.exportTile();

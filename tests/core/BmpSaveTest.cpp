@@ -2,6 +2,8 @@
 #include "platform/core/BmpFile.h"
 #include "platform/core/Error.h"
 #include "platform/core/FileMessages.h"
+#include "platform/core/PngFile.h"
+#include "platform/core/SaveFile.h"
 #include "support/Child.h"
 #include "support/Fixtures.h"
 #include "support/Pictures.h"
@@ -194,10 +196,30 @@ TEST(BmpSave, SavingThroughALinkReplacesItsTarget)
     WriteBytes(target, "old");
     const QString link = folder.File("link.bmp");
     ASSERT_TRUE(QFile::link(target, link));
-    WriteTile(SmallTile(), link, TileFormat::Bmp);
+    WriteFileReplacing(link, EncodeBmp(SmallTile()));
     EXPECT_TRUE(QFileInfo(link).isSymLink());
     EXPECT_EQ(ReadAll(target), EncodeBmp(SmallTile()));
     EXPECT_EQ(Entries(folder.Path() + "real"), QStringList{"target.bmp"});
+}
+
+// A tile lands where it is named and nowhere else: a link of that name is replaced by the tile,
+// and what the link led to (which could be anything, a composition or a variant among them) is
+// left as it was.
+TEST(BmpSave, WritingATileToALinkReplacesTheLinkNotItsTarget)
+{
+    for (const TileFormat format : {TileFormat::Bmp, TileFormat::Png}) {
+        TempFolder folder;
+        const QString target = folder.MakeFolder("real") + "target.bmp";
+        WriteBytes(target, "old");
+        const QString link = folder.File("link.bmp");
+        ASSERT_TRUE(QFile::link(target, link));
+        WriteTile(SmallTile(), link, format);
+        EXPECT_FALSE(QFileInfo(link).isSymLink());
+        EXPECT_EQ(ReadAll(link), format == TileFormat::Bmp ? EncodeBmp(SmallTile()) : EncodePng(SmallTile()));
+        EXPECT_EQ(ReadAll(target), "old");
+        EXPECT_EQ(Entries(folder.Path() + "real"), QStringList{"target.bmp"});
+        EXPECT_EQ(Entries(folder.Path()), (QStringList{"link.bmp", "real"}));
+    }
 }
 
 } // namespace

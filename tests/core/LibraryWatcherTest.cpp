@@ -9,6 +9,7 @@
 #include <QDir>
 #include <QFile>
 #include <QSignalSpy>
+#include <QTimer>
 
 #include <functional>
 #include <set>
@@ -248,6 +249,34 @@ TEST(LibraryWatcher, AFileWrittenInStepsWithinTheQuietPeriodIsToldOnce)
     ASSERT_TRUE(parts.wait(30000));
     RunEventsFor(int(quiet.count()) * 2);
     EXPECT_EQ(parts.count(), 1);
+}
+
+TEST(LibraryWatcher, AFileRewrittenWithoutPauseHoldsBackItsPartOnlyForAMoment)
+{
+    testing::EventLoopApplication();
+    const Library library;
+    LibraryWatcher watcher(library.Path(), nullptr, LibraryWatcher::DefaultQuietPeriod);
+
+    // An editor's autosave rewriting a.bmp every 20 ms, for as long as the test waits, while the
+    // artist adds c.bmp beside it: c.bmp must be read while a.bmp is still being rewritten.
+    QTimer autosave;
+    autosave.setInterval(20);
+    int rewrites = 0;
+    QObject::connect(&autosave, &QTimer::timeout, &autosave, [&] {
+        WriteVariant(library.File("Head/a.bmp"), rewrites % 2 ? 0x102030 : 0x302010);
+        ++rewrites;
+    });
+    bool toldWhileRewriting = false;
+    QObject::connect(&watcher, &LibraryWatcher::partsChanged, &autosave, [&](const QList<Part>& parts) {
+        if (parts.contains(Part::Head) && autosave.isActive() && QFile::exists(library.File("Head/c.bmp")))
+            toldWhileRewriting = true;
+    });
+    autosave.start();
+    ASSERT_TRUE(RunEventsUntil([&] { return rewrites >= 3; }));
+    WriteVariant(library.File("Head/c.bmp"));
+    const bool told = RunEventsUntil([&] { return toldWhileRewriting; }, 20000);
+    autosave.stop();
+    EXPECT_TRUE(told) << "Head was not read again while a.bmp kept being rewritten (" << rewrites << " rewrites)";
 }
 
 TEST(LibraryWatcher, WatchesEachPartFolderThatIsThereAndEachOneMadeLater)

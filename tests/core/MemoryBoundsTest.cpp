@@ -3,6 +3,7 @@
 #include "support/BmpBuilder.h"
 #include "support/Child.h"
 #include "support/Fixtures.h"
+#include "support/ProcessMemory.h"
 #include "support/HostileCorpus.h"
 
 #include <gtest/gtest.h>
@@ -11,33 +12,14 @@
 
 #include <sys/resource.h>
 
-#if defined(__SANITIZE_ADDRESS__)
-#define VARNHOLD_ADDRESS_SANITIZER 1
-#elif defined(__has_feature)
-#if __has_feature(address_sanitizer)
-#define VARNHOLD_ADDRESS_SANITIZER 1
-#endif
-#endif
-
 namespace varnhold {
 namespace {
 
+using testing::AddressSpaceInUse;
 using testing::RunInChild;
 using testing::TempFolder;
 using testing::WriteBmp;
 using testing::WriteBytes;
-
-// The address space the process already holds (libraries, heap, stacks), in bytes.
-long long AddressSpaceInUse()
-{
-    QFile status("/proc/self/status");
-    if (!status.open(QIODevice::ReadOnly))
-        return -1;
-    for (const QByteArray& line : status.readAll().split('\n'))
-        if (line.startsWith("VmSize:"))
-            return line.mid(7).trimmed().split(' ').front().toLongLong() * 1024;
-    return -1;
-}
 
 TEST(MemoryBounds, HugeDeclaredSizesAndAnOversizedStripLoadUnderATightLimit)
 {

@@ -9,6 +9,7 @@
 #include "strips/ReadParts.h"
 #include "support/BmpBuilder.h"
 #include "support/Fixtures.h"
+#include "support/PngShapes.h"
 #include "support/Pictures.h"
 
 #include <QBuffer>
@@ -195,6 +196,39 @@ QByteArray InterlacedPng(const QImage& picture)
     return bytes;
 }
 
+// Each pixel of decoded as the 8-bit ARGB pixels given: alpha 0 transparent, every other pixel
+// its colour, and opaque white held as white that is drawn.
+void ExpectPixels(const Image& decoded, int width, int height, const std::vector<QRgb>& pixels)
+{
+    ASSERT_EQ(decoded.Width(), width);
+    ASSERT_EQ(decoded.Height(), height);
+    for (int y = 0; y < height; ++y)
+        for (int x = 0; x < width; ++x) {
+            const QRgb seen = pixels[std::size_t(y * width + x)];
+            const std::uint32_t held = decoded.ScanLine(y)[x];
+            if (qAlpha(seen) == 0)
+                EXPECT_TRUE(IsKeyPixel(held)) << x << "," << y;
+            else
+                EXPECT_EQ(held & 0xFFFFFF, seen & 0xFFFFFF) << x << "," << y;
+            EXPECT_EQ(qAlpha(seen) != 0 && (seen & 0xFFFFFF) == KeyColour, held == VisibleWhite) << x << "," << y;
+        }
+}
+
+// Each pixel of decoded as Qt's own reader sees the PNG's bytes.
+void ExpectAsQtReadsIt(const QByteArray& png, const Image& decoded)
+{
+    QBuffer buffer;
+    buffer.setData(png);
+    buffer.open(QIODevice::ReadOnly);
+    const QImage qt = QImageReader(&buffer, "png").read().convertToFormat(QImage::Format_ARGB32);
+    ASSERT_FALSE(qt.isNull());
+    std::vector<QRgb> pixels;
+    for (int y = 0; y < qt.height(); ++y)
+        for (int x = 0; x < qt.width(); ++x)
+            pixels.push_back(qt.pixel(x, y));
+    ExpectPixels(decoded, qt.width(), qt.height(), pixels);
+}
+
 TEST(PngAndAlpha, EveryColourTypeAndDepthDecodesToThePixelsQtReads)
 {
     const QImage picture = Sampler();
@@ -214,24 +248,22 @@ TEST(PngAndAlpha, EveryColourTypeAndDepthDecodesToThePixelsQtReads)
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
-        QBuffer buffer;
-        buffer.setData(c.bytes);
-        buffer.open(QIODevice::ReadOnly);
-        const QImage qt = QImageReader(&buffer, "png").read().convertToFormat(QImage::Format_ARGB32);
-        ASSERT_FALSE(qt.isNull());
-        const Image decoded = DecodePng(c.bytes, "a.png");
-        ASSERT_EQ(decoded.Width(), qt.width());
-        ASSERT_EQ(decoded.Height(), qt.height());
-        for (int y = 0; y < qt.height(); ++y)
-            for (int x = 0; x < qt.width(); ++x) {
-                const QRgb seen = qt.pixel(x, y);
-                const std::uint32_t held = decoded.ScanLine(y)[x];
-                if (qAlpha(seen) == 0)
-                    EXPECT_TRUE(IsKeyPixel(held)) << x << "," << y;
-                else
-                    EXPECT_EQ(held & 0xFFFFFF, seen & 0xFFFFFF) << x << "," << y;
-                EXPECT_EQ(qAlpha(seen) != 0 && (seen & 0xFFFFFF) == KeyColour, held == VisibleWhite) << x << "," << y;
-            }
+        ExpectAsQtReadsIt(c.bytes, DecodePng(c.bytes, "a.png"));
+    }
+}
+
+// The shapes of the PNG conformance suite: every colour type and depth, plain and interlaced,
+// with a transparent colour, at odd sizes; decoded from memory and from a file.
+TEST(PngAndAlpha, EveryShapeOfTheConformanceSuiteDecodesToThePixelsWritten)
+{
+    TempFolder folder;
+    const auto shapes = testing::PngShapes();
+    ASSERT_GT(shapes.size(), 100u);
+    for (const auto& shape : shapes) {
+        SCOPED_TRACE(shape.Name.toStdString());
+        ExpectPixels(DecodePng(shape.Bytes, shape.Name), shape.Width, shape.Height, shape.Pixels);
+        WriteBytes(folder.File(shape.Name), shape.Bytes);
+        ExpectPixels(LoadPictureFile(folder.File(shape.Name)), shape.Width, shape.Height, shape.Pixels);
     }
 }
 

@@ -1,8 +1,11 @@
 #include "WindowFixture.h"
 
 #include "platform/core/BmpFile.h"
+#include "platform/core/PngFile.h"
 #include "support/Pictures.h"
 
+#include <QDir>
+#include <QFile>
 #include <QFileInfo>
 
 namespace varnhold {
@@ -23,6 +26,7 @@ struct AnsweredWindow {
     std::vector<QString> Answers;
     std::vector<SaveFileRequest> Asked;
     std::vector<QString> Notices;
+    std::vector<QString> NoticeDetails;
     std::unique_ptr<MainWindow> Window;
 
     explicit AnsweredWindow(const QString& libraryFolder)
@@ -41,7 +45,10 @@ struct AnsweredWindow {
         };
         options.ChooseSaveFile = answer;
         options.ChooseOpenFile = answer;
-        options.ShowNotice = [this](QWidget*, const QString& message) { Notices.push_back(message); };
+        options.ShowNotice = [this](QWidget*, const QString& summary, const QString& details) {
+            Notices.push_back(summary);
+            NoticeDetails.push_back(details);
+        };
         Window = std::make_unique<MainWindow>(std::move(options));
         Window->show();
         Window->activateWindow();
@@ -167,6 +174,114 @@ TEST(CompositionFiles, CtrlEExportsAsTheButtonDoes)
     EXPECT_EQ(window.Asked[0].Title, "Save tile as bitmap");
     EXPECT_EQ(window.Asked[0].Proposed, folder.File("Tile.bmp"));
     EXPECT_TRUE(LoadBmp(folder.File("Tile.bmp")) == window.Window->tileImage());
+}
+
+TEST(CompositionFiles, AnExportOntoAVariantTheBackgroundOrTheCompositionIsRefusedAndWritesNothing)
+{
+    LibraryFolderFixture folder;
+    AddLibrary(folder);
+    folder.SetBackground(MakeImage(96, 96, 0x204060));
+    TempFolder elsewhere;
+    const QString composition = elsewhere.File("knight.varnhold");
+    ASSERT_TRUE(QFile::link(composition, elsewhere.File("tile.bmp")));
+    ASSERT_TRUE(QFile::link(folder.File("Torso/01.bmp"), elsewhere.File("torso.bmp")));
+
+    AnsweredWindow window(folder.Path());
+    PickVariant(*window.Window, Part::Head, 1);
+    window.Answers = {composition};
+    window.Key(Qt::Key_S);
+    ASSERT_TRUE(QFileInfo::exists(composition));
+    const struct {
+        QString Target;
+        QString Refused;
+    } rows[] = {
+        {folder.File("Head/02.bmp"), "that file is the variant " + folder.File("Head/02.bmp")},
+        {folder.File("Background.bmp"), "that file is the background " + folder.File("Background.bmp")},
+        {elsewhere.File("tile.bmp"), "that file is the composition " + composition},
+        {elsewhere.File("torso.bmp"), "that file is the variant " + folder.File("Torso/01.bmp")},
+    };
+    const auto bytesOf = [](const QString& path) {
+        QFile file(path);
+        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+    };
+    const QStringList files{folder.File("Head/02.bmp"), folder.File("Torso/01.bmp"), folder.File("Background.bmp"),
+                            composition};
+    std::vector<QByteArray> before;
+    for (const QString& file : files)
+        before.push_back(bytesOf(file));
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.Target.toStdString());
+        RecordedErrors errors;
+        window.Answers = {row.Target};
+        window.Key(Qt::Key_E);
+        QCoreApplication::processEvents();
+        ASSERT_EQ(errors.Messages.size(), 1u);
+        EXPECT_EQ(errors.Messages[0], "The tile is not written to " + row.Target + ": " + row.Refused);
+        for (int i = 0; i < files.size(); ++i)
+            EXPECT_EQ(bytesOf(files[i]), before[std::size_t(i)]) << files[i].toStdString();
+        EXPECT_TRUE(QFileInfo(elsewhere.File("tile.bmp")).isSymLink());
+    }
+    EXPECT_EQ(QDir(elsewhere.Path()).entryList(QDir::Files | QDir::Hidden | QDir::System),
+              QStringList({"knight.varnhold", "tile.bmp", "torso.bmp"}));
+}
+
+TEST(CompositionFiles, MissingVariantsWithAnyNamesFitTheBoxAndAreAllInItsDetails)
+{
+    LibraryFolderFixture folder;
+    AddLibrary(folder);
+    TempFolder elsewhere;
+    const QString path = elsewhere.File("rogue.varnhold");
+    // As long as a name can be within the largest composition file Varnhold opens (1 MiB).
+    const QByteArray huge(1030000, 'h');
+    WriteBytes(path, R"({"format": "varnhold-composition", "version": 1, "parts": {
+        "Head": {"variant": ")" + huge + R"(", "offset": [0, 0]},
+        "Torso": {"variant": "a)" + QByteArray("\\n").repeated(5000) + R"(b", "offset": [0, 0]},
+        "Legs": {"variant": "\u001b]0;owned\u0007\u001b[2J.bmp", "offset": [0, 0]}}})");
+
+    AnsweredWindow window(folder.Path());
+    window.Answers = {path};
+    window.Key(Qt::Key_O);
+    ASSERT_EQ(window.Notices.size(), 1u);
+    const QStringList summary = window.Notices[0].split(QLatin1Char('\n'));
+    ASSERT_EQ(summary.size(), 4) << window.Notices[0].left(1000).toStdString();
+    for (const QString& line : summary) {
+        EXPECT_LE(line.size(), 120) << line.toStdString();
+        for (const QChar c : line)
+            ASSERT_GE(c.unicode(), 0x20) << line.toStdString();
+    }
+    EXPECT_TRUE(summary[1].startsWith("Head: hhh"));
+    EXPECT_TRUE(summary[2].startsWith("Torso: a\\n\\n"));
+    EXPECT_EQ(summary[3], "Legs: \\x1B]0;owned\\x07\\x1B[2J.bmp");
+    const QStringList details = window.NoticeDetails[0].split(QLatin1Char('\n'));
+    ASSERT_EQ(details.size(), 4);
+    EXPECT_TRUE(details[1].startsWith("Head: hhh"));
+    EXPECT_LE(details[1].size(), 6 + 4096);
+    EXPECT_EQ(details[3], summary[3]);
+}
+
+// A link named as the tile leads nowhere the export reads (an older tile kept elsewhere): the
+// link is replaced by the new tile and what it led to is left as it was.
+TEST(CompositionFiles, AnExportToALinkReplacesTheLinkNotWhatItLeadsTo)
+{
+    LibraryFolderFixture folder;
+    AddLibrary(folder);
+    TempFolder elsewhere;
+    WriteBytes(elsewhere.File("old tile.png"), "the old tile");
+    ASSERT_TRUE(QFile::link(elsewhere.File("old tile.png"), elsewhere.File("tile.png")));
+
+    AnsweredWindow window(folder.Path());
+    PickVariant(*window.Window, Part::Head, 1);
+    window.Answers = {elsewhere.File("tile.png")};
+    window.Key(Qt::Key_E);
+    EXPECT_FALSE(QFileInfo(elsewhere.File("tile.png")).isSymLink());
+    QFile tile(elsewhere.File("tile.png"));
+    ASSERT_TRUE(tile.open(QIODevice::ReadOnly));
+    EXPECT_TRUE(DecodePng(tile.readAll(), "tile.png") == window.Window->tileImage());
+    QFile old(elsewhere.File("old tile.png"));
+    ASSERT_TRUE(old.open(QIODevice::ReadOnly));
+    EXPECT_EQ(old.readAll(), QByteArray("the old tile"));
+    EXPECT_EQ(QDir(elsewhere.Path()).entryList(QDir::Files | QDir::Hidden | QDir::System),
+              QStringList({"old tile.png", "tile.png"}));
 }
 
 } // namespace

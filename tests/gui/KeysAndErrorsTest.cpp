@@ -1,6 +1,7 @@
 #include "WindowFixture.h"
 
 #include "platform/core/Error.h"
+#include "platform/widgets/MessageBoxes.h"
 
 #include <QMessageBox>
 #include <QPainter>
@@ -163,6 +164,38 @@ TEST(ErrorBoundary, TheBoxHasAnErrorIconOkAndTheApplicationsTitle)
     QTest::qWait(50);
     closer.stop();
     EXPECT_EQ(shown, 1);
+}
+
+// A message names files, and a file's name may hold anything: markup shows as the text it is,
+// a control character as its escape, and the message's own lines stay lines.
+TEST(ErrorBoundary, NamesInABoxShowAsTextWhateverTheyHold)
+{
+    const QString name = QStringLiteral("/art/<b>bold</b>\x1B[2J\tsecond.bmp");
+    struct Seen {
+        QString Text;
+        QString Details;
+        Qt::TextFormat Format;
+    };
+    std::vector<Seen> seen;
+    QTimer closer;
+    QObject::connect(&closer, &QTimer::timeout, [&] {
+        if (auto* message = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
+            seen.push_back({message->text(), message->detailedText(), message->textFormat()});
+            message->button(QMessageBox::Ok)->click();
+        }
+    });
+    closer.start(5);
+    ShowErrorBox(nullptr, "Stream write error\n" + name + ": No space left on device");
+    ShowWarningBox(nullptr, "Some files could not be read:\n" + name, "Every file:\n" + name + "\n" + name);
+    closer.stop();
+
+    const QString shown = QStringLiteral("/art/<b>bold</b>\\x1B[2J\\tsecond.bmp");
+    ASSERT_EQ(seen.size(), 2u);
+    EXPECT_EQ(seen[0].Text, "Stream write error\n" + shown + ": No space left on device");
+    EXPECT_EQ(seen[0].Format, Qt::PlainText);
+    EXPECT_EQ(seen[1].Text, "Some files could not be read:\n" + shown);
+    EXPECT_EQ(seen[1].Details, "Every file:\n" + shown + "\n" + shown);
+    EXPECT_EQ(seen[1].Format, Qt::PlainText);
 }
 
 } // namespace

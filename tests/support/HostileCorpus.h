@@ -148,6 +148,44 @@ inline QByteArray PngDeclaring(QByteArray png, std::uint32_t width, std::uint32_
     return png;
 }
 
+// A PNG chunk: its length, type, data and checksum.
+inline QByteArray Chunk(const QByteArray& type, const QByteArray& data)
+{
+    QByteArray chunk(4, '\0');
+    qToBigEndian(std::uint32_t(data.size()), chunk.data());
+    chunk += type + data;
+    QByteArray crc(4, '\0');
+    qToBigEndian(Crc32(type + data), crc.data());
+    return chunk + crc;
+}
+
+// The PNG with chunk put in just before its image data.
+inline QByteArray WithChunkBeforeImageData(QByteArray png, const QByteArray& chunk)
+{
+    png.insert(png.indexOf("IDAT") - 4, chunk);
+    return png;
+}
+
+// The signature, a header declaring width × height of 8-bit RGBA, and the end: 45 bytes, no
+// image data at all.
+inline QByteArray PngHeaderAlone(std::uint32_t width, std::uint32_t height)
+{
+    QByteArray header(13, '\0');
+    qToBigEndian(width, header.data());
+    qToBigEndian(height, header.data() + 4);
+    header[8] = 8; // bit depth
+    header[9] = 6; // colour with alpha
+    return QByteArray("\x89PNG\r\n\x1a\n", 8) + Chunk("IHDR", header) + Chunk("IEND", {});
+}
+
+// The PNG with its image data replaced by data, in one chunk (put in where a PNG without any
+// would have it).
+inline QByteArray WithImageData(const QByteArray& png, const QByteArray& data)
+{
+    const qsizetype first = png.contains("IDAT") ? png.indexOf("IDAT") : png.indexOf("IEND");
+    return png.left(first - 4) + Chunk("IDAT", data) + Chunk("IEND", {});
+}
+
 } // namespace corpus
 
 inline std::vector<CorpusFile> HostileCorpus()
@@ -207,6 +245,15 @@ inline std::vector<CorpusFile> HostileCorpus()
         good("height -2 top-down", BuildBmp(topDown), TrueColourPicture());
     }
 
+    // Pixels far past the headers, with anything between: what lies between is never read.
+    const auto pixelsAfterAGap = [](const QByteArray& whole, int headersEnd) {
+        QByteArray far = whole.left(headersEnd) + QByteArray(4096, '\x55') + whole.mid(headersEnd);
+        SetU32(far, BmpField::PixelOffset, std::uint32_t(headersEnd + 4096));
+        return far;
+    };
+    good("pixels 4 KiB past the headers", pixelsAfterAGap(trueColour, 54), TrueColourPicture());
+    good("paletted pixels 4 KiB past the palette", pixelsAfterAGap(paletted, 54 + 3 * 4), PalettedPicture());
+    bad("pixels 4 KiB past the headers, the last row missing", pixelsAfterAGap(trueColour, 54).chopped(1), notValid);
     bad("offset past end", WithU32(trueColour, BmpField::PixelOffset, 5000), notValid);
     bad("offset at end", WithU32(trueColour, BmpField::PixelOffset, std::uint32_t(trueColour.size())), notValid);
     bad("offset 0", WithU32(trueColour, BmpField::PixelOffset, 0), notValid);
@@ -340,6 +387,26 @@ inline std::vector<CorpusFile> HostileCorpus()
     badPng("bitmap named png", trueColour, QStringLiteral("PNG image is not valid: the file is not a PNG image"));
     badPng("png 100000 by 100000", PngDeclaring(png, 100000, 100000),
            QStringLiteral("PNG image is too large (100000 × 100000 pixels)"));
+    // More pixels than the image data could fill at deflate's greatest compression (1032 bytes
+    // from each): refused before anything is allocated, as run-length bitmaps are.
+    badPng("png 8192 by 8192 in 45 bytes", PngHeaderAlone(8192, 8192),
+           QStringLiteral("PNG image is too large for its data (8192 × 8192 pixels from 0 bytes)"));
+    badPng("png 8192 by 8192 from a few bytes of data", PngDeclaring(png, 8192, 8192),
+           QStringLiteral("PNG image is too large for its data (8192 × 8192 pixels from "));
+    badPng("png 1 by 1 with no data", PngHeaderAlone(1, 1),
+           QStringLiteral("PNG image is too large for its data (1 × 1 pixels from 0 bytes)"));
+    // What a file holds besides its picture is never read, whatever its size.
+    goodPng("png with a megabyte chunk of its own",
+            WithChunkBeforeImageData(png, Chunk("vaRn", QByteArray(1024 * 1024, 'v'))), AlphaPngPicture());
+    goodPng("png with a megabyte after its end", png + QByteArray(1024 * 1024, '\0'), AlphaPngPicture());
+    badPng("png with a chunk whose name is no name",
+           WithChunkBeforeImageData(png, Chunk("v4r!", "damaged")), QStringLiteral("PNG image is not valid: "));
+    badPng("png with a chunk no reader knows and must",
+           WithChunkBeforeImageData(png, Chunk("VaRn", "must be understood")), QStringLiteral("PNG image is not valid: "));
+    // Whole chunks, but image data that ends after the first of the two rows.
+    badPng("png whose data ends early",
+           WithImageData(png, qCompress(QByteArray(1 + 3 * 4, '\0')).mid(4)),
+           QStringLiteral("PNG image is not valid: Not enough image data"));
     return files;
 }
 

@@ -18,7 +18,7 @@ namespace varnhold {
 // A bitmap file read and decoded as a variant is.
 inline Image LoadBmp(const QString& path)
 {
-    return DecodeBmp(ReadPictureFile(path), path);
+    return DecodeBmp(PictureFile(path));
 }
 
 // Whether a keyed drawing leaves the pixel out.

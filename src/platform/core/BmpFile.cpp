@@ -42,18 +42,22 @@ struct BmpHeader {
     int PaletteEntrySize = 4;
     int PaletteColours = 0;
     qint64 PixelOffset = 0;
+    qint64 HeadersEnd = 0; // the file header, the info header, the masks and the palette
 };
+
+// The most the headers, the masks and a palette of 256 colours can take: 14 + 124 + 256 × 4.
+constexpr qint64 HeadersLength = 2048;
 
 [[noreturn]] void NotValid(const QString& path)
 {
     throw Error(FileMessages::NotValid, path);
 }
 
-quint16 U16(const QByteArray& bytes, qint64 at)
+quint16 U16(QByteArrayView bytes, qint64 at)
 {
     return qFromLittleEndian<quint16>(bytes.constData() + at);
 }
-quint32 U32(const QByteArray& bytes, qint64 at)
+quint32 U32(QByteArrayView bytes, qint64 at)
 {
     return qFromLittleEndian<quint32>(bytes.constData() + at);
 }
@@ -84,13 +88,14 @@ bool MasksAreReadable(const std::array<quint32, 3>& masks, int bitCount)
     return true;
 }
 
-BmpHeader ReadHeader(const QByteArray& bytes, const QString& path)
+// Reads the headers from head, the file's first bytes (HeadersLength, or all of a shorter file),
+// checking every offset and length they give against size, the file's length.
+BmpHeader ReadHeader(QByteArrayView head, qint64 size, const QString& path)
 {
-    const qint64 size = bytes.size();
     if (size < FileHeaderSize + 4)
         NotValid(path);
     BmpHeader header;
-    header.HeaderSize = U32(bytes, FileHeaderSize);
+    header.HeaderSize = U32(head, FileHeaderSize);
     // 52- and 56-byte headers are refused because Qt refuses them; 64 is OS/2's, read like 40.
     const quint32 headerSize = header.HeaderSize;
     if (headerSize != CoreHeaderSize && headerSize != 40 && headerSize != 64 && headerSize != 108 && headerSize != 124)
@@ -101,20 +106,20 @@ BmpHeader ReadHeader(const QByteArray& bytes, const QString& path)
     int planes = 0;
     quint32 coloursUsed = 0;
     if (headerSize == CoreHeaderSize) {
-        header.Width = U16(bytes, 18);
-        header.Height = U16(bytes, 20);
-        planes = U16(bytes, 22);
-        header.BitCount = U16(bytes, 24);
+        header.Width = U16(head, 18);
+        header.Height = U16(head, 20);
+        planes = U16(head, 22);
+        header.BitCount = U16(head, 24);
         // Qt reads the core header's sizes as signed 16-bit numbers.
         if (header.Width > 0x7FFF || header.Height > 0x7FFF)
             NotValid(path);
     } else {
-        header.Width = qint32(U32(bytes, 18));
-        header.Height = qint32(U32(bytes, 22));
-        planes = U16(bytes, 26);
-        header.BitCount = U16(bytes, 28);
-        header.Packing = Compression(U32(bytes, 30));
-        coloursUsed = U32(bytes, 46);
+        header.Width = qint32(U32(head, 18));
+        header.Height = qint32(U32(head, 22));
+        planes = U16(head, 26);
+        header.BitCount = U16(head, 28);
+        header.Packing = Compression(U32(head, 30));
+        coloursUsed = U32(head, 46);
     }
     if (header.Height < 0) {
         header.TopDown = true;
@@ -143,7 +148,7 @@ BmpHeader ReadHeader(const QByteArray& bytes, const QString& path)
             headersEnd += 12;
         if (size < masksAt + 12)
             NotValid(path);
-        header.Masks = {U32(bytes, masksAt), U32(bytes, masksAt + 4), U32(bytes, masksAt + 8)};
+        header.Masks = {U32(head, masksAt), U32(head, masksAt + 4), U32(head, masksAt + 8)};
         if (!MasksAreReadable(header.Masks, bits))
             NotValid(path);
     } else if (bits == 16) {
@@ -159,10 +164,11 @@ BmpHeader ReadHeader(const QByteArray& bytes, const QString& path)
         header.PaletteStart = headersEnd;
         headersEnd += qint64(colours) * header.PaletteEntrySize;
     }
+    header.HeadersEnd = headersEnd;
 
     // Qt reads pixels from right after the headers when the offset points back into them, and
     // from wherever it stands when the offset is past the end: either way not this file's pixels.
-    header.PixelOffset = U32(bytes, 10);
+    header.PixelOffset = U32(head, 10);
     if (header.PixelOffset < headersEnd || header.PixelOffset >= size)
         NotValid(path);
     if (packing == Compression::None || packing == Compression::BitFields) {
@@ -209,29 +215,62 @@ void WidenNarrowChannels(Image& image, const BmpHeader& header)
 constexpr qint64 RunLengthPixelsPerByte = 128;
 constexpr qint64 RunLengthFreePixels = 256 * 256;
 
+// A run-length stream read a window at a time, however long it is: a stream may legitimately run
+// on long past its picture (runs past the right edge are clipped), and what it costs to hold is
+// one window.
+class StreamWindow {
+public:
+    explicit StreamWindow(const PictureFile& file) : file_(file) {}
+
+    // The count bytes at offset (count at most a few hundred), or nullptr when the file ends
+    // before them.
+    const uchar* At(qint64 offset, qint64 count)
+    {
+        if (offset < start_ || offset + count > start_ + view_.size()) {
+            view_ = file_.Peek(offset, std::max(count, WindowLength), scratch_);
+            start_ = offset;
+            if (view_.size() < count)
+                return nullptr;
+        }
+        return reinterpret_cast<const uchar*>(view_.constData()) + (offset - start_);
+    }
+
+private:
+    static constexpr qint64 WindowLength = 1024 * 1024;
+    const PictureFile& file_;
+    QByteArray scratch_;
+    QByteArrayView view_;
+    qint64 start_ = 0;
+};
+
 // Walks a run-length stream, checking it, and hands every pixel that lands inside the image to
 // paint(x, row, colourIndex), row counted in file order. Pixels above the last row, a delta
 // leaving the image or a stream that ends without its end-of-bitmap mark make the file invalid.
 // A run past the right edge is clipped, as every decoder does (RLE4 writers pad odd widths that
 // way); x is kept in 64 bits and stops growing one past the edge, so no run count can overflow it.
 template <typename Paint>
-void WalkRunLength(const QByteArray& bytes, const BmpHeader& header, const QString& path, Paint paint)
+void WalkRunLength(const PictureFile& file, const BmpHeader& header, Paint paint)
 {
+    const QString& path = file.Path();
     const qint64 width = header.Width;
     const qint64 height = header.Height;
     const bool fourBits = header.Packing == Compression::Rle4;
-    const auto* data = reinterpret_cast<const uchar*>(bytes.constData());
-    const qint64 end = bytes.size();
+    StreamWindow stream(file);
     qint64 at = header.PixelOffset;
     qint64 x = 0;
     qint64 row = 0;
     auto pixelOf = [&](uchar byte, qint64 i) { return fourBits ? (i % 2 == 0 ? byte >> 4 : byte & 0x0F) : byte; };
     auto advance = [&](qint64 pixels) { x = std::min(x + pixels, width + 1); };
-    while (true) {
-        if (at + 2 > end)
+    auto need = [&](qint64 count) {
+        const uchar* bytes = stream.At(at, count);
+        if (!bytes)
             NotValid(path);
-        const int count = data[at];
-        const uchar value = data[at + 1];
+        return bytes;
+    };
+    while (true) {
+        const uchar* pair = need(2);
+        const int count = pair[0];
+        const uchar value = pair[1];
         at += 2;
         if (count > 0) {
             if (row >= height)
@@ -246,23 +285,21 @@ void WalkRunLength(const QByteArray& bytes, const BmpHeader& header, const QStri
         } else if (value == 1) {
             return;
         } else if (value == 2) {
-            if (at + 2 > end)
-                NotValid(path);
-            x += data[at];
-            row += data[at + 1];
+            const uchar* delta = need(2);
+            x += delta[0];
+            row += delta[1];
             at += 2;
             if (x > width || row >= height)
                 NotValid(path);
         } else {
             const qint64 stored = fourBits ? (value + 1) / 2 : value;
             const qint64 padded = (stored + 1) & ~qint64(1);
-            if (at + padded > end)
-                NotValid(path);
+            const uchar* literal = need(padded);
             if (row >= height)
                 NotValid(path);
             const qint64 inside = std::clamp<qint64>(width - x, 0, value);
             for (qint64 i = 0; i < inside; ++i)
-                paint(x + i, row, pixelOf(data[at + (fourBits ? i / 2 : i)], i));
+                paint(x + i, row, pixelOf(literal[fourBits ? i / 2 : i], i));
             advance(value);
             at += padded;
         }
@@ -273,27 +310,28 @@ void WalkRunLength(const QByteArray& bytes, const BmpHeader& header, const QStri
 // uninitialised, so these files are decoded here. Skipped pixels are white: left untouched, as
 // Windows draws them, they show the ground. The stream is checked in a first walk that allocates
 // nothing, so a broken file costs no picture at all.
-Image DecodeRunLength(const QByteArray& bytes, const BmpHeader& header, const QString& path)
+Image DecodeRunLength(const PictureFile& file, QByteArrayView head, const BmpHeader& header)
 {
-    const qint64 streamBytes = bytes.size() - header.PixelOffset;
+    const QString& path = file.Path();
+    const qint64 streamBytes = file.Size() - header.PixelOffset;
     if (header.Width * header.Height > std::max(RunLengthFreePixels, streamBytes * RunLengthPixelsPerByte))
         throw Error(QStringLiteral("Bitmap image is too large for its data (%1 × %2 pixels from %3 bytes)")
                         .arg(header.Width)
                         .arg(header.Height)
                         .arg(streamBytes),
                     path);
-    WalkRunLength(bytes, header, path, [](qint64, qint64, int) {});
+    WalkRunLength(file, header, [](qint64, qint64, int) {});
 
     std::array<std::uint32_t, 256> palette;
     palette.fill(0xFF000000u);
     for (int i = 0; i < header.PaletteColours; ++i) {
-        const auto* entry = reinterpret_cast<const uchar*>(bytes.constData()) + header.PaletteStart
+        const auto* entry = reinterpret_cast<const uchar*>(head.constData()) + header.PaletteStart
             + qint64(i) * header.PaletteEntrySize;
         palette[i] = 0xFF000000u | std::uint32_t(entry[2]) << 16 | std::uint32_t(entry[1]) << 8 | entry[0];
     }
     const int height = int(header.Height);
     Image image(int(header.Width), height, KeyColour);
-    WalkRunLength(bytes, header, path, [&](qint64 x, qint64 row, int index) {
+    WalkRunLength(file, header, [&](qint64 x, qint64 row, int index) {
         image.ScanLine(header.TopDown ? int(row) : height - 1 - int(row))[x] = palette[index];
     });
     return image;
@@ -356,16 +394,41 @@ bool IsDirectColour(const BmpHeader& header)
     return header.Packing == Compression::None && (header.BitCount == 24 || header.BitCount == 32);
 }
 
-// The checks every decoding starts with; none for an empty file, which is an empty picture.
-std::optional<BmpHeader> CheckedHeader(const QByteArray& bytes, const QString& path)
+// The checks every decoding starts with, on head, the file's first bytes; none for an empty file,
+// which is an empty picture.
+std::optional<BmpHeader> CheckedHeader(const PictureFile& file, QByteArrayView head)
 {
-    if (bytes.isEmpty())
+    if (file.Size() == 0)
         return std::nullopt;
-    if (bytes.size() < FileHeaderSize)
-        throw Error(FileMessages::StreamRead, path);
-    if (bytes[0] != 'B' || bytes[1] != 'M')
-        NotValid(path);
-    return ReadHeader(bytes, path);
+    if (head.size() < FileHeaderSize)
+        throw Error(FileMessages::StreamRead, file.Path());
+    if (head[0] != 'B' || head[1] != 'M')
+        NotValid(file.Path());
+    return ReadHeader(head, file.Size(), file.Path());
+}
+
+// Between the headers and the pixels writers leave a few bytes at most; a larger gap is left
+// out of what is read, so that a file's size never decides what reading it costs.
+constexpr qint64 GapKept = 1024;
+
+// What of the file an uncompressed picture needs, laid out as a bitmap file: the headers, masks
+// and palette, then the rows, without whatever the file holds between or after them. header is
+// made to say where the rows now begin.
+QByteArray PictureBytes(const PictureFile& file, QByteArrayView head, BmpHeader& header)
+{
+    const qint64 rowsLength = (header.Width * header.BitCount + 31) / 32 * 4 * header.Height;
+    QByteArray bytes;
+    if (header.PixelOffset - header.HeadersEnd <= GapKept) {
+        bytes = file.Read(0, header.PixelOffset + rowsLength);
+    } else {
+        bytes = head.first(header.HeadersEnd).toByteArray() + file.Read(header.PixelOffset, rowsLength);
+        header.PixelOffset = header.HeadersEnd;
+        qToLittleEndian<quint32>(quint32(header.PixelOffset), bytes.data() + 10);
+    }
+    // Shorter when the file was cut short since its headers were read (an editor saving over it).
+    if (bytes.size() < header.PixelOffset + rowsLength)
+        NotValid(file.Path());
+    return bytes;
 }
 
 // A 32-bit picture with an alpha mask whose alpha is used (neither all 0 nor all 255): its
@@ -416,30 +479,49 @@ Image DecodeWithQt(const QByteArray& bytes, const BmpHeader& header, const QStri
 
 } // namespace
 
-Image DecodeBmp(const QByteArray& bytes, const QString& path)
+Image DecodeBmp(const PictureFile& file)
 {
-    const std::optional<BmpHeader> checked = CheckedHeader(bytes, path);
+    QByteArray scratch;
+    const QByteArrayView head = file.Peek(0, HeadersLength, scratch);
+    std::optional<BmpHeader> checked = CheckedHeader(file, head);
     if (!checked)
         return {};
-    const BmpHeader& header = *checked;
+    BmpHeader& header = *checked;
     if (header.Packing == Compression::Rle8 || header.Packing == Compression::Rle4)
-        return DecodeRunLength(bytes, header, path);
+        return DecodeRunLength(file, head, header);
+    const QByteArray bytes = PictureBytes(file, head, header);
     if (IsDirectColour(header))
         return DecodeDirectColour(bytes, header);
-    return DecodeWithQt(bytes, header, path);
+    return DecodeWithQt(bytes, header, file.Path());
 }
 
-BmpShape ReadBmpShape(const QByteArray& bytes, const QString& path)
+Image DecodeBmp(const QByteArray& bytes, const QString& path)
 {
-    const std::optional<BmpHeader> header = CheckedHeader(bytes, path);
+    return DecodeBmp(PictureFile(bytes, path));
+}
+
+BmpShape ReadBmpShape(const PictureFile& file)
+{
+    QByteArray scratch;
+    const std::optional<BmpHeader> header = CheckedHeader(file, file.Peek(0, HeadersLength, scratch));
     if (!header)
         return {};
     return {int(header->Width), int(header->Height), IsDirectColour(*header)};
 }
 
+QByteArray ReadDirectBmp(const PictureFile& file)
+{
+    QByteArray scratch;
+    const QByteArrayView head = file.Peek(0, HeadersLength, scratch);
+    std::optional<BmpHeader> header = CheckedHeader(file, head);
+    if (!header || !IsDirectColour(*header))
+        NotValid(file.Path());
+    return PictureBytes(file, head, *header);
+}
+
 void CopyBmpPixels(const QByteArray& bytes, Image& target, int left, int top)
 {
-    CopyDirectColour(bytes, ReadHeader(bytes, {}), target, left, top);
+    CopyDirectColour(bytes, ReadHeader(bytes, bytes.size(), {}), target, left, top);
 }
 
 QByteArray EncodeBmp(const Image& image)

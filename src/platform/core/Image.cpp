@@ -75,6 +75,13 @@ Image::Image(int width, int height, Rgb fill)
         FillRect(Bounds(), fill);
 }
 
+Image Image::FromHeldPixels(const QImage& rgb32)
+{
+    Image result;
+    result.image_ = rgb32;
+    return result;
+}
+
 Image Image::FromQImage(const QImage& image)
 {
     Image result;

@@ -38,6 +38,9 @@ public:
 
     // Takes any QImage and makes it opaque RGB32, keeping every colour exactly; alpha is dropped.
     static Image FromQImage(const QImage& image);
+    // Takes an RGB32 picture whose pixels are already held as an Image holds them (KeyPixel,
+    // VisibleWhite and opaque colours), shared rather than copied.
+    static Image FromHeldPixels(const QImage& rgb32);
 
     int Width() const { return image_.width(); }
     int Height() const { return image_.height(); }

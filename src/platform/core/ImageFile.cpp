@@ -11,15 +11,20 @@ bool IsPngName(const QString& name)
     return name.endsWith(QLatin1String(".png"), Qt::CaseInsensitive);
 }
 
+Image DecodePictureFile(const PictureFile& file)
+{
+    return IsPngName(file.Path()) ? DecodePng(file) : DecodeBmp(file);
+}
+
 Image DecodePictureFile(const QByteArray& bytes, const QString& path)
 {
-    return IsPngName(path) ? DecodePng(bytes, path) : DecodeBmp(bytes, path);
+    return DecodePictureFile(PictureFile(bytes, path));
 }
 
 Image LoadPictureFile(const QString& path)
 {
     // Read with the same care for what lies at the path (a folder, a pipe, a huge file).
-    return DecodePictureFile(ReadPictureFile(path), path);
+    return DecodePictureFile(PictureFile(path));
 }
 
 } // namespace varnhold

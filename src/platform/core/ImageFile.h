@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/core/Image.h"
+#include "platform/core/PictureBytes.h"
 
 #include <QByteArray>
 #include <QString>
@@ -12,7 +13,8 @@ namespace varnhold {
 inline const QString PictureFilePatterns = QStringLiteral("*.bmp *.png");
 
 bool IsPngName(const QString& name);
-// Decodes a bitmap or a PNG image by the extension of path.
+// Decodes a bitmap or a PNG image by the extension of its path.
+Image DecodePictureFile(const PictureFile& file);
 Image DecodePictureFile(const QByteArray& bytes, const QString& path);
 Image LoadPictureFile(const QString& path);
 

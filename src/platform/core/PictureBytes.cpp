@@ -2,10 +2,10 @@
 
 #include "platform/core/Error.h"
 #include "platform/core/FileMessages.h"
-#include "platform/core/Image.h"
 
 #include <QFile>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstring>
 #include <fcntl.h>
@@ -13,49 +13,106 @@
 #include <unistd.h>
 
 namespace varnhold {
+namespace {
 
-QByteArray ReadPictureFile(const QString& path)
+// Read on opening: the whole of nearly every variant, the headers of every other file.
+constexpr qint64 HeadLength = 64 * 1024;
+
+} // namespace
+
+PictureFile::PictureFile(const QString& path) : path_(path)
 {
-    return ReadPictureFileIn(AT_FDCWD, path, path);
+    open(AT_FDCWD, path);
 }
 
-QByteArray ReadPictureFileIn(int folderHandle, const QString& name, const QString& path)
+PictureFile::PictureFile(int folderHandle, const QString& name, const QString& path) : path_(path)
 {
-    if (folderHandle < 0 && folderHandle != AT_FDCWD)
-        return ReadPictureFile(path);
+    if (folderHandle < 0)
+        open(AT_FDCWD, path);
+    else
+        open(folderHandle, name);
+}
+
+PictureFile::PictureFile(const QByteArray& bytes, const QString& path)
+    : path_(path), size_(bytes.size()), head_(bytes)
+{
+}
+
+PictureFile::~PictureFile()
+{
+    if (handle_ >= 0)
+        ::close(handle_);
+}
+
+void PictureFile::open(int folderHandle, const QString& name)
+{
     // Non-blocking, so that a FIFO named like a bitmap cannot hold start-up waiting for a writer;
     // whatever is opened must be a regular file, so that a link to a device is never read.
     const QByteArray nativeName = QFile::encodeName(name);
-    const int fd = ::openat(folderHandle, nativeName.constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY);
-    if (fd < 0)
-        throw Error(QStringLiteral("Cannot open file %1. %2").arg(path, QString::fromLocal8Bit(std::strerror(errno))),
-                    path);
-    struct Closer {
-        int Fd;
-        ~Closer() { ::close(Fd); }
-    } closer{fd};
+    handle_ = ::openat(folderHandle, nativeName.constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY);
+    if (handle_ < 0)
+        throw Error(QStringLiteral("Cannot open file %1. %2").arg(path_, QString::fromLocal8Bit(std::strerror(errno))),
+                    path_);
     struct stat status {};
-    if (::fstat(fd, &status) != 0 || !S_ISREG(status.st_mode))
-        throw Error(QStringLiteral("Not a file that can be read"), path);
-    // The largest picture we accept at 32 bits a pixel, plus headers and a palette.
-    const qint64 limit = MaxImagePixels * 4 + 64 * 1024;
-    if (status.st_size > limit)
-        throw Error(QStringLiteral("Bitmap image is too large (%1 bytes)").arg(status.st_size), path);
-
-    QByteArray bytes(qsizetype(status.st_size), Qt::Uninitialized);
+    if (::fstat(handle_, &status) != 0 || !S_ISREG(status.st_mode)) {
+        ::close(handle_);
+        handle_ = -1;
+        throw Error(QStringLiteral("Not a file that can be read"), path_);
+    }
+    size_ = status.st_size;
+    const qint64 wanted = std::min(size_, HeadLength);
+    head_.resize(qsizetype(wanted));
     qint64 got = 0;
-    while (got < bytes.size()) {
-        const ssize_t n = ::read(fd, bytes.data() + got, size_t(bytes.size() - got));
+    try {
+        readFrom(0, head_.data(), wanted, got);
+    } catch (const Error&) {
+        ::close(handle_);
+        handle_ = -1;
+        throw;
+    }
+    head_.truncate(qsizetype(got));
+    if (got < wanted)
+        size_ = got; // the file shrank while we opened it: what is there is all there is
+}
+
+void PictureFile::readFrom(qint64 offset, char* to, qint64 length, qint64& got) const
+{
+    got = 0;
+    while (got < length) {
+        const ssize_t n = ::pread(handle_, to + got, std::size_t(length - got), off_t(offset + got));
         if (n < 0 && errno == EINTR)
             continue;
         if (n < 0)
-            throw Error(FileMessages::StreamRead, path);
+            throw Error(FileMessages::StreamRead, path_);
         if (n == 0)
-            break; // the file shrank while we read it: decode what is there
+            break; // the file ends sooner than it did
         got += n;
     }
+}
+
+QByteArray PictureFile::Read(qint64 offset, qint64 length) const
+{
+    if (offset < 0 || length <= 0)
+        return {};
+    if (handle_ < 0 || offset + length <= head_.size())
+        return head_.mid(qsizetype(offset), qsizetype(length));
+    QByteArray bytes(qsizetype(length), Qt::Uninitialized);
+    qint64 got = 0;
+    readFrom(offset, bytes.data(), length, got);
     bytes.truncate(qsizetype(got));
     return bytes;
+}
+
+QByteArrayView PictureFile::Peek(qint64 offset, qint64 length, QByteArray& scratch) const
+{
+    if (offset < 0 || length <= 0)
+        return {};
+    if (handle_ < 0 || offset + length <= head_.size()) {
+        const qint64 from = std::min<qint64>(offset, head_.size());
+        return QByteArrayView(head_).sliced(qsizetype(from), qsizetype(std::min(length, head_.size() - from)));
+    }
+    scratch = Read(offset, length);
+    return QByteArrayView(scratch);
 }
 
 } // namespace varnhold

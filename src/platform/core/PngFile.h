@@ -1,25 +1,36 @@
 #pragma once
 
 #include "platform/core/Image.h"
+#include "platform/core/PictureBytes.h"
 
 #include <QByteArray>
 #include <QString>
 
 namespace varnhold {
 
-// The size a PNG file declares, once its signature, its chunks up to the end and that size are
-// found sound; 0 × 0 for a 0-byte file. Costs no decoding: what DecodePng checks first.
+// The size a PNG file declares, once its signature, its chunks up to the end, that size and the
+// amount of image data behind it are found sound; 0 × 0 for an empty file. Reads the chunks'
+// headers alone, decoding nothing: what DecodePng checks first.
 struct PngShape {
     int Width = 0;
     int Height = 0;
 };
-PngShape ReadPngShape(const QByteArray& bytes, const QString& path);
+PngShape ReadPngShape(const PictureFile& file);
 
-// Decodes a PNG file's bytes; path only names the file in an error. Transparency is the alpha
-// channel: a pixel with alpha 0 is transparent, any other is drawn in its colour, white
-// included. A 0-byte file is an empty image, as a 0-byte bitmap is. The declared size is checked
-// before anything is allocated; anything unreadable throws Error saying what is wrong.
+// Decodes a PNG file, reading only the chunks its picture needs: its header, palette,
+// transparency and image data, never the text, profiles or other data an editor may add.
+// Transparency is the alpha channel: a pixel with alpha 0 is transparent, any other is drawn in
+// its colour, white included. An empty file is an empty image, as an empty bitmap is. The declared
+// size is checked before anything is allocated: more than any picture may hold, or more than the
+// file's image data could fill even at deflate's greatest compression, is refused. The picture
+// is allocated as its rows come, so a file whose data ends early costs no more than the rows it
+// held. Anything unreadable throws Error saying what is wrong.
+Image DecodePng(const PictureFile& file);
+// The same for a file's bytes in memory; path only names the file in an error.
 Image DecodePng(const QByteArray& bytes, const QString& path);
+// Decodes the file as DecodePng does, a row at a time, keeping none: whether its picture can be
+// had, at the cost of one row. Throws what DecodePng would.
+void CheckPngDecodes(const PictureFile& file);
 // The image as a PNG with an alpha channel: its transparent pixels stay transparent.
 QByteArray EncodePng(const Image& image);
 

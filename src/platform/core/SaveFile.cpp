@@ -6,6 +6,7 @@
 
 #include <QFile>
 #include <QFileInfo>
+#include <QRandomGenerator>
 #include <QSaveFile>
 
 #include <cerrno>
@@ -101,8 +102,47 @@ void ReplacingFile::Commit()
         FailWriting();
 }
 
-void WriteFileReplacing(const QString& path, const QByteArray& bytes)
+namespace {
+
+// A name in path's folder that nothing has yet.
+QString UnusedNameBeside(const QString& path)
 {
+    const QFileInfo info(path);
+    while (true) {
+        const QString candidate = QStringLiteral("%1/.%2.%3")
+                                      .arg(info.absolutePath(), info.fileName())
+                                      .arg(QRandomGenerator::global()->generate(), 8, 16, QLatin1Char('0'));
+        struct stat status {};
+        if (::lstat(QFile::encodeName(candidate).constData(), &status) != 0 && errno == ENOENT)
+            return candidate;
+    }
+}
+
+} // namespace
+
+void WriteFileReplacing(const QString& path, const QByteArray& bytes, LinkAtPath linkAtPath)
+{
+    const QByteArray nativePath = QFile::encodeName(path);
+    struct stat status {};
+    if (linkAtPath == LinkAtPath::Replaced && ::lstat(nativePath.constData(), &status) == 0 && S_ISLNK(status.st_mode)) {
+        // Renaming the finished file over the link replaces the link alone, at once; whatever it
+        // leads to is never opened.
+        const QString finished = UnusedNameBeside(path);
+        try {
+            ReplacingFile file(finished);
+            file.Write(bytes);
+            file.Commit();
+        } catch (const Error& error) {
+            QFile::remove(finished);
+            throw Error(QString(error.Message()).replace(finished, path), path);
+        }
+        if (::rename(QFile::encodeName(finished).constData(), nativePath.constData()) != 0) {
+            const QString reason = SystemReason(errno);
+            QFile::remove(finished);
+            throw Error(FileMessages::StreamWriteIn(path, reason), path);
+        }
+        return;
+    }
     ReplacingFile file(path);
     file.Write(bytes);
     file.Commit();

@@ -1,5 +1,6 @@
 #include "platform/widgets/MessageBoxes.h"
 
+#include "platform/core/ShownText.h"
 #include "platform/widgets/Application.h"
 
 #include <QMessageBox>
@@ -9,9 +10,12 @@ namespace {
 
 void Show(QMessageBox::Icon icon, QWidget* owner, const QString& message, const QString& details = {})
 {
-    QMessageBox box(icon, ApplicationTitle, message, QMessageBox::Ok, owner);
+    // Messages carry names from files and folders: never read as markup, never a control
+    // character that could break a line or hide the rest.
+    QMessageBox box(icon, ApplicationTitle, EscapeControls(message, LineBreaks::Kept), QMessageBox::Ok, owner);
+    box.setTextFormat(Qt::PlainText);
     if (details != message)
-        box.setDetailedText(details);
+        box.setDetailedText(EscapeControls(details, LineBreaks::Kept));
     box.exec();
 }
 

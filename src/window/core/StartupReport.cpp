@@ -1,5 +1,7 @@
 #include "window/core/StartupReport.h"
 
+#include "platform/core/ShownText.h"
+
 #include <algorithm>
 
 namespace varnhold {
@@ -8,14 +10,16 @@ namespace {
 const QString Heading = QStringLiteral("Varnhold started, but some files could not be read:");
 const QString Indent = QStringLiteral("    ");
 
-// Keeps both ends of a long line: the start of a path says which part folder, its end which file.
-QString Elided(const QString& line)
+// A line of the box: both ends of a long path or message kept, every control shown escaped.
+QString SummaryLine(const QString& line)
 {
-    if (line.size() <= StartupReportLineLength)
-        return line;
-    const qsizetype head = StartupReportLineLength / 3;
-    const qsizetype tail = StartupReportLineLength - head - 1;
-    return line.left(head) + QChar(0x2026) + line.right(tail);
+    return ShownName(line, StartupReportLineLength);
+}
+
+// A line of the details: whole unless it is longer than any path.
+QString DetailedLine(const QString& line)
+{
+    return ShownName(line, DetailedNameLength);
 }
 
 // Appends rather than formats: a library with a broken folder of fifty thousand files makes a
@@ -24,9 +28,10 @@ template <typename Line>
 QString Report(const std::vector<StartupProblem>& problems, std::size_t count, Line line)
 {
     QString text;
+    // Room for the lines as they stand; a line shown cut takes less, one with escapes a little more.
     qsizetype length = Heading.size() + 1;
     for (std::size_t i = 0; i < count; ++i)
-        length += line(problems[i].Path).size() + line(problems[i].Message).size() + Indent.size() + 2;
+        length += problems[i].Path.size() + problems[i].Message.size() + Indent.size() + 2;
     text.reserve(length + 64);
     text += Heading;
     text += QLatin1Char('\n');
@@ -47,7 +52,7 @@ QString StartupReportSummary(const std::vector<StartupProblem>& problems, int li
     if (problems.empty())
         return {};
     const std::size_t shown = std::min(problems.size(), static_cast<std::size_t>(std::max(listed, 0)));
-    QString summary = Report(problems, shown, Elided);
+    QString summary = Report(problems, shown, SummaryLine);
     if (shown < problems.size())
         summary += QStringLiteral("\nand %1 more").arg(problems.size() - shown);
     return summary;
@@ -57,7 +62,7 @@ QString StartupReportText(const std::vector<StartupProblem>& problems)
 {
     if (problems.empty())
         return {};
-    return Report(problems, problems.size(), [](const QString& line) -> const QString& { return line; });
+    return Report(problems, problems.size(), DetailedLine);
 }
 
 } // namespace varnhold

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/core/ShownText.h"
 #include "strips/StartupProblem.h"
 
 #include <QString>
@@ -12,7 +13,7 @@ namespace varnhold {
 // well inside the smallest screen Varnhold runs on, however many files could not be read.
 constexpr int StartupProblemsListed = 10;
 // The longest line the box shows; longer paths and messages lose their middle to "…".
-constexpr int StartupReportLineLength = 100;
+constexpr int StartupReportLineLength = ShownNameLength;
 
 // The start-up box's text: what start-up could not read, the first `listed` problems each with
 // its path, then "and N more" when there were more; empty when there was none.
