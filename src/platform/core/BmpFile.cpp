@@ -227,7 +227,8 @@ public:
     const uchar* At(qint64 offset, qint64 count)
     {
         if (offset < start_ || offset + count > start_ + view_.size()) {
-            view_ = file_.Peek(offset, std::max(count, WindowLength), scratch_);
+            // Never past the file's end: a stream inside the bytes read on opening is not read again.
+            view_ = file_.Peek(offset, std::max(count, std::min(WindowLength, file_.Size() - offset)), scratch_);
             start_ = offset;
             if (view_.size() < count)
                 return nullptr;
@@ -414,7 +415,7 @@ constexpr qint64 GapKept = 1024;
 // What of the file an uncompressed picture needs, laid out as a bitmap file: the headers, masks
 // and palette, then the rows, without whatever the file holds between or after them. header is
 // made to say where the rows now begin.
-QByteArray PictureBytes(const PictureFile& file, QByteArrayView head, BmpHeader& header)
+QByteArray NeededBytes(const PictureFile& file, QByteArrayView head, BmpHeader& header)
 {
     const qint64 rowsLength = (header.Width * header.BitCount + 31) / 32 * 4 * header.Height;
     QByteArray bytes;
@@ -489,7 +490,7 @@ Image DecodeBmp(const PictureFile& file)
     BmpHeader& header = *checked;
     if (header.Packing == Compression::Rle8 || header.Packing == Compression::Rle4)
         return DecodeRunLength(file, head, header);
-    const QByteArray bytes = PictureBytes(file, head, header);
+    const QByteArray bytes = NeededBytes(file, head, header);
     if (IsDirectColour(header))
         return DecodeDirectColour(bytes, header);
     return DecodeWithQt(bytes, header, file.Path());
@@ -516,7 +517,7 @@ QByteArray ReadDirectBmp(const PictureFile& file)
     std::optional<BmpHeader> header = CheckedHeader(file, head);
     if (!header || !IsDirectColour(*header))
         NotValid(file.Path());
-    return PictureBytes(file, head, *header);
+    return NeededBytes(file, head, *header);
 }
 
 void CopyBmpPixels(const QByteArray& bytes, Image& target, int left, int top)

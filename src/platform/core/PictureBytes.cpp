@@ -96,10 +96,15 @@ QByteArray PictureFile::Read(qint64 offset, qint64 length) const
         return {};
     if (handle_ < 0 || offset + length <= head_.size())
         return head_.mid(qsizetype(offset), qsizetype(length));
+    // What was read on opening is taken from there, never read again: a decoder that read a
+    // header there finds the same header here, even when the file is being saved over.
     QByteArray bytes(qsizetype(length), Qt::Uninitialized);
+    const qint64 fromHead = std::clamp<qint64>(head_.size() - offset, 0, length);
+    if (fromHead > 0)
+        std::memcpy(bytes.data(), head_.constData() + offset, std::size_t(fromHead));
     qint64 got = 0;
-    readFrom(offset, bytes.data(), length, got);
-    bytes.truncate(qsizetype(got));
+    readFrom(offset + fromHead, bytes.data() + fromHead, length - fromHead, got);
+    bytes.truncate(qsizetype(fromHead + got));
     return bytes;
 }
 

@@ -32,8 +32,9 @@ public:
     qint64 Size() const { return size_; }
 
     // Up to length bytes from offset; fewer where the file ends, which is sooner than Size()
-    // says when it was cut short since (an editor saving over it). Throws Error when the system
-    // fails the read.
+    // says when it was cut short since (an editor saving over it). Bytes among those read on
+    // opening are always those, so that what a header said stays what it says. Throws Error when
+    // the system fails the read.
     QByteArray Read(qint64 offset, qint64 length) const;
     // The same, as a view that lasts until scratch changes or this file goes: into the bytes read
     // on opening where it lies within them, else into scratch, which is read into.
