@@ -67,7 +67,7 @@ std::vector<Part> PickersInView(const MainWindow& window)
 {
     std::vector<Part> parts;
     for (Part part : AllParts)
-        if (window.strips()[part].CellWidth > 0 && window.pickerPanel(part)->geometry().bottom() < window.height())
+        if (window.document().strips()[part].CellWidth > 0 && window.pickerPanel(part)->geometry().bottom() < window.height())
             parts.push_back(part);
     return parts;
 }
@@ -102,9 +102,9 @@ struct WatchedWindow {
 // Whole cells in view that hold a variant: a click past the strip's last cell picks nothing.
 int CellsInView(const MainWindow& window, Part part)
 {
-    const int cellWidth = window.strips()[part].CellWidth;
+    const int cellWidth = window.document().strips()[part].CellWidth;
     return std::clamp(VisiblePart(window, part).width() / (2 * cellWidth) - 1, 1,
-                      std::max(1, window.strips()[part].CellCount() - 1));
+                      std::max(1, window.document().strips()[part].CellCount() - 1));
 }
 
 // Clicks the pickers that lie within the window in turn, each time on another cell in view.
@@ -124,7 +124,7 @@ void Pick(benchmark::State& state, const QString& libraryFolder)
     int click = 0;
     for (auto _ : state) {
         const Part part = parts[click % parts.size()];
-        const int cellWidth = window->strips()[part].CellWidth;
+        const int cellWidth = window->document().strips()[part].CellWidth;
         const int cellsInView = CellsInView(*window, part);
         const int cell = 1 + (click / int(parts.size())) % cellsInView;
         const QPoint at(2 * cell * cellWidth + cellWidth, 4);

@@ -192,4 +192,29 @@ int DrawOrderRow(const DrawOrder& order, Part part)
     return found == order.end() ? -1 : int(found - order.begin());
 }
 
+Composition ApplyPartCommand(Composition composition, Part part, PartCommand command, const Strip& strip)
+{
+    switch (command) {
+    case PartCommand::NudgeUp:
+        return NudgePart(std::move(composition), part, Nudge::Up);
+    case PartCommand::NudgeRight:
+        return NudgePart(std::move(composition), part, Nudge::Right);
+    case PartCommand::NudgeDown:
+        return NudgePart(std::move(composition), part, Nudge::Down);
+    case PartCommand::NudgeLeft:
+        return NudgePart(std::move(composition), part, Nudge::Left);
+    case PartCommand::PutBack:
+        return PutBack(std::move(composition), part);
+    case PartCommand::MoveBack:
+        return MovePart(std::move(composition), part, Step::Back);
+    case PartCommand::MoveForward:
+        return MovePart(std::move(composition), part, Step::Forward);
+    case PartCommand::PreviousVariant:
+        return StepPick(std::move(composition), part, -1, strip);
+    case PartCommand::NextVariant:
+        return StepPick(std::move(composition), part, +1, strip);
+    }
+    return composition;
+}
+
 } // namespace varnhold

@@ -62,4 +62,19 @@ Composition ChooseRampPalette(Composition composition, const QString& ramp, cons
 // Where part stands in the drawing order, first drawn 0.
 int DrawOrderRow(const DrawOrder& order, Part part);
 
+// The commands that act on one part, as the menus and buttons name them.
+enum class PartCommand {
+    NudgeUp,
+    NudgeRight,
+    NudgeDown,
+    NudgeLeft,
+    PutBack,
+    MoveBack,
+    MoveForward,
+    PreviousVariant,
+    NextVariant,
+};
+// What the command makes of the composition for part, whose strip is given for the variant steps.
+Composition ApplyPartCommand(Composition composition, Part part, PartCommand command, const Strip& strip);
+
 } // namespace varnhold

@@ -17,7 +17,10 @@ LibraryReloader::LibraryReloader(const QString& libraryFolder, QObject* parent, 
     connect(watcher_, &LibraryWatcher::rampsChanged, this, &LibraryReloader::ReloadRamps);
 }
 
-LibraryReloader::~LibraryReloader() = default;
+LibraryReloader::~LibraryReloader()
+{
+    stop_.request_stop();
+}
 
 void LibraryReloader::Reload(const QList<Part>& parts)
 {
@@ -32,7 +35,7 @@ void LibraryReloader::Reload(const QList<Part>& parts)
         if (!read.Parts.empty())
             emit partsRead(read);
     });
-    reading->setFuture(ReadPartsAsync(libraryFolder_, parts, generation));
+    reading->setFuture(ReadPartsAsync(libraryFolder_, parts, generation, stop_.get_token()));
 }
 
 template <typename Read>

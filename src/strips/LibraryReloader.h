@@ -8,6 +8,7 @@
 #include <QString>
 
 #include <chrono>
+#include <stop_token>
 
 namespace varnhold {
 
@@ -22,6 +23,8 @@ class LibraryReloader : public QObject {
 public:
     explicit LibraryReloader(const QString& libraryFolder, QObject* parent = nullptr,
                              std::chrono::milliseconds quietPeriod = std::chrono::milliseconds(250));
+    // Reads still running are told to stop, so that nothing waits for them: what they would
+    // bring is dropped anyway.
     ~LibraryReloader() override;
 
     // Reads the parts again now, watched or not: for folders no watch can see (a network share,
@@ -51,6 +54,7 @@ private:
     QString libraryFolder_;
     LibraryWatcher* watcher_;
     ReloadGenerations generations_;
+    std::stop_source stop_;
 };
 
 } // namespace varnhold

@@ -104,7 +104,7 @@ QThreadPool& PngDecoders()
 // waits until every other is done; if it still does not fit, the folder is too large, but only
 // if the picture can be had at all, which is checked a row at a time. True when too large.
 bool DecodePngs(std::vector<Variant>& variants, const OpenFolder& open, const QString& folder,
-                const std::vector<ListedEntry>& entries, long long budget)
+                const std::vector<ListedEntry>& entries, long long budget, const std::stop_token& stop)
 {
     std::vector<std::size_t> pngs;
     for (std::size_t i = 0; i < variants.size(); ++i)
@@ -124,6 +124,11 @@ bool DecodePngs(std::vector<Variant>& variants, const OpenFolder& open, const QS
     bool tooLarge = false;
     const auto decode = [&](std::size_t i, bool mayWait) {
         Variant& variant = variants[i];
+        // Left undecoded, it would take a cell it cannot fill: it is no variant at all.
+        if (stop.stop_requested()) {
+            variant = Variant();
+            return;
+        }
         try {
             const PictureFile file(open.Handle(), entries[i].Name, folder + entries[i].Name);
             const PngShape shape = ReadPngShape(file);
@@ -161,7 +166,7 @@ bool DecodePngs(std::vector<Variant>& variants, const OpenFolder& open, const QS
 }
 
 // Reads each listed file once, in listing order.
-PartFiles ReadPartFiles(const QString& folder, long long maxPixels)
+PartFiles ReadPartFiles(const QString& folder, long long maxPixels, const std::stop_token& stop)
 {
     PartFiles files;
     files.Entries = ListEntries(folder + PictureFilePatterns);
@@ -169,6 +174,8 @@ PartFiles ReadPartFiles(const QString& folder, long long maxPixels)
     const OpenFolder open(folder);
     long long pixelsHeld = 0;
     for (const ListedEntry& entry : files.Entries) {
+        if (stop.stop_requested())
+            break;
         files.Variants.push_back(ReadVariant(open, entry.Name, folder + entry.Name, entry.IsFile));
         // Every variant ends up in its own cell of the strip, so the strip has at least as many
         // pixels as all its variants together: past the bound the strip cannot be built anyway.
@@ -180,10 +187,13 @@ PartFiles ReadPartFiles(const QString& folder, long long maxPixels)
             return files;
         }
     }
-    if (DecodePngs(files.Variants, open, folder, files.Entries, maxPixels - pixelsHeld)) {
+    if (DecodePngs(files.Variants, open, folder, files.Entries, maxPixels - pixelsHeld, stop)) {
         files.TooLarge = true;
         files.Variants.clear();
     }
+    // A read told to stop may have left files unread or undecoded: nothing of it is kept.
+    if (stop.stop_requested())
+        return {};
     return files;
 }
 
@@ -258,9 +268,9 @@ QString ExistingPartFolder(const QString& libraryFolder, Part part, std::vector<
 }
 
 Strip BuildStripWith(const QString& folder, Part part, std::vector<StartupProblem>& problems, long long maxPixels,
-                     LargeImageArena& memory)
+                     LargeImageArena& memory, const std::stop_token& stop = {})
 {
-    return AssembleStrip(folder, part, ReadPartFiles(folder, maxPixels), maxPixels, memory, problems);
+    return AssembleStrip(folder, part, ReadPartFiles(folder, maxPixels, stop), maxPixels, memory, problems);
 }
 
 } // namespace
@@ -271,10 +281,14 @@ Strip BuildStrip(const QString& folder, Part part, std::vector<StartupProblem>& 
     return BuildStripWith(folder, part, problems, maxPixels, memory);
 }
 
-Strip LoadPartStrip(const QString& libraryFolder, Part part, std::vector<StartupProblem>& problems)
+Strip LoadPartStrip(const QString& libraryFolder, Part part, std::vector<StartupProblem>& problems,
+                    const std::stop_token& stop)
 {
     const QString folder = ExistingPartFolder(libraryFolder, part, problems);
-    return folder.isEmpty() ? Strip() : BuildStrip(folder, part, problems);
+    if (folder.isEmpty())
+        return {};
+    LargeImageArena memory;
+    return BuildStripWith(folder, part, problems, MaxImagePixels, memory, stop);
 }
 
 std::vector<StartupProblem> LoadPartStrips(PartStrips& strips, const QString& libraryFolder,

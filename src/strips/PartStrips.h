@@ -10,6 +10,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <stop_token>
 #include <vector>
 
 namespace varnhold {
@@ -20,8 +21,11 @@ Strip BuildStrip(const QString& folder, Part part, std::vector<StartupProblem>& 
                  long long maxPixels = MaxImagePixels);
 
 // Reads the part's folder under libraryFolder (which ends in a separator) into its strip, as
-// LoadPartStrips does for each part: a missing folder is a problem and an empty strip.
-Strip LoadPartStrip(const QString& libraryFolder, Part part, std::vector<StartupProblem>& problems);
+// LoadPartStrips does for each part: a missing folder is a problem and an empty strip. Once stop
+// is requested the reading ends at the next file and what it returns is incomplete, only to be
+// thrown away.
+Strip LoadPartStrip(const QString& libraryFolder, Part part, std::vector<StartupProblem>& problems,
+                    const std::stop_token& stop = {});
 
 // Called after each part's strip is in place, before the next part is read.
 using PartLoaded = std::function<void(Part part)>;

@@ -10,15 +10,18 @@
 
 namespace varnhold {
 
-PartsRead ReadParts(const QString& libraryFolder, const QList<Part>& parts, std::uint64_t generation)
+PartsRead ReadParts(const QString& libraryFolder, const QList<Part>& parts, std::uint64_t generation,
+                    const std::stop_token& stop)
 {
     PartsRead read;
     read.Generation = generation;
     read.Parts.reserve(std::size_t(parts.size()));
     for (Part part : parts) {
+        if (stop.stop_requested())
+            break;
         PartRead& one = read.Parts.emplace_back();
         one.Of = part;
-        one.NewStrip = LoadPartStrip(libraryFolder, part, one.Problems);
+        one.NewStrip = LoadPartStrip(libraryFolder, part, one.Problems, stop);
         one.NewPalettes = ReadPartPalettes(libraryFolder, part, one.Problems);
     }
     return read;
@@ -56,9 +59,11 @@ RampsRead ReadRampsAgain(const QString& libraryFolder, std::uint64_t generation)
     return read;
 }
 
-QFuture<PartsRead> ReadPartsAsync(const QString& libraryFolder, const QList<Part>& parts, std::uint64_t generation)
+QFuture<PartsRead> ReadPartsAsync(const QString& libraryFolder, const QList<Part>& parts, std::uint64_t generation,
+                                  std::stop_token stop)
 {
-    return QtConcurrent::run(ReadParts, libraryFolder, parts, generation);
+    return QtConcurrent::run(
+        [libraryFolder, parts, generation, stop] { return ReadParts(libraryFolder, parts, generation, stop); });
 }
 
 QFuture<BackgroundRead> ReadBackgroundAsync(const QString& libraryFolder, std::uint64_t generation)

@@ -11,6 +11,7 @@
 #include <QString>
 
 #include <cstdint>
+#include <stop_token>
 #include <vector>
 
 namespace varnhold {
@@ -54,8 +55,10 @@ inline const QString BackgroundPngFileName = QStringLiteral("Background.png");
 QString FindBackground(const QString& libraryFolder);
 
 // Reads the parts' folders under libraryFolder (which ends in a separator) exactly as
-// LoadPartStrips does at start-up: the same strips, the same problems.
-PartsRead ReadParts(const QString& libraryFolder, const QList<Part>& parts, std::uint64_t generation = 0);
+// LoadPartStrips does at start-up: the same strips, the same problems. Once stop is requested the
+// reading ends at the next file, and what it returns is incomplete, only to be thrown away.
+PartsRead ReadParts(const QString& libraryFolder, const QList<Part>& parts, std::uint64_t generation = 0,
+                    const std::stop_token& stop = {});
 BackgroundRead ReadBackground(const QString& libraryFolder, std::uint64_t generation = 0);
 RampsRead ReadRampsAgain(const QString& libraryFolder, std::uint64_t generation = 0);
 
@@ -63,7 +66,8 @@ RampsRead ReadRampsAgain(const QString& libraryFolder, std::uint64_t generation 
 // the list are copied, and the value comes back whole through the future. Files may change while
 // they are read; whatever was read is still a consistent strip, and the change is told again by
 // the watcher, so a newer reload follows and the caller drops this one's stale parts.
-QFuture<PartsRead> ReadPartsAsync(const QString& libraryFolder, const QList<Part>& parts, std::uint64_t generation);
+QFuture<PartsRead> ReadPartsAsync(const QString& libraryFolder, const QList<Part>& parts, std::uint64_t generation,
+                                  std::stop_token stop = {});
 QFuture<BackgroundRead> ReadBackgroundAsync(const QString& libraryFolder, std::uint64_t generation);
 QFuture<RampsRead> ReadRampsAsync(const QString& libraryFolder, std::uint64_t generation);
 

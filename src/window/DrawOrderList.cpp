@@ -5,7 +5,7 @@
 
 namespace varnhold {
 
-DrawOrderList::DrawOrderList(QWidget* parent) : QListWidget(parent)
+DrawOrderList::DrawOrderList(QWidget* parent) : QListView(parent)
 {
     setDragDropMode(QAbstractItemView::InternalMove);
     setDefaultDropAction(Qt::MoveAction);
@@ -14,23 +14,38 @@ DrawOrderList::DrawOrderList(QWidget* parent) : QListWidget(parent)
     setDropIndicatorShown(true);
 }
 
+int DrawOrderList::selectedRow() const
+{
+    const QModelIndexList selected = selectionModel() ? selectionModel()->selectedIndexes() : QModelIndexList();
+    return selected.isEmpty() ? -1 : selected.constFirst().row();
+}
+
+void DrawOrderList::selectRow(int row)
+{
+    if (row < 0) {
+        clearSelection();
+        return;
+    }
+    setCurrentIndex(model()->index(row, 0));
+}
+
 void DrawOrderList::keyPressEvent(QKeyEvent* event)
 {
     const bool arrow = event->key() == Qt::Key_Down || event->key() == Qt::Key_Up;
-    if (arrow && event->modifiers() == Qt::NoModifier && count() > 0 && selectedItems().isEmpty()) {
+    if (arrow && event->modifiers() == Qt::NoModifier && model() && model()->rowCount() > 0 && selectedRow() < 0) {
         // Qt makes the first row current, unselected, when the list takes the focus.
-        setCurrentRow(currentRow() < 0 ? 0 : currentRow());
+        selectRow(currentIndex().isValid() ? currentIndex().row() : 0);
         event->accept();
         return;
     }
-    QListWidget::keyPressEvent(event);
+    QListView::keyPressEvent(event);
 }
 
 void DrawOrderList::dropEvent(QDropEvent* event)
 {
-    const int from = currentRow();
+    const int from = currentIndex().row();
     const QModelIndex target = indexAt(event->position().toPoint());
-    int to = target.isValid() ? target.row() : count() - 1;
+    int to = target.isValid() ? target.row() : model()->rowCount() - 1;
     // Dropped on the lower half of a row: after it.
     if (target.isValid() && dropIndicatorPosition() == QAbstractItemView::BelowItem && to < from)
         ++to;

@@ -1,18 +1,32 @@
 #include "window/MainWindow.h"
 
+#include "catalogue/Catalogue.h"
 #include "compose/CompositionFile.h"
 #include "compose/TileFile.h"
+#include "document/Document.h"
+#include "platform/widgets/Application.h"
 #include "platform/widgets/MessageBoxes.h"
 #include "strips/ExportGuard.h"
 #include "window/core/MissingVariantsReport.h"
 
+#include <QAction>
+#include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>
+#include <QMenu>
+#include <QSettings>
 
 namespace varnhold {
 namespace {
 
-const QString CompositionFilter = QStringLiteral("Varnhold compositions (*.varnhold)");
+QString CompositionFilter()
+{
+    return MainWindow::tr("Varnhold compositions (*.varnhold)");
+}
+
+// Where the recent compositions are kept, and how many.
+const QString RecentKey = QStringLiteral("recentCompositions");
+constexpr qsizetype RecentLimit = 8;
 
 // Qt's own dialog, the same on every desktop. The artist exports the same tile again and again,
 // so there is no question before overwriting: the caller replaces the file.
@@ -52,8 +66,8 @@ QString MainWindow::askForFile(bool saving, const SaveFileRequest& request)
 
 void MainWindow::exportTile()
 {
-    const QString path = askForFile(true, {QStringLiteral("Save tile as bitmap"),
-                                           {QStringLiteral("Bitmap files (*.bmp)"), QStringLiteral("PNG images (*.png)")},
+    const QString path = askForFile(true, {tr("Save tile as bitmap"),
+                                           {tr("Bitmap files (*.bmp)"), tr("PNG images (*.png)")},
                                            QStringLiteral("bmp"), exportPath_});
     if (path.isEmpty())
         return;
@@ -61,37 +75,59 @@ void MainWindow::exportTile()
     // where the dialog was left.
     exportPath_ = path;
     QStringList compositions;
-    for (const QString& composition : {compositionPath_, openedCompositionPath_})
+    for (const QString& composition : {compositionPath_, openedCompositionPath_, document_->filePath()})
         if (!composition.isEmpty())
             compositions << composition;
-    RefuseWritingOverWhatIsRead({path}, compositions, libraryFolder_);
+    RefuseWritingOverWhatIsRead({path}, compositions, document_->libraryFolder());
     // A PNG by its name, whether typed or added for the PNG file type; a bitmap otherwise.
-    const int nearWhitePixels = WriteTile(tile_, path, FormatOfPath(path).value_or(TileFormat::Bmp));
+    const int nearWhitePixels = WriteTile(document_->tile(), path, FormatOfPath(path).value_or(TileFormat::Bmp));
+    document_->markExported();
+    showStatus(tr("Exported %1").arg(QFileInfo(path).fileName()));
     if (nearWhitePixels > 0)
         showNotice(NearWhiteNotice(QFileInfo(path).fileName(), nearWhitePixels));
 }
 
-void MainWindow::saveComposition()
+bool MainWindow::saveComposition()
 {
-    const QString path = askForFile(true, {QStringLiteral("Save composition"), {CompositionFilter}, CompositionSuffix,
+    if (document_->filePath().isEmpty())
+        return saveCompositionAs();
+    document_->save(document_->filePath());
+    rememberRecent(document_->filePath());
+    showStatus(tr("Saved %1").arg(QFileInfo(document_->filePath()).fileName()));
+    return true;
+}
+
+bool MainWindow::saveCompositionAs()
+{
+    const QString path = askForFile(true, {tr("Save composition"), {CompositionFilter()}, CompositionSuffix,
                                            compositionPath_});
     if (path.isEmpty())
-        return;
+        return false;
     compositionPath_ = path;
-    SaveCompositionFile(composition(), path);
+    document_->save(path);
+    rememberRecent(path);
+    showStatus(tr("Saved %1").arg(QFileInfo(path).fileName()));
+    return true;
 }
 
 void MainWindow::openComposition()
 {
-    const QString path = askForFile(false, {QStringLiteral("Open composition"), {CompositionFilter}, CompositionSuffix,
+    if (!mayReplaceComposition())
+        return;
+    const QString path = askForFile(false, {tr("Open composition"), {CompositionFilter()}, CompositionSuffix,
                                             openedCompositionPath_});
     if (path.isEmpty())
         return;
     openedCompositionPath_ = path;
+    openCompositionFile(path);
+}
+
+void MainWindow::openCompositionFile(const QString& path)
+{
     // A file that is refused changes nothing: the error ends the command here.
-    const Composition opened = ReadCompositionFile(path);
-    const std::vector<MissingVariant> missing = MissingVariants(opened, strips_);
-    commit(MatchPicksToStrips(opened, strips_), std::nullopt);
+    const std::vector<MissingVariant> missing = document_->open(path);
+    rememberRecent(path);
+    showStatus(tr("Opened %1").arg(QFileInfo(path).fileName()));
     if (missing.empty())
         return;
     showNotice(MissingVariantsSummary(path, missing), MissingVariantsText(path, missing));
@@ -104,6 +140,48 @@ void MainWindow::showNotice(const QString& summary, const QString& details)
         options_.ShowNotice(this, summary, whole);
     else
         ShowWarningBox(this, summary, whole);
+}
+
+QStringList MainWindow::recentCompositions() const
+{
+    return settings()->value(RecentKey).toStringList();
+}
+
+void MainWindow::rememberRecent(const QString& path)
+{
+    QStringList recent = recentCompositions();
+    recent.removeAll(path);
+    recent.prepend(path);
+    while (recent.size() > RecentLimit)
+        recent.removeLast();
+    settings()->setValue(RecentKey, recent);
+    updateRecentMenu();
+}
+
+void MainWindow::updateRecentMenu()
+{
+    recentMenu_->clear();
+    const QStringList recent = recentCompositions();
+    for (qsizetype i = 0; i < recent.size(); ++i) {
+        const QString path = recent[i];
+        // Numbered, so that a key opens each from the open menu.
+        QAction* entry = recentMenu_->addAction(tr("&%1 %2").arg(i + 1).arg(QFileInfo(path).fileName()));
+        entry->setToolTip(QDir::toNativeSeparators(path));
+        entry->setStatusTip(QDir::toNativeSeparators(path));
+        connect(entry, &QAction::triggered, this, [this, path] {
+            RunHandler([&] {
+                if (mayReplaceComposition())
+                    openCompositionFile(path);
+            });
+        });
+    }
+    recentMenu_->addSeparator();
+    QAction* clear = recentMenu_->addAction(tr("&Clear the list"));
+    connect(clear, &QAction::triggered, this, [this] {
+        settings()->remove(RecentKey);
+        updateRecentMenu();
+    });
+    recentMenu_->setEnabled(!recent.isEmpty());
 }
 
 } // namespace varnhold

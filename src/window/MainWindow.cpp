@@ -1,26 +1,30 @@
 #include "window/MainWindow.h"
 
-#include "compose/ComposeTile.h"
 #include "compose/CompositionFile.h"
-#include "platform/core/ImageFile.h"
-#include "strips/ReadParts.h"
-#include "platform/core/Error.h"
+#include "document/Document.h"
+#include "document/DrawOrderModel.h"
 #include "platform/core/FileSystem.h"
-#include "strips/LibraryFolder.h"
 #include "platform/widgets/Application.h"
 #include "platform/widgets/MessageBoxes.h"
 #include "platform/widgets/ShellOpen.h"
+#include "strips/LibraryFolder.h"
 #include "views/ImageView.h"
 #include "window/DrawOrderList.h"
+#include "window/PickerColumn.h"
 #include "window/VariantPicker.h"
 #include "window/core/StartupReport.h"
 
 #include <QCloseEvent>
-#include <QFileInfo>
-#include <QStandardPaths>
-#include <QListWidget>
 #include <QCoreApplication>
+#include <QFileInfo>
+#include <QItemSelectionModel>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QSettings>
+#include <QStatusBar>
+#include <QStandardPaths>
 #include <QTimer>
+#include <QUndoStack>
 
 namespace varnhold {
 namespace {
@@ -28,58 +32,100 @@ namespace {
 const QString ReleaseSuffix = QStringLiteral("- Release 1 (12-May-2020)");
 const QString ProposedExportName = QStringLiteral("Tile.bmp");
 
+SaveChoice AskWithQuestionBox(QWidget* window, const QString& compositionName)
+{
+    QMessageBox box(QMessageBox::Warning, ApplicationTitle,
+                    compositionName.isEmpty()
+                        ? MainWindow::tr("The character has changed and was never saved.")
+                        : MainWindow::tr("The character has changed since %1 was saved.").arg(compositionName),
+                    QMessageBox::Save | QMessageBox::Discard | QMessageBox::Cancel, window);
+    box.setInformativeText(MainWindow::tr("Do you want to save it?"));
+    box.setDefaultButton(QMessageBox::Save);
+    switch (box.exec()) {
+    case QMessageBox::Save:
+        return SaveChoice::Save;
+    case QMessageBox::Discard:
+        return SaveChoice::Discard;
+    default:
+        return SaveChoice::Cancel;
+    }
+}
+
 } // namespace
 
-MainWindow::MainWindow(MainWindowOptions options, QWidget* parent) : QWidget(parent), options_(std::move(options))
+MainWindow::MainWindow(MainWindowOptions options, QWidget* parent) : QMainWindow(parent), options_(std::move(options))
 {
     if (!options_.OpenFolder)
         options_.OpenFolder = ShellOpen;
     if (!options_.ReportStartupProblems)
         options_.ReportStartupProblems = ShowWarningBox;
+    if (!options_.AskToSave)
+        options_.AskToSave = AskWithQuestionBox;
     if (options_.PicturesFolder.isEmpty())
         options_.PicturesFolder = QStandardPaths::writableLocation(QStandardPaths::PicturesLocation);
 
-    createContent();
-    createViews();
-    createPositionGroup();
-    createDrawOrderGroup();
-    createCommandButtons();
-    createPickerColumn();
-    createActions();
-    fitToScreen();
+    const QString libraryFolder = WithTrailingSeparator(
+        options_.LibraryFolder.isEmpty() ? QCoreApplication::applicationDirPath() : options_.LibraryFolder);
+    document_ = new Document(libraryFolder, options_.QuietPeriod, this);
+    drawOrderModel_ = new DrawOrderModel(*document_, this);
 
-    setWindowTitle(ApplicationTitle + ReleaseSuffix);
-    libraryFolder_ = WithTrailingSeparator(options_.LibraryFolder.isEmpty() ? QCoreApplication::applicationDirPath()
-                                                                            : options_.LibraryFolder);
-    loadLibrary();
-    tile_ = Image(TileSize, TileSize);
-    showDrawOrder();
+    createContent();
+    createMenus();
+    createStatusBar();
+    placeWindow();
+
+    connect(document_, &Document::compositionChanged, this, [this] { showComposition(); });
+    connect(document_, &Document::selectionChanged, this, [this] { showSelection(); });
+    connect(document_, &Document::tileChanged, this, [this] { showTile(); });
+    connect(document_, &Document::backgroundChanged, this, [this] { showTile(); });
+    connect(document_, &Document::stripChanged, this, [this](Part part) { showStrip(part); });
+    connect(document_, &Document::filePathChanged, this, [this] { updateTitle(); });
+    connect(document_, &Document::modifiedChanged, this, [this] { updateTitle(); });
+    connect(drawOrderList_->selectionModel(), &QItemSelectionModel::selectionChanged, this, [this] {
+        const int row = drawOrderList_->selectedRow();
+        document_->selectPart(row < 0 ? std::nullopt
+                                      : std::optional<Part>(document_->composition().Order[std::size_t(row)]));
+    });
+
+    for (Part part : AllParts)
+        showStrip(part);
+    showComposition();
+    showTile();
+    updateTitle();
     drawOrderList_->setFocus();
-    tileChanged();
-    exportPath_ = WithTrailingSeparator(ExportStartFolder(libraryFolder_, QFileInfo(libraryFolder_).isWritable(),
+
+    exportPath_ = WithTrailingSeparator(ExportStartFolder(libraryFolder, QFileInfo(libraryFolder).isWritable(),
                                                           options_.PicturesFolder))
                   + ProposedExportName;
-    watchLibrary();
-    compositionPath_ = libraryFolder_ + QStringLiteral("Character.") + CompositionSuffix;
+    compositionPath_ = libraryFolder + QStringLiteral("Character.") + CompositionSuffix;
     openedCompositionPath_ = compositionPath_;
 }
 
 MainWindow::~MainWindow() = default;
 
-void MainWindow::loadLibrary()
+VariantPicker* MainWindow::picker(Part part) const
 {
-    // Pickers stack in part order, each placed below the one before, as each strip is ready.
-    startupProblems_ = LoadPartStrips(strips_, libraryFolder_, [this](Part part) { createPicker(part); });
+    return pickerColumn_->picker(part);
+}
 
-    // A background that cannot be read is one more thing to report; the views then do without.
-    BackgroundRead background = ReadBackground(libraryFolder_);
-    background_ = PrepareSceneBackground(background.Pixels);
-    startupProblems_.insert(startupProblems_.end(), background.Problems.begin(), background.Problems.end());
+QScrollArea* MainWindow::pickerPanel(Part part) const
+{
+    return pickerColumn_->panel(part);
+}
+
+QScrollArea* MainWindow::pickerColumn() const
+{
+    return pickerColumn_;
+}
+
+QLabel* MainWindow::problemMark(Part part) const
+{
+    return pickerColumn_->problemMark(part);
 }
 
 void MainWindow::showEvent(QShowEvent* event)
 {
-    QWidget::showEvent(event);
+    QMainWindow::showEvent(event);
     if (startupReported_)
         return;
     startupReported_ = true;
@@ -89,82 +135,118 @@ void MainWindow::showEvent(QShowEvent* event)
 
 void MainWindow::reportStartupProblems()
 {
-    if (!startupProblems_.empty())
-        options_.ReportStartupProblems(this, StartupReportSummary(startupProblems_),
-                                       StartupReportText(startupProblems_));
+    const std::vector<StartupProblem>& problems = document_->startupProblems();
+    if (!problems.empty())
+        options_.ReportStartupProblems(this, StartupReportSummary(problems), StartupReportText(problems));
 }
 
 void MainWindow::closeEvent(QCloseEvent* event)
 {
-    // Nothing is kept between runs: the images go with the window; the controls go with it too,
-    // by Qt's ownership.
-    strips_ = PartStrips();
-    tile_ = Image();
-    background_ = SceneBackground();
+    if (!mayReplaceComposition()) {
+        event->ignore();
+        return;
+    }
+    rememberWindowPlace();
+    // Nothing else is kept between runs: the images go with the window, and no read of the
+    // library holds its end back.
+    document_->closeLibrary();
     event->accept();
 }
 
-void MainWindow::commit(const Composition& next, std::optional<Part> part)
+bool MainWindow::mayReplaceComposition()
 {
-    if (next == composition())
-        return;
-    history_.Commit(next, part);
-    compositionChanged();
+    if (!document_->isModified())
+        return true;
+    const QString name = document_->filePath().isEmpty() ? QString() : QFileInfo(document_->filePath()).fileName();
+    switch (options_.AskToSave(this, name)) {
+    case SaveChoice::Save: {
+        bool saved = false;
+        RunHandler([&] { saved = saveComposition(); });
+        return saved;
+    }
+    case SaveChoice::Discard:
+        return true;
+    case SaveChoice::Cancel:
+        break;
+    }
+    return false;
 }
 
-void MainWindow::compositionChanged()
+void MainWindow::showComposition()
 {
     for (Part part : AllParts)
-        if (pickers_[part])
-            pickers_[part]->setPicked(PickedCell(composition(), part, strips_[part]));
-    showDrawOrder();
-    tileChanged();
+        picker(part)->setPicked(document_->pickedCell(part));
+    showSelection();
 }
 
-void MainWindow::tileChanged()
+void MainWindow::showSelection()
 {
-    ComposeTile(tile_, strips_, composition());
-    previewView_->setImage(tile_);
-    // The scenes change only with the tile, so they are built here. Without a background the tile
-    // stands on the window's grey, where a white background would leave it.
+    // The list is told which row is selected; what it then reports back is the same part.
+    const std::optional<Part> selected = document_->selectedPart();
+    drawOrderList_->selectRow(selected ? DrawOrderRow(document_->composition().Order, *selected) : -1);
+    updateActions();
+}
+
+void MainWindow::showTile()
+{
+    const Image& tile = document_->tile();
+    if (tile.IsEmpty())
+        return; // the library is closed
+    previewView_->setImage(tile);
+    // Without a background the tile stands on the window's grey, where a white background would
+    // leave it.
     static const SceneBackground noBackground = PrepareSceneBackground(Image(SceneViewSize, SceneViewSize));
-    const SceneBackground& background = background_.IsEmpty() ? noBackground : background_;
-    sceneView_->setImage(BuildScene(background, tile_));
-    sceneView2x_->setImage(BuildZoomedScene(background, tile_));
+    const SceneBackground& background =
+        document_->sceneBackground().IsEmpty() ? noBackground : document_->sceneBackground();
+    sceneView_->setImage(BuildScene(background, tile));
+    sceneView2x_->setImage(BuildZoomedScene(background, tile));
 }
 
-void MainWindow::showDrawOrder()
+void MainWindow::showStrip(Part part)
 {
-    // Refilled from the composition every time; the list's own row texts are never read back.
-    showingDrawOrder_ = true;
-    if (drawOrderList_->count() != PartCount) {
-        drawOrderList_->clear();
-        for (int row = 0; row < PartCount; ++row)
-            drawOrderList_->addItem(QString());
-    }
-    for (int row = 0; row < PartCount; ++row)
-        drawOrderList_->item(row)->setText(PartName(composition().Order[std::size_t(row)]));
-    if (selectedPart_)
-        drawOrderList_->setCurrentRow(DrawOrderRow(composition().Order, *selectedPart_));
-    else
-        drawOrderList_->clearSelection();
-    showingDrawOrder_ = false;
+    pickerColumn_->setStrip(part, document_->strips()[part]);
+    pickerColumn_->setProblems(part, document_->problems(part));
+    picker(part)->setPicked(document_->pickedCell(part));
+    updateActions();
 }
 
-void MainWindow::drawOrderSelectionChanged()
+void MainWindow::updateTitle()
 {
-    if (showingDrawOrder_)
+    const QString caption = ApplicationTitle + ReleaseSuffix;
+    const QString path = document_->filePath();
+    setWindowFilePath(path);
+    if (path.isEmpty()) {
+        setWindowTitle(caption);
+        // Without a file there is no mark to show: the title holds no place for one.
+        setWindowModified(false);
         return;
-    const QList<QListWidgetItem*> selected = drawOrderList_->selectedItems();
-    if (selected.isEmpty())
-        selectedPart_.reset();
-    else
-        selectedPart_ = composition().Order[std::size_t(drawOrderList_->row(selected.constFirst()))];
+    }
+    setWindowTitle(tr("%1[*] \u2014 %2").arg(QFileInfo(path).fileName(), caption));
+    setWindowModified(document_->isModified());
+}
+
+void MainWindow::showStatus(const QString& message)
+{
+    constexpr int ShownFor = 5000;
+    statusBar()->showMessage(message, ShownFor);
+}
+
+std::unique_ptr<QSettings> MainWindow::settings() const
+{
+    if (!options_.SettingsFile.isEmpty())
+        return std::make_unique<QSettings>(options_.SettingsFile, QSettings::IniFormat);
+    return std::make_unique<QSettings>(QSettings::NativeFormat, QSettings::UserScope, ApplicationTitle, ApplicationTitle);
 }
 
 void MainWindow::openLibraryFolder()
 {
-    options_.OpenFolder(libraryFolder_);
+    const QString folder = document_->libraryFolder();
+    if (options_.OpenFolder(folder))
+        return;
+    const QString message =
+        tr("No file manager could be started to show the library folder. The library is %1").arg(folder);
+    statusBar()->showMessage(message);
+    showNotice(message);
 }
 
 } // namespace varnhold

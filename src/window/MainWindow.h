@@ -1,35 +1,34 @@
 #pragma once
 
+#include "catalogue/Part.h"
 #include "compose/Commands.h"
-#include "compose/Composition.h"
-#include "compose/History.h"
-#include "platform/core/Image.h"
-#include "strips/PartStrips.h"
-#include "strips/StartupProblem.h"
-#include "views/core/SceneBackground.h"
 
+#include <QMainWindow>
 #include <QRect>
-#include <QWidget>
 
 #include <chrono>
 #include <functional>
-#include <optional>
+#include <memory>
 #include <vector>
 
 class QAction;
+class QBoxLayout;
 class QDialog;
 class QGroupBox;
 class QLabel;
+class QMenu;
 class QPushButton;
 class QScrollArea;
+class QSettings;
 
 namespace varnhold {
 
+class Document;
 class DrawOrderList;
+class DrawOrderModel;
 class ImageView;
-class LibraryReloader;
-struct BackgroundRead;
-struct PartsRead;
+class PathLabel;
+class PickerColumn;
 class VariantPicker;
 
 // What a save dialog is asked for.
@@ -43,13 +42,16 @@ struct SaveFileRequest {
     QString Proposed;
 };
 
+// The artist's answer when a changed character is about to be closed or replaced.
+enum class SaveChoice { Save, Discard, Cancel };
+
 // What the window takes from outside: main gives the real folder and the desktop's services,
 // a test gives a fixture folder and answers for the artist.
 struct MainWindowOptions {
     // Where the part folders and "Background.bmp" lie; the executable's folder when empty.
     QString LibraryFolder;
-    // Opens a folder in the file manager.
-    std::function<void(const QString& folder)> OpenFolder;
+    // Opens a folder in the file manager; false when none could be started.
+    std::function<bool(const QString& folder)> OpenFolder;
     // Tells the artist, once the window is open, what start-up could not read: a summary that
     // fits the screen, and every problem in full.
     std::function<void(QWidget* window, const QString& summary, const QString& details)> ReportStartupProblems;
@@ -60,67 +62,61 @@ struct MainWindowOptions {
     // Tells the artist something that stopped nothing (a warning box when unset): a summary that
     // fits the screen, and the whole of it.
     std::function<void(QWidget* window, const QString& summary, const QString& details)> ShowNotice;
+    // Asks whether to save the changed character before it is closed or replaced; it is named by
+    // its file's name, empty when it was never saved. A question box when unset.
+    std::function<SaveChoice(QWidget* window, const QString& compositionName)> AskToSave;
     // The part of the screen the window must fit in; the available area of the screen when empty.
     QRect ScreenArea;
     // Where the export dialog starts when the library folder cannot be written; the user's
     // Pictures folder when empty.
     QString PicturesFolder;
+    // The file that keeps the window's size and place and the recent compositions between runs;
+    // the user's own settings when empty.
+    QString SettingsFile;
     // How long a changed folder must be still before it is read again.
     std::chrono::milliseconds QuietPeriod{250};
 };
 
-// The one window: pickers on the left; the three views, the nudge pad, the drawing-order list and
-// the two commands on the right. It shows the composition and hands every edit to the core.
-class MainWindow : public QWidget {
+// The one window: menus above; pickers on the left; the three views, the nudge pad, the
+// drawing-order list and two buttons on the right; the library's path and what was just done
+// below. It shows the document and hands every command to it.
+class MainWindow : public QMainWindow {
     Q_OBJECT
 
 public:
     explicit MainWindow(MainWindowOptions options, QWidget* parent = nullptr);
     ~MainWindow() override;
 
-    // Ends in a path separator.
-    const QString& libraryFolder() const { return libraryFolder_; }
-    const Composition& composition() const { return history_.Current(); }
-    const PartStrips& strips() const { return strips_; }
-    const Image& tileImage() const { return tile_; }
-    // The background as the scene views show it; empty without one.
-    const SceneBackground& sceneBackground() const { return background_; }
-    std::optional<Part> selectedPart() const { return selectedPart_; }
-    // Everything start-up could not read, in the order it was met.
-    const std::vector<StartupProblem>& startupProblems() const { return startupProblems_; }
+    Document& document() const { return *document_; }
 
-    VariantPicker* picker(Part part) const { return pickers_[part]; }
-    QScrollArea* pickerPanel(Part part) const { return pickerPanels_[part]; }
-    QScrollArea* pickerColumn() const { return pickerColumn_; }
-    // The mark under a picker that tells what could not be read when its folder was read again;
+    VariantPicker* picker(Part part) const;
+    QScrollArea* pickerPanel(Part part) const;
+    QScrollArea* pickerColumn() const;
+    // The mark above a picker that tells what could not be read when its folder was read again;
     // hidden while everything reads.
-    QLabel* problemMark(Part part) const { return problemMarks_[part]; }
+    QLabel* problemMark(Part part) const;
 
-    // The window's commands, each with its shortcut; also in the preview's context menu.
-    QList<QAction*> commands() const;
+    // The window's commands, each with its shortcut, in the order of the menus; also in the
+    // preview's context menu.
+    QList<QAction*> commands() const { return commands_; }
+    // The compositions last opened or saved, the newest first.
+    QStringList recentCompositions() const;
 
 public slots:
-    void nudgeSelectedPart(Nudge direction);
-    void putSelectedPartBack();
-    void moveSelectedPart(Step step);
-    void moveSelectedPartTo(int row);
-    void pickVariant(Part part, int cell);
-    void stepPick(Part part, int by);
-    void stepSelectedPick(int by);
-    void makeRandomCharacter();
-    void undo();
-    void redo();
     void exportTile();
-    void saveComposition();
+    // Saves where the composition was last saved or opened, or asks where when it never was;
+    // false when nothing was saved.
+    bool saveComposition();
+    // Asks where to save, always.
+    bool saveCompositionAs();
     void openComposition();
     void openLibraryFolder();
     void showShortcuts();
-    // Reads every part folder and the background again, for folders no watch can see.
-    void reloadLibrary();
 
 protected:
     void showEvent(QShowEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     // Controls, one function per group of the layout (WindowLayout.cpp).
@@ -130,59 +126,68 @@ private:
     void createDrawOrderGroup();
     void createCommandButtons();
     void createPickerColumn();
-    void createActions();
-    QAction* addCommand(const QString& text, const QList<QKeySequence>& keys, const std::function<void()>& run);
-    void fitToScreen();
+    void layOutContent();
+    // The views' block and the controls' block stand one above the other while the window is
+    // tall enough, and side by side in a shorter window.
+    void arrangeRightSide();
+    void placeWindow();
+    void rememberWindowPlace();
+
+    // The menus and their actions (WindowActions.cpp).
+    void createMenus();
+    void createStatusBar();
+    QAction* addCommand(QMenu* menu, const QString& text, const QList<QKeySequence>& keys,
+                        const std::function<void()>& run);
+    void addToMenu(QMenu* menu, QAction* action);
+    // A line in the menu, or between two menus when there is none, in the preview's menu too.
+    void addSeparator(QMenu* menu);
+    QAction* partAction(PartCommand command) const;
+    void bindButton(QPushButton* button, QAction* action);
+    void showPartMenu(Part part, const QPoint& globalPosition);
+    void updateActions();
+    void updateRecentMenu();
+
+    // Files (Export.cpp).
     QString askForFile(bool saving, const SaveFileRequest& request);
     // Tells the artist something that stopped nothing, through options_.ShowNotice when set: the
     // summary, and the details behind it when they say more.
     void showNotice(const QString& summary, const QString& details = {});
+    // Whether the character may be closed or replaced: unchanged since it was saved, opened or
+    // exported, or the artist said so when asked (and it was saved when they asked for that).
+    bool mayReplaceComposition();
+    void openCompositionFile(const QString& path);
+    void rememberRecent(const QString& path);
+    void showStatus(const QString& message);
+    std::unique_ptr<QSettings> settings() const;
 
-    void loadLibrary();
-    void createPicker(Part part);
-    void placePickers();
-    void watchLibrary();
-    void partsRead(const PartsRead& read);
-    void backgroundRead(const BackgroundRead& read);
+    // Showing the document.
+    void showComposition();
+    void showSelection();
+    void showTile();
+    void showStrip(Part part);
+    void updateTitle();
     void reportStartupProblems();
 
-    // Makes next the composition as one step that can be undone, recomposes and shows it.
-    void commit(const Composition& next, std::optional<Part> part);
-    // Shows whatever the history holds now.
-    void compositionChanged();
-    void historyStepped(std::optional<Part> part);
-    void scrollPickIntoView(Part part);
-    void tileChanged();
-    void showDrawOrder();
-    void drawOrderSelectionChanged();
-
     MainWindowOptions options_;
-    QString libraryFolder_;
-    PartStrips strips_;
-    History history_;
-    std::optional<Part> selectedPart_;
-    Image tile_;
-    SceneBackground background_;
-    std::vector<StartupProblem> startupProblems_;
+    Document* document_ = nullptr;
+    DrawOrderModel* drawOrderModel_ = nullptr;
     QString exportPath_;
     // Where each dialog was last left.
     QString compositionPath_;
     QString openedCompositionPath_;
-    QList<QAction*> commands_;
-    QDialog* shortcutsWindow_ = nullptr;
     bool startupReported_ = false;
-    bool showingDrawOrder_ = false;
+
+    QList<QAction*> commands_;
+    std::vector<std::pair<QAction*, PartCommand>> partActions_;
+    QAction* randomAction_ = nullptr;
+    QMenu* recentMenu_ = nullptr;
+    QDialog* shortcutsWindow_ = nullptr;
+    PathLabel* libraryPathLabel_ = nullptr;
 
     QScrollArea* windowScroll_ = nullptr;
     QWidget* content_ = nullptr;
-    QScrollArea* pickerColumn_ = nullptr;
-    QWidget* pickerStack_ = nullptr;
-    int nextPickerTop_ = 0;
-    PerPart<QScrollArea*> pickerPanels_;
-    PerPart<VariantPicker*> pickers_;
-    PerPart<QLabel*> problemMarks_;
-    LibraryReloader* reloader_ = nullptr;
-
+    QBoxLayout* rightSide_ = nullptr;
+    PickerColumn* pickerColumn_ = nullptr;
     ImageView* previewView_ = nullptr;
     ImageView* sceneView_ = nullptr;
     ImageView* sceneView2x_ = nullptr;

@@ -5,6 +5,7 @@
 #include "platform/widgets/Painting.h"
 #include "window/core/PickerGeometry.h"
 
+#include <QContextMenuEvent>
 #include <QHelpEvent>
 #include <QKeyEvent>
 #include <QMouseEvent>
@@ -157,6 +158,13 @@ void PickerPanel::wheelEvent(QWheelEvent* event)
     const int notches = turn.x() != 0 ? turn.x() : turn.y();
     QScrollBar* bar = horizontalScrollBar();
     bar->setValue(bar->value() - notches * bar->singleStep() / 120);
+    event->accept();
+}
+
+void PickerPanel::contextMenuEvent(QContextMenuEvent* event)
+{
+    // The press before it has already picked the cell under the mouse, on the picker itself.
+    emit menuRequested(event->globalPos());
     event->accept();
 }
 

@@ -48,15 +48,19 @@ private:
 
 // The scrolling panel a picker sits in. A sideways wheel, or Shift with the wheel, scrolls the
 // picker; the plain wheel scrolls the column of pickers when that scrolls, and the picker
-// sideways when it does not.
+// sideways when it does not. A right click anywhere on it asks for its part's commands.
 class PickerPanel : public QScrollArea {
     Q_OBJECT
 
 public:
     PickerPanel(QScrollArea* column, QWidget* parent = nullptr);
 
+signals:
+    void menuRequested(const QPoint& globalPosition);
+
 protected:
     void wheelEvent(QWheelEvent* event) override;
+    void contextMenuEvent(QContextMenuEvent* event) override;
 
 private:
     QScrollArea* column_;

@@ -1,11 +1,21 @@
 #include "window/MainWindow.h"
 
+#include "document/Document.h"
 #include "platform/widgets/Application.h"
 #include "views/ImageView.h"
+#include "window/PathLabel.h"
 
 #include <QAction>
 #include <QDialog>
+#include <QDir>
+#include <QFileInfo>
 #include <QLabel>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPushButton>
+#include <QRegularExpression>
+#include <QStatusBar>
+#include <QUndoStack>
 #include <QVBoxLayout>
 
 namespace varnhold {
@@ -13,105 +23,273 @@ namespace {
 
 // What the mouse does, for the list of shortcuts.
 const char* const MouseActions[][2] = {
-    {"Click a cell of a picker", "Pick that variant (the first, empty cell takes the part off)"},
-    {"Hover a cell", "Show the part's name and the variant's file name"},
-    {"Wheel over a picker", "Scroll the pickers up and down, or the picker sideways when they all fit"},
-    {"Shift+wheel or a sideways swipe over a picker", "Scroll the picker sideways"},
-    {"Drag a row of the drawing order", "Move that part to a new place in the drawing order"},
-    {"Right-click the preview", "Every command, with its shortcut"},
+    {QT_TRANSLATE_NOOP("varnhold::MainWindow", "Click a cell of a picker"),
+     QT_TRANSLATE_NOOP("varnhold::MainWindow", "Pick that variant (the first, empty cell takes the part off)")},
+    {QT_TRANSLATE_NOOP("varnhold::MainWindow", "Hover a cell"),
+     QT_TRANSLATE_NOOP("varnhold::MainWindow", "Show the part's name and the variant's file name")},
+    {QT_TRANSLATE_NOOP("varnhold::MainWindow", "Wheel over a picker"),
+     QT_TRANSLATE_NOOP("varnhold::MainWindow",
+                       "Scroll the pickers up and down, or the picker sideways when they all fit")},
+    {QT_TRANSLATE_NOOP("varnhold::MainWindow", "Shift+wheel or a sideways swipe over a picker"),
+     QT_TRANSLATE_NOOP("varnhold::MainWindow", "Scroll the picker sideways")},
+    {QT_TRANSLATE_NOOP("varnhold::MainWindow", "Drag a row of the drawing order"),
+     QT_TRANSLATE_NOOP("varnhold::MainWindow", "Move that part to a new place in the drawing order")},
+    {QT_TRANSLATE_NOOP("varnhold::MainWindow", "Right-click a picker or a row of the drawing order"),
+     QT_TRANSLATE_NOOP("varnhold::MainWindow", "That part's commands")},
+    {QT_TRANSLATE_NOOP("varnhold::MainWindow", "Right-click the preview"),
+     QT_TRANSLATE_NOOP("varnhold::MainWindow", "Every command, with its shortcut")},
 };
+
+// The commands on the selected part, in the order of the Part menu; a null text is a separator.
+const struct {
+    PartCommand Command;
+    const char* Text;
+    QKeySequence Key;
+} PartCommands[] = {
+    {PartCommand::NudgeUp, QT_TRANSLATE_NOOP("varnhold::MainWindow", "Nudge &up"), QKeySequence(Qt::ALT | Qt::Key_Up)},
+    {PartCommand::NudgeRight, QT_TRANSLATE_NOOP("varnhold::MainWindow", "Nudge &right"),
+     QKeySequence(Qt::ALT | Qt::Key_Right)},
+    {PartCommand::NudgeDown, QT_TRANSLATE_NOOP("varnhold::MainWindow", "Nudge &down"),
+     QKeySequence(Qt::ALT | Qt::Key_Down)},
+    {PartCommand::NudgeLeft, QT_TRANSLATE_NOOP("varnhold::MainWindow", "Nudge &left"),
+     QKeySequence(Qt::ALT | Qt::Key_Left)},
+    {PartCommand::PutBack, QT_TRANSLATE_NOOP("varnhold::MainWindow", "Put &back in place"), QKeySequence()},
+    {PartCommand::MoveBack, nullptr, QKeySequence()},
+    {PartCommand::MoveBack, QT_TRANSLATE_NOOP("varnhold::MainWindow", "Move ba&ck in the drawing order"),
+     QKeySequence(Qt::CTRL | Qt::Key_Up)},
+    {PartCommand::MoveForward, QT_TRANSLATE_NOOP("varnhold::MainWindow", "Move &forward in the drawing order"),
+     QKeySequence(Qt::CTRL | Qt::Key_Down)},
+    {PartCommand::MoveForward, nullptr, QKeySequence()},
+    {PartCommand::PreviousVariant, QT_TRANSLATE_NOOP("varnhold::MainWindow", "&Previous variant"),
+     QKeySequence(Qt::Key_PageUp)},
+    {PartCommand::NextVariant, QT_TRANSLATE_NOOP("varnhold::MainWindow", "&Next variant"),
+     QKeySequence(Qt::Key_PageDown)},
+};
+
+// A command's keys. Where Qt has a standard key sequence for the command (open, save, save as,
+// quit, undo, redo, help), its keys are the ones that sequence has on Linux desktops, written out
+// so that no theme can give one of them to a second command.
+QList<QKeySequence> Keys(std::initializer_list<QKeyCombination> keys)
+{
+    QList<QKeySequence> sequences;
+    for (QKeyCombination key : keys)
+        sequences << QKeySequence(key);
+    return sequences;
+}
+
+// The action's text as a sentence: no mnemonic, no "…".
+QString PlainText(const QAction* action)
+{
+    QString text = action->text();
+    text.remove(QChar(0x2026));
+    text.remove(QRegularExpression(QStringLiteral("&(?!&)")));
+    return text;
+}
+
+// The action's name and first key, for a tooltip.
+QString Described(const QAction* action)
+{
+    const QString key = action->shortcut().toString(QKeySequence::NativeText);
+    return key.isEmpty() ? PlainText(action) : MainWindow::tr("%1 (%2)").arg(PlainText(action), key);
+}
 
 } // namespace
 
-QAction* MainWindow::addCommand(const QString& text, const QList<QKeySequence>& keys, const std::function<void()>& run)
+QAction* MainWindow::addCommand(QMenu* menu, const QString& text, const QList<QKeySequence>& keys,
+                                const std::function<void()>& run)
 {
     auto* action = new QAction(text, this);
     action->setShortcuts(keys);
-    // Wherever the focus is in the window.
-    action->setShortcutContext(Qt::WindowShortcut);
-    connect(action, &QAction::triggered, this, [run] { RunHandler(run); });
-    addAction(action);
-    commands_.append(action);
+    if (run)
+        connect(action, &QAction::triggered, this, [run] { RunHandler(run); });
+    addToMenu(menu, action);
     return action;
 }
 
-QList<QAction*> MainWindow::commands() const
+void MainWindow::addToMenu(QMenu* menu, QAction* action)
 {
-    return commands_;
+    // Wherever the focus is in the window, the menu bar's too.
+    action->setShortcutContext(Qt::WindowShortcut);
+    addAction(action);
+    menu->addAction(action);
+    commands_.append(action);
 }
 
-void MainWindow::createActions()
+void MainWindow::addSeparator(QMenu* menu)
 {
-    const auto separator = [this] {
-        auto* line = new QAction(this);
-        line->setSeparator(true);
-        commands_.append(line);
-    };
-    addCommand(QStringLiteral("Undo"), {QKeySequence(Qt::CTRL | Qt::Key_Z)}, [this] { undo(); });
-    addCommand(QStringLiteral("Redo"), {QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z), QKeySequence(Qt::CTRL | Qt::Key_Y)},
-               [this] { redo(); });
-    separator();
-    addCommand(QStringLiteral("Nudge up"), {QKeySequence(Qt::ALT | Qt::Key_Up)}, [this] { nudgeSelectedPart(Nudge::Up); });
-    addCommand(QStringLiteral("Nudge right"), {QKeySequence(Qt::ALT | Qt::Key_Right)},
-               [this] { nudgeSelectedPart(Nudge::Right); });
-    addCommand(QStringLiteral("Nudge down"), {QKeySequence(Qt::ALT | Qt::Key_Down)},
-               [this] { nudgeSelectedPart(Nudge::Down); });
-    addCommand(QStringLiteral("Nudge left"), {QKeySequence(Qt::ALT | Qt::Key_Left)},
-               [this] { nudgeSelectedPart(Nudge::Left); });
-    addCommand(QStringLiteral("Put back in place"), {}, [this] { putSelectedPartBack(); });
-    addCommand(QStringLiteral("Move back in the drawing order"), {QKeySequence(Qt::CTRL | Qt::Key_Up)},
-               [this] { moveSelectedPart(Step::Back); });
-    addCommand(QStringLiteral("Move forward in the drawing order"), {QKeySequence(Qt::CTRL | Qt::Key_Down)},
-               [this] { moveSelectedPart(Step::Forward); });
-    addCommand(QStringLiteral("Previous variant"), {QKeySequence(Qt::Key_PageUp)}, [this] { stepSelectedPick(-1); });
-    addCommand(QStringLiteral("Next variant"), {QKeySequence(Qt::Key_PageDown)}, [this] { stepSelectedPick(+1); });
-    separator();
-    addCommand(QStringLiteral("Random character"), {QKeySequence(Qt::CTRL | Qt::Key_R)}, [this] { makeRandomCharacter(); });
-    addCommand(QStringLiteral("Open composition…"), {QKeySequence(Qt::CTRL | Qt::Key_O)}, [this] { openComposition(); });
-    addCommand(QStringLiteral("Save composition…"), {QKeySequence(Qt::CTRL | Qt::Key_S)}, [this] { saveComposition(); });
-    addCommand(QStringLiteral("Export tile as bitmap…"), {QKeySequence(Qt::CTRL | Qt::Key_E)}, [this] { exportTile(); });
-    addCommand(QStringLiteral("Open program folder"), {}, [this] { openLibraryFolder(); });
-    addCommand(QStringLiteral("Read the library again"), {QKeySequence(Qt::Key_F5)}, [this] { reloadLibrary(); });
-    separator();
-    addCommand(QStringLiteral("Keyboard and mouse"), {QKeySequence(Qt::Key_F1)}, [this] { showShortcuts(); });
+    QAction* line = menu ? menu->addSeparator() : new QAction(this);
+    line->setSeparator(true);
+    commands_.append(line);
+}
+
+void MainWindow::createMenus()
+{
+    QMenu* file = menuBar()->addMenu(tr("&File"));
+    addCommand(file, tr("&Open composition…"), Keys({Qt::CTRL | Qt::Key_O}),
+               [this] { openComposition(); });
+    recentMenu_ = file->addMenu(tr("&Recent compositions"));
+    recentMenu_->setObjectName(QStringLiteral("recentMenu"));
+    addCommand(file, tr("&Save composition"), Keys({Qt::CTRL | Qt::Key_S}),
+               [this] { saveComposition(); });
+    addCommand(file, tr("Save composition &as…"), Keys({Qt::CTRL | Qt::SHIFT | Qt::Key_S}),
+               [this] { saveCompositionAs(); });
+    addSeparator(file);
+    QAction* exportTileAction =
+        addCommand(file, tr("&Export tile as bitmap…"), Keys({Qt::CTRL | Qt::Key_E}), [this] { exportTile(); });
+    addSeparator(file);
     // Shift or Alt may be held too.
-    QAction* quit = addCommand(QStringLiteral("Quit"),
-                               {QKeySequence(Qt::CTRL | Qt::Key_Q), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Q),
-                                QKeySequence(Qt::CTRL | Qt::ALT | Qt::Key_Q),
-                                QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::ALT | Qt::Key_Q)},
+    QAction* quit = addCommand(file, tr("&Quit"),
+                               Keys({Qt::CTRL | Qt::Key_Q, Qt::CTRL | Qt::SHIFT | Qt::Key_Q,
+                                                         Qt::CTRL | Qt::ALT | Qt::Key_Q,
+                                                         Qt::CTRL | Qt::SHIFT | Qt::ALT | Qt::Key_Q}),
                                [this] { close(); });
     quit->setObjectName(QStringLiteral("quitAction"));
+    addSeparator(nullptr);
+
+    QMenu* edit = menuBar()->addMenu(tr("&Edit"));
+    // Named for the step they would take back or do again, and disabled when there is none.
+    QAction* undo = document_->undoStack()->createUndoAction(this, tr("&Undo"));
+    undo->setShortcuts(Keys({Qt::CTRL | Qt::Key_Z}));
+    addToMenu(edit, undo);
+    QAction* redo = document_->undoStack()->createRedoAction(this, tr("&Redo"));
+    redo->setShortcuts(Keys({Qt::CTRL | Qt::SHIFT | Qt::Key_Z, Qt::CTRL | Qt::Key_Y}));
+    addToMenu(edit, redo);
+    addSeparator(edit);
+    randomAction_ = addCommand(edit, tr("&Random character"), Keys({Qt::CTRL | Qt::Key_R}),
+                               [this] { document_->makeRandomCharacter(); });
+    addSeparator(nullptr);
+
+    QMenu* part = menuBar()->addMenu(tr("&Part"));
+    for (const auto& row : PartCommands) {
+        if (!row.Text) {
+            addSeparator(part);
+            continue;
+        }
+        const PartCommand command = row.Command;
+        QAction* action = addCommand(part, tr(row.Text), row.Key.isEmpty() ? QList<QKeySequence>() : QList{row.Key},
+                                     [this, command] { document_->applyToSelectedPart(command); });
+        partActions_.emplace_back(action, command);
+    }
+    addSeparator(nullptr);
+
+    QMenu* library = menuBar()->addMenu(tr("&Library"));
+    addCommand(library, tr("&Read the library again"), Keys({Qt::Key_F5}), [this] {
+        document_->reloadLibrary();
+        showStatus(tr("Reading the library again"));
+    });
+    QAction* openFolder = addCommand(library, tr("&Open library folder"), {}, [this] { openLibraryFolder(); });
+    addSeparator(nullptr);
+
+    QMenu* view = menuBar()->addMenu(tr("&View"));
+    QAction* fullScreen = addCommand(view, tr("&Full screen"), Keys({Qt::Key_F11}), {});
+    fullScreen->setCheckable(true);
+    connect(fullScreen, &QAction::toggled, this, [this](bool on) {
+        setWindowState(on ? windowState() | Qt::WindowFullScreen : windowState() & ~Qt::WindowFullScreen);
+    });
+    addSeparator(nullptr);
+
+    QMenu* help = menuBar()->addMenu(tr("&Help"));
+    addCommand(help, tr("&Keyboard and mouse"), Keys({Qt::Key_F1}),
+               [this] { showShortcuts(); });
+
+    // Each button stands for a command: it runs it, is disabled with it and names it in its tooltip.
+    const std::pair<QPushButton*, QAction*> buttons[] = {
+        {nudgeUpButton_, partAction(PartCommand::NudgeUp)},
+        {nudgeRightButton_, partAction(PartCommand::NudgeRight)},
+        {nudgeDownButton_, partAction(PartCommand::NudgeDown)},
+        {nudgeLeftButton_, partAction(PartCommand::NudgeLeft)},
+        {resetPositionButton_, partAction(PartCommand::PutBack)},
+        {moveBackButton_, partAction(PartCommand::MoveBack)},
+        {moveForwardButton_, partAction(PartCommand::MoveForward)},
+        // The button keeps the caption it always had; the menu names the folder for what it holds.
+        {openLibraryFolderButton_, openFolder},
+        {exportTileButton_, exportTileAction},
+    };
+    for (const auto& [button, action] : buttons)
+        bindButton(button, action);
 
     // Every command is in reach of the mouse too.
     previewView_->setContextMenuPolicy(Qt::ActionsContextMenu);
     previewView_->addActions(commands_);
+
+    updateRecentMenu();
+    updateActions();
+}
+
+QAction* MainWindow::partAction(PartCommand command) const
+{
+    for (const auto& [action, its] : partActions_)
+        if (its == command)
+            return action;
+    return nullptr;
+}
+
+void MainWindow::bindButton(QPushButton* button, QAction* action)
+{
+    button->setToolTip(Described(action));
+    connect(button, &QPushButton::clicked, action, &QAction::trigger);
+    const auto follow = [button, action] { button->setEnabled(action->isEnabled()); };
+    connect(action, &QAction::changed, button, follow);
+    follow();
+}
+
+void MainWindow::createStatusBar()
+{
+    libraryPathLabel_ = new PathLabel(tr("Library: %1").arg(QDir::toNativeSeparators(document_->libraryFolder())));
+    libraryPathLabel_->setObjectName(QStringLiteral("libraryPathLabel"));
+    statusBar()->addPermanentWidget(libraryPathLabel_);
+    statusBar()->setSizeGripEnabled(true);
+}
+
+void MainWindow::updateActions()
+{
+    for (const auto& [action, command] : partActions_)
+        action->setEnabled(document_->canApplyToSelectedPart(command));
+    randomAction_->setEnabled(document_->canMakeRandomCharacter());
+}
+
+void MainWindow::showPartMenu(Part part, const QPoint& globalPosition)
+{
+    auto* menu = new QMenu(this);
+    menu->setObjectName(QStringLiteral("partMenu"));
+    menu->setAttribute(Qt::WA_DeleteOnClose);
+    menu->addSection(PartName(part));
+    for (const auto& row : PartCommands)
+        if (row.Text)
+            menu->addAction(partAction(row.Command));
+        else
+            menu->addSeparator();
+    menu->popup(globalPosition);
 }
 
 void MainWindow::showShortcuts()
 {
     if (!shortcutsWindow_) {
+        const auto row = [](const QString& keys, const QString& what) {
+            return QStringLiteral("<tr><td><b>%1</b></td><td>%2</td></tr>").arg(keys, what);
+        };
         QString rows;
-        for (const QAction* action : commands_) {
-            if (action->isSeparator())
-                continue;
-            QStringList keys;
-            for (const QKeySequence& key : action->shortcuts())
-                keys << key.toString(QKeySequence::NativeText).toHtmlEscaped();
-            QString text = action->text();
-            text.remove(QChar(0x2026));
-            if (keys.isEmpty())
-                keys << QStringLiteral("Preview menu");
-            rows += QStringLiteral("<tr><td><b>%1</b></td><td>%2</td></tr>").arg(keys.join(QStringLiteral(", ")), text.toHtmlEscaped());
+        for (const QAction* menuAction : menuBar()->actions()) {
+            const QMenu* menu = menuAction->menu();
+            rows += QStringLiteral("<tr><td colspan=2><br><i>%1</i></td></tr>").arg(PlainText(menuAction).toHtmlEscaped());
+            for (const QAction* action : menu->actions()) {
+                if (action->isSeparator() || action->menu())
+                    continue;
+                QStringList keys;
+                for (const QKeySequence& key : action->shortcuts())
+                    keys << key.toString(QKeySequence::NativeText).toHtmlEscaped();
+                rows += row(keys.join(QStringLiteral(", ")), PlainText(action).toHtmlEscaped());
+            }
         }
-        rows += QStringLiteral("<tr><td>&nbsp;</td><td></td></tr>");
-        rows += QStringLiteral("<tr><td><b>← → Home</b></td><td>In a picker that has the focus: previous or next variant, or none</td></tr>");
-        rows += QStringLiteral("<tr><td><b>↑ ↓</b></td><td>In the drawing order: select the part above or below</td></tr>");
+        rows += QStringLiteral("<tr><td colspan=2><br><i>%1</i></td></tr>").arg(tr("In the window"));
+        rows += row(QStringLiteral("← → Home"), tr("In a picker that has the focus: previous or next variant, or none"));
+        rows += row(QStringLiteral("↑ ↓"), tr("In the drawing order: select the part above or below"));
         for (const auto& [gesture, effect] : MouseActions)
-            rows += QStringLiteral("<tr><td><b>%1</b></td><td>%2</td></tr>").arg(QLatin1String(gesture), QLatin1String(effect));
+            rows += row(tr(gesture), tr(effect));
 
         shortcutsWindow_ = new QDialog(this);
         shortcutsWindow_->setObjectName(QStringLiteral("shortcutsWindow"));
-        shortcutsWindow_->setWindowTitle(QStringLiteral("Varnhold keyboard and mouse"));
+        shortcutsWindow_->setWindowTitle(tr("Varnhold keyboard and mouse"));
         auto* label = new QLabel(QStringLiteral("<table cellspacing=4>%1</table>").arg(rows), shortcutsWindow_);
         label->setObjectName(QStringLiteral("shortcutsTable"));
         label->setTextFormat(Qt::RichText);

@@ -1,36 +1,52 @@
 #include "window/MainWindow.h"
 
+#include "document/Document.h"
+#include "document/DrawOrderModel.h"
 #include "platform/widgets/Application.h"
 #include "views/ImageView.h"
 #include "window/DrawOrderList.h"
+#include "window/PickerColumn.h"
 #include "window/VariantPicker.h"
-#include "window/core/PickerGeometry.h"
+#include "window/core/WindowPlacement.h"
 
+#include <QEvent>
 #include <QFontDatabase>
+#include <QGridLayout>
 #include <QGroupBox>
 #include <QGuiApplication>
-#include <QLabel>
+#include <QHBoxLayout>
+#include <QMenuBar>
 #include <QPushButton>
 #include <QScreen>
 #include <QScrollArea>
-#include <QScrollBar>
+#include <QSettings>
+#include <QStatusBar>
 #include <QStyledItemDelegate>
 #include <QVBoxLayout>
-
-#include <algorithm>
 
 namespace varnhold {
 namespace {
 
-constexpr int ClientWidth = 1028;
-constexpr int ClientHeight = 939;
+// The content at its default size: pickers on the left, the right side 329 pixels wide.
+constexpr QSize DefaultContentSize{1028, 939};
 constexpr QRgb WindowColour = 0xAAAAAA;
 constexpr QRgb ListColour = 0xCCCCCC;
 constexpr int FontPixels = 13;
 constexpr int ListRowHeight = 16;
-// The pickers' column reaches to just short of the views; its scroll bar, when it has one, stands
-// in the gap between the pickers and the views.
-constexpr int PickerColumnWidth = 668;
+// Between the pickers' column and the views.
+constexpr int ColumnGap = 12;
+// Around the right side: above the preview, right of the buttons, below them.
+constexpr QMargins RightSideMargins{0, 16, 19, 18};
+// Between the views' block and the controls' block, one above the other or side by side.
+constexpr int BlockGap = 24;
+// Between two views, and between the groups and buttons of the controls' block.
+constexpr int ViewGap = 16;
+constexpr int ControlGap = 23;
+constexpr int ButtonGap = 7;
+constexpr QSize PadButtonSize{33, 25};
+constexpr QSize CommandButtonSize{161, 25};
+// A few of the widest cells stay in view however small the window gets.
+constexpr int PickerColumnMinimumWidth = 240;
 // Room for a window manager's frame and title bar around the client area.
 constexpr QSize FrameAllowance{16, 48};
 
@@ -41,6 +57,8 @@ const QString LeftArrow = QStringLiteral("\u2190");
 
 // Every row of the drawing-order list exactly 16 pixels high, so all eleven fit without scrolling.
 class FixedRowHeight : public QStyledItemDelegate {
+    Q_OBJECT
+
 public:
     using QStyledItemDelegate::QStyledItemDelegate;
     QSize sizeHint(const QStyleOptionViewItem& option, const QModelIndex& index) const override
@@ -59,235 +77,251 @@ QFont WindowFont()
 }
 
 template <typename Widget>
-Widget* Named(Widget* widget, const char* name, const QRect& geometry)
+Widget* Named(Widget* widget, const char* name, QSize size)
 {
     widget->setObjectName(QLatin1String(name));
-    widget->setGeometry(geometry);
+    widget->setFixedSize(size);
     return widget;
 }
 
-QPushButton* MakeButton(QWidget* parent, const char* name, const QString& caption, const QRect& geometry)
+QPushButton* MakeButton(QWidget* parent, const char* name, const QString& caption, QSize size)
 {
-    return Named(new QPushButton(caption, parent), name, geometry);
+    return Named(new QPushButton(caption, parent), name, size);
 }
 
-// A scroll area that is only a window onto inner, shown at its own size: no frame, no focus of its
-// own, the window's grey around it.
-QScrollArea* PlainScrollArea(QScrollArea* area, QWidget* inner, const char* innerName)
+// A group whose layout alone places its controls, from its top-left corner, so that they stand
+// where the layout table puts them whatever frame the style draws.
+QGroupBox* MakeGroup(QWidget* parent, const char* name, const QString& title, QSize size)
 {
-    area->setFrameShape(QFrame::NoFrame);
-    area->setFocusPolicy(Qt::NoFocus);
-    area->setBackgroundRole(QPalette::Window);
-    area->setWidgetResizable(false);
-    inner->setObjectName(QLatin1String(innerName));
-    area->setWidget(inner);
-    return area;
+    auto* group = Named(new QGroupBox(title, parent), name, size);
+    group->setAttribute(Qt::WA_LayoutOnEntireRect);
+    return group;
 }
 
-// A button whose click runs handler, with whatever it throws shown to the artist.
-template <typename Handler>
-void OnClick(QPushButton* button, QObject* context, Handler handler)
-{
-    QObject::connect(button, &QPushButton::clicked, context, [handler] { RunHandler(handler); });
-}
+// The margins of a group's layout: the title above, and the frame's room on every side.
+constexpr QMargins GroupMargins{16, 24, 16, 16};
 
 } // namespace
 
 void MainWindow::createContent()
 {
-    setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
-                   | Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
     QPalette colours = palette();
     colours.setColor(QPalette::Window, QColor(WindowColour));
     setPalette(colours);
     setAutoFillBackground(true);
     setFont(WindowFont());
 
-    // The client area is fixed; on a screen too small for it the window shows what fits and
-    // scrolls the rest.
+    // On a screen too small even for the shorter arrangement, the content scrolls.
     content_ = new QWidget;
-    content_->setFixedSize(ClientWidth, ClientHeight);
-    windowScroll_ = PlainScrollArea(new QScrollArea(this), content_, "content");
+    content_->setObjectName(QStringLiteral("content"));
+    windowScroll_ = new QScrollArea(this);
     windowScroll_->setObjectName(QStringLiteral("windowScroll"));
-    auto* layout = new QVBoxLayout(this);
-    layout->setContentsMargins(0, 0, 0, 0);
-    layout->addWidget(windowScroll_);
-}
+    windowScroll_->setFrameShape(QFrame::NoFrame);
+    windowScroll_->setFocusPolicy(Qt::NoFocus);
+    windowScroll_->setBackgroundRole(QPalette::Window);
+    windowScroll_->setWidgetResizable(true);
+    windowScroll_->setWidget(content_);
+    windowScroll_->installEventFilter(this);
+    setCentralWidget(windowScroll_);
 
-void MainWindow::fitToScreen()
-{
-    QRect area = options_.ScreenArea;
-    if (area.isEmpty())
-        if (const QScreen* screen = QGuiApplication::primaryScreen())
-            area = screen->availableGeometry();
-    const QSize room = area.size() - FrameAllowance;
-    const QSize client(ClientWidth, ClientHeight);
-    if (area.isEmpty() || (room.width() >= client.width() && room.height() >= client.height())) {
-        setFixedSize(client);
-        if (!area.isEmpty())
-            move(area.center() - rect().center());
-        return;
-    }
-    // The artist may make it larger again, up to the client area, but never larger than that.
-    const QSize fitted = client.boundedTo(room);
-    setMinimumSize(std::min(fitted.width(), 320), std::min(fitted.height(), 240));
-    setMaximumSize(client);
-    resize(fitted);
-    move(area.topLeft());
+    createViews();
+    createPositionGroup();
+    createDrawOrderGroup();
+    createCommandButtons();
+    createPickerColumn();
+    layOutContent();
 }
 
 void MainWindow::createViews()
 {
     previewView_ = Named(new ImageView(ImageView::Fit::Stretch, ImageView::White::Opaque, content_), "previewView",
-                         {680, 16, 256, 256});
+                         {256, 256});
     sceneView_ = Named(new ImageView(ImageView::Fit::RealSize, ImageView::White::Transparent, content_), "sceneView",
-                       {888, 288, 96, 96});
+                       {96, 96});
     sceneView2x_ = Named(new ImageView(ImageView::Fit::Stretch, ImageView::White::Transparent, content_),
-                         "sceneView2x", {680, 288, 192, 192});
+                         "sceneView2x", {192, 192});
 }
 
 void MainWindow::createPositionGroup()
 {
-    positionGroup_ = Named(new QGroupBox(QStringLiteral(" Body part position"), content_), "positionGroup",
-                           {680, 504, 145, 129});
-    nudgeUpButton_ = MakeButton(positionGroup_, "nudgeUpButton", UpArrow, {56, 24, 33, 25});
-    nudgeRightButton_ = MakeButton(positionGroup_, "nudgeRightButton", RightArrow, {96, 56, 33, 25});
-    nudgeDownButton_ = MakeButton(positionGroup_, "nudgeDownButton", DownArrow, {56, 88, 33, 25});
-    nudgeLeftButton_ = MakeButton(positionGroup_, "nudgeLeftButton", LeftArrow, {16, 56, 33, 25});
-    resetPositionButton_ = MakeButton(positionGroup_, "resetPositionButton", QString(), {56, 56, 33, 25});
+    positionGroup_ = MakeGroup(content_, "positionGroup", tr(" Body part position"), {145, 129});
+    nudgeUpButton_ = MakeButton(positionGroup_, "nudgeUpButton", UpArrow, PadButtonSize);
+    nudgeRightButton_ = MakeButton(positionGroup_, "nudgeRightButton", RightArrow, PadButtonSize);
+    nudgeDownButton_ = MakeButton(positionGroup_, "nudgeDownButton", DownArrow, PadButtonSize);
+    nudgeLeftButton_ = MakeButton(positionGroup_, "nudgeLeftButton", LeftArrow, PadButtonSize);
+    resetPositionButton_ = MakeButton(positionGroup_, "resetPositionButton", QString(), PadButtonSize);
 
-    OnClick(nudgeUpButton_, this, [this] { nudgeSelectedPart(Nudge::Up); });
-    OnClick(nudgeRightButton_, this, [this] { nudgeSelectedPart(Nudge::Right); });
-    OnClick(nudgeDownButton_, this, [this] { nudgeSelectedPart(Nudge::Down); });
-    OnClick(nudgeLeftButton_, this, [this] { nudgeSelectedPart(Nudge::Left); });
-    OnClick(resetPositionButton_, this, [this] { putSelectedPartBack(); });
+    // The arrows around the button that puts the part back.
+    auto* pad = new QGridLayout(positionGroup_);
+    pad->setContentsMargins(GroupMargins);
+    pad->setSpacing(ButtonGap);
+    pad->addWidget(nudgeUpButton_, 0, 1);
+    pad->addWidget(nudgeLeftButton_, 1, 0);
+    pad->addWidget(resetPositionButton_, 1, 1);
+    pad->addWidget(nudgeRightButton_, 1, 2);
+    pad->addWidget(nudgeDownButton_, 2, 1);
 }
 
 void MainWindow::createDrawOrderGroup()
 {
-    drawOrderGroup_ = Named(new QGroupBox(QStringLiteral(" Body part drawing order "), content_), "drawOrderGroup",
-                            {680, 656, 209, 217});
+    drawOrderGroup_ = MakeGroup(content_, "drawOrderGroup", tr(" Body part drawing order "), {209, 217});
 
-    drawOrderList_ = Named(new DrawOrderList(drawOrderGroup_), "drawOrderList", {16, 24, 137, 177});
+    drawOrderList_ = Named(new DrawOrderList(drawOrderGroup_), "drawOrderList", {137, 177});
+    drawOrderList_->setModel(drawOrderModel_);
     drawOrderList_->setFrameShape(QFrame::NoFrame);
     drawOrderList_->setSelectionMode(QAbstractItemView::SingleSelection);
-    drawOrderList_->setSortingEnabled(false);
     drawOrderList_->setUniformItemSizes(true);
     drawOrderList_->setItemDelegate(new FixedRowHeight(drawOrderList_));
     QPalette colours = drawOrderList_->palette();
     colours.setColor(QPalette::Base, QColor(ListColour));
     drawOrderList_->setPalette(colours);
-    connect(drawOrderList_, &QListWidget::itemSelectionChanged, this, [this] { drawOrderSelectionChanged(); });
     connect(drawOrderList_, &DrawOrderList::rowDropped, this, [this](int from, int to) {
-        selectedPart_ = composition().Order[std::size_t(from)];
-        RunHandler([&] { moveSelectedPartTo(to); });
-        showDrawOrder();
+        RunHandler([&] {
+            document_->selectPart(document_->composition().Order[std::size_t(from)]);
+            document_->moveSelectedPartTo(to);
+        });
+    });
+    drawOrderList_->setContextMenuPolicy(Qt::CustomContextMenu);
+    connect(drawOrderList_, &QWidget::customContextMenuRequested, this, [this](const QPoint& at) {
+        if (const std::optional<Part> part = document_->selectedPart())
+            showPartMenu(*part, drawOrderList_->viewport()->mapToGlobal(at));
     });
 
-    moveBackButton_ = MakeButton(drawOrderGroup_, "moveBackButton", UpArrow, {160, 144, 33, 25});
-    moveForwardButton_ = MakeButton(drawOrderGroup_, "moveForwardButton", DownArrow, {160, 176, 33, 25});
-    OnClick(moveBackButton_, this, [this] { moveSelectedPart(Step::Back); });
-    OnClick(moveForwardButton_, this, [this] { moveSelectedPart(Step::Forward); });
+    moveBackButton_ = MakeButton(drawOrderGroup_, "moveBackButton", UpArrow, PadButtonSize);
+    moveForwardButton_ = MakeButton(drawOrderGroup_, "moveForwardButton", DownArrow, PadButtonSize);
+
+    // The two arrows at the foot of the list, beside it.
+    auto* arrows = new QVBoxLayout;
+    arrows->setSpacing(ButtonGap);
+    arrows->addStretch(1);
+    arrows->addWidget(moveBackButton_);
+    arrows->addWidget(moveForwardButton_);
+    auto* group = new QHBoxLayout(drawOrderGroup_);
+    group->setContentsMargins(GroupMargins);
+    group->setSpacing(ButtonGap);
+    group->addWidget(drawOrderList_);
+    group->addLayout(arrows);
 }
 
 void MainWindow::createCommandButtons()
 {
-    openLibraryFolderButton_ = MakeButton(content_, "openLibraryFolderButton", QStringLiteral("Open program folder"),
-                                          {680, 896, 161, 25});
-    exportTileButton_ = MakeButton(content_, "exportTileButton", QStringLiteral("Export tile as bitmap"),
-                                   {848, 896, 161, 25});
-    OnClick(openLibraryFolderButton_, this, [this] { openLibraryFolder(); });
-    OnClick(exportTileButton_, this, [this] { exportTile(); });
-
-    // The drawing-order group first, so the list has the focus when the window opens.
-    setTabOrder(drawOrderList_, moveBackButton_);
-    setTabOrder(moveBackButton_, moveForwardButton_);
-    setTabOrder(moveForwardButton_, nudgeUpButton_);
-    setTabOrder(nudgeUpButton_, nudgeRightButton_);
-    setTabOrder(nudgeRightButton_, nudgeDownButton_);
-    setTabOrder(nudgeDownButton_, nudgeLeftButton_);
-    setTabOrder(nudgeLeftButton_, resetPositionButton_);
-    setTabOrder(resetPositionButton_, openLibraryFolderButton_);
-    setTabOrder(openLibraryFolderButton_, exportTileButton_);
+    openLibraryFolderButton_ = MakeButton(content_, "openLibraryFolderButton", tr("Open program folder"),
+                                          CommandButtonSize);
+    exportTileButton_ = MakeButton(content_, "exportTileButton", tr("Export tile as bitmap"), CommandButtonSize);
 }
 
 void MainWindow::createPickerColumn()
 {
-    // Scrolls up and down only when the stacked pickers are taller than the window.
-    pickerStack_ = new QWidget;
-    pickerStack_->resize(PickerColumnWidth, ClientHeight);
-    pickerColumn_ = PlainScrollArea(Named(new QScrollArea(content_), "pickerColumn", {0, 0, PickerColumnWidth, ClientHeight}),
-                                    pickerStack_, "pickerStack");
-    pickerColumn_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    pickerColumn_->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
-    pickerColumn_->lower();
-    nextPickerTop_ = FirstPickerTop;
+    pickerColumn_ = new PickerColumn(content_);
+    pickerColumn_->setObjectName(QStringLiteral("pickerColumn"));
+    pickerColumn_->setMinimumWidth(PickerColumnMinimumWidth);
+    connect(pickerColumn_, &PickerColumn::cellClicked, this,
+            [this](Part part, int cell) { RunHandler([&] { document_->pickVariant(part, cell); }); });
+    connect(pickerColumn_, &PickerColumn::stepRequested, this, [this](Part part, int by) {
+        RunHandler([&] {
+            document_->applyToPart(part, by < 0 ? PartCommand::PreviousVariant : PartCommand::NextVariant);
+            pickerColumn_->scrollPickIntoView(part);
+        });
+    });
+    connect(pickerColumn_, &PickerColumn::menuRequested, this, [this](Part part, const QPoint& at) {
+        document_->selectPart(part);
+        showPartMenu(part, at);
+    });
+
+    // The drawing-order group first, so the list has the focus when the window opens; the pickers
+    // after the fixed controls, in the order they stand.
+    std::vector<QWidget*> chain{drawOrderList_,    moveBackButton_,      moveForwardButton_,
+                                nudgeUpButton_,    nudgeRightButton_,    nudgeDownButton_,
+                                nudgeLeftButton_,  resetPositionButton_, openLibraryFolderButton_,
+                                exportTileButton_};
+    for (Part part : AllParts)
+        chain.push_back(picker(part));
+    for (std::size_t i = 0; i + 1 < chain.size(); ++i)
+        setTabOrder(chain[i], chain[i + 1]);
 }
 
-void MainWindow::createPicker(Part part)
+void MainWindow::layOutContent()
 {
-    const Strip& strip = strips_[part];
+    auto* sceneRow = new QHBoxLayout;
+    sceneRow->setSpacing(ViewGap);
+    sceneRow->addWidget(sceneView2x_, 0, Qt::AlignTop);
+    sceneRow->addWidget(sceneView_, 0, Qt::AlignTop);
+    sceneRow->addStretch(1);
+    auto* views = new QVBoxLayout;
+    views->setSpacing(ViewGap);
+    views->addWidget(previewView_, 0, Qt::AlignLeft);
+    views->addLayout(sceneRow);
 
-    auto* panel = new PickerPanel(pickerColumn_, pickerStack_);
-    panel->setObjectName(QStringLiteral("pickerPanel ") + PartName(part));
-    panel->setGeometry(PickerLeft, nextPickerTop_, PickerWidth, PickerPanelHeight(strip.Pixels.Height()));
-    panel->setFrameStyle(QFrame::StyledPanel | QFrame::Sunken);
-    panel->setFocusPolicy(Qt::NoFocus);
-    panel->setBackgroundRole(QPalette::Window);
-    panel->setWidgetResizable(false);
-    panel->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    panel->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    auto* buttonRow = new QHBoxLayout;
+    buttonRow->setSpacing(ButtonGap);
+    buttonRow->addWidget(openLibraryFolderButton_);
+    buttonRow->addWidget(exportTileButton_);
+    buttonRow->addStretch(1);
+    auto* controls = new QVBoxLayout;
+    controls->setSpacing(ControlGap);
+    controls->addWidget(positionGroup_, 0, Qt::AlignLeft);
+    controls->addWidget(drawOrderGroup_, 0, Qt::AlignLeft);
+    controls->addLayout(buttonRow);
 
-    auto* picker = new VariantPicker(part);
-    picker->setObjectName(QStringLiteral("picker ") + PartName(part));
-    picker->setStrip(strip);
-    picker->setPicked(PickedCell(composition(), part, strips_[part]));
-    panel->setWidget(picker);
-    connect(picker, &VariantPicker::cellClicked, this,
-            [this, part](int cell) { RunHandler([&] { pickVariant(part, cell); }); });
-    connect(picker, &VariantPicker::stepRequested, this,
-            [this, part](int by) { RunHandler([&] { stepPick(part, by); }); });
-    // After the fixed controls and the pickers above, in the order they stand.
-    QWidget* previous = exportTileButton_;
-    for (Part above : AllParts)
-        if (above < part && pickers_[above])
-            previous = pickers_[above];
-    setTabOrder(previous, picker);
+    rightSide_ = new QBoxLayout(QBoxLayout::TopToBottom);
+    rightSide_->setContentsMargins(RightSideMargins);
+    rightSide_->setSpacing(BlockGap);
+    rightSide_->addLayout(views);
+    rightSide_->addLayout(controls);
+    rightSide_->addStretch(1);
 
-    QScrollBar* scrollBar = panel->horizontalScrollBar();
-    scrollBar->setTracking(true);
-    if (strip.CellWidth > 0)
-        scrollBar->setSingleStep(PickerLineStep(strip.CellWidth));
-    panel->show();
-
-    // In the gap below the panel, so that nothing moves when it shows.
-    auto* mark = new QLabel(pickerStack_);
-    mark->setObjectName(QStringLiteral("problemMark ") + PartName(part));
-    mark->setGeometry(PickerLeft, panel->geometry().bottom() + 1, PickerWidth, PickerGap);
-    QPalette markColours = mark->palette();
-    markColours.setColor(QPalette::WindowText, QColor(0x80, 0, 0));
-    mark->setPalette(markColours);
-    mark->hide();
-
-    pickerPanels_[part] = panel;
-    pickers_[part] = picker;
-    problemMarks_[part] = mark;
-    nextPickerTop_ = NextPickerTop(nextPickerTop_, panel->height());
-    pickerStack_->resize(PickerColumnWidth, std::max(ClientHeight, nextPickerTop_));
+    // Whatever room the window has beyond the right side goes to the pickers.
+    auto* columns = new QHBoxLayout(content_);
+    columns->setContentsMargins(0, 0, 0, 0);
+    columns->setSpacing(ColumnGap);
+    columns->addWidget(pickerColumn_, 1);
+    columns->addLayout(rightSide_);
 }
 
-void MainWindow::placePickers()
+bool MainWindow::eventFilter(QObject* watched, QEvent* event)
 {
-    // As a fresh start would place them with the strips as they are now.
-    int top = FirstPickerTop;
-    for (Part part : AllParts) {
-        QScrollArea* panel = pickerPanels_[part];
-        panel->setGeometry(PickerLeft, top, PickerWidth, PickerPanelHeight(strips_[part].Pixels.Height()));
-        problemMarks_[part]->move(PickerLeft, panel->geometry().bottom() + 1);
-        top = NextPickerTop(top, panel->height());
-    }
-    nextPickerTop_ = top;
-    pickerStack_->resize(PickerColumnWidth, std::max(ClientHeight, nextPickerTop_));
+    if (watched == windowScroll_ && event->type() == QEvent::Resize)
+        arrangeRightSide();
+    return QMainWindow::eventFilter(watched, event);
+}
+
+void MainWindow::arrangeRightSide()
+{
+    // Decided by the room the window gives, scroll bars or not, so that a scroll bar coming or
+    // going never turns the arrangement back and forth.
+    const bool tall = windowScroll_->maximumViewportSize().height() >= DefaultContentSize.height();
+    const QBoxLayout::Direction direction = tall ? QBoxLayout::TopToBottom : QBoxLayout::LeftToRight;
+    if (rightSide_->direction() != direction)
+        rightSide_->setDirection(direction);
+}
+
+void MainWindow::placeWindow()
+{
+    QRect area = options_.ScreenArea;
+    if (area.isEmpty())
+        if (const QScreen* screen = QGuiApplication::primaryScreen())
+            area = screen->availableGeometry();
+    const QSize defaultSize =
+        DefaultContentSize + QSize(0, menuBar()->sizeHint().height() + statusBar()->sizeHint().height());
+    const std::unique_ptr<QSettings> kept = settings();
+    const QRect saved = kept->value(QStringLiteral("window/geometry")).toRect();
+    const QRect placed = PlaceWindow(saved.isValid() ? std::optional<QRect>(saved) : std::nullopt, defaultSize, area,
+                                     FrameAllowance);
+    resize(placed.size());
+    if (!area.isEmpty())
+        move(placed.topLeft());
+    if (kept->value(QStringLiteral("window/maximized")).toBool())
+        setWindowState(windowState() | Qt::WindowMaximized);
+    arrangeRightSide();
+}
+
+void MainWindow::rememberWindowPlace()
+{
+    const std::unique_ptr<QSettings> kept = settings();
+    kept->setValue(QStringLiteral("window/geometry"), normalGeometry());
+    kept->setValue(QStringLiteral("window/maximized"), isMaximized());
 }
 
 } // namespace varnhold
+
+#include "WindowLayout.moc"

@@ -7,6 +7,7 @@
 #include "compose/Commands.h"
 #include "compose/ComposeTile.h"
 #include "compose/CompositionFile.h"
+#include "document/Document.h"
 #include "platform/core/PngFile.h"
 #include "strips/PartStrips.h"
 #include "support/Fixtures.h"
@@ -15,8 +16,8 @@
 #include "window/VariantPicker.h"
 
 #include <QFile>
-#include <QListWidget>
 #include <QTemporaryDir>
+#include <QUndoStack>
 #include <QTest>
 #include <QTextStream>
 
@@ -68,7 +69,7 @@ public:
 
         MainWindowOptions options;
         options.LibraryFolder = library_;
-        options.OpenFolder = [](const QString&) {};
+        options.OpenFolder = [](const QString&) { return true; };
         options.ReportStartupProblems = [](QWidget*, const QString&, const QString&) {};
         options.ShowNotice = [](QWidget*, const QString&, const QString&) {};
         options.ChooseSaveFile = [this](QWidget*, const SaveFileRequest&) { return savedPath(); };
@@ -218,7 +219,7 @@ private:
     bool ShowsFolders() const
     {
         for (Part part : Worked) {
-            const Strip& strip = window_->strips()[part];
+            const Strip& strip = window_->document().strips()[part];
             if (strip.CellFiles() != ExpectedCells(part))
                 return false;
             int cell = 1;
@@ -244,8 +245,9 @@ private:
     void SelectPart(Part part)
     {
         auto* list = window_->findChild<DrawOrderList*>(QStringLiteral("drawOrderList"));
-        const QList<QListWidgetItem*> found = list->findItems(PartName(part), Qt::MatchExactly);
-        list->setCurrentItem(found.constFirst());
+        const QModelIndexList found =
+            list->model()->match(list->model()->index(0, 0), Qt::DisplayRole, PartName(part), 1, Qt::MatchExactly);
+        list->setCurrentIndex(found.constFirst());
     }
 
     std::string RandomStep()
@@ -256,7 +258,7 @@ private:
             const Part part = AnyPart();
             const std::vector<QString> cells = ExpectedCells(part);
             const int cell = Below(int(cells.size()) + 2);
-            window_->pickVariant(part, cell);
+            window_->document().pickVariant(part, cell);
             if (!cells.empty()) {
                 Model next = current();
                 next.Pick[part] = cell < int(cells.size()) ? cells[std::size_t(cell)] : QString();
@@ -268,7 +270,9 @@ private:
             const Part part = AnyPart();
             SelectPart(part);
             const int direction = Below(4);
-            window_->nudgeSelectedPart(Nudge(direction));
+            constexpr PartCommand Nudges[] = {PartCommand::NudgeUp, PartCommand::NudgeRight, PartCommand::NudgeDown,
+                                              PartCommand::NudgeLeft};
+            window_->document().applyToSelectedPart(Nudges[direction]);
             Model next = current();
             next.OffsetY[part] += direction == int(Nudge::Up) ? -1 : direction == int(Nudge::Down) ? 1 : 0;
             next.OffsetX[part] += direction == int(Nudge::Left) ? -1 : direction == int(Nudge::Right) ? 1 : 0;
@@ -279,7 +283,7 @@ private:
             const Part part = AnyPart();
             SelectPart(part);
             const bool back = Below(2) == 0;
-            window_->moveSelectedPart(back ? Step::Back : Step::Forward);
+            window_->document().applyToSelectedPart(back ? PartCommand::MoveBack : PartCommand::MoveForward);
             Model next = current();
             const auto row = std::find(next.Order.begin(), next.Order.end(), part) - next.Order.begin();
             const auto other = back ? row - 1 : row + 1;
@@ -289,14 +293,14 @@ private:
             return std::string("moved ") + (back ? "back " : "forward ") + PartName(part).toStdString();
         }
         if (kind == 6) {
-            window_->undo();
+            window_->document().undoStack()->undo();
             if (at_ > 0)
                 --at_;
             DropGonePicks();
             return "undo";
         }
         if (kind == 7) {
-            window_->redo();
+            window_->document().undoStack()->redo();
             if (at_ + 1 < history_.size())
                 ++at_;
             DropGonePicks();
@@ -307,7 +311,7 @@ private:
 
     std::string Check()
     {
-        const Composition& shown = window_->composition();
+        const Composition& shown = window_->document().composition();
         for (Part part : AllParts) {
             const std::string name = PartName(part).toStdString();
             if (shown.Parts[part].Variant != current().Pick[part])
@@ -331,7 +335,7 @@ private:
         LoadPartStrips(strips, library_);
         Image composed(TileSize, TileSize);
         ComposeTile(composed, strips, saved);
-        if (!(composed == window_->tileImage()))
+        if (!(composed == window_->document().tile()))
             return "the saved composition composes another tile than the window shows";
 
         const QString exported = root_.path() + QStringLiteral("/tile.png");
@@ -345,7 +349,7 @@ private:
         if (status != ExportStatus::AllWritten)
             return "varnhold export failed: " + errors.toStdString();
         QFile file(exported);
-        if (!file.open(QIODevice::ReadOnly) || !(DecodePng(file.readAll(), exported) == window_->tileImage()))
+        if (!file.open(QIODevice::ReadOnly) || !(DecodePng(file.readAll(), exported) == window_->document().tile()))
             return "varnhold export wrote another tile than the window shows";
         return {};
     }

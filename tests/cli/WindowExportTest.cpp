@@ -2,11 +2,13 @@
 #include "RunVarnhold.h"
 #include "compose/ComposeTile.h"
 #include "compose/CompositionFile.h"
+#include "document/Document.h"
 #include "window/MainWindow.h"
 
 #include <QApplication>
 #include <QFile>
 #include <QImage>
+#include <QStandardPaths>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
@@ -32,21 +34,22 @@ TEST(WindowAndCommandLine, ExportTheSameTileByteForByte)
     const QString windowTile = work + QStringLiteral("window.bmp");
     MainWindowOptions options;
     options.LibraryFolder = library;
-    options.OpenFolder = [](const QString&) {};
+    options.OpenFolder = [](const QString&) { return true; };
     options.ReportStartupProblems = [](QWidget*, const QString&, const QString&) {};
     options.ChooseSaveFile = [&](QWidget*, const SaveFileRequest&) { return windowTile; };
     MainWindow window(options);
-    window.pickVariant(Part::Torso, 2);
-    window.nudgeSelectedPart(Nudge::Up);
-    window.pickVariant(Part::Legs, 1);
-    window.nudgeSelectedPart(Nudge::Left);
-    window.nudgeSelectedPart(Nudge::Left);
-    window.moveSelectedPart(Step::Forward);
-    window.pickVariant(Part::Head, 1);
-    window.nudgeSelectedPart(Nudge::Down);
-    window.moveSelectedPart(Step::Back);
+    Document& document = window.document();
+    document.pickVariant(Part::Torso, 2);
+    document.applyToSelectedPart(PartCommand::NudgeUp);
+    document.pickVariant(Part::Legs, 1);
+    document.applyToSelectedPart(PartCommand::NudgeLeft);
+    document.applyToSelectedPart(PartCommand::NudgeLeft);
+    document.applyToSelectedPart(PartCommand::MoveForward);
+    document.pickVariant(Part::Head, 1);
+    document.applyToSelectedPart(PartCommand::NudgeDown);
+    document.applyToSelectedPart(PartCommand::MoveBack);
     window.exportTile();
-    SaveCompositionFile(window.composition(), work + QStringLiteral("hero.varnhold"));
+    SaveCompositionFile(window.document().composition(), work + QStringLiteral("hero.varnhold"));
 
     const auto result = testing::RunVarnhold({"export", "--library", "lib", "hero.varnhold", "-o", "cli.bmp"}, work,
                                              work + QStringLiteral("home"));
@@ -72,12 +75,12 @@ TEST(WindowAndCommandLine, WriteOpaqueWhiteNearWhiteAndSaySoOnce)
     std::vector<QString> notices;
     MainWindowOptions options;
     options.LibraryFolder = library;
-    options.OpenFolder = [](const QString&) {};
+    options.OpenFolder = [](const QString&) { return true; };
     options.ReportStartupProblems = [](QWidget*, const QString&, const QString&) {};
     options.ChooseSaveFile = [&](QWidget*, const SaveFileRequest&) { return answers.takeFirst(); };
     options.ShowNotice = [&](QWidget*, const QString& message, const QString&) { notices.push_back(message); };
     MainWindow window(options);
-    window.pickVariant(Part::Head, 3);
+    window.document().pickVariant(Part::Head, 3);
     window.exportTile();
     EXPECT_EQ(notices, std::vector<QString>{"window.bmp: 3 opaque white pixels were written as (254, 254, 254), "
                                             "because white is transparent in a bitmap; export as PNG to keep them exact"});
@@ -87,7 +90,7 @@ TEST(WindowAndCommandLine, WriteOpaqueWhiteNearWhiteAndSaySoOnce)
     QImage png(work + QStringLiteral("window.png"), "png");
     ASSERT_EQ(png.size(), QSize(TileSize, TileSize));
     EXPECT_EQ(png.convertToFormat(QImage::Format_ARGB32).pixel(15, 1), 0xFFFFFFFFu);
-    SaveCompositionFile(window.composition(), work + QStringLiteral("visor.varnhold"));
+    SaveCompositionFile(window.document().composition(), work + QStringLiteral("visor.varnhold"));
 
     const auto result = testing::RunVarnhold({"export", "--library", "lib", "visor.varnhold", "-o", "cli.bmp"}, work,
                                              work + QStringLiteral("home"));
@@ -105,6 +108,8 @@ int main(int argc, char** argv)
 {
     // The window is never shown to anyone, here or when the build lists the tests.
     qputenv("QT_QPA_PLATFORM", "offscreen");
+    // Nor does it keep anything in the user's settings.
+    QStandardPaths::setTestModeEnabled(true);
     QApplication application(argc, argv);
     ::testing::InitGoogleTest(&argc, argv);
     return RUN_ALL_TESTS();

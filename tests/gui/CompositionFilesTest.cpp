@@ -27,13 +27,21 @@ struct AnsweredWindow {
     std::vector<SaveFileRequest> Asked;
     std::vector<QString> Notices;
     std::vector<QString> NoticeDetails;
+    // Asked before a changed character is replaced: what the question named, and the answers.
+    std::vector<QString> AskedToSave;
+    std::vector<SaveChoice> SaveAnswers;
+    testing::SettingsFixture Settings;
     std::unique_ptr<MainWindow> Window;
 
-    explicit AnsweredWindow(const QString& libraryFolder)
+    explicit AnsweredWindow(const QString& libraryFolder, const QString& settingsFile = {})
     {
         MainWindowOptions options;
         options.LibraryFolder = libraryFolder;
         options.ScreenArea = QRect(0, 0, 1920, 1080);
+        options.SettingsFile = settingsFile.isEmpty() ? Settings.File() : settingsFile;
+        options.AskToSave = [this](QWidget*, const QString& name) {
+            return testing::RunningWindow::Answer(AskedToSave, SaveAnswers, name);
+        };
         options.ReportStartupProblems = [](QWidget*, const QString&, const QString&) {};
         const auto answer = [this](QWidget*, const SaveFileRequest& request) {
             Asked.push_back(request);
@@ -55,7 +63,10 @@ struct AnsweredWindow {
         EXPECT_TRUE(QTest::qWaitForWindowActive(Window.get()));
     }
 
-    void Key(int key) { QTest::keyClick(Window.get(), Qt::Key(key), Qt::ControlModifier); }
+    void Key(int key, Qt::KeyboardModifiers modifiers = Qt::ControlModifier)
+    {
+        QTest::keyClick(Window.get(), Qt::Key(key), modifiers);
+    }
 };
 
 void AddLibrary(LibraryFolderFixture& folder)
@@ -87,8 +98,8 @@ TEST(CompositionFiles, ACharacterSavedAndOpenedAfterARestartGivesTheSameTile)
         EXPECT_EQ(first.Asked[0].Title, "Save composition");
         EXPECT_EQ(first.Asked[0].Filters, QStringList({"Varnhold compositions (*.varnhold)"}));
         EXPECT_EQ(first.Asked[0].DefaultSuffix, "varnhold");
-        savedTile = first.Window->tileImage();
-        saved = first.Window->composition();
+        savedTile = first.Window->document().tile();
+        saved = first.Window->document().composition();
         ASSERT_TRUE(QFileInfo::exists(path));
     }
 
@@ -96,16 +107,17 @@ TEST(CompositionFiles, ACharacterSavedAndOpenedAfterARestartGivesTheSameTile)
     second.Answers = {path};
     second.Key(Qt::Key_O);
     EXPECT_EQ(second.Asked.at(0).Title, "Open composition");
-    EXPECT_EQ(second.Window->composition(), saved);
-    EXPECT_TRUE(second.Window->tileImage() == savedTile);
+    EXPECT_EQ(second.Window->document().composition(), saved);
+    EXPECT_TRUE(second.Window->document().tile() == savedTile);
     EXPECT_TRUE(second.Notices.empty());
     // Opening is one step that can be undone.
     QTest::keyClick(second.Window.get(), Qt::Key_Z, Qt::ControlModifier);
-    EXPECT_EQ(second.Window->composition(), Composition{});
+    EXPECT_EQ(second.Window->document().composition(), Composition{});
 
-    // Each dialog starts where it was last left.
+    // Each dialog starts where it was last left; Save As asks where to save a composition that
+    // has a file.
     second.Key(Qt::Key_O);
-    second.Key(Qt::Key_S);
+    second.Key(Qt::Key_S, Qt::ControlModifier | Qt::ShiftModifier);
     EXPECT_EQ(second.Asked.at(1).Proposed, path);
     EXPECT_EQ(QFileInfo(second.Asked.at(2).Proposed).absolutePath(), folder.Path().chopped(1));
 }
@@ -123,7 +135,7 @@ TEST(CompositionFiles, AVariantNoLongerThereLeavesItsPartEmptyAndIsNamedOnce)
     AnsweredWindow window(folder.Path());
     window.Answers = {path};
     window.Key(Qt::Key_O);
-    const Composition& opened = window.Window->composition();
+    const Composition& opened = window.Window->document().composition();
     EXPECT_EQ(opened.Parts[Part::Head], (PartChoice{"02.bmp", 1, 0}));
     EXPECT_EQ(opened.Parts[Part::Torso], (PartChoice{QString(), 0, 2}));
     EXPECT_EQ(opened.Parts[Part::ItemRight], (PartChoice{QString(), 0, 0}));
@@ -143,12 +155,12 @@ TEST(CompositionFiles, ARefusedFileIsNamedAndChangesNothing)
 
     AnsweredWindow window(folder.Path());
     PickVariant(*window.Window, Part::Head, 1);
-    const Composition before = window.Window->composition();
+    const Composition before = window.Window->document().composition();
     RecordedErrors errors;
     window.Answers = {path};
     window.Key(Qt::Key_O);
     QCoreApplication::processEvents();
-    EXPECT_EQ(window.Window->composition(), before);
+    EXPECT_EQ(window.Window->document().composition(), before);
     ASSERT_EQ(errors.Messages.size(), 1u);
     EXPECT_TRUE(errors.Messages[0].contains(path) && errors.Messages[0].contains("newer")) << errors.Messages[0].toStdString();
 
@@ -173,7 +185,7 @@ TEST(CompositionFiles, CtrlEExportsAsTheButtonDoes)
     ASSERT_EQ(window.Asked.size(), 1u);
     EXPECT_EQ(window.Asked[0].Title, "Save tile as bitmap");
     EXPECT_EQ(window.Asked[0].Proposed, folder.File("Tile.bmp"));
-    EXPECT_TRUE(LoadBmp(folder.File("Tile.bmp")) == window.Window->tileImage());
+    EXPECT_TRUE(LoadBmp(folder.File("Tile.bmp")) == window.Window->document().tile());
 }
 
 TEST(CompositionFiles, AnExportOntoAVariantTheBackgroundOrTheCompositionIsRefusedAndWritesNothing)

@@ -36,7 +36,7 @@ protected:
         EXPECT_TRUE(QTest::qWaitForWindowActive(window));
     }
 
-    const PartChoice& Head() const { return window->composition().Parts[Part::Head]; }
+    const PartChoice& Head() const { return window->document().composition().Parts[Part::Head]; }
     void Key(int key, Qt::KeyboardModifiers modifiers = Qt::NoModifier)
     {
         QWidget* focus = QApplication::focusWidget() ? QApplication::focusWidget() : window;
@@ -65,7 +65,7 @@ TEST_F(Keyboard, AltArrowsNudgeAndCtrlArrowsMoveTheSelectedPartLikeTheButtons)
         Key(press.key, press.modifiers);
         EXPECT_EQ(Head().OffsetX, press.x);
         EXPECT_EQ(Head().OffsetY, press.y);
-        EXPECT_EQ(DrawOrderRow(window->composition().Order, Part::Head), press.row);
+        EXPECT_EQ(DrawOrderRow(window->document().composition().Order, Part::Head), press.row);
         // The list keeps the part selected and keeps the focus.
         EXPECT_EQ(SelectedRowText(*window), "Head");
     }
@@ -124,25 +124,25 @@ TEST_F(Keyboard, UndoAndRedoTakeBackEveryKindOfChangeAndSelectThePart)
     SelectRow(*window, "Head");
     QTest::mouseClick(Button(*window, "nudgeLeftButton"), Qt::LeftButton);
     QTest::mouseClick(Button(*window, "moveBackButton"), Qt::LeftButton);
-    const Composition last = window->composition();
-    const Image lastTile = window->tileImage();
+    const Composition last = window->document().composition();
+    const Image lastTile = window->document().tile();
 
     DrawOrderListOf(*window)->setFocus();
     for (const char* expectedSelection : {"Head", "Head", "Legs", "Head"}) {
         Key(Qt::Key_Z, Qt::ControlModifier);
         EXPECT_EQ(SelectedRowText(*window), expectedSelection);
     }
-    EXPECT_EQ(window->composition(), Composition{});
-    EXPECT_TRUE(window->tileImage() == Image(32, 32));
+    EXPECT_EQ(window->document().composition(), Composition{});
+    EXPECT_TRUE(window->document().tile() == Image(32, 32));
     Key(Qt::Key_Z, Qt::ControlModifier); // nothing left to undo
-    EXPECT_EQ(window->composition(), Composition{});
+    EXPECT_EQ(window->document().composition(), Composition{});
 
     Key(Qt::Key_Y, Qt::ControlModifier);
     EXPECT_EQ(FramedCell(*window, Part::Head), 2);
     for (int i = 0; i < 3; ++i)
         Key(Qt::Key_Z, Qt::ControlModifier | Qt::ShiftModifier);
-    EXPECT_EQ(window->composition(), last);
-    EXPECT_TRUE(window->tileImage() == lastTile);
+    EXPECT_EQ(window->document().composition(), last);
+    EXPECT_TRUE(window->document().tile() == lastTile);
     EXPECT_EQ(window->picker(Part::Head)->picked(), 2);
 }
 
@@ -190,7 +190,7 @@ TEST_F(Keyboard, ADraggedRowMovesItsPartAsOneStep)
     DrawOrderList* list = DrawOrderListOf(*window);
     // Drop "Head" on the first row, as a drag from the last row would.
     QMimeData* dragged = list->model()->mimeData({list->model()->index(10, 0)});
-    const QPoint onCloak = list->visualItemRect(list->item(0)).center() - QPoint(0, 5);
+    const QPoint onCloak = list->visualRect(list->model()->index(0, 0)).center() - QPoint(0, 5);
     // Qt delivers drops only from a drag of its own, which a test cannot start: the events go to
     // the list as its viewport would hand them on.
     struct Handler : DrawOrderList {
@@ -204,19 +204,19 @@ TEST_F(Keyboard, ADraggedRowMovesItsPartAsOneStep)
     Handler::Deliver(list, &drop);
     delete dragged;
 
-    EXPECT_EQ(window->composition().Order[0], Part::Head);
-    EXPECT_EQ(window->composition().Order[1], Part::Cloak);
+    EXPECT_EQ(window->document().composition().Order[0], Part::Head);
+    EXPECT_EQ(window->document().composition().Order[1], Part::Cloak);
     EXPECT_EQ(testing::ListRows(*window).front(), "Head");
     EXPECT_EQ(testing::ListRows(*window).size(), 11);
     EXPECT_EQ(SelectedRowText(*window), "Head");
     Key(Qt::Key_Z, Qt::ControlModifier);
-    EXPECT_EQ(window->composition().Order, DefaultDrawOrder());
+    EXPECT_EQ(window->document().composition().Order, DefaultDrawOrder());
 }
 
 TEST_F(Keyboard, HoveringACellNamesThePartAndTheFile)
 {
     VariantPicker* picker = window->picker(Part::Head);
-    const int cellWidth = window->strips()[Part::Head].CellWidth;
+    const int cellWidth = window->document().strips()[Part::Head].CellWidth;
     for (const auto& [cell, text] : std::vector<std::pair<int, QString>>{{2, "Head: 02.bmp"}, {0, "Head: none"}}) {
         const QPoint at(2 * cell * cellWidth + 3, 3);
         QHelpEvent hover(QEvent::ToolTip, at, picker->mapToGlobal(at));

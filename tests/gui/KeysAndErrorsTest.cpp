@@ -55,14 +55,14 @@ TEST(Keys, ClosingReleasesTheImages)
     folder.AddVariants(Part::Head, {testing::MakeImage(3, 3, 0)});
     folder.SetBackground(testing::MakeImage(96, 96, 0x00FF00));
     RunningWindow window(folder.Path());
-    ASSERT_FALSE(window->strips()[Part::Head].Pixels.IsEmpty());
+    ASSERT_FALSE(window->document().strips()[Part::Head].Pixels.IsEmpty());
     QTest::keyClick(DrawOrderListOf(*window), Qt::Key_Q, Qt::ControlModifier);
 
     EXPECT_FALSE(window->isVisible());
     for (Part part : AllParts)
-        EXPECT_TRUE(window->strips()[part].Pixels.IsEmpty());
-    EXPECT_TRUE(window->tileImage().IsEmpty());
-    EXPECT_TRUE(window->sceneBackground().IsEmpty());
+        EXPECT_TRUE(window->document().strips()[part].Pixels.IsEmpty());
+    EXPECT_TRUE(window->document().tile().IsEmpty());
+    EXPECT_TRUE(window->document().sceneBackground().IsEmpty());
 }
 
 // A control whose handlers fail as the test says, run the way the window runs its handlers.
@@ -209,25 +209,25 @@ TEST(Keys, TheFirstArrowKeyInTheDrawOrderListSelectsTheRowUnderTheCursor)
     LibraryFolderFixture folder;
     RunningWindow window(folder.Path());
     window->show();
-    QListWidget& list = *DrawOrderListOf(*window);
+    DrawOrderList& list = *DrawOrderListOf(*window);
     list.setFocus();
     // Qt puts the cursor on the first row, unselected, when the list takes the focus.
-    list.setCurrentRow(0, QItemSelectionModel::NoUpdate);
-    ASSERT_TRUE(list.selectedItems().isEmpty());
+    list.selectionModel()->setCurrentIndex(list.model()->index(0, 0), QItemSelectionModel::NoUpdate);
+    ASSERT_TRUE(list.selectionModel()->selectedIndexes().isEmpty());
 
     QTest::keyClick(&list, Qt::Key_Down);
-    ASSERT_EQ(list.selectedItems().size(), 1);
-    EXPECT_EQ(list.selectedItems().constFirst()->text(), "Cloak");
+    ASSERT_EQ(list.selectionModel()->selectedIndexes().size(), 1);
+    EXPECT_EQ(SelectedRowText(*window), "Cloak");
 
     QTest::keyClick(&list, Qt::Key_Down);
-    EXPECT_EQ(list.selectedItems().constFirst()->text(), "Robe");
+    EXPECT_EQ(SelectedRowText(*window), "Robe");
     QTest::keyClick(&list, Qt::Key_Up);
-    EXPECT_EQ(list.selectedItems().constFirst()->text(), "Cloak");
+    EXPECT_EQ(SelectedRowText(*window), "Cloak");
 
     list.clearSelection();
-    list.setCurrentRow(10, QItemSelectionModel::NoUpdate);
+    list.selectionModel()->setCurrentIndex(list.model()->index(10, 0), QItemSelectionModel::NoUpdate);
     QTest::keyClick(&list, Qt::Key_Up);
-    EXPECT_EQ(list.selectedItems().constFirst()->text(), "Head");
+    EXPECT_EQ(SelectedRowText(*window), "Head");
 }
 
 } // namespace

@@ -105,30 +105,30 @@ TEST(LiveLibrary, WhatAnEditorDoesToTheFoldersShowsAsAFreshStartWould)
         PickVariant(*window, Part::Head, 2);
         PickVariant(*window, Part::Torso, 1);
         QTest::mouseClick(window->findChild<QPushButton*>("nudgeDownButton"), Qt::LeftButton);
-        ASSERT_EQ(window->tileImage().Pixel(14, 0), Blue);
+        ASSERT_EQ(window->document().tile().Pixel(14, 0), Blue);
 
         event.change(folder);
         const bool legsAdded = QString(event.what) == "a part folder added";
         EXPECT_TRUE(WaitUntil([&] {
-            return window->strips()[Part::Head].CellFiles() == event.headCells
-                   && window->strips()[Part::Torso].CellFiles() == event.torsoCells
-                   && (!legsAdded || window->strips()[Part::Legs].CellFiles() == Cells{"", "01.bmp"})
+            return window->document().strips()[Part::Head].CellFiles() == event.headCells
+                   && window->document().strips()[Part::Torso].CellFiles() == event.torsoCells
+                   && (!legsAdded || window->document().strips()[Part::Legs].CellFiles() == Cells{"", "01.bmp"})
                    && std::all_of(event.tile.begin(), event.tile.end(), [&](const Probe& probe) {
-                          return window->tileImage().Pixel(probe.X, probe.Y) == probe.Colour;
+                          return window->document().tile().Pixel(probe.X, probe.Y) == probe.Colour;
                       });
         }));
-        EXPECT_EQ(window->composition().Parts[Part::Head].Variant, QString::fromLatin1(event.headPick));
+        EXPECT_EQ(window->document().composition().Parts[Part::Head].Variant, QString::fromLatin1(event.headPick));
         EXPECT_EQ(window->picker(Part::Head)->picked(), event.headFramed);
-        EXPECT_EQ(window->composition().Parts[Part::Torso], (PartChoice{"01.bmp", 0, 1}));
+        EXPECT_EQ(window->document().composition().Parts[Part::Torso], (PartChoice{"01.bmp", 0, 1}));
         for (const Probe& probe : event.tile)
-            EXPECT_EQ(window->tileImage().Pixel(probe.X, probe.Y), probe.Colour) << probe.X << ", " << probe.Y;
+            EXPECT_EQ(window->document().tile().Pixel(probe.X, probe.Y), probe.Colour) << probe.X << ", " << probe.Y;
         if (QString(event.what) == "a background added") {
-            EXPECT_TRUE(WaitUntil([&] { return !window->sceneBackground().IsEmpty(); }));
+            EXPECT_TRUE(WaitUntil([&] { return !window->document().sceneBackground().IsEmpty(); }));
         }
         // The pickers below moved as a fresh start would have placed them: each 16 pixels below
         // the one above, each twice its strip's height.
         for (Part part : AllParts) {
-            EXPECT_EQ(window->picker(part)->height(), 2 * window->strips()[part].Pixels.Height());
+            EXPECT_EQ(window->picker(part)->height(), 2 * window->document().strips()[part].Pixels.Height());
             if (part != Part::Head) {
                 EXPECT_EQ(window->pickerPanel(part)->y(),
                           window->pickerPanel(AllParts[std::size_t(part) - 1])->geometry().bottom() + 1 + 16);
@@ -136,7 +136,7 @@ TEST(LiveLibrary, WhatAnEditorDoesToTheFoldersShowsAsAFreshStartWould)
         }
         // A reload is no step to undo: undo takes back the nudge.
         QTest::keyClick(window.Window.get(), Qt::Key_Z, Qt::ControlModifier);
-        EXPECT_EQ(window->composition().Parts[Part::Torso].OffsetY, 0);
+        EXPECT_EQ(window->document().composition().Parts[Part::Torso].OffsetY, 0);
     }
 }
 
@@ -162,7 +162,7 @@ TEST(LiveLibrary, AFileThatCannotBeReadIsMarkedBesideItsPickerAndNeverInABox)
     for (int waited = 0; waited < 30000 && mark->isVisible(); waited += 20)
         QTest::qWait(20);
     EXPECT_FALSE(mark->isVisible());
-    EXPECT_EQ(window->strips()[Part::Robe].CellFiles().size(), 3u);
+    EXPECT_EQ(window->document().strips()[Part::Robe].CellFiles().size(), 3u);
 }
 
 TEST(LiveLibrary, F5ReadsEverythingAgain)
@@ -176,10 +176,10 @@ TEST(LiveLibrary, F5ReadsEverythingAgain)
     PickVariant(*window, Part::Head, 1);
     WriteBmp(folder.PartFolder(Part::Head) + "01.bmp", MakeImage(4, 6, Green));
     QTest::qWait(300);
-    EXPECT_EQ(window->tileImage().Pixel(14, 0), Red);
+    EXPECT_EQ(window->document().tile().Pixel(14, 0), Red);
     QTest::keyClick(window.Window.get(), Qt::Key_F5);
-    EXPECT_TRUE(WaitUntil([&] { return window->tileImage().Pixel(14, 0) == Green; }));
-    EXPECT_EQ(window->composition().Parts[Part::Head].Variant, "01.bmp");
+    EXPECT_TRUE(WaitUntil([&] { return window->document().tile().Pixel(14, 0) == Green; }));
+    EXPECT_EQ(window->document().composition().Parts[Part::Head].Variant, "01.bmp");
 }
 
 TEST(LiveLibrary, FilesChangingDuringReloadsLeaveNoStaleStrip)
@@ -190,7 +190,7 @@ TEST(LiveLibrary, FilesChangingDuringReloadsLeaveNoStaleStrip)
     WriteBmp(cloak + "99 kept.bmp", MakeImage(4, 6, Red));
     RunningWindow window(folder.Path());
     PickVariant(*window, Part::Cloak, 1);
-    ASSERT_EQ(window->composition().Parts[Part::Cloak].Variant, "99 kept.bmp");
+    ASSERT_EQ(window->document().composition().Parts[Part::Cloak].Variant, "99 kept.bmp");
 
     // What the folder holds at the end, by name: each file's width and colour as last written.
     std::map<QString, std::pair<int, Rgb>> onDisk{{"99 kept.bmp", {4, Red}}};
@@ -211,7 +211,7 @@ TEST(LiveLibrary, FilesChangingDuringReloadsLeaveNoStaleStrip)
     for (const auto& [name, variant] : onDisk)
         expectedCells.push_back(name);
     EXPECT_TRUE(WaitUntil([&] {
-        const Strip& strip = window->strips()[Part::Cloak];
+        const Strip& strip = window->document().strips()[Part::Cloak];
         if (strip.CellFiles() != expectedCells)
             return false;
         // Every cell shows its file as last written: its colour in the cell's middle column.
@@ -224,9 +224,9 @@ TEST(LiveLibrary, FilesChangingDuringReloadsLeaveNoStaleStrip)
         }
         return true;
     }));
-    EXPECT_EQ(window->composition().Parts[Part::Cloak].Variant, "99 kept.bmp");
+    EXPECT_EQ(window->document().composition().Parts[Part::Cloak].Variant, "99 kept.bmp");
     EXPECT_EQ(window->picker(Part::Cloak)->picked(), int(onDisk.size()));
-    EXPECT_EQ(window->tileImage().Pixel(14, 8), Red);
+    EXPECT_EQ(window->document().tile().Pixel(14, 8), Red);
 }
 
 } // namespace

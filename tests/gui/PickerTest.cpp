@@ -32,7 +32,7 @@ TEST(Pickers, PanelAndSurfaceFollowTheStrip)
     AddHeadStrip(folder);
     RunningWindow window(folder.Path());
 
-    ASSERT_EQ(window->strips()[Part::Head].Pixels.Width(), 64);
+    ASSERT_EQ(window->document().strips()[Part::Head].Pixels.Width(), 64);
     QScrollArea* panel = window->pickerPanel(Part::Head);
     VariantPicker* surface = window->picker(Part::Head);
     EXPECT_EQ(surface->size(), QSize(128, 28));
@@ -55,7 +55,7 @@ TEST(Pickers, TallPickersScrollInTheirColumnAndEachCanBeReached)
         folder.AddVariants(part, {MakeImage(20, 32, 0x224466)});
     RunningWindow window(folder.Path());
     QScrollArea* column = window->pickerColumn();
-    EXPECT_EQ(window->height(), 939);
+    EXPECT_EQ(Control(*window, "content")->height(), 939);
     EXPECT_TRUE(column->verticalScrollBar()->isVisible());
 
     for (Part part : AllParts) {
@@ -76,8 +76,8 @@ TEST(Pickers, TheColumnScrollsOnlyWhenThePickersDoNotFit)
     folder.AddVariants(Part::Head, {MakeImage(20, 32, 0x224466)});
     RunningWindow window(folder.Path());
     EXPECT_FALSE(window->pickerColumn()->verticalScrollBar()->isVisible());
-    // Placed in the window exactly where they would stand without a column around them.
-    EXPECT_EQ(window->pickerPanel(Part::Torso)->mapTo(window.Window.get(), QPoint(0, 0)), QPoint(12, 16 + 108));
+    // Placed in the window's content exactly where they would stand without a column around them.
+    EXPECT_EQ(window->pickerPanel(Part::Torso)->mapTo(Control(*window, "content"), QPoint(0, 0)), QPoint(12, 16 + 108));
 }
 
 TEST(Pickers, AClickPicksTheCellUnderTheMouse)
@@ -170,18 +170,18 @@ TEST(Pickers, AClickSelectsThePartsRowAndRedrawsTheTile)
 
     ClickPicker(*window, Part::CloakFrontRight, 12);
     EXPECT_EQ(SelectedRowText(*window), QStringLiteral("Cloak front right"));
-    EXPECT_EQ(window->tileImage().Pixel(18, 8), 0x0000AAu);
+    EXPECT_EQ(window->document().tile().Pixel(18, 8), 0x0000AAu);
 
     ClickPicker(*window, Part::Head, 2 * 16 + 1);
     EXPECT_EQ(SelectedRowText(*window), QStringLiteral("Head"));
-    EXPECT_EQ(DrawOrderListOf(*window)->selectedItems().size(), 1);
+    EXPECT_EQ(DrawOrderListOf(*window)->selectionModel()->selectedIndexes().size(), 1);
     // Head: 10×12, centred, at the top.
-    EXPECT_EQ(window->tileImage().Pixel(11, 0), 0x102030u);
-    EXPECT_EQ(window->tileImage().Pixel(10, 0), 0xFFFFFFu);
+    EXPECT_EQ(window->document().tile().Pixel(11, 0), 0x102030u);
+    EXPECT_EQ(window->document().tile().Pixel(10, 0), 0xFFFFFFu);
 
     // The first cell takes the part off the tile again.
     ClickPicker(*window, Part::Head, 3);
-    EXPECT_EQ(window->tileImage().Pixel(11, 0), 0xFFFFFFu);
+    EXPECT_EQ(window->document().tile().Pixel(11, 0), 0xFFFFFFu);
 }
 
 TEST(Pickers, ClickOnAnEmptyPickerChangesNothing)

@@ -3,9 +3,11 @@
 #include "platform/core/Error.h"
 
 #include <QGroupBox>
+#include <QMenuBar>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QScrollBar>
+#include <QStatusBar>
 
 namespace varnhold {
 namespace {
@@ -28,12 +30,12 @@ TEST(StartUp, CaptionListAndTileAfterAnOrdinaryStart)
 
     EXPECT_EQ(window->windowTitle(), QStringLiteral("Varnhold- Release 1 (12-May-2020)"));
     EXPECT_EQ(QCoreApplication::applicationName(), QStringLiteral("Varnhold"));
-    EXPECT_EQ(window->libraryFolder(), folder.Path());
+    EXPECT_EQ(window->document().libraryFolder(), folder.Path());
     EXPECT_EQ(ListRows(*window), QStringList({"Cloak", "Robe", "Torso", "Legs", "Arm left", "Arm right",
                                               "Cloak front left", "Cloak front right", "Item left", "Item right",
                                               "Head"}));
     EXPECT_EQ(SelectedRowText(*window), QString());
-    EXPECT_TRUE(window->tileImage() == Image(32, 32));
+    EXPECT_TRUE(window->document().tile() == Image(32, 32));
     EXPECT_EQ(window->focusWidget(), DrawOrderListOf(*window));
     EXPECT_TRUE(window.Reports.empty());
 }
@@ -45,7 +47,7 @@ TEST(StartUp, ProgramFolderGetsExactlyOneSeparator)
     withoutSeparator.chop(1);
     for (const QString& given : {withoutSeparator, folder.Path()}) {
         RunningWindow window(given);
-        EXPECT_EQ(window->libraryFolder(), folder.Path());
+        EXPECT_EQ(window->document().libraryFolder(), folder.Path());
     }
 }
 
@@ -56,9 +58,14 @@ TEST(StartUp, FixedControlsStandWhereTheLayoutPutsThem)
     RunningWindow window(folder.Path());
     const MainWindow& w = *window;
 
-    EXPECT_EQ(w.size(), QSize(1028, 939));
-    EXPECT_EQ(w.minimumSize(), w.maximumSize());
-    EXPECT_FALSE(w.windowFlags().testFlag(Qt::WindowMaximizeButtonHint));
+    // The client area keeps its size between the menu bar and the status bar; the window can be
+    // resized and maximised.
+    EXPECT_EQ(w.size(), QSize(1028, 939 + w.menuBar()->height() + w.statusBar()->height()));
+    EXPECT_LT(w.minimumSizeHint().width(), 1028);
+    EXPECT_LT(w.minimumSizeHint().height(), 939);
+    EXPECT_GT(w.maximumSize().width(), 1028);
+    EXPECT_GT(w.maximumSize().height(), 939 + w.menuBar()->height() + w.statusBar()->height());
+    EXPECT_TRUE(w.windowFlags().testFlag(Qt::WindowMaximizeButtonHint));
     EXPECT_EQ(w.palette().color(QPalette::Window).rgb() & 0xFFFFFF, 0xAAAAAAu);
 
     // The layout: where each control stands within its group or the window's client area.
@@ -85,8 +92,8 @@ TEST(StartUp, FixedControlsStandWhereTheLayoutPutsThem)
         {"exportTileButton", "content", {848, 896, 161, 25}, "Export tile as bitmap"},
     };
     QWidget* content = Control(w, "content");
-    // The client area shows at the window's top-left corner, unscrolled.
-    EXPECT_EQ(content->mapTo(&w, QPoint(0, 0)), QPoint(0, 0));
+    // The client area shows right below the menu bar, unscrolled.
+    EXPECT_EQ(content->mapTo(&w, QPoint(0, 0)), QPoint(0, w.menuBar()->height()));
     EXPECT_EQ(content->size(), QSize(1028, 939));
     for (const auto& row : rows) {
         SCOPED_TRACE(row.name);
@@ -102,13 +109,13 @@ TEST(StartUp, FixedControlsStandWhereTheLayoutPutsThem)
         }
     }
 
-    QListWidget& list = *DrawOrderListOf(w);
+    DrawOrderList& list = *DrawOrderListOf(w);
     EXPECT_EQ(list.frameShape(), QFrame::NoFrame);
     EXPECT_EQ(list.palette().color(QPalette::Base).rgb() & 0xFFFFFF, 0xCCCCCCu);
     EXPECT_EQ(list.selectionMode(), QAbstractItemView::SingleSelection);
-    for (int row = 0; row < list.count(); ++row)
-        EXPECT_EQ(list.visualItemRect(list.item(row)).top(), 16 * row) << row;
-    EXPECT_EQ(list.visualItemRect(list.item(0)).height(), 16);
+    for (int row = 0; row < list.model()->rowCount(); ++row)
+        EXPECT_EQ(list.visualRect(list.model()->index(row, 0)).top(), 16 * row) << row;
+    EXPECT_EQ(list.visualRect(list.model()->index(0, 0)).height(), 16);
     EXPECT_FALSE(list.verticalScrollBar()->isVisible());
 }
 
@@ -150,13 +157,13 @@ TEST(StartUp, CompletesDespiteMissingFolderBrokenBitmapsAndBackground)
     EXPECT_TRUE(report.contains(folder.PartFolder(Part::Torso))) << report.toStdString();
     EXPECT_TRUE(report.contains(folder.PartFolder(Part::Head) + "02 broken.bmp")) << report.toStdString();
     EXPECT_TRUE(report.contains(folder.File("Background.bmp"))) << report.toStdString();
-    EXPECT_EQ(window->startupProblems().size(), 3u);
+    EXPECT_EQ(window->document().startupProblems().size(), 3u);
 
     // The rest of start-up ran: the readable variant is there, the list is full, the tile composed.
-    EXPECT_EQ(window->strips()[Part::Head].CellWidth, 7);
-    EXPECT_EQ(DrawOrderListOf(*window)->count(), 11);
-    EXPECT_TRUE(window->tileImage() == Image(32, 32));
-    EXPECT_TRUE(window->sceneBackground().IsEmpty());
+    EXPECT_EQ(window->document().strips()[Part::Head].CellWidth, 7);
+    EXPECT_EQ(DrawOrderListOf(*window)->model()->rowCount(), 11);
+    EXPECT_TRUE(window->document().tile() == Image(32, 32));
+    EXPECT_TRUE(window->document().sceneBackground().IsEmpty());
     // The missing part still has its empty picker, so the ones below keep their places.
     ASSERT_NE(window->pickerPanel(Part::Torso), nullptr);
     EXPECT_EQ(window->pickerPanel(Part::Torso)->height(), 24);

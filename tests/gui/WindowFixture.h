@@ -1,6 +1,7 @@
 #pragma once
 
 #include "catalogue/Catalogue.h"
+#include "document/Document.h"
 #include "platform/widgets/Application.h"
 #include "support/Fixtures.h"
 #include "window/DrawOrderList.h"
@@ -9,7 +10,6 @@
 
 #include <QApplication>
 #include <QDir>
-#include <QListWidget>
 #include <QPushButton>
 #include <QScrollArea>
 #include <QTest>
@@ -50,26 +50,50 @@ private:
     TempFolder folder_;
 };
 
+// The settings a window keeps between runs, in a file of the test's own: never the artist's.
+class SettingsFixture {
+public:
+    QString File() const { return folder_.File(QStringLiteral("varnhold.conf")); }
+
+private:
+    TempFolder folder_;
+};
+
 // The real window over a fixture folder, shown offscreen, with what it reports recorded.
 struct RunningWindow {
     // What the start-up box would have said, and what its details would have held.
     std::vector<QString> Reports;
     std::vector<QString> ReportDetails;
     std::vector<QString> OpenedFolders;
+    // Whether a file manager can be started; what the messages said when none could.
+    bool FileManagerStarts = true;
+    std::vector<QString> Notices;
+    // The question asked before a changed character is closed or replaced: what it named, and
+    // the answers to give, one per question; Discard when there is none left.
+    std::vector<QString> AskedToSave;
+    std::vector<SaveChoice> SaveAnswers;
+    SettingsFixture Settings;
     std::unique_ptr<MainWindow> Window;
 
     explicit RunningWindow(const QString& libraryFolder, const QRect& screenArea = QRect(0, 0, 1920, 1080),
-                           std::chrono::milliseconds quietPeriod = std::chrono::milliseconds(250))
+                           std::chrono::milliseconds quietPeriod = std::chrono::milliseconds(250),
+                           const QString& settingsFile = {})
     {
         MainWindowOptions options;
         options.LibraryFolder = libraryFolder;
         options.ScreenArea = screenArea;
         options.QuietPeriod = quietPeriod;
-        options.OpenFolder = [this](const QString& folder) { OpenedFolders.push_back(folder); };
+        options.SettingsFile = settingsFile.isEmpty() ? Settings.File() : settingsFile;
+        options.OpenFolder = [this](const QString& folder) {
+            OpenedFolders.push_back(folder);
+            return FileManagerStarts;
+        };
         options.ReportStartupProblems = [this](QWidget*, const QString& summary, const QString& details) {
             Reports.push_back(summary);
             ReportDetails.push_back(details);
         };
+        options.ShowNotice = [this](QWidget*, const QString& summary, const QString&) { Notices.push_back(summary); };
+        options.AskToSave = [this](QWidget*, const QString& name) { return Answer(AskedToSave, SaveAnswers, name); };
         Window = std::make_unique<MainWindow>(std::move(options));
         Window->show();
         // Lets the window's first events (the start-up report among them) run.
@@ -78,6 +102,17 @@ struct RunningWindow {
 
     MainWindow& operator*() const { return *Window; }
     MainWindow* operator->() const { return Window.get(); }
+
+    // Records the question and gives the next answer.
+    static SaveChoice Answer(std::vector<QString>& asked, std::vector<SaveChoice>& answers, const QString& name)
+    {
+        asked.push_back(name);
+        if (answers.empty())
+            return SaveChoice::Discard;
+        const SaveChoice answer = answers.front();
+        answers.erase(answers.begin());
+        return answer;
+    }
 };
 
 // One of the window's controls, found by its name as the artist would find it by its place.
@@ -114,34 +149,40 @@ inline void ClickPicker(MainWindow& window, Part part, int x)
 // Clicks cell `cell` of the part's picker in its middle.
 inline void PickVariant(MainWindow& window, Part part, int cell)
 {
-    const int cellWidth = window.strips()[part].CellWidth;
+    const int cellWidth = window.document().strips()[part].CellWidth;
     ClickPicker(window, part, 2 * cell * cellWidth + cellWidth);
 }
 
 inline QStringList ListRows(const MainWindow& window)
 {
     QStringList rows;
-    const DrawOrderList* list = DrawOrderListOf(window);
-    for (int row = 0; row < list->count(); ++row)
-        rows << list->item(row)->text();
+    const QAbstractItemModel* model = DrawOrderListOf(window)->model();
+    for (int row = 0; row < model->rowCount(); ++row)
+        rows << model->index(row, 0).data().toString();
     return rows;
+}
+
+// The row the list shows selected; -1 when none is.
+inline int SelectedRow(const MainWindow& window)
+{
+    return DrawOrderListOf(window)->selectedRow();
 }
 
 inline QString SelectedRowText(const MainWindow& window)
 {
-    const QList<QListWidgetItem*> selected = DrawOrderListOf(window)->selectedItems();
-    return selected.isEmpty() ? QString() : selected.constFirst()->text();
+    const int row = SelectedRow(window);
+    return row < 0 ? QString() : ListRows(window).at(row);
 }
 
 inline void SelectRow(MainWindow& window, const QString& text)
 {
     DrawOrderList* list = DrawOrderListOf(window);
-    const QList<QListWidgetItem*> found = list->findItems(text, Qt::MatchExactly);
-    ASSERT_EQ(found.size(), 1) << text.toStdString();
-    const QRect row = list->visualItemRect(found.constFirst());
-    QTest::mouseClick(list->viewport(), Qt::LeftButton, Qt::NoModifier, row.center());
+    const int row = int(ListRows(window).indexOf(text));
+    ASSERT_GE(row, 0) << text.toStdString();
+    ASSERT_EQ(ListRows(window).count(text), 1) << text.toStdString();
+    const QRect rect = list->visualRect(list->model()->index(row, 0));
+    QTest::mouseClick(list->viewport(), Qt::LeftButton, Qt::NoModifier, rect.center());
 }
-
 
 // A widget as it shows itself now, as 24-bit colours.
 inline QImage Grab(QWidget* widget)

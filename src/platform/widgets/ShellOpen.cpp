@@ -5,9 +5,9 @@
 
 namespace varnhold {
 
-void ShellOpen(const QString& target)
+bool ShellOpen(const QString& target)
 {
-    QDesktopServices::openUrl(QUrl::fromLocalFile(target));
+    return QDesktopServices::openUrl(QUrl::fromLocalFile(target));
 }
 
 } // namespace varnhold

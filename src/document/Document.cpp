@@ -1,0 +1,241 @@
+#include "document/Document.h"
+
+#include "catalogue/Catalogue.h"
+#include "compose/ComposeTile.h"
+#include "strips/LibraryReloader.h"
+#include "strips/ReadParts.h"
+
+#include <QFileInfo>
+#include <QUndoCommand>
+#include <QUndoStack>
+
+#include <algorithm>
+
+namespace varnhold {
+
+// One step of the undo stack: the composition before it and after it, shared with the steps on
+// either side.
+class CompositionStep : public QUndoCommand {
+public:
+    CompositionStep(Document& document, std::shared_ptr<Composition> before, std::shared_ptr<Composition> after,
+                    std::optional<Part> part, const QString& text)
+        : QUndoCommand(text), document_(document), before_(std::move(before)), after_(std::move(after)), part_(part)
+    {
+    }
+
+    void undo() override { document_.stepTo(before_, part_); }
+    void redo() override { document_.stepTo(after_, part_); }
+
+private:
+    Document& document_;
+    std::shared_ptr<Composition> before_;
+    std::shared_ptr<Composition> after_;
+    std::optional<Part> part_;
+};
+
+namespace {
+
+QString StepText(PartCommand command, Part part)
+{
+    switch (command) {
+    case PartCommand::NudgeUp:
+    case PartCommand::NudgeRight:
+    case PartCommand::NudgeDown:
+    case PartCommand::NudgeLeft:
+        return Document::tr("Nudge %1").arg(PartName(part));
+    case PartCommand::PutBack:
+        return Document::tr("Put %1 back in place").arg(PartName(part));
+    case PartCommand::MoveBack:
+        return Document::tr("Move %1 back").arg(PartName(part));
+    case PartCommand::MoveForward:
+        return Document::tr("Move %1 forward").arg(PartName(part));
+    case PartCommand::PreviousVariant:
+    case PartCommand::NextVariant:
+        return Document::tr("Pick %1").arg(PartName(part));
+    }
+    return {};
+}
+
+} // namespace
+
+Document::Document(const QString& libraryFolder, std::chrono::milliseconds quietPeriod, QObject* parent)
+    : QObject(parent), libraryFolder_(libraryFolder), current_(std::make_shared<Composition>()),
+      tile_(TileSize, TileSize), undoStack_(new QUndoStack(this)), random_(std::random_device{}())
+{
+    undoStack_->setUndoLimit(UndoLimit);
+    connect(undoStack_, &QUndoStack::cleanChanged, this, [this](bool clean) { emit modifiedChanged(!clean); });
+
+    startupProblems_ = LoadPartStrips(strips_, libraryFolder_);
+    // A background that cannot be read is one more thing to report; the views then do without.
+    const BackgroundRead background = ReadBackground(libraryFolder_);
+    background_ = PrepareSceneBackground(background.Pixels);
+    startupProblems_.insert(startupProblems_.end(), background.Problems.begin(), background.Problems.end());
+    ComposeTile(tile_, strips_, composition());
+
+    reloader_ = new LibraryReloader(libraryFolder_, this, quietPeriod);
+    connect(reloader_, &LibraryReloader::partsRead, this, &Document::partsRead);
+    connect(reloader_, &LibraryReloader::backgroundRead, this, &Document::backgroundRead);
+}
+
+Document::~Document() = default;
+
+int Document::pickedCell(Part part) const
+{
+    return PickedCell(composition(), part, strips_[part]);
+}
+
+bool Document::isModified() const
+{
+    return !undoStack_->isClean();
+}
+
+void Document::selectPart(std::optional<Part> part)
+{
+    if (part == selectedPart_)
+        return;
+    selectedPart_ = part;
+    emit selectionChanged();
+}
+
+void Document::pickVariant(Part part, int cell)
+{
+    selectPart(part);
+    commit(PickCell(composition(), part, cell, strips_[part]), part, tr("Pick %1").arg(PartName(part)));
+}
+
+void Document::applyToSelectedPart(PartCommand command)
+{
+    if (selectedPart_)
+        commit(ApplyPartCommand(composition(), *selectedPart_, command, strips_[*selectedPart_]), selectedPart_,
+               StepText(command, *selectedPart_));
+}
+
+void Document::applyToPart(Part part, PartCommand command)
+{
+    selectPart(part);
+    applyToSelectedPart(command);
+}
+
+bool Document::canApplyToSelectedPart(PartCommand command) const
+{
+    return selectedPart_
+           && ApplyPartCommand(composition(), *selectedPart_, command, strips_[*selectedPart_]) != composition();
+}
+
+void Document::moveSelectedPartTo(int row)
+{
+    if (selectedPart_)
+        commit(MovePartTo(composition(), *selectedPart_, row), selectedPart_, tr("Move %1").arg(PartName(*selectedPart_)));
+}
+
+void Document::makeRandomCharacter()
+{
+    const auto below = [this](int count) { return std::uniform_int_distribution<int>(0, count - 1)(random_); };
+    commit(RandomCharacter(composition(), strips_, below), std::nullopt, tr("Random character"));
+}
+
+bool Document::canMakeRandomCharacter() const
+{
+    return std::any_of(AllParts.begin(), AllParts.end(), [this](Part part) {
+        const Strip& strip = strips_[part];
+        return std::any_of(strip.CellFiles().begin(), strip.CellFiles().end(),
+                           [](const QString& file) { return !file.isEmpty(); });
+    });
+}
+
+void Document::save(const QString& path)
+{
+    SaveCompositionFile(composition(), path);
+    setFilePath(path);
+    undoStack_->setClean();
+}
+
+std::vector<MissingVariant> Document::open(const QString& path)
+{
+    // A file that is refused changes nothing: the error ends the command here.
+    const Composition opened = ReadCompositionFile(path);
+    std::vector<MissingVariant> missing = MissingVariants(opened, strips_);
+    commit(MatchPicksToStrips(opened, strips_), std::nullopt, tr("Open %1").arg(QFileInfo(path).fileName()));
+    setFilePath(path);
+    undoStack_->setClean();
+    return missing;
+}
+
+void Document::markExported()
+{
+    undoStack_->setClean();
+}
+
+void Document::reloadLibrary()
+{
+    if (reloader_)
+        reloader_->ReloadAll();
+}
+
+void Document::closeLibrary()
+{
+    // Reads still running are told to stop; what they would bring is dropped with the reloader.
+    delete reloader_;
+    reloader_ = nullptr;
+    strips_ = PartStrips();
+    tile_ = Image();
+    background_ = SceneBackground();
+}
+
+void Document::commit(const Composition& next, std::optional<Part> part, const QString& text)
+{
+    // A step that changes nothing is not a step.
+    if (next == composition())
+        return;
+    undoStack_->push(new CompositionStep(*this, current_, std::make_shared<Composition>(next), part, text));
+}
+
+void Document::stepTo(const std::shared_ptr<Composition>& composition, std::optional<Part> part)
+{
+    current_ = composition;
+    // A step may name a file that has gone since: the part is then left empty, here and in
+    // whichever step comes back to this composition.
+    *current_ = MatchPicksToStrips(*current_, strips_);
+    // The drawing-order list selects the part that changed.
+    if (part)
+        selectPart(part);
+    recompose();
+    emit compositionChanged();
+}
+
+void Document::setFilePath(const QString& path)
+{
+    if (path == filePath_)
+        return;
+    filePath_ = path;
+    emit filePathChanged();
+}
+
+void Document::recompose()
+{
+    if (tile_.IsEmpty())
+        return; // the library is closed
+    ComposeTile(tile_, strips_, composition());
+    emit tileChanged();
+}
+
+void Document::partsRead(const PartsRead& read)
+{
+    for (const PartRead& part : read.Parts) {
+        strips_[part.Of] = part.NewStrip;
+        problems_[part.Of] = part.Problems;
+        emit stripChanged(part.Of);
+    }
+    // The picks follow their files; a part whose file is gone is left empty. Not a step to undo.
+    *current_ = MatchPicksToStrips(composition(), strips_);
+    recompose();
+    emit compositionChanged();
+}
+
+void Document::backgroundRead(const BackgroundRead& read)
+{
+    background_ = PrepareSceneBackground(read.Pixels);
+    emit backgroundChanged();
+}
+
+} // namespace varnhold

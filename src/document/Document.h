@@ -1,0 +1,143 @@
+#pragma once
+
+#include "compose/Commands.h"
+#include "compose/Composition.h"
+#include "compose/CompositionFile.h"
+#include "platform/core/Image.h"
+#include "strips/PartStrips.h"
+#include "strips/StartupProblem.h"
+#include "views/core/SceneBackground.h"
+
+#include <QObject>
+#include <QString>
+
+#include <chrono>
+#include <memory>
+#include <optional>
+#include <random>
+#include <vector>
+
+class QUndoStack;
+
+namespace varnhold {
+
+class CompositionStep;
+class LibraryReloader;
+struct BackgroundRead;
+struct PartsRead;
+
+// What the artist edits and what it is drawn from: the composition and its undo stack, the
+// library's strips and background, the selected part, the composed tile, the composition file
+// that is open and whether the composition changed since it was saved, opened or exported. It
+// keeps the strips in step with the library folder while it lives. Views connect to its signals
+// and call its commands; it needs no window, so it is tested on its own.
+//
+// Each step on the undo stack holds the composition before and after it. Neighbouring steps share
+// the composition between them, so what the library does to the current composition (a reload that
+// leaves a part whose file is gone empty) is what undo comes back to and redo goes forward to; it
+// is not a step of its own.
+class Document : public QObject {
+    Q_OBJECT
+
+public:
+    // As many steps as anyone undoes; the oldest go first beyond it.
+    static constexpr int UndoLimit = 10000;
+
+    // Reads the part folders and the background under libraryFolder (which ends in a separator)
+    // and watches them from then on; a folder must be still for quietPeriod before it is read again.
+    explicit Document(const QString& libraryFolder,
+                      std::chrono::milliseconds quietPeriod = std::chrono::milliseconds(250),
+                      QObject* parent = nullptr);
+    ~Document() override;
+
+    const QString& libraryFolder() const { return libraryFolder_; }
+    // Everything the first reading could not read, in the order it was met.
+    const std::vector<StartupProblem>& startupProblems() const { return startupProblems_; }
+    const PartStrips& strips() const { return strips_; }
+    // What could not be read when the part's folder was last read again; empty until then.
+    const std::vector<StartupProblem>& problems(Part part) const { return problems_[part]; }
+    // The background as the scene views show it; empty without one.
+    const SceneBackground& sceneBackground() const { return background_; }
+
+    const Composition& composition() const { return *current_; }
+    // The composition drawn: 32×32, white where nothing is drawn.
+    const Image& tile() const { return tile_; }
+    // The part the part commands act on.
+    std::optional<Part> selectedPart() const { return selectedPart_; }
+    // The cell of the part's strip that shows its pick; 0 when nothing is picked.
+    int pickedCell(Part part) const;
+
+    // The composition file last saved or opened; empty before either.
+    const QString& filePath() const { return filePath_; }
+    // Whether the composition changed since it was last saved, opened or exported.
+    bool isModified() const;
+    QUndoStack* undoStack() const { return undoStack_; }
+
+    void selectPart(std::optional<Part> part);
+    // Selects part and picks the variant in the strip's cell; a cell without a file takes the part off.
+    void pickVariant(Part part, int cell);
+    // Applies the command to the selected part as one step; nothing without a selected part or
+    // when nothing would change.
+    void applyToSelectedPart(PartCommand command);
+    // Selects part, then applies the command to it.
+    void applyToPart(Part part, PartCommand command);
+    // Whether the command would change anything now: a command that cannot act is not offered.
+    bool canApplyToSelectedPart(PartCommand command) const;
+    // Puts the selected part at row of the drawing order.
+    void moveSelectedPartTo(int row);
+    // Every part with variants gets one of them at random; offsets and the order stay.
+    void makeRandomCharacter();
+    bool canMakeRandomCharacter() const;
+
+    // Writes the composition to path, which becomes the open file; throws Error when it cannot.
+    void save(const QString& path);
+    // Reads the composition file as one step and makes it the open file; a part whose variant is
+    // not in the library is left empty, and returned. A file that is refused throws Error and
+    // changes nothing.
+    std::vector<MissingVariant> open(const QString& path);
+    // The tile was written to a file: what the artist made is kept there.
+    void markExported();
+
+    // Reads every part folder and the background again, for folders no watch can see.
+    void reloadLibrary();
+    // Stops watching and reading the library and lets its images go: the window is closing.
+    void closeLibrary();
+
+signals:
+    // The picks, offsets or order changed.
+    void compositionChanged();
+    void selectionChanged();
+    // The part's strip was read again, and with it problems(part).
+    void stripChanged(varnhold::Part part);
+    void tileChanged();
+    void backgroundChanged();
+    void filePathChanged();
+    void modifiedChanged(bool modified);
+
+private:
+    friend class CompositionStep;
+
+    // Makes next the composition as one step named text; part is the part it acted on, if one.
+    void commit(const Composition& next, std::optional<Part> part, const QString& text);
+    // Shows the composition a step leads to, as the strips now are, and selects its part.
+    void stepTo(const std::shared_ptr<Composition>& composition, std::optional<Part> part);
+    void setFilePath(const QString& path);
+    void recompose();
+    void partsRead(const PartsRead& read);
+    void backgroundRead(const BackgroundRead& read);
+
+    QString libraryFolder_;
+    PartStrips strips_;
+    PerPart<std::vector<StartupProblem>> problems_;
+    std::vector<StartupProblem> startupProblems_;
+    SceneBackground background_;
+    std::shared_ptr<Composition> current_;
+    Image tile_;
+    std::optional<Part> selectedPart_;
+    QString filePath_;
+    QUndoStack* undoStack_;
+    LibraryReloader* reloader_ = nullptr;
+    std::mt19937 random_;
+};
+
+} // namespace varnhold

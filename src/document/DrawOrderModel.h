@@ -1,0 +1,27 @@
+#pragma once
+
+#include <QAbstractListModel>
+
+namespace varnhold {
+
+class Document;
+
+// The document's drawing order as a list: one row per part, first drawn on top, each shown by its
+// part's name. Rows can be dragged; where one is dropped is the view's to tell the document, and
+// the rows then follow the document's order.
+class DrawOrderModel : public QAbstractListModel {
+    Q_OBJECT
+
+public:
+    explicit DrawOrderModel(Document& document, QObject* parent = nullptr);
+
+    int rowCount(const QModelIndex& parent = QModelIndex()) const override;
+    QVariant data(const QModelIndex& index, int role = Qt::DisplayRole) const override;
+    Qt::ItemFlags flags(const QModelIndex& index) const override;
+    Qt::DropActions supportedDropActions() const override;
+
+private:
+    Document& document_;
+};
+
+} // namespace varnhold

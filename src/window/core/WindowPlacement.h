@@ -1,0 +1,16 @@
+#pragma once
+
+#include <QRect>
+#include <QSize>
+
+#include <optional>
+
+namespace varnhold {
+
+// Where the window opens, as its client area: where it was left last time (saved) when there is
+// one, else its default size in the middle of area. Either way shrunk to fit area with room for
+// the window manager's frame, and moved into it when it would stand partly outside, so that a
+// window left on a larger or another screen still opens whole on this one.
+QRect PlaceWindow(const std::optional<QRect>& saved, QSize defaultSize, const QRect& area, QSize frame);
+
+} // namespace varnhold

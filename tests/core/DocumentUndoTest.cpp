@@ -1,0 +1,158 @@
+#include "EventLoop.h"
+
+#include "catalogue/Catalogue.h"
+#include "compose/Commands.h"
+#include "compose/CompositionFile.h"
+#include "document/Document.h"
+#include "support/Fixtures.h"
+
+#include <QUndoStack>
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+namespace varnhold {
+namespace {
+
+using testing::MakeImage;
+using testing::TempFolder;
+using testing::WriteBmp;
+
+// A library of empty part folders, for a document whose undo the test drives.
+struct UndoFixture {
+    UndoFixture()
+    {
+        testing::EventLoopApplication();
+        for (Part part : AllParts)
+            library.MakeFolder(PartName(part));
+    }
+    TempFolder library;
+};
+
+// Each letter a command on the document: n = nudge the head right (a new step), u = undo,
+// r = redo, s = a step that changes nothing. The head's offset tells which step is current.
+struct Script {
+    const char* commands;
+    int offset;
+    bool canUndo, canRedo;
+};
+
+TEST(DocumentUndo, UndoAndRedoWalkTheStepsAndANewStepDropsTheRedo)
+{
+    const Script scripts[] = {
+        {"", 0, false, false},     {"n", 1, true, false},    {"nu", 0, false, true},   {"nur", 1, true, false},
+        {"nnnuu", 1, true, true},  {"nnnuun", 2, true, false}, {"uuu", 0, false, false}, {"nrrr", 1, true, false},
+        {"nnuuuurr", 2, true, false}, {"ns", 1, true, false},   {"nsu", 0, false, true},
+        // After a new step, undo goes back to where the step was taken (1), never to the dropped
+        // steps (3 and 2), and redo goes no further than the new step.
+        {"nnnuunu", 1, true, true}, {"nnnuunuu", 0, false, true}, {"nnnuunuurrr", 2, true, false},
+    };
+    UndoFixture fixture;
+    for (const Script& script : scripts) {
+        Document document(fixture.library.Path());
+        for (const char command : std::string(script.commands)) {
+            switch (command) {
+            case 'n':
+                document.applyToPart(Part::Head, PartCommand::NudgeRight);
+                break;
+            case 's':
+                document.applyToPart(Part::Torso, PartCommand::PutBack);
+                break;
+            case 'u':
+                document.undoStack()->undo();
+                break;
+            case 'r':
+                document.undoStack()->redo();
+                break;
+            }
+        }
+        SCOPED_TRACE(script.commands);
+        EXPECT_EQ(document.composition().Parts[Part::Head].OffsetX, script.offset);
+        EXPECT_EQ(document.undoStack()->canUndo(), script.canUndo);
+        EXPECT_EQ(document.undoStack()->canRedo(), script.canRedo);
+    }
+}
+
+TEST(DocumentUndo, UndoAndRedoSelectThePartTheStepActedOnAndNameTheStep)
+{
+    UndoFixture fixture;
+    Document document(fixture.library.Path());
+    document.applyToPart(Part::Head, PartCommand::MoveBack);
+    document.applyToPart(Part::Legs, PartCommand::NudgeUp);
+    document.applyToPart(Part::Legs, PartCommand::PutBack);
+    Composition whole = document.composition();
+    whole.Parts[Part::Robe].OffsetX = 3;
+    // A step of no one part: opening a file.
+    const QString file = fixture.library.File("whole.varnhold");
+    SaveCompositionFile(whole, file);
+    document.open(file);
+
+    const auto undo = [&] {
+        const QString text = document.undoStack()->undoText();
+        document.selectPart(std::nullopt);
+        document.undoStack()->undo();
+        return std::make_pair(text, document.selectedPart());
+    };
+    EXPECT_EQ(undo(), std::make_pair(QString("Open whole.varnhold"), std::optional<Part>()));
+    EXPECT_EQ(undo(), std::make_pair(QString("Put Legs back in place"), std::optional<Part>(Part::Legs)));
+    EXPECT_EQ(undo(), std::make_pair(QString("Nudge Legs"), std::optional<Part>(Part::Legs)));
+    EXPECT_EQ(undo(), std::make_pair(QString("Move Head back"), std::optional<Part>(Part::Head)));
+    EXPECT_EQ(document.composition(), Composition{});
+    EXPECT_FALSE(document.undoStack()->canUndo());
+    document.selectPart(std::nullopt);
+    document.undoStack()->redo();
+    EXPECT_EQ(document.selectedPart(), Part::Head);
+    EXPECT_EQ(document.composition().Order.back(), Part::ItemRight);
+}
+
+TEST(DocumentUndo, KeepsAtLeastAThousandStepsAndForgetsTheOldestPastItsLimit)
+{
+    UndoFixture fixture;
+    Document document(fixture.library.Path());
+    for (int i = 0; i < 1500; ++i)
+        document.applyToPart(Part::Head, PartCommand::NudgeDown);
+    int undone = 0;
+    while (document.undoStack()->canUndo()) {
+        document.undoStack()->undo();
+        ++undone;
+    }
+    EXPECT_EQ(undone, 1500);
+
+    Document small(fixture.library.Path());
+    small.undoStack()->setUndoLimit(3);
+    for (int i = 0; i < 5; ++i)
+        small.applyToPart(Part::Head, PartCommand::NudgeDown);
+    while (small.undoStack()->canUndo())
+        small.undoStack()->undo();
+    EXPECT_EQ(small.composition().Parts[Part::Head].OffsetY, 2);
+}
+
+// What the library does to the current composition (a picked file deleted) is no step: it is not
+// undone, and redo comes back to it, not to the pick it replaced.
+TEST(DocumentUndo, APickTheLibraryDropsIsNoStep)
+{
+    UndoFixture fixture;
+    WriteBmp(fixture.library.File("Torso/t.bmp"), MakeImage(4, 4, 0x336699));
+    Document document(fixture.library.Path(), std::chrono::milliseconds(10));
+    document.pickVariant(Part::Torso, 1);
+    document.applyToPart(Part::Head, PartCommand::NudgeDown);
+    ASSERT_EQ(document.composition().Parts[Part::Torso].Variant, "t.bmp");
+
+    QFile::remove(fixture.library.File("Torso/t.bmp"));
+    document.reloadLibrary();
+    ASSERT_TRUE(testing::RunEventsUntil([&] { return document.strips()[Part::Torso].CellWidth == 0; }));
+    Composition reloaded;
+    reloaded.Parts[Part::Head].OffsetY = 1;
+    EXPECT_EQ(document.composition(), reloaded);
+    EXPECT_EQ(document.undoStack()->count(), 2);
+    EXPECT_FALSE(document.undoStack()->canRedo());
+    // Undo comes to the step that picked the torso, whose file is gone too.
+    document.undoStack()->undo();
+    EXPECT_EQ(document.composition(), Composition{});
+    document.undoStack()->redo();
+    EXPECT_EQ(document.composition(), reloaded);
+}
+
+} // namespace
+} // namespace varnhold
