@@ -30,7 +30,10 @@ void PathLabel::paintEvent(QPaintEvent*)
 {
     QPainter painter(this);
     painter.setPen(palette().color(QPalette::WindowText));
-    painter.drawText(rect(), Qt::AlignLeft | Qt::AlignVCenter, fontMetrics().elidedText(text_, Qt::ElideMiddle, width()));
+    // Measured the same way as the size asked for, so that text given all it asked for is whole.
+    const bool fits = fontMetrics().horizontalAdvance(text_) <= width();
+    painter.drawText(rect(), Qt::AlignLeft | Qt::AlignVCenter,
+                     fits ? text_ : fontMetrics().elidedText(text_, Qt::ElideMiddle, width()));
 }
 
 } // namespace varnhold

@@ -251,6 +251,7 @@ void MainWindow::layOutContent()
     views->setSpacing(ViewGap);
     views->addWidget(previewView_, 0, Qt::AlignLeft);
     views->addLayout(sceneRow);
+    views->addStretch(1);
 
     auto* buttonRow = new QHBoxLayout;
     buttonRow->setSpacing(ButtonGap);
@@ -262,6 +263,7 @@ void MainWindow::layOutContent()
     controls->addWidget(positionGroup_, 0, Qt::AlignLeft);
     controls->addWidget(drawOrderGroup_, 0, Qt::AlignLeft);
     controls->addLayout(buttonRow);
+    controls->addStretch(1);
 
     rightSide_ = new QBoxLayout(QBoxLayout::TopToBottom);
     rightSide_->setContentsMargins(RightSideMargins);
@@ -301,8 +303,12 @@ void MainWindow::placeWindow()
     if (area.isEmpty())
         if (const QScreen* screen = QGuiApplication::primaryScreen())
             area = screen->availableGeometry();
-    const QSize defaultSize =
-        DefaultContentSize + QSize(0, menuBar()->sizeHint().height() + statusBar()->sizeHint().height());
+    QSize defaultSize = DefaultContentSize + QSize(0, menuBar()->sizeHint().height() + statusBar()->sizeHint().height());
+    // Where the right side will stand beside itself, the window opens wider by the block that
+    // moves up beside the other, so the pickers keep their width.
+    if (!area.isEmpty() && area.height() - FrameAllowance.height() < defaultSize.height())
+        defaultSize.rwidth() += std::min(rightSide_->itemAt(0)->sizeHint().width(), rightSide_->itemAt(1)->sizeHint().width())
+                                + BlockGap;
     const std::unique_ptr<QSettings> kept = settings();
     const QRect saved = kept->value(QStringLiteral("window/geometry")).toRect();
     const QRect placed = PlaceWindow(saved.isValid() ? std::optional<QRect>(saved) : std::nullopt, defaultSize, area,

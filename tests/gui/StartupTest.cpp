@@ -215,32 +215,52 @@ namespace varnhold {
 namespace {
 
 // On a screen smaller than the window (a 1366×768 laptop, a 1280×720 one, any screen at twice the
-// scale) the window opens within it and its content scrolls; on a larger one nothing changes.
-TEST(StartUp, OnASmallScreenTheWindowFitsAndItsContentScrolls)
+// scale) the window opens within it, wider, with the controls beside the views instead of below
+// them, so that pickers, views, nudge pad and drawing order all show without scrolling; only on the
+// smallest screen does the content scroll. On a larger screen nothing changes.
+TEST(StartUp, OnASmallScreenTheWindowFitsWithTheControlsBesideTheViews)
 {
     const struct {
         QRect area;
+        // The window's size; 0 for the height of the content at its default size and the bars.
         QSize window;
+        bool besideTheViews;
         bool scrolls;
+        // The least width the pickers' column gets.
+        int pickers;
     } screens[] = {
-        {{0, 0, 1920, 1080}, {1028, 939}, false},
-        {{0, 0, 1366, 740}, {1028, 692}, true},
-        {{0, 0, 1280, 690}, {1028, 642}, true},
-        {{0, 0, 960, 540}, {944, 492}, true},
+        {{0, 0, 1920, 1080}, {1028, 0}, false, false, 668},
+        {{0, 0, 1366, 740}, {1350, 692}, true, false, 662},
+        {{0, 0, 1280, 690}, {1264, 642}, true, false, 576},
+        {{0, 0, 960, 540}, {944, 492}, true, true, 240},
     };
     for (const auto& screen : screens) {
         SCOPED_TRACE(std::to_string(screen.area.width()) + "×" + std::to_string(screen.area.height()));
         testing::LibraryFolderFixture folder;
         testing::RunningWindow window(folder.Path(), screen.area);
-        EXPECT_EQ(window->size(), screen.window);
+        const int bars = window->menuBar()->height() + window->statusBar()->height();
+        EXPECT_EQ(window->size(), screen.window.height() > 0 ? screen.window : QSize(1028, 939 + bars));
         EXPECT_TRUE(screen.area.contains(window->geometry()));
         auto* scroll = Control<QScrollArea>(*window, "windowScroll");
         EXPECT_EQ(scroll->verticalScrollBar()->isVisible(), screen.scrolls);
-        // The export button can always be brought into view and pressed.
+        EXPECT_FALSE(scroll->horizontalScrollBar()->isVisible());
+        // The nudge pad stands level with the preview, right of the views, or below them.
+        QWidget* preview = Control(*window, "previewView");
+        QWidget* pad = Control(*window, "positionGroup");
+        EXPECT_EQ(pad->y() == preview->y(), screen.besideTheViews);
+        EXPECT_EQ(pad->x() > Control(*window, "sceneView")->geometry().right(), screen.besideTheViews);
+        // The drawing order shows whole unless the content scrolls; the export button can always
+        // be brought into view and pressed.
+        const auto shown = [&](QWidget* control) {
+            return scroll->viewport()->rect().contains(
+                QRect(control->mapTo(scroll->viewport(), QPoint(0, 0)), control->size()));
+        };
+        if (!screen.scrolls)
+            EXPECT_TRUE(shown(Control(*window, "drawOrderGroup")));
         QPushButton* exportButton = Button(*window, "exportTileButton");
         scroll->ensureWidgetVisible(exportButton, 0, 0);
-        const QRect shown(exportButton->mapTo(scroll->viewport(), QPoint(0, 0)), exportButton->size());
-        EXPECT_TRUE(scroll->viewport()->rect().contains(shown));
+        EXPECT_TRUE(shown(exportButton));
+        EXPECT_GE(window->pickerColumn()->width(), screen.pickers);
     }
 }
 
