@@ -155,7 +155,7 @@ void MainWindow::createMenus()
     redo->setShortcuts(Keys({Qt::CTRL | Qt::SHIFT | Qt::Key_Z, Qt::CTRL | Qt::Key_Y}));
     addToMenu(edit, redo);
     addSeparator(edit);
-    randomAction_ = addCommand(edit, tr("&Random character"), Keys({Qt::CTRL | Qt::Key_R}),
+    randomAction_ = addCommand(edit, tr("Ra&ndom character"), Keys({Qt::CTRL | Qt::Key_R}),
                                [this] { document_->makeRandomCharacter(); });
     addSeparator(nullptr);
 
