@@ -48,7 +48,7 @@ constexpr QSize CommandButtonSize{161, 25};
 // A few of the widest cells stay in view however small the window gets.
 constexpr int PickerColumnMinimumWidth = 240;
 // Room for a window manager's frame and title bar around the client area.
-constexpr QSize FrameAllowance{16, 48};
+constexpr QMargins FrameAllowance{8, 40, 8, 8};
 
 const QString UpArrow = QStringLiteral("\u2191");
 const QString RightArrow = QStringLiteral("\u2192");
@@ -306,16 +306,17 @@ void MainWindow::placeWindow()
     QSize defaultSize = DefaultContentSize + QSize(0, menuBar()->sizeHint().height() + statusBar()->sizeHint().height());
     // Where the right side will stand beside itself, the window opens wider by the block that
     // moves up beside the other, so the pickers keep their width.
-    if (!area.isEmpty() && area.height() - FrameAllowance.height() < defaultSize.height())
+    if (!area.isEmpty() && area.height() - FrameAllowance.top() - FrameAllowance.bottom() < defaultSize.height())
         defaultSize.rwidth() += std::min(rightSide_->itemAt(0)->sizeHint().width(), rightSide_->itemAt(1)->sizeHint().width())
                                 + BlockGap;
     const std::unique_ptr<QSettings> kept = settings();
     const QRect saved = kept->value(QStringLiteral("window/geometry")).toRect();
     const QRect placed = PlaceWindow(saved.isValid() ? std::optional<QRect>(saved) : std::nullopt, defaultSize, area,
                                      FrameAllowance);
-    resize(placed.size());
-    if (!area.isEmpty())
-        move(placed.topLeft());
+    if (area.isEmpty())
+        resize(placed.size());
+    else
+        setGeometry(placed);
     if (kept->value(QStringLiteral("window/maximized")).toBool())
         setWindowState(windowState() | Qt::WindowMaximized);
     arrangeRightSide();
@@ -323,8 +324,9 @@ void MainWindow::placeWindow()
 
 void MainWindow::rememberWindowPlace()
 {
+    // Of a maximised window, where it stands when it is not.
     const std::unique_ptr<QSettings> kept = settings();
-    kept->setValue(QStringLiteral("window/geometry"), normalGeometry());
+    kept->setValue(QStringLiteral("window/geometry"), isMaximized() || isFullScreen() ? normalGeometry() : geometry());
     kept->setValue(QStringLiteral("window/maximized"), isMaximized());
 }
 

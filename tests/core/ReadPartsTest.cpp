@@ -99,6 +99,42 @@ TEST(ReadParts, GivesEachPartAskedForWhatAFreshStartGivesIt)
     EXPECT_EQ(fresh.ProblemsOf(Part::Torso).size(), 1u);
 }
 
+// A read that is told to stop ends at the next file and brings nothing, not even the problems of
+// the files it did not read: a closing window waits for no reading.
+TEST(ReadParts, AReadToldToStopBringsNothing)
+{
+    TempFolder program;
+    WriteLibrary(program);
+    std::stop_source stop;
+    stop.request_stop();
+    const QList<Part> asked{Part::Head, Part::Legs};
+    for (const PartsRead& read :
+         {ReadParts(program.Path(), asked, 3, stop.get_token()), ReadPartsAsync(program.Path(), asked, 3, stop.get_token()).result()})
+        EXPECT_TRUE(read.Parts.empty());
+    std::vector<StartupProblem> problems;
+    const Strip strip = LoadPartStrip(program.Path(), Part::Head, problems, stop.get_token());
+    EXPECT_EQ(strip.CellWidth, 0);
+    EXPECT_TRUE(strip.Pixels.IsEmpty());
+    EXPECT_TRUE(problems.empty());
+}
+
+// Gone while its reads run: they end on their own, and nothing arrives for the reloader.
+TEST(LibraryReloader, GoneWhileItReadsLeavesNothingRunning)
+{
+    testing::EventLoopApplication();
+    TempFolder program;
+    WriteLibrary(program);
+    for (int i = 0; i < 200; ++i)
+        WriteBytes(program.File(QStringLiteral("Head/%1.png").arg(i + 100)), EncodePng(MakeImage(8, 8, 0x334455)));
+    auto* reloader = new LibraryReloader(program.Path());
+    QSignalSpy reads(reloader, &LibraryReloader::partsRead);
+    reloader->ReloadAll();
+    delete reloader;
+    EXPECT_TRUE(QThreadPool::globalInstance()->waitForDone(30000));
+    RunEventsFor(50);
+    EXPECT_EQ(reads.count(), 0);
+}
+
 TEST(ReadParts, ReadsTheBackgroundAsStartUpDoes)
 {
     TempFolder program;

@@ -59,6 +59,16 @@ private:
     TempFolder folder_;
 };
 
+// How a test's window is set up beyond its library.
+struct WindowSetup {
+    QRect ScreenArea = QRect(0, 0, 1920, 1080);
+    std::chrono::milliseconds QuietPeriod{250};
+    // Where the window keeps what it remembers between runs; a file of the window's own when empty.
+    QString SettingsFile;
+    // The test answers the file dialogs through FileAnswers instead of Qt's own dialog.
+    bool AnswersFileDialogs = false;
+};
+
 // The real window over a fixture folder, shown offscreen, with what it reports recorded.
 struct RunningWindow {
     // What the start-up box would have said, and what its details would have held.
@@ -72,18 +82,26 @@ struct RunningWindow {
     // the answers to give, one per question; Discard when there is none left.
     std::vector<QString> AskedToSave;
     std::vector<SaveChoice> SaveAnswers;
+    // With AnswersFileDialogs: what each file dialog was asked, and the paths to answer, one per
+    // dialog; cancelled when there is none left.
+    std::vector<SaveFileRequest> FileRequests;
+    std::vector<QString> FileAnswers;
     SettingsFixture Settings;
     std::unique_ptr<MainWindow> Window;
 
     explicit RunningWindow(const QString& libraryFolder, const QRect& screenArea = QRect(0, 0, 1920, 1080),
-                           std::chrono::milliseconds quietPeriod = std::chrono::milliseconds(250),
-                           const QString& settingsFile = {})
+                           std::chrono::milliseconds quietPeriod = std::chrono::milliseconds(250))
+        : RunningWindow(libraryFolder, WindowSetup{screenArea, quietPeriod})
+    {
+    }
+
+    RunningWindow(const QString& libraryFolder, const WindowSetup& setup)
     {
         MainWindowOptions options;
         options.LibraryFolder = libraryFolder;
-        options.ScreenArea = screenArea;
-        options.QuietPeriod = quietPeriod;
-        options.SettingsFile = settingsFile.isEmpty() ? Settings.File() : settingsFile;
+        options.ScreenArea = setup.ScreenArea;
+        options.QuietPeriod = setup.QuietPeriod;
+        options.SettingsFile = setup.SettingsFile.isEmpty() ? Settings.File() : setup.SettingsFile;
         options.OpenFolder = [this](const QString& folder) {
             OpenedFolders.push_back(folder);
             return FileManagerStarts;
@@ -94,6 +112,18 @@ struct RunningWindow {
         };
         options.ShowNotice = [this](QWidget*, const QString& summary, const QString&) { Notices.push_back(summary); };
         options.AskToSave = [this](QWidget*, const QString& name) { return Answer(AskedToSave, SaveAnswers, name); };
+        if (setup.AnswersFileDialogs) {
+            const auto answer = [this](QWidget*, const SaveFileRequest& request) {
+                FileRequests.push_back(request);
+                if (FileAnswers.empty())
+                    return QString();
+                const QString path = FileAnswers.front();
+                FileAnswers.erase(FileAnswers.begin());
+                return path;
+            };
+            options.ChooseSaveFile = answer;
+            options.ChooseOpenFile = answer;
+        }
         Window = std::make_unique<MainWindow>(std::move(options));
         Window->show();
         // Lets the window's first events (the start-up report among them) run.

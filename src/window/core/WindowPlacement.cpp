@@ -4,18 +4,17 @@
 
 namespace varnhold {
 
-QRect PlaceWindow(const std::optional<QRect>& saved, QSize defaultSize, const QRect& area, QSize frame)
+QRect PlaceWindow(const std::optional<QRect>& saved, QSize defaultSize, const QRect& area, const QMargins& frame)
 {
     if (area.isEmpty())
-        return QRect(saved ? saved->topLeft() : QPoint(), saved ? saved->size() : defaultSize);
-    const QSize room = (area.size() - frame).expandedTo(QSize(1, 1));
-    const QSize size = (saved ? saved->size() : defaultSize).boundedTo(room);
-    const QPoint wanted = saved ? saved->topLeft() : area.center() - QPoint(size.width() / 2, size.height() / 2);
-    // The frame's width and height, less what the window manager puts above and left of the
-    // client area, which the client area's place already leaves room for.
-    const int rightmost = area.left() + room.width() - size.width();
-    const int lowest = area.top() + room.height() - size.height();
-    return QRect(QPoint(std::clamp(wanted.x(), area.left(), rightmost), std::clamp(wanted.y(), area.top(), lowest)),
+        return saved ? *saved : QRect(QPoint(), defaultSize);
+    // Where the client area may stand, its frame around it still within area.
+    const QRect room = area.marginsRemoved(frame);
+    const QSize size = (saved ? saved->size() : defaultSize).boundedTo(room.size()).expandedTo(QSize(1, 1));
+    const QPoint wanted = saved ? saved->topLeft()
+                                : room.topLeft() + QPoint((room.width() - size.width()) / 2, (room.height() - size.height()) / 2);
+    return QRect(QPoint(std::clamp(wanted.x(), room.left(), std::max(room.left(), room.right() + 1 - size.width())),
+                        std::clamp(wanted.y(), room.top(), std::max(room.top(), room.bottom() + 1 - size.height()))),
                  size);
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QMargins>
 #include <QRect>
 #include <QSize>
 
@@ -8,9 +9,9 @@
 namespace varnhold {
 
 // Where the window opens, as its client area: where it was left last time (saved) when there is
-// one, else its default size in the middle of area. Either way shrunk to fit area with room for
-// the window manager's frame, and moved into it when it would stand partly outside, so that a
-// window left on a larger or another screen still opens whole on this one.
-QRect PlaceWindow(const std::optional<QRect>& saved, QSize defaultSize, const QRect& area, QSize frame);
+// one, else its default size in the middle of area. Either way it is shrunk to fit area with room
+// for the window manager's frame around it, and moved into area when it would stand partly
+// outside, so that a window left on a larger or another screen still opens whole on this one.
+QRect PlaceWindow(const std::optional<QRect>& saved, QSize defaultSize, const QRect& area, const QMargins& frame);
 
 } // namespace varnhold

@@ -1,0 +1,466 @@
+#include "WindowFixture.h"
+
+#include "compose/CompositionFile.h"
+#include "window/PathLabel.h"
+
+#include <QAction>
+#include <QFileInfo>
+#include <QLabel>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPushButton>
+#include <QStatusBar>
+#include <QUndoStack>
+
+namespace varnhold {
+namespace {
+
+using testing::Button;
+using testing::Control;
+using testing::ListRows;
+using testing::MakeImage;
+using testing::PickVariant;
+using testing::LibraryFolderFixture;
+using testing::RunningWindow;
+using testing::SettingsFixture;
+using testing::TempFolder;
+using testing::WindowSetup;
+
+const QString Caption = QStringLiteral("Varnhold- Release 1 (12-May-2020)");
+
+void AddHeads(LibraryFolderFixture& folder)
+{
+    folder.AddVariants(Part::Head, {MakeImage(4, 6, 0x884422), MakeImage(4, 6, 0x224488)});
+}
+
+WindowSetup AnsweredDialogs(const QString& settingsFile = {})
+{
+    WindowSetup setup;
+    setup.SettingsFile = settingsFile;
+    setup.AnswersFileDialogs = true;
+    return setup;
+}
+
+std::vector<QString> DialogTitles(const RunningWindow& window)
+{
+    std::vector<QString> titles;
+    for (const SaveFileRequest& request : window.FileRequests)
+        titles.push_back(request.Title);
+    return titles;
+}
+
+void Key(RunningWindow& window, Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::ControlModifier)
+{
+    QTest::keyClick(window.Window.get(), key, modifiers);
+}
+
+TEST(Title, NamesTheOpenCompositionAndMarksItChanged)
+{
+    LibraryFolderFixture folder;
+    AddHeads(folder);
+    TempFolder files;
+    SaveCompositionFile(Composition{}, files.File("knight.varnhold"));
+    RunningWindow window(folder.Path(), AnsweredDialogs());
+    QUndoStack* undo = window->document().undoStack();
+
+    const QString hero = "hero.varnhold[*] \u2014 " + Caption;
+    const QString knight = "knight.varnhold[*] \u2014 " + Caption;
+    const struct {
+        const char* after;
+        std::function<void()> step;
+        QString title;
+        bool modified;
+    } steps[] = {
+        {"start-up", [] {}, Caption, false},
+        {"a pick, never saved", [&] { PickVariant(*window, Part::Head, 1); }, Caption, false},
+        {"saved",
+         [&] {
+             window.FileAnswers = {files.File("hero.varnhold")};
+             Key(window, Qt::Key_S);
+         },
+         hero, false},
+        {"a nudge", [&] { QTest::mouseClick(Button(*window, "nudgeLeftButton"), Qt::LeftButton); }, hero, true},
+        {"undone", [&] { undo->undo(); }, hero, false},
+        {"another opened",
+         [&] {
+             window.FileAnswers = {files.File("knight.varnhold")};
+             Key(window, Qt::Key_O);
+         },
+         knight, false},
+        {"the opening undone", [&] { undo->undo(); }, knight, true},
+        {"exported",
+         [&] {
+             window.FileAnswers = {files.File("Tile.bmp")};
+             Key(window, Qt::Key_E);
+         },
+         knight, false},
+    };
+    for (const auto& step : steps) {
+        SCOPED_TRACE(step.after);
+        step.step();
+        EXPECT_EQ(window->windowTitle(), step.title);
+        EXPECT_EQ(window->isWindowModified(), step.modified);
+        EXPECT_EQ(window->windowFilePath().isEmpty(), step.title == Caption);
+    }
+    EXPECT_EQ(window->windowFilePath(), files.File("knight.varnhold"));
+    EXPECT_TRUE(window.AskedToSave.empty());
+}
+
+// Closing or quitting asks first when the character changed since it was saved, opened or
+// exported, and does what the answer says.
+TEST(AskToSave, TheAnswerDecidesWhetherTheWindowCloses)
+{
+    const struct {
+        const char* what;
+        bool savedBefore;
+        SaveChoice answer;
+        // Whether the save dialog, when it comes up, gives a path.
+        bool dialogAnswers;
+        bool closes;
+        bool fileHoldsTheNudge;
+    } cases[] = {
+        {"Save, saved before: saved in place", true, SaveChoice::Save, false, true, true},
+        {"Save, never saved: saved where the dialog says", false, SaveChoice::Save, true, true, true},
+        {"Save, never saved, the dialog cancelled", false, SaveChoice::Save, false, false, false},
+        {"Discard", true, SaveChoice::Discard, false, true, false},
+        {"Cancel", true, SaveChoice::Cancel, false, false, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        LibraryFolderFixture folder;
+        AddHeads(folder);
+        TempFolder files;
+        const QString path = files.File("hero.varnhold");
+        RunningWindow window(folder.Path(), AnsweredDialogs());
+        PickVariant(*window, Part::Head, 1);
+        if (c.savedBefore) {
+            window.FileAnswers = {path};
+            window->saveComposition();
+        }
+        QTest::mouseClick(Button(*window, "nudgeLeftButton"), Qt::LeftButton);
+        window.SaveAnswers = {c.answer};
+        if (c.dialogAnswers)
+            window.FileAnswers = {path};
+
+        Key(window, Qt::Key_Q);
+
+        EXPECT_EQ(window.AskedToSave, std::vector<QString>({c.savedBefore ? "hero.varnhold" : ""}));
+        EXPECT_EQ(window->isVisible(), !c.closes);
+        EXPECT_EQ(QFileInfo::exists(path) && ReadCompositionFile(path).Parts[Part::Head].OffsetX == -1,
+                  c.fileHoldsTheNudge);
+    }
+}
+
+TEST(AskToSave, NothingIsAskedWhenNothingWouldBeLost)
+{
+    const struct {
+        const char* what;
+        std::function<void(RunningWindow&, const TempFolder&)> before;
+    } cases[] = {
+        {"nothing done", [](RunningWindow&, const TempFolder&) {}},
+        {"a change undone",
+         [](RunningWindow& window, const TempFolder&) {
+             PickVariant(*window, Part::Head, 1);
+             window->document().undoStack()->undo();
+         }},
+        {"saved",
+         [](RunningWindow& window, const TempFolder& files) {
+             PickVariant(*window, Part::Head, 1);
+             window.FileAnswers = {files.File("hero.varnhold")};
+             window->saveComposition();
+         }},
+        {"exported",
+         [](RunningWindow& window, const TempFolder& files) {
+             PickVariant(*window, Part::Head, 1);
+             window.FileAnswers = {files.File("hero.bmp")};
+             window->exportTile();
+         }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        LibraryFolderFixture folder;
+        AddHeads(folder);
+        TempFolder files;
+        RunningWindow window(folder.Path(), AnsweredDialogs());
+        c.before(window, files);
+        Key(window, Qt::Key_Q);
+        EXPECT_TRUE(window.AskedToSave.empty());
+        EXPECT_FALSE(window->isVisible());
+    }
+}
+
+TEST(AskToSave, OpeningAnotherCompositionAsksFirst)
+{
+    LibraryFolderFixture folder;
+    AddHeads(folder);
+    TempFolder files;
+    SaveCompositionFile(Composition{}, files.File("other.varnhold"));
+    RunningWindow window(folder.Path(), AnsweredDialogs());
+    PickVariant(*window, Part::Head, 2);
+
+    window.SaveAnswers = {SaveChoice::Cancel};
+    window.FileAnswers = {files.File("other.varnhold")};
+    Key(window, Qt::Key_O);
+    // Cancelled before the dialog: nothing opened, the character kept.
+    EXPECT_EQ(window.AskedToSave.size(), 1u);
+    EXPECT_TRUE(window.FileRequests.empty());
+    EXPECT_EQ(window->document().composition().Parts[Part::Head].Variant, "02.bmp");
+
+    window.SaveAnswers = {SaveChoice::Discard};
+    Key(window, Qt::Key_O);
+    EXPECT_EQ(window.AskedToSave.size(), 2u);
+    EXPECT_EQ(DialogTitles(window), std::vector<QString>({"Open composition"}));
+    EXPECT_EQ(window->document().composition(), Composition{});
+    EXPECT_EQ(window->document().filePath(), files.File("other.varnhold"));
+}
+
+// Ctrl+S saves a composition that has a file in place; Save As always asks.
+TEST(CompositionFiles, CtrlSSavesInPlaceOnceTheCompositionHasAFile)
+{
+    LibraryFolderFixture folder;
+    AddHeads(folder);
+    TempFolder files;
+    RunningWindow window(folder.Path(), AnsweredDialogs());
+    PickVariant(*window, Part::Head, 1);
+    window.FileAnswers = {files.File("hero.varnhold")};
+    Key(window, Qt::Key_S);
+    EXPECT_EQ(window.FileRequests.size(), 1u);
+
+    PickVariant(*window, Part::Head, 2);
+    Key(window, Qt::Key_S);
+    EXPECT_EQ(window.FileRequests.size(), 1u);
+    EXPECT_EQ(ReadCompositionFile(files.File("hero.varnhold")).Parts[Part::Head].Variant, "02.bmp");
+
+    window.FileAnswers = {files.File("copy.varnhold")};
+    Key(window, Qt::Key_S, Qt::ControlModifier | Qt::ShiftModifier);
+    EXPECT_EQ(DialogTitles(window), std::vector<QString>({"Save composition", "Save composition"}));
+    EXPECT_EQ(window->document().filePath(), files.File("copy.varnhold"));
+    EXPECT_TRUE(QFileInfo::exists(files.File("copy.varnhold")));
+}
+
+QMenu* RecentMenu(const MainWindow& window)
+{
+    return window.findChild<QMenu*>(QStringLiteral("recentMenu"));
+}
+
+QStringList RecentEntries(const MainWindow& window)
+{
+    QStringList entries;
+    for (const QAction* action : RecentMenu(window)->actions())
+        if (!action->isSeparator())
+            entries << action->text();
+    return entries;
+}
+
+// The compositions last saved or opened, the newest first, eight at most, kept between runs.
+TEST(RecentCompositions, TheNewestFirstKeptBetweenRunsAndOpenedFromTheMenu)
+{
+    LibraryFolderFixture folder;
+    AddHeads(folder);
+    TempFolder files;
+    SettingsFixture settings;
+    const auto file = [&](char name) { return files.File(QStringLiteral("%1.varnhold").arg(QLatin1Char(name))); };
+    for (char name = 'a'; name <= 'j'; ++name) {
+        Composition composition;
+        composition.Parts[Part::Head].OffsetX = name - 'a';
+        SaveCompositionFile(composition, file(name));
+    }
+    {
+        RunningWindow window(folder.Path(), AnsweredDialogs(settings.File()));
+        EXPECT_FALSE(RecentMenu(*window)->isEnabled());
+        for (char name : std::string("abcdefghijc")) {
+            window.FileAnswers = {file(name)};
+            Key(window, Qt::Key_O);
+        }
+        window.FileAnswers = {files.File("k.varnhold")};
+        Key(window, Qt::Key_S, Qt::ControlModifier | Qt::ShiftModifier);
+        EXPECT_EQ(window->recentCompositions(),
+                  QStringList({files.File("k.varnhold"), file('c'), file('j'), file('i'), file('h'), file('g'),
+                               file('f'), file('e')}));
+        EXPECT_TRUE(RecentMenu(*window)->isEnabled());
+    }
+
+    RunningWindow next(folder.Path(), AnsweredDialogs(settings.File()));
+    EXPECT_EQ(RecentEntries(*next), QStringList({"&1 k.varnhold", "&2 c.varnhold", "&3 j.varnhold", "&4 i.varnhold",
+                                                 "&5 h.varnhold", "&6 g.varnhold", "&7 f.varnhold", "&8 e.varnhold",
+                                                 "&Clear the list"}));
+    RecentMenu(*next)->actions().at(2)->trigger();
+    EXPECT_EQ(next->document().filePath(), file('j'));
+    EXPECT_EQ(next->document().composition().Parts[Part::Head].OffsetX, 9);
+    EXPECT_EQ(next->recentCompositions().constFirst(), file('j'));
+
+    // A changed character is not thrown away by opening a recent one either.
+    PickVariant(*next, Part::Head, 1);
+    next.SaveAnswers = {SaveChoice::Cancel};
+    RecentMenu(*next)->actions().at(1)->trigger();
+    EXPECT_EQ(next.AskedToSave, std::vector<QString>({"j.varnhold"}));
+    EXPECT_EQ(next->document().filePath(), file('j'));
+
+    RecentMenu(*next)->actions().constLast()->trigger();
+    EXPECT_TRUE(next->recentCompositions().isEmpty());
+    EXPECT_FALSE(RecentMenu(*next)->isEnabled());
+    RunningWindow cleared(folder.Path(), AnsweredDialogs(settings.File()));
+    EXPECT_TRUE(cleared->recentCompositions().isEmpty());
+}
+
+// The window opens where it was left, at the size it was left, maximised if it was.
+TEST(WindowPlace, SizePlaceAndMaximisedAreKeptBetweenRuns)
+{
+    LibraryFolderFixture folder;
+    SettingsFixture settings;
+    WindowSetup setup;
+    setup.SettingsFile = settings.File();
+    {
+        RunningWindow window(folder.Path(), setup);
+        window->setGeometry(50, 40, 1200, 900);
+        window->close();
+    }
+    {
+        RunningWindow window(folder.Path(), setup);
+        EXPECT_EQ(window->geometry(), QRect(50, 40, 1200, 900));
+        EXPECT_FALSE(window->isMaximized());
+        window->showMaximized();
+        window->close();
+    }
+    {
+        RunningWindow window(folder.Path(), setup);
+        EXPECT_TRUE(window->windowState().testFlag(Qt::WindowMaximized));
+        EXPECT_EQ(window->normalGeometry(), QRect(50, 40, 1200, 900));
+        window->showNormal();
+        window->close();
+    }
+    // Left larger than the screen it opens on next: it opens within that screen.
+    setup.ScreenArea = QRect(0, 0, 1024, 700);
+    RunningWindow smaller(folder.Path(), setup);
+    EXPECT_TRUE(setup.ScreenArea.contains(smaller->geometry()));
+}
+
+// Extra width and height go to the pickers' column; the views and controls keep their sizes.
+TEST(WindowPlace, ExtraRoomGoesToThePickers)
+{
+    LibraryFolderFixture folder;
+    AddHeads(folder);
+    RunningWindow window(folder.Path());
+    const QSize start = window->size();
+    const QSize column = window->pickerColumn()->size();
+    const int panel = window->pickerPanel(Part::Head)->width();
+    const char* const fixed[] = {"previewView", "sceneView", "sceneView2x", "positionGroup", "drawOrderGroup",
+                                 "exportTileButton"};
+    std::map<std::string, QRect> before;
+    for (const char* name : fixed)
+        before[name] = Control(*window, name)->geometry();
+
+    const struct {
+        const char* what;
+        QSize more;
+    } growths[] = {{"wider", {400, 0}}, {"taller", {0, 300}}, {"both", {250, 120}}};
+    for (const auto& growth : growths) {
+        SCOPED_TRACE(growth.what);
+        window->resize(start + growth.more);
+        QCoreApplication::processEvents();
+        EXPECT_EQ(window->pickerColumn()->size(), column + growth.more);
+        EXPECT_EQ(window->pickerPanel(Part::Head)->width(), panel + growth.more.width());
+        for (const char* name : fixed) {
+            // Where it stood, moved right with the window's right edge.
+            EXPECT_EQ(Control(*window, name)->geometry(), before[name].translated(growth.more.width(), 0)) << name;
+        }
+    }
+}
+
+// Every picker is named as the drawing-order list names its part, above the picker, clear of
+// its cells, in the pickers' own order: "Head" first.
+TEST(Pickers, EachPickerIsNamedAboveItsCells)
+{
+    LibraryFolderFixture folder;
+    AddHeads(folder);
+    RunningWindow window(folder.Path());
+    QStringList names;
+    int lastTop = -1;
+    for (Part part : AllParts) {
+        SCOPED_TRACE(PartNames[part]);
+        auto* label = window->findChild<QLabel*>(QStringLiteral("partName ") + PartName(part));
+        ASSERT_NE(label, nullptr);
+        const QRect panel = window->pickerPanel(part)->geometry();
+        EXPECT_TRUE(label->isVisible());
+        EXPECT_TRUE(label->font().bold());
+        EXPECT_EQ(label->parentWidget(), window->pickerPanel(part)->parentWidget());
+        EXPECT_LE(label->geometry().bottom(), panel.top());
+        EXPECT_FALSE(label->geometry().intersects(panel));
+        // The whole name shows.
+        EXPECT_GE(label->width(), label->fontMetrics().horizontalAdvance(label->text()));
+        EXPECT_GT(label->y(), lastTop);
+        lastTop = label->y();
+        names << label->text();
+    }
+    EXPECT_EQ(names.constFirst(), "Head");
+    QStringList listed = ListRows(*window);
+    QStringList sorted = names;
+    listed.sort();
+    sorted.sort();
+    EXPECT_EQ(sorted, listed);
+}
+
+TEST(StatusBar, ShowsTheLibraryAndWhatWasJustDone)
+{
+    LibraryFolderFixture folder;
+    AddHeads(folder);
+    TempFolder files;
+    RunningWindow window(folder.Path(), AnsweredDialogs());
+    auto* library = window->findChild<PathLabel*>(QStringLiteral("libraryPathLabel"));
+    ASSERT_NE(library, nullptr);
+    EXPECT_EQ(library->text(), "Library: " + folder.Path());
+    EXPECT_TRUE(library->isVisible());
+
+    const struct {
+        const char* what;
+        std::function<void()> step;
+        QString message;
+    } steps[] = {
+        {"save",
+         [&] {
+             window.FileAnswers = {files.File("hero.varnhold")};
+             Key(window, Qt::Key_S);
+         },
+         "Saved hero.varnhold"},
+        {"export",
+         [&] {
+             window.FileAnswers = {files.File("Tile.png")};
+             Key(window, Qt::Key_E);
+         },
+         "Exported Tile.png"},
+        {"open",
+         [&] {
+             window.FileAnswers = {files.File("hero.varnhold")};
+             Key(window, Qt::Key_O);
+         },
+         "Opened hero.varnhold"},
+        {"reload", [&] { Key(window, Qt::Key_F5, Qt::NoModifier); }, "Reading the library again"},
+    };
+    for (const auto& step : steps) {
+        SCOPED_TRACE(step.what);
+        step.step();
+        EXPECT_EQ(window->statusBar()->currentMessage(), step.message);
+        // The library's path stays beside the message.
+        EXPECT_TRUE(library->isVisible());
+    }
+}
+
+TEST(OpenLibraryFolder, WithoutAFileManagerItSaysWhereTheLibraryIs)
+{
+    LibraryFolderFixture folder;
+    RunningWindow window(folder.Path());
+    QTest::mouseClick(Button(*window, "openLibraryFolderButton"), Qt::LeftButton);
+    EXPECT_TRUE(window.Notices.empty());
+    EXPECT_TRUE(window->statusBar()->currentMessage().isEmpty());
+
+    window.FileManagerStarts = false;
+    QTest::mouseClick(Button(*window, "openLibraryFolderButton"), Qt::LeftButton);
+    EXPECT_EQ(window.OpenedFolders, std::vector<QString>({folder.Path(), folder.Path()}));
+    const QString message =
+        "No file manager could be started to show the library folder. The library is " + folder.Path();
+    EXPECT_EQ(window.Notices, std::vector<QString>({message}));
+    EXPECT_EQ(window->statusBar()->currentMessage(), message);
+}
+
+} // namespace
+} // namespace varnhold
