@@ -23,6 +23,7 @@
 #include <QThread>
 
 #include <algorithm>
+#include <chrono>
 #include <cstdio>
 #include <map>
 #include <optional>
@@ -163,6 +164,32 @@ Reload MeasureReload(const QString& libraryFolder)
     if (latencies.empty())
         return {};
     return {Median(latencies), longestGap};
+}
+
+// Ctrl+Q in a window of a process of its own, to the end of that process: with nothing to ask,
+// and while the library is being read again.
+constexpr int QuitRuns = 7;
+
+struct Quit {
+    std::optional<double> Idle;
+    std::optional<double> Reading;
+};
+
+Quit MeasureQuit(const QString& libraryFolder, const QString& settingsFile)
+{
+    const auto once = [&](const QString& mode) {
+        const QByteArray output = Run(Sibling(QStringLiteral("varnhold_bench_quit")), {libraryFolder, mode, settingsFile});
+        const auto ended = std::chrono::steady_clock::now().time_since_epoch();
+        const double pressed = QJsonDocument::fromJson(output).object().value(QStringLiteral("pressed_ns")).toDouble();
+        return (double(std::chrono::duration_cast<std::chrono::nanoseconds>(ended).count()) - pressed) * 1e-9;
+    };
+    std::vector<double> idle;
+    std::vector<double> reading;
+    for (int run = 0; run < QuitRuns; ++run) {
+        idle.push_back(once(QStringLiteral("idle")));
+        reading.push_back(once(QStringLiteral("reading")));
+    }
+    return {Median(idle), Median(reading)};
 }
 
 // ImageMagick refuses images wider than 16 K pixels under Debian's policy; a strip of a thousand
@@ -530,6 +557,12 @@ int Report(const QStringList& arguments)
     Progress(QStringLiteral("a save seen live, N = %1, %2 saves").arg(largest).arg(ReloadRuns));
     const Reload reload = MeasureReload(root + QStringLiteral("/%1/").arg(largest));
 
+    std::optional<Quit> quit;
+    if (QFileInfo::exists(Sibling(QStringLiteral("varnhold_bench_quit")))) {
+        Progress(QStringLiteral("Ctrl+Q to the end of the process, N = %1, %2 fresh processes each").arg(largest).arg(QuitRuns));
+        quit = MeasureQuit(root + QStringLiteral("/%1/").arg(largest), root + QStringLiteral("/quit.conf"));
+    }
+
     Progress(QStringLiteral("varnhold export of 1 and of 1,000 compositions, N = %1, %2 fresh processes each").arg(largest).arg(ExportRuns));
     const std::optional<double> exportPerComposition
         = ExportPerComposition(root + QStringLiteral("/%1/").arg(largest), largest, root + QStringLiteral("/export"));
@@ -651,6 +684,11 @@ int Report(const QStringList& arguments)
         row << Mib(over) << QStringLiteral("≤ 64 MiB") << Verdict(over, 64 * Mebibyte, true);
         table.Add(row);
     }
+    single(QStringLiteral("Ctrl+Q to the end of the process, nothing to ask") + atLargest
+               + QStringLiteral(" (fresh processes, median of %1)").arg(QuitRuns),
+           quit ? quit->Idle : std::nullopt, QStringLiteral("≤ 200 ms"), 0.2);
+    single(QStringLiteral("  the same while the library is read again (F5 just before)"),
+           quit ? quit->Reading : std::nullopt, QStringLiteral("≤ 200 ms"), 0.2);
 
     std::optional<double> pick;
     std::optional<double> undo;

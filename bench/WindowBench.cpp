@@ -6,13 +6,16 @@
 #include "Median.h"
 
 #include "catalogue/Catalogue.h"
+#include "document/Document.h"
 #include "platform/widgets/Application.h"
 #include "window/VariantPicker.h"
 #include "window/MainWindow.h"
 
 #include <QScrollArea>
 #include <QScrollBar>
+#include <QStandardPaths>
 #include <QTest>
+#include <QUndoStack>
 
 #include <benchmark/benchmark.h>
 
@@ -32,7 +35,7 @@ std::unique_ptr<MainWindow> OpenWindow(const QString& libraryFolder)
     options.LibraryFolder = libraryFolder;
     // The whole window in view, as on a desktop: the offscreen screen is smaller than the window.
     options.ScreenArea = QRect(0, 0, 1920, 1080);
-    options.OpenFolder = [](const QString&) {};
+    options.OpenFolder = [](const QString&) { return true; };
     options.ReportStartupProblems = [](QWidget*, const QString&, const QString&) {};
     auto window = std::make_unique<MainWindow>(std::move(options));
     window->show();
@@ -174,13 +177,13 @@ void UndoPick(benchmark::State& state, const QString& libraryFolder)
         const Part part = parts[undo % parts.size()];
         const int cellsInView = CellsInView(*window, part);
         const int before = window->picker(part)->picked();
-        window->pickVariant(part, 1 + (undo / int(parts.size())) % cellsInView);
+        window->document().pickVariant(part, 1 + (undo / int(parts.size())) % cellsInView);
         QCoreApplication::sendPostedEvents(nullptr, QEvent::UpdateRequest);
         watched.Counter.Paints.clear();
         state.ResumeTiming();
 
         const auto start = Clock::now();
-        window->undo();
+        window->document().undoStack()->undo();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::UpdateRequest);
         const std::chrono::duration<double> elapsed = Clock::now() - start;
 
@@ -236,6 +239,8 @@ int main(int argc, char** argv)
     using namespace varnhold::bench;
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
+    // Nothing the windows remember between runs goes to the user's settings.
+    QStandardPaths::setTestModeEnabled(true);
     varnhold::Application application(argc, argv);
     benchmark::Initialize(&argc, argv);
     const QString root = LibraryRootFromArguments(argc, argv, "FOLDER holds one generated library per size: 10/, 100/, ...");
