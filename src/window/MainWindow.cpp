@@ -153,6 +153,14 @@ void MainWindow::closeEvent(QCloseEvent* event)
     event->accept();
 }
 
+void MainWindow::changeEvent(QEvent* event)
+{
+    QMainWindow::changeEvent(event);
+    // The window manager may end full screen by its own means.
+    if (event->type() == QEvent::WindowStateChange && fullScreenAction_)
+        fullScreenAction_->setChecked(isFullScreen());
+}
+
 bool MainWindow::mayReplaceComposition()
 {
     if (!document_->isModified())
@@ -207,6 +215,8 @@ void MainWindow::showStrip(Part part)
     pickerColumn_->setStrip(part, document_->strips()[part]);
     pickerColumn_->setProblems(part, document_->problems(part));
     picker(part)->setPicked(document_->pickedCell(part));
+    // Only a library read again can bring the first variant, or take the last away.
+    randomAction_->setEnabled(document_->canMakeRandomCharacter());
     updateActions();
 }
 

@@ -116,6 +116,7 @@ public slots:
 protected:
     void showEvent(QShowEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
+    void changeEvent(QEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
@@ -180,6 +181,7 @@ private:
     QList<QAction*> commands_;
     std::vector<std::pair<QAction*, PartCommand>> partActions_;
     QAction* randomAction_ = nullptr;
+    QAction* fullScreenAction_ = nullptr;
     QMenu* recentMenu_ = nullptr;
     QDialog* shortcutsWindow_ = nullptr;
     PathLabel* libraryPathLabel_ = nullptr;

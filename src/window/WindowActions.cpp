@@ -40,30 +40,24 @@ const char* const MouseActions[][2] = {
      QT_TRANSLATE_NOOP("varnhold::MainWindow", "Every command, with its shortcut")},
 };
 
-// The commands on the selected part, in the order of the Part menu; a null text is a separator.
+// The commands on the selected part, in the order of the Part menu, a line above each new group.
 const struct {
     PartCommand Command;
     const char* Text;
     QKeySequence Key;
+    bool NewGroup;
 } PartCommands[] = {
-    {PartCommand::NudgeUp, QT_TRANSLATE_NOOP("varnhold::MainWindow", "Nudge &up"), QKeySequence(Qt::ALT | Qt::Key_Up)},
-    {PartCommand::NudgeRight, QT_TRANSLATE_NOOP("varnhold::MainWindow", "Nudge &right"),
-     QKeySequence(Qt::ALT | Qt::Key_Right)},
-    {PartCommand::NudgeDown, QT_TRANSLATE_NOOP("varnhold::MainWindow", "Nudge &down"),
-     QKeySequence(Qt::ALT | Qt::Key_Down)},
-    {PartCommand::NudgeLeft, QT_TRANSLATE_NOOP("varnhold::MainWindow", "Nudge &left"),
-     QKeySequence(Qt::ALT | Qt::Key_Left)},
-    {PartCommand::PutBack, QT_TRANSLATE_NOOP("varnhold::MainWindow", "Put &back in place"), QKeySequence()},
-    {PartCommand::MoveBack, nullptr, QKeySequence()},
+    {PartCommand::NudgeUp, QT_TRANSLATE_NOOP("varnhold::MainWindow", "Nudge &up"), Qt::ALT | Qt::Key_Up, false},
+    {PartCommand::NudgeRight, QT_TRANSLATE_NOOP("varnhold::MainWindow", "Nudge &right"), Qt::ALT | Qt::Key_Right, false},
+    {PartCommand::NudgeDown, QT_TRANSLATE_NOOP("varnhold::MainWindow", "Nudge &down"), Qt::ALT | Qt::Key_Down, false},
+    {PartCommand::NudgeLeft, QT_TRANSLATE_NOOP("varnhold::MainWindow", "Nudge &left"), Qt::ALT | Qt::Key_Left, false},
+    {PartCommand::PutBack, QT_TRANSLATE_NOOP("varnhold::MainWindow", "Put &back in place"), {}, false},
     {PartCommand::MoveBack, QT_TRANSLATE_NOOP("varnhold::MainWindow", "Move ba&ck in the drawing order"),
-     QKeySequence(Qt::CTRL | Qt::Key_Up)},
+     Qt::CTRL | Qt::Key_Up, true},
     {PartCommand::MoveForward, QT_TRANSLATE_NOOP("varnhold::MainWindow", "Move &forward in the drawing order"),
-     QKeySequence(Qt::CTRL | Qt::Key_Down)},
-    {PartCommand::MoveForward, nullptr, QKeySequence()},
-    {PartCommand::PreviousVariant, QT_TRANSLATE_NOOP("varnhold::MainWindow", "&Previous variant"),
-     QKeySequence(Qt::Key_PageUp)},
-    {PartCommand::NextVariant, QT_TRANSLATE_NOOP("varnhold::MainWindow", "&Next variant"),
-     QKeySequence(Qt::Key_PageDown)},
+     Qt::CTRL | Qt::Key_Down, false},
+    {PartCommand::PreviousVariant, QT_TRANSLATE_NOOP("varnhold::MainWindow", "&Previous variant"), Qt::Key_PageUp, true},
+    {PartCommand::NextVariant, QT_TRANSLATE_NOOP("varnhold::MainWindow", "&Next variant"), Qt::Key_PageDown, false},
 };
 
 // A command's keys. Where Qt has a standard key sequence for the command (open, save, save as,
@@ -125,12 +119,10 @@ void MainWindow::addSeparator(QMenu* menu)
 void MainWindow::createMenus()
 {
     QMenu* file = menuBar()->addMenu(tr("&File"));
-    addCommand(file, tr("&Open composition…"), Keys({Qt::CTRL | Qt::Key_O}),
-               [this] { openComposition(); });
+    addCommand(file, tr("&Open composition…"), Keys({Qt::CTRL | Qt::Key_O}), [this] { openComposition(); });
     recentMenu_ = file->addMenu(tr("&Recent compositions"));
     recentMenu_->setObjectName(QStringLiteral("recentMenu"));
-    addCommand(file, tr("&Save composition"), Keys({Qt::CTRL | Qt::Key_S}),
-               [this] { saveComposition(); });
+    addCommand(file, tr("&Save composition"), Keys({Qt::CTRL | Qt::Key_S}), [this] { saveComposition(); });
     addCommand(file, tr("Save composition &as…"), Keys({Qt::CTRL | Qt::SHIFT | Qt::Key_S}),
                [this] { saveCompositionAs(); });
     addSeparator(file);
@@ -139,9 +131,8 @@ void MainWindow::createMenus()
     addSeparator(file);
     // Shift or Alt may be held too.
     QAction* quit = addCommand(file, tr("&Quit"),
-                               Keys({Qt::CTRL | Qt::Key_Q, Qt::CTRL | Qt::SHIFT | Qt::Key_Q,
-                                                         Qt::CTRL | Qt::ALT | Qt::Key_Q,
-                                                         Qt::CTRL | Qt::SHIFT | Qt::ALT | Qt::Key_Q}),
+                               Keys({Qt::CTRL | Qt::Key_Q, Qt::CTRL | Qt::SHIFT | Qt::Key_Q, Qt::CTRL | Qt::ALT | Qt::Key_Q,
+                                     Qt::CTRL | Qt::SHIFT | Qt::ALT | Qt::Key_Q}),
                                [this] { close(); });
     quit->setObjectName(QStringLiteral("quitAction"));
     addSeparator(nullptr);
@@ -161,10 +152,8 @@ void MainWindow::createMenus()
 
     QMenu* part = menuBar()->addMenu(tr("&Part"));
     for (const auto& row : PartCommands) {
-        if (!row.Text) {
+        if (row.NewGroup)
             addSeparator(part);
-            continue;
-        }
         const PartCommand command = row.Command;
         QAction* action = addCommand(part, tr(row.Text), row.Key.isEmpty() ? QList<QKeySequence>() : QList{row.Key},
                                      [this, command] { document_->applyToSelectedPart(command); });
@@ -181,16 +170,15 @@ void MainWindow::createMenus()
     addSeparator(nullptr);
 
     QMenu* view = menuBar()->addMenu(tr("&View"));
-    QAction* fullScreen = addCommand(view, tr("&Full screen"), Keys({Qt::Key_F11}), {});
-    fullScreen->setCheckable(true);
-    connect(fullScreen, &QAction::toggled, this, [this](bool on) {
+    fullScreenAction_ = addCommand(view, tr("&Full screen"), Keys({Qt::Key_F11}), {});
+    fullScreenAction_->setCheckable(true);
+    connect(fullScreenAction_, &QAction::toggled, this, [this](bool on) {
         setWindowState(on ? windowState() | Qt::WindowFullScreen : windowState() & ~Qt::WindowFullScreen);
     });
     addSeparator(nullptr);
 
     QMenu* help = menuBar()->addMenu(tr("&Help"));
-    addCommand(help, tr("&Keyboard and mouse"), Keys({Qt::Key_F1}),
-               [this] { showShortcuts(); });
+    addCommand(help, tr("&Keyboard and mouse"), Keys({Qt::Key_F1}), [this] { showShortcuts(); });
 
     // Each button stands for a command: it runs it, is disabled with it and names it in its tooltip.
     const std::pair<QPushButton*, QAction*> buttons[] = {
@@ -245,7 +233,6 @@ void MainWindow::updateActions()
 {
     for (const auto& [action, command] : partActions_)
         action->setEnabled(document_->canApplyToSelectedPart(command));
-    randomAction_->setEnabled(document_->canMakeRandomCharacter());
 }
 
 void MainWindow::showPartMenu(Part part, const QPoint& globalPosition)
@@ -254,11 +241,11 @@ void MainWindow::showPartMenu(Part part, const QPoint& globalPosition)
     menu->setObjectName(QStringLiteral("partMenu"));
     menu->setAttribute(Qt::WA_DeleteOnClose);
     menu->addSection(PartName(part));
-    for (const auto& row : PartCommands)
-        if (row.Text)
-            menu->addAction(partAction(row.Command));
-        else
+    for (const auto& row : PartCommands) {
+        if (row.NewGroup)
             menu->addSeparator();
+        menu->addAction(partAction(row.Command));
+    }
     menu->popup(globalPosition);
 }
 
