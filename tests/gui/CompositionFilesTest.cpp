@@ -21,46 +21,19 @@ using testing::TempFolder;
 using testing::WriteBytes;
 
 // The real window with its file dialogs answered by the test: each answer is the next path of
-// the list, and what each dialog was asked is kept.
-struct AnsweredWindow {
-    std::vector<QString> Answers;
-    std::vector<SaveFileRequest> Asked;
-    std::vector<QString> Notices;
-    std::vector<QString> NoticeDetails;
-    // Asked before a changed character is replaced: what the question named, and the answers.
-    std::vector<QString> AskedToSave;
-    std::vector<SaveChoice> SaveAnswers;
-    testing::SettingsFixture Settings;
-    std::unique_ptr<MainWindow> Window;
-
-    explicit AnsweredWindow(const QString& libraryFolder, const QString& settingsFile = {})
+// the list, and what each dialog was asked is kept. The window is active, as under a desktop.
+struct AnsweredWindow : testing::RunningWindow {
+    explicit AnsweredWindow(const QString& libraryFolder) : RunningWindow(libraryFolder, AnsweringDialogs())
     {
-        MainWindowOptions options;
-        options.LibraryFolder = libraryFolder;
-        options.ScreenArea = QRect(0, 0, 1920, 1080);
-        options.SettingsFile = settingsFile.isEmpty() ? Settings.File() : settingsFile;
-        options.AskToSave = [this](QWidget*, const QString& name) {
-            return testing::RunningWindow::Answer(AskedToSave, SaveAnswers, name);
-        };
-        options.ReportStartupProblems = [](QWidget*, const QString&, const QString&) {};
-        const auto answer = [this](QWidget*, const SaveFileRequest& request) {
-            Asked.push_back(request);
-            if (Answers.empty())
-                return QString();
-            const QString path = Answers.front();
-            Answers.erase(Answers.begin());
-            return path;
-        };
-        options.ChooseSaveFile = answer;
-        options.ChooseOpenFile = answer;
-        options.ShowNotice = [this](QWidget*, const QString& summary, const QString& details) {
-            Notices.push_back(summary);
-            NoticeDetails.push_back(details);
-        };
-        Window = std::make_unique<MainWindow>(std::move(options));
-        Window->show();
         Window->activateWindow();
         EXPECT_TRUE(QTest::qWaitForWindowActive(Window.get()));
+    }
+
+    static testing::WindowSetup AnsweringDialogs()
+    {
+        testing::WindowSetup setup;
+        setup.AnswersFileDialogs = true;
+        return setup;
     }
 
     void Key(int key, Qt::KeyboardModifiers modifiers = Qt::ControlModifier)
@@ -92,21 +65,21 @@ TEST(CompositionFiles, ACharacterSavedAndOpenedAfterARestartGivesTheSameTile)
         SelectRow(*first.Window, "Head");
         QTest::mouseClick(Button(*first.Window, "nudgeLeftButton"), Qt::LeftButton);
         QTest::mouseClick(Button(*first.Window, "moveBackButton"), Qt::LeftButton);
-        first.Answers = {path};
+        first.FileAnswers = {path};
         first.Key(Qt::Key_S);
-        ASSERT_EQ(first.Asked.size(), 1u);
-        EXPECT_EQ(first.Asked[0].Title, "Save composition");
-        EXPECT_EQ(first.Asked[0].Filters, QStringList({"Varnhold compositions (*.varnhold)"}));
-        EXPECT_EQ(first.Asked[0].DefaultSuffix, "varnhold");
+        ASSERT_EQ(first.FileRequests.size(), 1u);
+        EXPECT_EQ(first.FileRequests[0].Title, "Save composition");
+        EXPECT_EQ(first.FileRequests[0].Filters, QStringList({"Varnhold compositions (*.varnhold)"}));
+        EXPECT_EQ(first.FileRequests[0].DefaultSuffix, "varnhold");
         savedTile = first.Window->document().tile();
         saved = first.Window->document().composition();
         ASSERT_TRUE(QFileInfo::exists(path));
     }
 
     AnsweredWindow second(folder.Path());
-    second.Answers = {path};
+    second.FileAnswers = {path};
     second.Key(Qt::Key_O);
-    EXPECT_EQ(second.Asked.at(0).Title, "Open composition");
+    EXPECT_EQ(second.FileRequests.at(0).Title, "Open composition");
     EXPECT_EQ(second.Window->document().composition(), saved);
     EXPECT_TRUE(second.Window->document().tile() == savedTile);
     EXPECT_TRUE(second.Notices.empty());
@@ -118,8 +91,8 @@ TEST(CompositionFiles, ACharacterSavedAndOpenedAfterARestartGivesTheSameTile)
     // has a file.
     second.Key(Qt::Key_O);
     second.Key(Qt::Key_S, Qt::ControlModifier | Qt::ShiftModifier);
-    EXPECT_EQ(second.Asked.at(1).Proposed, path);
-    EXPECT_EQ(QFileInfo(second.Asked.at(2).Proposed).absolutePath(), folder.Path().chopped(1));
+    EXPECT_EQ(second.FileRequests.at(1).Proposed, path);
+    EXPECT_EQ(QFileInfo(second.FileRequests.at(2).Proposed).absolutePath(), folder.Path().chopped(1));
 }
 
 TEST(CompositionFiles, AVariantNoLongerThereLeavesItsPartEmptyAndIsNamedOnce)
@@ -133,7 +106,7 @@ TEST(CompositionFiles, AVariantNoLongerThereLeavesItsPartEmptyAndIsNamedOnce)
         "Item right": {"variant": "07 gone.bmp", "offset": [0, 0]}}})");
 
     AnsweredWindow window(folder.Path());
-    window.Answers = {path};
+    window.FileAnswers = {path};
     window.Key(Qt::Key_O);
     const Composition& opened = window.Window->document().composition();
     EXPECT_EQ(opened.Parts[Part::Head], (PartChoice{"02.bmp", 1, 0}));
@@ -157,7 +130,7 @@ TEST(CompositionFiles, ARefusedFileIsNamedAndChangesNothing)
     PickVariant(*window.Window, Part::Head, 1);
     const Composition before = window.Window->document().composition();
     RecordedErrors errors;
-    window.Answers = {path};
+    window.FileAnswers = {path};
     window.Key(Qt::Key_O);
     QCoreApplication::processEvents();
     EXPECT_EQ(window.Window->document().composition(), before);
@@ -167,7 +140,7 @@ TEST(CompositionFiles, ARefusedFileIsNamedAndChangesNothing)
     // A save that fails keeps the old file and says why.
     const QString kept = elsewhere.File("kept.varnhold");
     WriteBytes(kept, "old");
-    window.Answers = {elsewhere.File("no such folder/x.varnhold")};
+    window.FileAnswers = {elsewhere.File("no such folder/x.varnhold")};
     window.Key(Qt::Key_S);
     QCoreApplication::processEvents();
     EXPECT_EQ(errors.Messages.size(), 2u);
@@ -180,11 +153,11 @@ TEST(CompositionFiles, CtrlEExportsAsTheButtonDoes)
     AddLibrary(folder);
     AnsweredWindow window(folder.Path());
     PickVariant(*window.Window, Part::Head, 1);
-    window.Answers = {folder.File("Tile.bmp")};
+    window.FileAnswers = {folder.File("Tile.bmp")};
     window.Key(Qt::Key_E);
-    ASSERT_EQ(window.Asked.size(), 1u);
-    EXPECT_EQ(window.Asked[0].Title, "Save tile as bitmap");
-    EXPECT_EQ(window.Asked[0].Proposed, folder.File("Tile.bmp"));
+    ASSERT_EQ(window.FileRequests.size(), 1u);
+    EXPECT_EQ(window.FileRequests[0].Title, "Save tile as bitmap");
+    EXPECT_EQ(window.FileRequests[0].Proposed, folder.File("Tile.bmp"));
     EXPECT_TRUE(LoadBmp(folder.File("Tile.bmp")) == window.Window->document().tile());
 }
 
@@ -200,7 +173,7 @@ TEST(CompositionFiles, AnExportOntoAVariantTheBackgroundOrTheCompositionIsRefuse
 
     AnsweredWindow window(folder.Path());
     PickVariant(*window.Window, Part::Head, 1);
-    window.Answers = {composition};
+    window.FileAnswers = {composition};
     window.Key(Qt::Key_S);
     ASSERT_TRUE(QFileInfo::exists(composition));
     const struct {
@@ -224,7 +197,7 @@ TEST(CompositionFiles, AnExportOntoAVariantTheBackgroundOrTheCompositionIsRefuse
     for (const auto& row : rows) {
         SCOPED_TRACE(row.Target.toStdString());
         RecordedErrors errors;
-        window.Answers = {row.Target};
+        window.FileAnswers = {row.Target};
         window.Key(Qt::Key_E);
         QCoreApplication::processEvents();
         ASSERT_EQ(errors.Messages.size(), 1u);
@@ -251,7 +224,7 @@ TEST(CompositionFiles, MissingVariantsWithAnyNamesFitTheBoxAndAreAllInItsDetails
         "Legs": {"variant": "\u001b]0;owned\u0007\u001b[2J.bmp", "offset": [0, 0]}}})");
 
     AnsweredWindow window(folder.Path());
-    window.Answers = {path};
+    window.FileAnswers = {path};
     window.Key(Qt::Key_O);
     ASSERT_EQ(window.Notices.size(), 1u);
     const QStringList summary = window.Notices[0].split(QLatin1Char('\n'));
@@ -283,7 +256,7 @@ TEST(CompositionFiles, AnExportToALinkReplacesTheLinkNotWhatItLeadsTo)
 
     AnsweredWindow window(folder.Path());
     PickVariant(*window.Window, Part::Head, 1);
-    window.Answers = {elsewhere.File("tile.png")};
+    window.FileAnswers = {elsewhere.File("tile.png")};
     window.Key(Qt::Key_E);
     EXPECT_FALSE(QFileInfo(elsewhere.File("tile.png")).isSymLink());
     QFile tile(elsewhere.File("tile.png"));

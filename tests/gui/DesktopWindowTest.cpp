@@ -54,11 +54,22 @@ void Key(RunningWindow& window, Qt::Key key, Qt::KeyboardModifiers modifiers = Q
     QTest::keyClick(window.Window.get(), key, modifiers);
 }
 
-TEST(Title, NamesTheOpenCompositionAndMarksItChanged)
-{
+// A library of two heads, and a folder for the composition files and tiles a test writes.
+class WithHeads : public ::testing::Test {
+protected:
+    WithHeads() { AddHeads(folder); }
+
     LibraryFolderFixture folder;
-    AddHeads(folder);
     TempFolder files;
+};
+using Title = WithHeads;
+using OpeningAnother = WithHeads;
+using SavingInPlace = WithHeads;
+using RecentCompositions = WithHeads;
+using StatusBar = WithHeads;
+
+TEST_F(Title, NamesTheOpenCompositionAndMarksItChanged)
+{
     SaveCompositionFile(Composition{}, files.File("knight.varnhold"));
     RunningWindow window(folder.Path(), AnsweredDialogs());
     QUndoStack* undo = window->document().undoStack();
@@ -189,11 +200,8 @@ TEST(AskToSave, NothingIsAskedWhenNothingWouldBeLost)
     }
 }
 
-TEST(AskToSave, OpeningAnotherCompositionAsksFirst)
+TEST_F(OpeningAnother, AsksFirstWhenTheCharacterChanged)
 {
-    LibraryFolderFixture folder;
-    AddHeads(folder);
-    TempFolder files;
     SaveCompositionFile(Composition{}, files.File("other.varnhold"));
     RunningWindow window(folder.Path(), AnsweredDialogs());
     PickVariant(*window, Part::Head, 2);
@@ -215,11 +223,8 @@ TEST(AskToSave, OpeningAnotherCompositionAsksFirst)
 }
 
 // Ctrl+S saves a composition that has a file in place; Save As always asks.
-TEST(CompositionFiles, CtrlSSavesInPlaceOnceTheCompositionHasAFile)
+TEST_F(SavingInPlace, CtrlSSavesInPlaceOnceTheCompositionHasAFile)
 {
-    LibraryFolderFixture folder;
-    AddHeads(folder);
-    TempFolder files;
     RunningWindow window(folder.Path(), AnsweredDialogs());
     PickVariant(*window, Part::Head, 1);
     window.FileAnswers = {files.File("hero.varnhold")};
@@ -253,11 +258,8 @@ QStringList RecentEntries(const MainWindow& window)
 }
 
 // The compositions last saved or opened, the newest first, eight at most, kept between runs.
-TEST(RecentCompositions, TheNewestFirstKeptBetweenRunsAndOpenedFromTheMenu)
+TEST_F(RecentCompositions, TheNewestFirstKeptBetweenRunsAndOpenedFromTheMenu)
 {
-    LibraryFolderFixture folder;
-    AddHeads(folder);
-    TempFolder files;
     SettingsFixture settings;
     const auto file = [&](char name) { return files.File(QStringLiteral("%1.varnhold").arg(QLatin1Char(name))); };
     for (char name = 'a'; name <= 'j'; ++name) {
@@ -400,11 +402,8 @@ TEST(Pickers, EachPickerIsNamedAboveItsCells)
     EXPECT_EQ(sorted, listed);
 }
 
-TEST(StatusBar, ShowsTheLibraryAndWhatWasJustDone)
+TEST_F(StatusBar, ShowsTheLibraryAndWhatWasJustDone)
 {
-    LibraryFolderFixture folder;
-    AddHeads(folder);
-    TempFolder files;
     RunningWindow window(folder.Path(), AnsweredDialogs());
     auto* library = window->findChild<PathLabel*>(QStringLiteral("libraryPathLabel"));
     ASSERT_NE(library, nullptr);

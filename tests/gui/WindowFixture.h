@@ -78,6 +78,7 @@ struct RunningWindow {
     // Whether a file manager can be started; what the messages said when none could.
     bool FileManagerStarts = true;
     std::vector<QString> Notices;
+    std::vector<QString> NoticeDetails;
     // The question asked before a changed character is closed or replaced: what it named, and
     // the answers to give, one per question; Discard when there is none left.
     std::vector<QString> AskedToSave;
@@ -110,7 +111,10 @@ struct RunningWindow {
             Reports.push_back(summary);
             ReportDetails.push_back(details);
         };
-        options.ShowNotice = [this](QWidget*, const QString& summary, const QString&) { Notices.push_back(summary); };
+        options.ShowNotice = [this](QWidget*, const QString& summary, const QString& details) {
+            Notices.push_back(summary);
+            NoticeDetails.push_back(details);
+        };
         options.AskToSave = [this](QWidget*, const QString& name) { return Answer(AskedToSave, SaveAnswers, name); };
         if (setup.AnswersFileDialogs) {
             const auto answer = [this](QWidget*, const SaveFileRequest& request) {
