@@ -5,11 +5,16 @@
 
 namespace varnhold {
 
-DrawOrderModel::DrawOrderModel(Document& document, QObject* parent) : QAbstractListModel(parent), document_(document)
+DrawOrderModel::DrawOrderModel(Document& document, QObject* parent)
+    : QAbstractListModel(parent), document_(document), shown_(document.composition().Order)
 {
-    // Every row may show another part after any change; eleven rows cost nothing to repaint.
-    connect(&document_, &Document::compositionChanged, this,
-            [this] { emit dataChanged(index(0), index(PartCount - 1), {Qt::DisplayRole}); });
+    // Most changes are picks and nudges, which leave the order and so the list as it is.
+    connect(&document_, &Document::compositionChanged, this, [this] {
+        if (document_.composition().Order == shown_)
+            return;
+        shown_ = document_.composition().Order;
+        emit dataChanged(index(0), index(PartCount - 1), {Qt::DisplayRole});
+    });
 }
 
 int DrawOrderModel::rowCount(const QModelIndex& parent) const
@@ -21,7 +26,7 @@ QVariant DrawOrderModel::data(const QModelIndex& index, int role) const
 {
     if (role != Qt::DisplayRole || !index.isValid() || index.row() < 0 || index.row() >= PartCount)
         return {};
-    return PartName(document_.composition().Order[std::size_t(index.row())]);
+    return PartName(shown_[std::size_t(index.row())]);
 }
 
 Qt::ItemFlags DrawOrderModel::flags(const QModelIndex& index) const

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "catalogue/Catalogue.h"
+
 #include <QAbstractListModel>
 
 namespace varnhold {
@@ -22,6 +24,8 @@ public:
 
 private:
     Document& document_;
+    // The order the rows show, which views have been told of.
+    DrawOrder shown_;
 };
 
 } // namespace varnhold
