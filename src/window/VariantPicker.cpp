@@ -74,9 +74,9 @@ bool VariantPicker::event(QEvent* event)
         auto* help = static_cast<QHelpEvent*>(event);
         const int cell = CellUnder(help->pos().x(), strip_.CellWidth);
         const QString file = strip_.FileOfCell(cell);
-        const QString text = cell == 0 ? QStringLiteral("%1: none").arg(PartName(part_))
-                             : file.isEmpty() ? QStringLiteral("%1: empty cell").arg(PartName(part_))
-                                              : QStringLiteral("%1: %2").arg(PartName(part_), file);
+        const QString text = cell == 0 ? tr("%1: none").arg(PartName(part_))
+                             : file.isEmpty() ? tr("%1: empty cell").arg(PartName(part_))
+                                              : tr("%1: %2").arg(PartName(part_), file);
         const QRect cellRect = ToQRect(PickerFrame(cell, strip_.CellWidth, height())[0]);
         QToolTip::showText(help->globalPos(), text, this, cellRect);
         return true;
