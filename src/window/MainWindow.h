@@ -128,6 +128,7 @@ private:
     void createCommandButtons();
     void createPickerColumn();
     void layOutContent();
+    void chainTabOrder();
     // The views' block and the controls' block stand one above the other while the window is
     // tall enough, and side by side in a shorter window.
     void arrangeRightSide();

@@ -130,6 +130,7 @@ void MainWindow::createContent()
     createCommandButtons();
     createPickerColumn();
     layOutContent();
+    chainTabOrder();
 }
 
 void MainWindow::createViews()
@@ -227,7 +228,10 @@ void MainWindow::createPickerColumn()
         document_->selectPart(part);
         showPartMenu(part, at);
     });
+}
 
+void MainWindow::chainTabOrder()
+{
     // The drawing-order group first, so the list has the focus when the window opens; the pickers
     // after the fixed controls, in the order they stand.
     std::vector<QWidget*> chain{drawOrderList_,    moveBackButton_,      moveForwardButton_,
