@@ -1,9 +1,9 @@
 #include "window/MainWindow.h"
 
-#include "catalogue/Catalogue.h"
 #include "compose/CompositionFile.h"
 #include "compose/TileFile.h"
 #include "document/Document.h"
+#include "platform/core/ShownText.h"
 #include "platform/widgets/Application.h"
 #include "platform/widgets/MessageBoxes.h"
 #include "strips/ExportGuard.h"
@@ -82,7 +82,7 @@ void MainWindow::exportTile()
     // A PNG by its name, whether typed or added for the PNG file type; a bitmap otherwise.
     const int nearWhitePixels = WriteTile(document_->tile(), path, FormatOfPath(path).value_or(TileFormat::Bmp));
     document_->markExported();
-    showStatus(tr("Exported %1").arg(QFileInfo(path).fileName()));
+    showStatus(tr("Exported %1").arg(ShownName(QFileInfo(path).fileName())));
     if (nearWhitePixels > 0)
         showNotice(NearWhiteNotice(QFileInfo(path).fileName(), nearWhitePixels));
 }
@@ -93,7 +93,7 @@ bool MainWindow::saveComposition()
         return saveCompositionAs();
     document_->save(document_->filePath());
     rememberRecent(document_->filePath());
-    showStatus(tr("Saved %1").arg(QFileInfo(document_->filePath()).fileName()));
+    showStatus(tr("Saved %1").arg(ShownName(QFileInfo(document_->filePath()).fileName())));
     return true;
 }
 
@@ -106,7 +106,7 @@ bool MainWindow::saveCompositionAs()
     compositionPath_ = path;
     document_->save(path);
     rememberRecent(path);
-    showStatus(tr("Saved %1").arg(QFileInfo(path).fileName()));
+    showStatus(tr("Saved %1").arg(ShownName(QFileInfo(path).fileName())));
     return true;
 }
 
@@ -127,7 +127,7 @@ void MainWindow::openCompositionFile(const QString& path)
     // A file that is refused changes nothing: the error ends the command here.
     const std::vector<MissingVariant> missing = document_->open(path);
     rememberRecent(path);
-    showStatus(tr("Opened %1").arg(QFileInfo(path).fileName()));
+    showStatus(tr("Opened %1").arg(ShownName(QFileInfo(path).fileName())));
     if (missing.empty())
         return;
     showNotice(MissingVariantsSummary(path, missing), MissingVariantsText(path, missing));
@@ -164,10 +164,11 @@ void MainWindow::updateRecentMenu()
     const QStringList recent = recentCompositions();
     for (qsizetype i = 0; i < recent.size(); ++i) {
         const QString path = recent[i];
-        // Numbered, so that a key opens each from the open menu.
-        QAction* entry = recentMenu_->addAction(tr("&%1 %2").arg(i + 1).arg(QFileInfo(path).fileName()));
-        entry->setToolTip(QDir::toNativeSeparators(path));
-        entry->setStatusTip(QDir::toNativeSeparators(path));
+        // Numbered, so that a key opens each from the open menu; a name's own "&" is no mnemonic.
+        const QString name = ShownName(QFileInfo(path).fileName()).replace(QLatin1Char('&'), QStringLiteral("&&"));
+        QAction* entry = recentMenu_->addAction(tr("&%1 %2").arg(i + 1).arg(name));
+        entry->setToolTip(ShownName(QDir::toNativeSeparators(path), DetailedNameLength));
+        entry->setStatusTip(ShownName(QDir::toNativeSeparators(path), DetailedNameLength));
         connect(entry, &QAction::triggered, this, [this, path] {
             RunHandler([&] {
                 if (mayReplaceComposition())

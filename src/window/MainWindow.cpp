@@ -4,6 +4,7 @@
 #include "document/Document.h"
 #include "document/DrawOrderModel.h"
 #include "platform/core/FileSystem.h"
+#include "platform/core/ShownText.h"
 #include "platform/widgets/Application.h"
 #include "platform/widgets/MessageBoxes.h"
 #include "platform/widgets/ShellOpen.h"
@@ -34,11 +35,13 @@ const QString ProposedExportName = QStringLiteral("Tile.bmp");
 
 SaveChoice AskWithQuestionBox(QWidget* window, const QString& compositionName)
 {
+    // The name comes from a file anyone may have written: shown as text, never as markup.
     QMessageBox box(QMessageBox::Warning, ApplicationTitle,
                     compositionName.isEmpty()
                         ? MainWindow::tr("The character has changed and was never saved.")
                         : MainWindow::tr("The character has changed since %1 was saved.").arg(compositionName),
                     QMessageBox::Save | QMessageBox::Discard | QMessageBox::Cancel, window);
+    box.setTextFormat(Qt::PlainText);
     box.setInformativeText(MainWindow::tr("Do you want to save it?"));
     box.setDefaultButton(QMessageBox::Save);
     switch (box.exec()) {
@@ -165,7 +168,8 @@ bool MainWindow::mayReplaceComposition()
 {
     if (!document_->isModified())
         return true;
-    const QString name = document_->filePath().isEmpty() ? QString() : QFileInfo(document_->filePath()).fileName();
+    const QString name =
+        document_->filePath().isEmpty() ? QString() : ShownName(QFileInfo(document_->filePath()).fileName());
     switch (options_.AskToSave(this, name)) {
     case SaveChoice::Save: {
         bool saved = false;
@@ -231,7 +235,7 @@ void MainWindow::updateTitle()
         setWindowModified(false);
         return;
     }
-    setWindowTitle(tr("%1[*] \u2014 %2").arg(QFileInfo(path).fileName(), caption));
+    setWindowTitle(tr("%1[*] \u2014 %2").arg(ShownName(QFileInfo(path).fileName()), caption));
     setWindowModified(document_->isModified());
 }
 
@@ -255,7 +259,7 @@ void MainWindow::openLibraryFolder()
         return;
     const QString message =
         tr("No file manager could be started to show the library folder. The library is %1").arg(folder);
-    statusBar()->showMessage(message);
+    statusBar()->showMessage(ShownName(message, DetailedNameLength));
     showNotice(message);
 }
 

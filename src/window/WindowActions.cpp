@@ -1,6 +1,7 @@
 #include "window/MainWindow.h"
 
 #include "document/Document.h"
+#include "platform/core/ShownText.h"
 #include "platform/widgets/Application.h"
 #include "views/ImageView.h"
 #include "window/PathLabel.h"
@@ -223,7 +224,9 @@ void MainWindow::bindButton(QPushButton* button, QAction* action)
 
 void MainWindow::createStatusBar()
 {
-    libraryPathLabel_ = new PathLabel(tr("Library: %1").arg(QDir::toNativeSeparators(document_->libraryFolder())));
+    // Elided by the label itself where it does not fit; a control character in it shows escaped.
+    libraryPathLabel_ =
+        new PathLabel(tr("Library: %1").arg(EscapeControls(QDir::toNativeSeparators(document_->libraryFolder()))));
     libraryPathLabel_->setObjectName(QStringLiteral("libraryPathLabel"));
     statusBar()->addPermanentWidget(libraryPathLabel_);
     statusBar()->setSizeGripEnabled(true);

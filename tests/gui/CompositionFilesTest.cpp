@@ -261,7 +261,7 @@ TEST(CompositionFiles, AnExportToALinkReplacesTheLinkNotWhatItLeadsTo)
     EXPECT_FALSE(QFileInfo(elsewhere.File("tile.png")).isSymLink());
     QFile tile(elsewhere.File("tile.png"));
     ASSERT_TRUE(tile.open(QIODevice::ReadOnly));
-    EXPECT_TRUE(DecodePng(tile.readAll(), "tile.png") == window.Window->tileImage());
+    EXPECT_TRUE(DecodePng(tile.readAll(), "tile.png") == window.Window->document().tile());
     QFile old(elsewhere.File("old tile.png"));
     ASSERT_TRUE(old.open(QIODevice::ReadOnly));
     EXPECT_EQ(old.readAll(), QByteArray("the old tile"));
