@@ -14,6 +14,8 @@
 #include <QTextStream>
 #include <QtConcurrent/QtConcurrentMap>
 
+#include <numeric>
+
 namespace varnhold {
 namespace {
 
@@ -64,32 +66,34 @@ ExportStatus RunSheet(const CommandLine& command, const QString& executableFolde
     const LibraryPalettes palettes = ReadLibraryPalettes(library.Folder, paletteProblems);
 
     // Read on every core: the files are independent, and parsing ten thousand of them is most of
-    // what a sheet costs besides encoding its picture.
-    struct Read {
-        std::optional<Composition> Character;
-        QString Failure;
-    };
-    const std::vector<Read> read = QtConcurrent::blockingMapped<std::vector<Read>>(
-        command.Compositions, [&](const QString& path) {
+    // what a sheet costs besides encoding its picture. Each is held once, where it was read.
+    std::vector<int> indexes(std::size_t(command.Compositions.size()));
+    std::iota(indexes.begin(), indexes.end(), 0);
+    std::vector<QString> failures(indexes.size());
+    std::vector<Composition> packed =
+        QtConcurrent::blockingMapped<std::vector<Composition>>(indexes, [&](int index) -> Composition {
             try {
-                return Read{ReadComposableFile(strips, palettes, command, library.Folder, path), {}};
+                return ReadComposableFile(strips, palettes, command, library.Folder, command.Compositions[index]);
             } catch (const Error& error) {
-                return Read{std::nullopt, error.Message()};
+                failures[std::size_t(index)] = error.Message();
+                return {};
             }
         });
     bool anyFailed = false;
-    std::vector<Composition> packed;
     QStringList packedPaths;
-    packed.reserve(read.size());
-    for (std::size_t index = 0; index < read.size(); ++index) {
-        if (!read[index].Character) {
-            errors << prefix << read[index].Failure << Qt::endl;
+    std::size_t kept = 0;
+    for (std::size_t index = 0; index < packed.size(); ++index) {
+        if (!failures[index].isEmpty()) {
+            errors << prefix << failures[index] << Qt::endl;
             anyFailed = true;
             continue;
         }
-        packed.push_back(*read[index].Character);
+        if (kept != index)
+            packed[kept] = std::move(packed[index]);
+        ++kept;
         packedPaths << command.Compositions[qsizetype(index)];
     }
+    packed.resize(kept);
     if (packed.empty()) {
         errors << prefix << QStringLiteral("no sheet written: not one composition could be composed") << Qt::endl;
         return ExportStatus::SomeFailed;
