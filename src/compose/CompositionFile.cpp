@@ -11,6 +11,8 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 
+#include <algorithm>
+#include <array>
 #include <cmath>
 #include <limits>
 
@@ -21,6 +23,20 @@ const QString FormatName = QStringLiteral("varnhold-composition");
 constexpr int FormatVersion = 1;
 // A composition file is a few hundred bytes; anything far larger is not one.
 constexpr qint64 LargestFile = 1024 * 1024;
+
+// A JSON string as QJsonDocument writes it. Names of printable ASCII, nearly all of them, are
+// written as they stand; any other is escaped by Qt itself, so that no rule of its escaping is
+// written down twice.
+QByteArray JsonString(const QString& text)
+{
+    const bool plain = std::all_of(text.cbegin(), text.cend(), [](QChar c) {
+        return c.unicode() >= 0x20 && c.unicode() < 0x7F && c != u'"' && c != u'\\';
+    });
+    if (plain)
+        return '"' + text.toLatin1() + '"';
+    const QByteArray array = QJsonDocument(QJsonArray{text}).toJson(QJsonDocument::Compact);
+    return array.mid(1, array.size() - 2);
+}
 
 [[noreturn]] void Refuse(const QString& path, const QString& fault)
 {
@@ -102,32 +118,47 @@ std::map<QString, QString> DecodeRamps(const QJsonValue& value, const QString& p
 
 QByteArray EncodeComposition(const Composition& composition)
 {
-    QJsonObject parts;
-    for (Part part : AllParts) {
+    // Written as QJsonDocument writes it indented, byte for byte, without building Qt's document
+    // first: that cost 60 µs a composition, most of what a cast of ten thousand took. Four spaces
+    // a level, an object's keys in order, each array element on a line of its own.
+    static const std::array<Part, PartCount> partsByName = [] {
+        std::array<Part, PartCount> parts = AllParts;
+        std::sort(parts.begin(), parts.end(), [](Part a, Part b) { return PartName(a) < PartName(b); });
+        return parts;
+    }();
+    QByteArray json;
+    json.reserve(2048);
+    json += "{\n    \"drawOrder\": [\n";
+    for (std::size_t row = 0; row < composition.Order.size(); ++row) {
+        json += "        " + JsonString(PartName(composition.Order[row]));
+        json += row + 1 < composition.Order.size() ? ",\n" : "\n";
+    }
+    json += "    ],\n    \"format\": " + JsonString(FormatName) + ",\n    \"parts\": {\n";
+    for (std::size_t index = 0; index < partsByName.size(); ++index) {
+        const Part part = partsByName[index];
         const PartChoice& choice = composition.Parts[part];
-        QJsonObject entry;
-        entry.insert(QStringLiteral("variant"), choice.Variant.isEmpty() ? QJsonValue() : QJsonValue(choice.Variant));
-        entry.insert(QStringLiteral("offset"), QJsonArray{choice.OffsetX, choice.OffsetY});
+        json += "        " + JsonString(PartName(part)) + ": {\n";
+        json += "            \"offset\": [\n                " + QByteArray::number(choice.OffsetX) + ",\n                "
+                + QByteArray::number(choice.OffsetY) + "\n            ],\n";
         // Only when chosen, so that a composition without palettes is written as it always was.
         if (!choice.Palette.isEmpty())
-            entry.insert(QStringLiteral("palette"), choice.Palette);
-        parts.insert(PartName(part), entry);
+            json += "            \"palette\": " + JsonString(choice.Palette) + ",\n";
+        json += "            \"variant\": " + (choice.Variant.isEmpty() ? QByteArray("null") : JsonString(choice.Variant));
+        json += index + 1 < partsByName.size() ? "\n        },\n" : "\n        }\n";
     }
-    QJsonArray order;
-    for (Part part : composition.Order)
-        order.append(PartName(part));
-    QJsonObject root;
-    root.insert(QStringLiteral("format"), FormatName);
-    root.insert(QStringLiteral("version"), FormatVersion);
-    root.insert(QStringLiteral("parts"), parts);
-    root.insert(QStringLiteral("drawOrder"), order);
+    json += "    },\n";
     if (!composition.Ramps.empty()) {
+        // Ramps are named by the artist, in any script: Qt orders and writes them itself, one
+        // level further in.
         QJsonObject ramps;
         for (const auto& [ramp, palette] : composition.Ramps)
             ramps.insert(ramp, palette);
-        root.insert(QStringLiteral("ramps"), ramps);
+        QByteArray object = QJsonDocument(ramps).toJson(QJsonDocument::Indented);
+        object.chop(1);
+        json += "    \"ramps\": " + object.replace("\n", "\n    ") + ",\n";
     }
-    return QJsonDocument(root).toJson(QJsonDocument::Indented);
+    json += "    \"version\": " + QByteArray::number(FormatVersion) + "\n}\n";
+    return json;
 }
 
 Composition DecodeComposition(const QByteArray& bytes, const QString& path)
