@@ -24,18 +24,23 @@ constexpr int FormatVersion = 1;
 // A composition file is a few hundred bytes; anything far larger is not one.
 constexpr qint64 LargestFile = 1024 * 1024;
 
-// A JSON string as QJsonDocument writes it. Names of printable ASCII, nearly all of them, are
-// written as they stand; any other is escaped by Qt itself, so that no rule of its escaping is
-// written down twice.
-QByteArray JsonString(const QString& text)
+// Appends text as a JSON string as QJsonDocument writes it. Names of printable ASCII, nearly all
+// of them, are written as they stand; any other is escaped by Qt itself, so that no rule of its
+// escaping is written down twice.
+void AppendJsonString(QByteArray& json, const QString& text)
 {
     const bool plain = std::all_of(text.cbegin(), text.cend(), [](QChar c) {
         return c.unicode() >= 0x20 && c.unicode() < 0x7F && c != u'"' && c != u'\\';
     });
-    if (plain)
-        return '"' + text.toLatin1() + '"';
-    const QByteArray array = QJsonDocument(QJsonArray{text}).toJson(QJsonDocument::Compact);
-    return array.mid(1, array.size() - 2);
+    if (!plain) {
+        const QByteArray array = QJsonDocument(QJsonArray{text}).toJson(QJsonDocument::Compact);
+        json.append(array.constData() + 1, array.size() - 2);
+        return;
+    }
+    json += '"';
+    for (const QChar c : text)
+        json += char(c.unicode());
+    json += '"';
 }
 
 [[noreturn]] void Refuse(const QString& path, const QString& fault)
@@ -130,20 +135,34 @@ QByteArray EncodeComposition(const Composition& composition)
     json.reserve(2048);
     json += "{\n    \"drawOrder\": [\n";
     for (std::size_t row = 0; row < composition.Order.size(); ++row) {
-        json += "        " + JsonString(PartName(composition.Order[row]));
+        json += "        ";
+        AppendJsonString(json, PartName(composition.Order[row]));
         json += row + 1 < composition.Order.size() ? ",\n" : "\n";
     }
-    json += "    ],\n    \"format\": " + JsonString(FormatName) + ",\n    \"parts\": {\n";
+    json += "    ],\n    \"format\": ";
+    AppendJsonString(json, FormatName);
+    json += ",\n    \"parts\": {\n";
     for (std::size_t index = 0; index < partsByName.size(); ++index) {
         const Part part = partsByName[index];
         const PartChoice& choice = composition.Parts[part];
-        json += "        " + JsonString(PartName(part)) + ": {\n";
-        json += "            \"offset\": [\n                " + QByteArray::number(choice.OffsetX) + ",\n                "
-                + QByteArray::number(choice.OffsetY) + "\n            ],\n";
+        json += "        ";
+        AppendJsonString(json, PartName(part));
+        json += ": {\n            \"offset\": [\n                ";
+        json += QByteArray::number(choice.OffsetX);
+        json += ",\n                ";
+        json += QByteArray::number(choice.OffsetY);
+        json += "\n            ],\n";
         // Only when chosen, so that a composition without palettes is written as it always was.
-        if (!choice.Palette.isEmpty())
-            json += "            \"palette\": " + JsonString(choice.Palette) + ",\n";
-        json += "            \"variant\": " + (choice.Variant.isEmpty() ? QByteArray("null") : JsonString(choice.Variant));
+        if (!choice.Palette.isEmpty()) {
+            json += "            \"palette\": ";
+            AppendJsonString(json, choice.Palette);
+            json += ",\n";
+        }
+        json += "            \"variant\": ";
+        if (choice.Variant.isEmpty())
+            json += "null";
+        else
+            AppendJsonString(json, choice.Variant);
         json += index + 1 < partsByName.size() ? "\n        },\n" : "\n        }\n";
     }
     json += "    },\n";
@@ -155,9 +174,13 @@ QByteArray EncodeComposition(const Composition& composition)
             ramps.insert(ramp, palette);
         QByteArray object = QJsonDocument(ramps).toJson(QJsonDocument::Indented);
         object.chop(1);
-        json += "    \"ramps\": " + object.replace("\n", "\n    ") + ",\n";
+        json += "    \"ramps\": ";
+        json += object.replace("\n", "\n    ");
+        json += ",\n";
     }
-    json += "    \"version\": " + QByteArray::number(FormatVersion) + "\n}\n";
+    json += "    \"version\": ";
+    json += QByteArray::number(FormatVersion);
+    json += "\n}\n";
     return json;
 }
 
