@@ -70,15 +70,15 @@ ExportStatus RunSheet(const CommandLine& command, const QString& executableFolde
     std::vector<int> indexes(std::size_t(command.Compositions.size()));
     std::iota(indexes.begin(), indexes.end(), 0);
     std::vector<QString> failures(indexes.size());
-    std::vector<Composition> packed =
-        QtConcurrent::blockingMapped<std::vector<Composition>>(indexes, [&](int index) -> Composition {
-            try {
-                return ReadComposableFile(strips, palettes, command, library.Folder, command.Compositions[index]);
-            } catch (const Error& error) {
-                failures[std::size_t(index)] = error.Message();
-                return {};
-            }
-        });
+    std::vector<Composition> packed(indexes.size());
+    QtConcurrent::blockingMap(indexes, [&](int index) {
+        try {
+            packed[std::size_t(index)] =
+                ReadComposableFile(strips, palettes, command, library.Folder, command.Compositions[index]);
+        } catch (const Error& error) {
+            failures[std::size_t(index)] = error.Message();
+        }
+    });
     bool anyFailed = false;
     QStringList packedPaths;
     std::size_t kept = 0;
