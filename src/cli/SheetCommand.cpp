@@ -7,6 +7,7 @@
 #include "platform/core/Error.h"
 #include "sheets/SheetLayout.h"
 #include "sheets/SheetMetadata.h"
+#include "strips/ExportGuard.h"
 #include "strips/LibraryFolder.h"
 #include "strips/PartStrips.h"
 
@@ -55,6 +56,8 @@ ExportStatus RunSheet(const CommandLine& command, const QString& executableFolde
                 throw UsageError(*tooLarge);
             library = PrepareLibraryFolder(command.Library, executableFolder, userDataFolder);
             CheckOutputFolder(QFileInfo(files.Picture).absolutePath());
+            RefuseWritingOverWhatIsRead({files.Picture, files.Metadata, files.Credits}, command.Compositions,
+                                        library.Folder);
         },
         prefix, errors);
     if (!prepared)
@@ -84,7 +87,7 @@ ExportStatus RunSheet(const CommandLine& command, const QString& executableFolde
     std::size_t kept = 0;
     for (std::size_t index = 0; index < packed.size(); ++index) {
         if (!failures[index].isEmpty()) {
-            errors << prefix << failures[index] << Qt::endl;
+            Report(errors, prefix, failures[index]);
             anyFailed = true;
             continue;
         }
@@ -95,7 +98,7 @@ ExportStatus RunSheet(const CommandLine& command, const QString& executableFolde
     }
     packed.resize(kept);
     if (packed.empty()) {
-        errors << prefix << QStringLiteral("no sheet written: not one composition could be composed") << Qt::endl;
+        Report(errors, prefix, QStringLiteral("no sheet written: not one composition could be composed"));
         return ExportStatus::SomeFailed;
     }
 
@@ -109,7 +112,7 @@ ExportStatus RunSheet(const CommandLine& command, const QString& executableFolde
                    [&](int index, Image& tile) { ComposeTile(tile, strips, packed[std::size_t(index)], palettes, boxes); },
                    metadata, credits);
     } catch (const Error& error) {
-        errors << prefix << error.Message() << Qt::endl;
+        Report(errors, prefix, error.Message());
         return ExportStatus::Unusable;
     }
     return anyFailed ? ExportStatus::SomeFailed : ExportStatus::AllWritten;

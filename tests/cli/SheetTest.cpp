@@ -256,5 +256,29 @@ TEST_F(SheetRun, PalettesAreDrawnAsExportDrawsThem)
     }
 }
 
+// A sheet lands where it is named and nowhere else, and never on anything it reads.
+TEST_F(SheetRun, ASheetIsNeverWrittenOverWhatItReadsNorThroughALink)
+{
+    ASSERT_TRUE(QFile::link(Work() + "lib/Head/01 red.bmp", Work() + "out/onto variant.png"));
+    ASSERT_TRUE(QFile::link(Work() + "squire.varnhold", Work() + "out/onto squire.json"));
+    ExpectRefused({
+        {{"sheet", "--library", "lib", "knight.varnhold", "-o", "out/onto variant.png"},
+         "varnhold sheet: The tile is not written to out/onto variant.png: that file is the variant " + Work()
+             + "lib/Head/01 red.bmp\n"},
+        {{"sheet", "--library", "lib", "knight.varnhold", "squire.varnhold", "-o", "out/onto squire.png"},
+         "varnhold sheet: The tile is not written to out/onto squire.json: that file is the composition squire.varnhold\n"},
+    });
+
+    // A link that leads to a file nothing reads is replaced by the sheet's file; the file it led
+    // to is left as it was.
+    MakeFile("elsewhere.json", "mine");
+    ASSERT_TRUE(QFile::link(Work() + "elsewhere.json", Work() + "out/cast.json"));
+    const auto sheet = Run({"sheet", "--library", "lib", "knight.varnhold", "-o", "out/cast.png"});
+    ASSERT_EQ(sheet.ExitCode, 0) << sheet.Describe();
+    EXPECT_EQ(Bytes(Work() + "elsewhere.json"), "mine");
+    EXPECT_FALSE(QFileInfo(Work() + "out/cast.json").isSymLink());
+    EXPECT_TRUE(Bytes(Work() + "out/cast.json").contains("\"knight\""));
+}
+
 } // namespace
 } // namespace varnhold
