@@ -14,6 +14,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <functional>
 #include <limits>
 
 namespace varnhold {
@@ -48,39 +49,41 @@ void AppendJsonString(QByteArray& json, const QString& text)
     throw Error(QStringLiteral("%1 is not a composition Varnhold can open: %2").arg(path, fault), path);
 }
 
-std::int32_t Offset(const QJsonValue& value, const QString& path, const QString& where)
+std::int32_t Offset(const QJsonValue& value, const QString& path, const std::function<QString()>& where)
 {
     const double number = value.toDouble(std::nan(""));
     if (!value.isDouble() || std::trunc(number) != number || number < std::numeric_limits<std::int32_t>::min()
         || number > std::numeric_limits<std::int32_t>::max())
-        Refuse(path, QStringLiteral("%1 must hold two whole numbers").arg(where));
+        Refuse(path, QStringLiteral("%1 must hold two whole numbers").arg(where()));
     return std::int32_t(number);
 }
 
 PartChoice DecodeChoice(const QJsonValue& value, const QString& path, const QString& partName)
 {
-    const QString where = QStringLiteral("\"parts\" → \"%1\"").arg(partName);
+    // Put into words only for a fault: thousands of compositions are read for a sheet.
+    const auto where = [&] { return QStringLiteral("\"parts\" → \"%1\"").arg(partName); };
     if (!value.isObject())
-        Refuse(path, QStringLiteral("%1 must be an object").arg(where));
+        Refuse(path, QStringLiteral("%1 must be an object").arg(where()));
     const QJsonObject object = value.toObject();
     PartChoice choice;
     const QJsonValue variant = object.value(QStringLiteral("variant"));
     if (variant.isString())
         choice.Variant = variant.toString();
     else if (!variant.isNull() && !variant.isUndefined())
-        Refuse(path, QStringLiteral("%1 → \"variant\" must be a file name or null").arg(where));
+        Refuse(path, QStringLiteral("%1 → \"variant\" must be a file name or null").arg(where()));
     const QJsonValue palette = object.value(QStringLiteral("palette"));
     if (palette.isString())
         choice.Palette = palette.toString();
     else if (!palette.isNull() && !palette.isUndefined())
-        Refuse(path, QStringLiteral("%1 → \"palette\" must be a palette's name or null").arg(where));
+        Refuse(path, QStringLiteral("%1 → \"palette\" must be a palette's name or null").arg(where()));
     const QJsonValue offset = object.value(QStringLiteral("offset"));
     if (!offset.isUndefined()) {
         const QJsonArray pair = offset.toArray();
         if (!offset.isArray() || pair.size() != 2)
-            Refuse(path, QStringLiteral("%1 → \"offset\" must hold two whole numbers").arg(where));
-        choice.OffsetX = Offset(pair[0], path, where + QStringLiteral(" → \"offset\""));
-        choice.OffsetY = Offset(pair[1], path, where + QStringLiteral(" → \"offset\""));
+            Refuse(path, QStringLiteral("%1 → \"offset\" must hold two whole numbers").arg(where()));
+        const auto offsetWhere = [&] { return where() + QStringLiteral(" → \"offset\""); };
+        choice.OffsetX = Offset(pair[0], path, offsetWhere);
+        choice.OffsetY = Offset(pair[1], path, offsetWhere);
     }
     return choice;
 }
@@ -226,7 +229,7 @@ void SaveCompositionFile(const Composition& composition, const QString& path)
 Composition ReadCompositionFile(const QString& path)
 {
     // Never a folder or a pipe: reading one would fail late or wait for ever.
-    if (QFileInfo(path).exists() && !QFileInfo(path).isFile())
+    if (const QFileInfo info(path); info.exists() && !info.isFile())
         throw Error(QStringLiteral("Cannot open file %1: it is not a file").arg(path), path);
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly))
