@@ -5,6 +5,8 @@
 #include "platform/core/Error.h"
 #include "platform/core/SaveFile.h"
 #include "sheets/Cast.h"
+#include "platform/core/FileSystem.h"
+#include "strips/ExportGuard.h"
 #include "strips/LibraryFolder.h"
 #include "strips/PartStrips.h"
 
@@ -80,6 +82,10 @@ ExportStatus RunCast(const CommandLine& command, const QString& executableFolder
         [&] {
             library = PrepareLibraryFolder(command.Library, executableFolder, userDataFolder);
             CheckOutputFolder(command.OutputFolder);
+            QStringList outputs;
+            for (int number = 1; number <= command.CastCount; ++number)
+                outputs << WithTrailingSeparator(command.OutputFolder) + CastFileName(number, command.CastCount);
+            RefuseWritingOverWhatIsRead(outputs, {}, library.Folder);
         },
         prefix, errors);
     if (!prepared)
@@ -98,18 +104,16 @@ ExportStatus RunCast(const CommandLine& command, const QString& executableFolder
         MakeCast(command.CastCount, seed, strips, palettes, [&](const Composition& character) { files.Add(character); });
         files.Finish();
     } catch (const Error& error) {
-        errors << prefix << error.Message() << Qt::endl;
-        errors << prefix << QStringLiteral("%1 of %2 characters written").arg(files.Written()).arg(command.CastCount)
-               << Qt::endl;
+        Report(errors, prefix, error.Message());
+        Report(errors, prefix, QStringLiteral("%1 of %2 characters written").arg(files.Written()).arg(command.CastCount));
         return ExportStatus::SomeFailed;
     }
     if (files.Written() < command.CastCount) {
-        errors << prefix
-               << QStringLiteral("the library %1 makes only %2 different characters, not %3; wrote %2")
-                      .arg(library.Folder)
-                      .arg(files.Written())
-                      .arg(command.CastCount)
-               << Qt::endl;
+        Report(errors, prefix,
+               QStringLiteral("the library %1 makes only %2 different characters, not %3; wrote %2")
+                   .arg(library.Folder)
+                   .arg(files.Written())
+                   .arg(command.CastCount));
         return ExportStatus::SomeFailed;
     }
     return ExportStatus::AllWritten;

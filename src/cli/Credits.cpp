@@ -1,5 +1,6 @@
 #include "cli/Credits.h"
 
+#include "cli/ExportCommand.h"
 #include "credits/Credits.h"
 
 #include <QTextStream>
@@ -13,7 +14,7 @@ QByteArray CreditsOfCompositions(const QString& libraryFolder, const PartStrips&
     std::vector<CreditsProblem> problems;
     const LibraryCredits credits = ReadLibraryCredits(libraryFolder, strips, problems);
     for (const CreditsProblem& problem : problems)
-        errors << prefix << problem.Message() << Qt::endl;
+        Report(errors, prefix, problem.Message());
     return EncodeCredits(VariantsUsed(compositions, strips), credits);
 }
 

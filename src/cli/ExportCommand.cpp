@@ -125,15 +125,20 @@ void CheckOutputFolder(const QString& folder)
         throw Error(QStringLiteral("Cannot write to the output folder %1: %2").arg(path, probe.errorString()), path);
 }
 
+void Report(QTextStream& errors, const QString& prefix, const QString& message)
+{
+    errors << prefix << EscapeControls(message, LineBreaks::Kept) << Qt::endl;
+}
+
 bool PrepareCommand(const std::function<void()>& steps, const QString& prefix, QTextStream& errors)
 {
     try {
         steps();
         return true;
     } catch (const UsageError& error) {
-        errors << prefix << EscapeControls(error.Message(), LineBreaks::Kept) << Qt::endl;
+        Report(errors, prefix, error.Message());
     } catch (const Error& error) {
-        errors << prefix << EscapeControls(error.Message(), LineBreaks::Kept) << Qt::endl;
+        Report(errors, prefix, error.Message());
     }
     return false;
 }
@@ -142,11 +147,7 @@ ExportStatus RunExport(const CommandLine& command, const QString& executableFold
                        QTextStream& errors)
 {
     const QString prefix = MessagePrefix(CommandKind::Export);
-    // Messages name files the artist did not choose (variants a composition names): their
-    // control characters are shown, never passed to the terminal.
-    const auto report = [&](const QString& message) {
-        errors << prefix << EscapeControls(message, LineBreaks::Kept) << Qt::endl;
-    };
+    const auto report = [&](const QString& message) { Report(errors, prefix, message); };
     std::vector<ExportJob> jobs;
     LibraryChoice library;
     const bool prepared = PrepareCommand(
@@ -196,7 +197,8 @@ ExportStatus RunExport(const CommandLine& command, const QString& executableFold
     }
     if (!command.Credits.isEmpty()) {
         try {
-            WriteFileReplacing(command.Credits, CreditsOfCompositions(library.Folder, strips, exported, prefix, errors));
+            WriteFileReplacing(command.Credits, CreditsOfCompositions(library.Folder, strips, exported, prefix, errors),
+                               LinkAtPath::Replaced);
         } catch (const Error& error) {
             report(error.Message());
             anyFailed = true;

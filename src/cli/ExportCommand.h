@@ -61,6 +61,11 @@ std::vector<ExportJob> PlanExport(const CommandLine& command);
 // the one test that holds whoever runs it and whatever the file system. Throws Error.
 void CheckOutputFolder(const QString& folder);
 
+// Writes a message about a command to errors, after prefix. Messages name files the artist did
+// not choose (variants a composition names, credits a library holds): their control characters
+// are shown as escapes, never passed to the terminal.
+void Report(QTextStream& errors, const QString& prefix, const QString& message);
+
 // Carries out the steps a command takes before it writes anything. A UsageError or Error they
 // throw is written to errors after prefix, and false is returned: the command cannot be carried
 // out, and ends with ExportStatus::Unusable.

@@ -7,12 +7,15 @@
 #include "platform/core/Error.h"
 #include "sheets/SheetLayout.h"
 #include "sheets/SheetMetadata.h"
+#include "strips/ExportGuard.h"
 #include "strips/LibraryFolder.h"
 #include "strips/PartStrips.h"
 
 #include <QFileInfo>
 #include <QTextStream>
 #include <QtConcurrent/QtConcurrentMap>
+
+#include <numeric>
 
 namespace varnhold {
 namespace {
@@ -53,6 +56,8 @@ ExportStatus RunSheet(const CommandLine& command, const QString& executableFolde
                 throw UsageError(*tooLarge);
             library = PrepareLibraryFolder(command.Library, executableFolder, userDataFolder);
             CheckOutputFolder(QFileInfo(files.Picture).absolutePath());
+            RefuseWritingOverWhatIsRead({files.Picture, files.Metadata, files.Credits}, command.Compositions,
+                                        library.Folder);
         },
         prefix, errors);
     if (!prepared)
@@ -64,34 +69,36 @@ ExportStatus RunSheet(const CommandLine& command, const QString& executableFolde
     const LibraryPalettes palettes = ReadLibraryPalettes(library.Folder, paletteProblems);
 
     // Read on every core: the files are independent, and parsing ten thousand of them is most of
-    // what a sheet costs besides encoding its picture.
-    struct Read {
-        std::optional<Composition> Character;
-        QString Failure;
-    };
-    const std::vector<Read> read = QtConcurrent::blockingMapped<std::vector<Read>>(
-        command.Compositions, [&](const QString& path) {
-            try {
-                return Read{ReadComposableFile(strips, palettes, command, library.Folder, path), {}};
-            } catch (const Error& error) {
-                return Read{std::nullopt, error.Message()};
-            }
-        });
+    // what a sheet costs besides encoding its picture. Each is held once, where it was read.
+    std::vector<int> indexes(std::size_t(command.Compositions.size()));
+    std::iota(indexes.begin(), indexes.end(), 0);
+    std::vector<QString> failures(indexes.size());
+    std::vector<Composition> packed(indexes.size());
+    QtConcurrent::blockingMap(indexes, [&](int index) {
+        try {
+            packed[std::size_t(index)] =
+                ReadComposableFile(strips, palettes, command, library.Folder, command.Compositions[index]);
+        } catch (const Error& error) {
+            failures[std::size_t(index)] = error.Message();
+        }
+    });
     bool anyFailed = false;
-    std::vector<Composition> packed;
     QStringList packedPaths;
-    packed.reserve(read.size());
-    for (std::size_t index = 0; index < read.size(); ++index) {
-        if (!read[index].Character) {
-            errors << prefix << read[index].Failure << Qt::endl;
+    std::size_t kept = 0;
+    for (std::size_t index = 0; index < packed.size(); ++index) {
+        if (!failures[index].isEmpty()) {
+            Report(errors, prefix, failures[index]);
             anyFailed = true;
             continue;
         }
-        packed.push_back(*read[index].Character);
+        if (kept != index)
+            packed[kept] = std::move(packed[index]);
+        ++kept;
         packedPaths << command.Compositions[qsizetype(index)];
     }
+    packed.resize(kept);
     if (packed.empty()) {
-        errors << prefix << QStringLiteral("no sheet written: not one composition could be composed") << Qt::endl;
+        Report(errors, prefix, QStringLiteral("no sheet written: not one composition could be composed"));
         return ExportStatus::SomeFailed;
     }
 
@@ -105,7 +112,7 @@ ExportStatus RunSheet(const CommandLine& command, const QString& executableFolde
                    [&](int index, Image& tile) { ComposeTile(tile, strips, packed[std::size_t(index)], palettes, boxes); },
                    metadata, credits);
     } catch (const Error& error) {
-        errors << prefix << error.Message() << Qt::endl;
+        Report(errors, prefix, error.Message());
         return ExportStatus::Unusable;
     }
     return anyFailed ? ExportStatus::SomeFailed : ExportStatus::AllWritten;

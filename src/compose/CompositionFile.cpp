@@ -11,7 +11,10 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 
+#include <algorithm>
+#include <array>
 #include <cmath>
+#include <functional>
 #include <limits>
 
 namespace varnhold {
@@ -22,44 +25,65 @@ constexpr int FormatVersion = 1;
 // A composition file is a few hundred bytes; anything far larger is not one.
 constexpr qint64 LargestFile = 1024 * 1024;
 
+// Appends text as a JSON string as QJsonDocument writes it. Names of printable ASCII, nearly all
+// of them, are written as they stand; any other is escaped by Qt itself, so that no rule of its
+// escaping is written down twice.
+void AppendJsonString(QByteArray& json, const QString& text)
+{
+    const bool plain = std::all_of(text.cbegin(), text.cend(), [](QChar c) {
+        return c.unicode() >= 0x20 && c.unicode() < 0x7F && c != u'"' && c != u'\\';
+    });
+    if (!plain) {
+        const QByteArray array = QJsonDocument(QJsonArray{text}).toJson(QJsonDocument::Compact);
+        json.append(array.constData() + 1, array.size() - 2);
+        return;
+    }
+    json += '"';
+    for (const QChar c : text)
+        json += char(c.unicode());
+    json += '"';
+}
+
 [[noreturn]] void Refuse(const QString& path, const QString& fault)
 {
     throw Error(QStringLiteral("%1 is not a composition Varnhold can open: %2").arg(path, fault), path);
 }
 
-std::int32_t Offset(const QJsonValue& value, const QString& path, const QString& where)
+std::int32_t Offset(const QJsonValue& value, const QString& path, const std::function<QString()>& where)
 {
     const double number = value.toDouble(std::nan(""));
     if (!value.isDouble() || std::trunc(number) != number || number < std::numeric_limits<std::int32_t>::min()
         || number > std::numeric_limits<std::int32_t>::max())
-        Refuse(path, QStringLiteral("%1 must hold two whole numbers").arg(where));
+        Refuse(path, QStringLiteral("%1 must hold two whole numbers").arg(where()));
     return std::int32_t(number);
 }
 
 PartChoice DecodeChoice(const QJsonValue& value, const QString& path, const QString& partName)
 {
-    const QString where = QStringLiteral("\"parts\" → \"%1\"").arg(partName);
+    // Put into words only for a fault: thousands of compositions are read for a sheet.
+    const auto where = [&] { return QStringLiteral("\"parts\" → \"%1\"").arg(partName); };
     if (!value.isObject())
-        Refuse(path, QStringLiteral("%1 must be an object").arg(where));
+        Refuse(path, QStringLiteral("%1 must be an object").arg(where()));
     const QJsonObject object = value.toObject();
     PartChoice choice;
     const QJsonValue variant = object.value(QStringLiteral("variant"));
     if (variant.isString())
         choice.Variant = variant.toString();
     else if (!variant.isNull() && !variant.isUndefined())
-        Refuse(path, QStringLiteral("%1 → \"variant\" must be a file name or null").arg(where));
+        Refuse(path, QStringLiteral("%1 → \"variant\" must be a file name or null").arg(where()));
     const QJsonValue palette = object.value(QStringLiteral("palette"));
     if (palette.isString())
         choice.Palette = palette.toString();
     else if (!palette.isNull() && !palette.isUndefined())
-        Refuse(path, QStringLiteral("%1 → \"palette\" must be a palette's name or null").arg(where));
+        Refuse(path, QStringLiteral("%1 → \"palette\" must be a palette's name or null").arg(where()));
     const QJsonValue offset = object.value(QStringLiteral("offset"));
     if (!offset.isUndefined()) {
         const QJsonArray pair = offset.toArray();
         if (!offset.isArray() || pair.size() != 2)
-            Refuse(path, QStringLiteral("%1 → \"offset\" must hold two whole numbers").arg(where));
-        choice.OffsetX = Offset(pair[0], path, where + QStringLiteral(" → \"offset\""));
-        choice.OffsetY = Offset(pair[1], path, where + QStringLiteral(" → \"offset\""));
+            Refuse(path, QStringLiteral("%1 → \"offset\" must hold two whole numbers").arg(where()));
+        const auto offsetWhere = [&] { return where() + QStringLiteral(" → \"offset\""); };
+        choice.OffsetX = Offset(pair[0], path, offsetWhere);
+        choice.OffsetY = Offset(pair[1], path, offsetWhere);
     }
     return choice;
 }
@@ -102,32 +126,65 @@ std::map<QString, QString> DecodeRamps(const QJsonValue& value, const QString& p
 
 QByteArray EncodeComposition(const Composition& composition)
 {
-    QJsonObject parts;
-    for (Part part : AllParts) {
-        const PartChoice& choice = composition.Parts[part];
-        QJsonObject entry;
-        entry.insert(QStringLiteral("variant"), choice.Variant.isEmpty() ? QJsonValue() : QJsonValue(choice.Variant));
-        entry.insert(QStringLiteral("offset"), QJsonArray{choice.OffsetX, choice.OffsetY});
-        // Only when chosen, so that a composition without palettes is written as it always was.
-        if (!choice.Palette.isEmpty())
-            entry.insert(QStringLiteral("palette"), choice.Palette);
-        parts.insert(PartName(part), entry);
+    // Written as QJsonDocument writes it indented, byte for byte, without building Qt's document
+    // first: that cost 60 µs a composition, most of what a cast of ten thousand took. Four spaces
+    // a level, an object's keys in order, each array element on a line of its own.
+    static const std::array<Part, PartCount> partsByName = [] {
+        std::array<Part, PartCount> parts = AllParts;
+        std::sort(parts.begin(), parts.end(), [](Part a, Part b) { return PartName(a) < PartName(b); });
+        return parts;
+    }();
+    QByteArray json;
+    json.reserve(2048);
+    json += "{\n    \"drawOrder\": [\n";
+    for (std::size_t row = 0; row < composition.Order.size(); ++row) {
+        json += "        ";
+        AppendJsonString(json, PartName(composition.Order[row]));
+        json += row + 1 < composition.Order.size() ? ",\n" : "\n";
     }
-    QJsonArray order;
-    for (Part part : composition.Order)
-        order.append(PartName(part));
-    QJsonObject root;
-    root.insert(QStringLiteral("format"), FormatName);
-    root.insert(QStringLiteral("version"), FormatVersion);
-    root.insert(QStringLiteral("parts"), parts);
-    root.insert(QStringLiteral("drawOrder"), order);
+    json += "    ],\n    \"format\": ";
+    AppendJsonString(json, FormatName);
+    json += ",\n    \"parts\": {\n";
+    for (std::size_t index = 0; index < partsByName.size(); ++index) {
+        const Part part = partsByName[index];
+        const PartChoice& choice = composition.Parts[part];
+        json += "        ";
+        AppendJsonString(json, PartName(part));
+        json += ": {\n            \"offset\": [\n                ";
+        json += QByteArray::number(choice.OffsetX);
+        json += ",\n                ";
+        json += QByteArray::number(choice.OffsetY);
+        json += "\n            ],\n";
+        // Only when chosen, so that a composition without palettes is written as it always was.
+        if (!choice.Palette.isEmpty()) {
+            json += "            \"palette\": ";
+            AppendJsonString(json, choice.Palette);
+            json += ",\n";
+        }
+        json += "            \"variant\": ";
+        if (choice.Variant.isEmpty())
+            json += "null";
+        else
+            AppendJsonString(json, choice.Variant);
+        json += index + 1 < partsByName.size() ? "\n        },\n" : "\n        }\n";
+    }
+    json += "    },\n";
     if (!composition.Ramps.empty()) {
+        // Ramps are named by the artist, in any script: Qt orders and writes them itself, one
+        // level further in.
         QJsonObject ramps;
         for (const auto& [ramp, palette] : composition.Ramps)
             ramps.insert(ramp, palette);
-        root.insert(QStringLiteral("ramps"), ramps);
+        QByteArray object = QJsonDocument(ramps).toJson(QJsonDocument::Indented);
+        object.chop(1);
+        json += "    \"ramps\": ";
+        json += object.replace("\n", "\n    ");
+        json += ",\n";
     }
-    return QJsonDocument(root).toJson(QJsonDocument::Indented);
+    json += "    \"version\": ";
+    json += QByteArray::number(FormatVersion);
+    json += "\n}\n";
+    return json;
 }
 
 Composition DecodeComposition(const QByteArray& bytes, const QString& path)
@@ -172,7 +229,7 @@ void SaveCompositionFile(const Composition& composition, const QString& path)
 Composition ReadCompositionFile(const QString& path)
 {
     // Never a folder or a pipe: reading one would fail late or wait for ever.
-    if (QFileInfo(path).exists() && !QFileInfo(path).isFile())
+    if (const QFileInfo info(path); info.exists() && !info.isFile())
         throw Error(QStringLiteral("Cannot open file %1: it is not a file").arg(path), path);
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly))

@@ -25,9 +25,11 @@ SheetFiles SheetFilesFor(const QString& picturePath)
 void WriteSheet(const SheetFiles& files, const SheetLayout& layout, const DrawTile& drawTile,
                 const QByteArray& metadata, const QByteArray& credits)
 {
-    ReplacingFile picture(files.Picture);
-    ReplacingFile metadataFile(files.Metadata);
-    ReplacingFile creditsFile(files.Credits);
+    // Each lands where it is named and nowhere else: a link of that name is replaced, never
+    // written through.
+    ReplacingFile picture(files.Picture, LinkAtPath::Replaced);
+    ReplacingFile metadataFile(files.Metadata, LinkAtPath::Replaced);
+    ReplacingFile creditsFile(files.Credits, LinkAtPath::Replaced);
 
     const int width = int(layout.Width);
     // The encoder is C and cannot carry an exception through: a failed write comes back as words.

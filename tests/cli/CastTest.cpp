@@ -155,5 +155,13 @@ TEST_F(CastRun, ACastThatCannotBeWrittenSaysHowFarItGotAndLeavesNoHalfFile)
         EXPECT_NO_THROW(ReadCompositionFile(Work() + "crowd/" + QLatin1String(name))) << name;
 }
 
+TEST_F(CastRun, ACastIsNeverWrittenOverWhatTheLibraryHolds)
+{
+    ASSERT_TRUE(QFile::link(Work() + "lib/Head/01 red.bmp", Work() + "crowd/character-0002.varnhold"));
+    ExpectRefused({{{"cast", "3", "--library", "lib", "--seed", "1", "--out-dir", "crowd"},
+                    "varnhold cast: The tile is not written to crowd/character-0002.varnhold: that file is the "
+                    "variant " + Work() + "lib/Head/01 red.bmp\n"}});
+}
+
 } // namespace
 } // namespace varnhold

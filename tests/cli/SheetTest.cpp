@@ -225,5 +225,60 @@ TEST_F(SheetRun, ASheetThatCannotBeWrittenLeavesTheEarlierOneWhole)
     EXPECT_TRUE(QDir(Work() + "locked").isEmpty());
 }
 
+// A head drawn red and blue, which its palette Gold and the skin ramp's Dark recolour: the sheet
+// draws each composition's palettes, and the command line's over them, as export does.
+TEST_F(SheetRun, PalettesAreDrawnAsExportDrawsThem)
+{
+    testing::WriteText(Work() + "lib/Head/z head.bmp",
+                       EncodeBmp(testing::MakeImage(2, 1, 0, [](int x, int) { return x == 0 ? 0xFF0000u : 0x0000FFu; })));
+    testing::WriteText(Work() + "lib/Head/Palettes/Base.gpl", "GIMP Palette\n255 0 0\n0 0 255\n");
+    testing::WriteText(Work() + "lib/Head/Palettes/Gold.gpl", "GIMP Palette\n221 170 34\n255 255 255\n");
+    testing::WriteText(Work() + "lib/Palettes/Skin/Base.gpl", "GIMP Palette\n255 0 0\n");
+    testing::WriteText(Work() + "lib/Palettes/Skin/Dark.gpl", "GIMP Palette\n85 34 0\n");
+    MakeFile("gold.varnhold", CompositionJson(R"("Head": {"variant": "z head.bmp", "palette": "Gold"})"));
+    MakeFile("dark.varnhold", R"({"format": "varnhold-composition", "version": 1, "parts": {"Head": {"variant": "z head.bmp"}},
+                                  "ramps": {"Skin": "Dark"}})");
+    const QStringList compositions{"gold.varnhold", "dark.varnhold"};
+    for (const QStringList& choices : {QStringList{}, QStringList{"--palette", "Head=", "--ramp", "Skin=Dark"}}) {
+        const std::string label = choices.join(' ').toStdString();
+        const auto sheet = Run(QStringList{"sheet", "--library", "lib"} + compositions + QStringList{"-o", "out/cast.png"} + choices);
+        ASSERT_EQ(sheet.ExitCode, 0) << label << "\n" << sheet.Describe();
+        const QImage packed = ReadPng("out/cast.png");
+        for (int index = 0; index < 2; ++index) {
+            const auto exported = Run(QStringList{"export", "--library", "lib", compositions[index], "-o", "out/tile.png"} + choices);
+            ASSERT_EQ(exported.ExitCode, 0) << label << "\n" << exported.Describe();
+            EXPECT_EQ(packed.copy(index * 32, 0, 32, 32), ReadPng("out/tile.png")) << label << " " << index;
+        }
+        // As the files choose, the first head's red is gold; as the command line chooses, both
+        // are as drawn but for the dark skin.
+        EXPECT_EQ(packed.pixel(15, 0), choices.isEmpty() ? 0xFFDDAA22u : 0xFF552200u) << label;
+        EXPECT_EQ(packed.pixel(32 + 15, 0), 0xFF552200u) << label;
+    }
+}
+
+// A sheet lands where it is named and nowhere else, and never on anything it reads.
+TEST_F(SheetRun, ASheetIsNeverWrittenOverWhatItReadsNorThroughALink)
+{
+    ASSERT_TRUE(QFile::link(Work() + "lib/Head/01 red.bmp", Work() + "out/onto variant.png"));
+    ASSERT_TRUE(QFile::link(Work() + "squire.varnhold", Work() + "out/onto squire.json"));
+    ExpectRefused({
+        {{"sheet", "--library", "lib", "knight.varnhold", "-o", "out/onto variant.png"},
+         "varnhold sheet: The tile is not written to out/onto variant.png: that file is the variant " + Work()
+             + "lib/Head/01 red.bmp\n"},
+        {{"sheet", "--library", "lib", "knight.varnhold", "squire.varnhold", "-o", "out/onto squire.png"},
+         "varnhold sheet: The tile is not written to out/onto squire.json: that file is the composition squire.varnhold\n"},
+    });
+
+    // A link that leads to a file nothing reads is replaced by the sheet's file; the file it led
+    // to is left as it was.
+    MakeFile("elsewhere.json", "mine");
+    ASSERT_TRUE(QFile::link(Work() + "elsewhere.json", Work() + "out/cast.json"));
+    const auto sheet = Run({"sheet", "--library", "lib", "knight.varnhold", "-o", "out/cast.png"});
+    ASSERT_EQ(sheet.ExitCode, 0) << sheet.Describe();
+    EXPECT_EQ(Bytes(Work() + "elsewhere.json"), "mine");
+    EXPECT_FALSE(QFileInfo(Work() + "out/cast.json").isSymLink());
+    EXPECT_TRUE(Bytes(Work() + "out/cast.json").contains("\"knight\""));
+}
+
 } // namespace
 } // namespace varnhold

@@ -5,8 +5,15 @@
 #include "support/Fixtures.h"
 
 #include <QFileInfo>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
 
 #include <gtest/gtest.h>
+
+#include <algorithm>
+#include <limits>
+#include <random>
 
 namespace varnhold {
 namespace {
@@ -36,6 +43,70 @@ TEST(CompositionFile, WhatIsSavedOpensAsTheSameComposition)
     for (const char* text : {"\"format\": \"varnhold-composition\"", "\"version\": 1", "\"Cloak front right\"",
                              "\"variant\": null", "\"03 black hair and beard.bmp\"", "\"drawOrder\""})
         EXPECT_TRUE(bytes.contains(text)) << text;
+}
+
+// The composition as Qt's own document writes it, indented: what composition files have always held.
+QByteArray AsQtWritesIt(const Composition& composition)
+{
+    QJsonObject parts;
+    for (Part part : AllParts) {
+        const PartChoice& choice = composition.Parts[part];
+        QJsonObject entry;
+        entry.insert("variant", choice.Variant.isEmpty() ? QJsonValue() : QJsonValue(choice.Variant));
+        entry.insert("offset", QJsonArray{choice.OffsetX, choice.OffsetY});
+        if (!choice.Palette.isEmpty())
+            entry.insert("palette", choice.Palette);
+        parts.insert(PartName(part), entry);
+    }
+    QJsonArray order;
+    for (Part part : composition.Order)
+        order.append(PartName(part));
+    QJsonObject root{{"format", "varnhold-composition"}, {"version", 1}, {"parts", parts}, {"drawOrder", order}};
+    if (!composition.Ramps.empty()) {
+        QJsonObject ramps;
+        for (const auto& [ramp, palette] : composition.Ramps)
+            ramps.insert(ramp, palette);
+        root.insert("ramps", ramps);
+    }
+    return QJsonDocument(root).toJson(QJsonDocument::Indented);
+}
+
+TEST(CompositionFile, IsWrittenByteForByteAsQtsDocumentWritesIt)
+{
+    // Names an artist's files and palettes may bear, the awkward ones among them.
+    const QStringList names{"",
+                            "01 red.bmp",
+                            "say \"hi\".png",
+                            "back\\slash.bmp",
+                            "tab\tand\nline.bmp",
+                            QString(QChar(0x01)) + "start",
+                            QString(QChar(0x7F)) + "delete",
+                            "ünïcode torso.bmp",
+                            "ドラゴン.png",
+                            "🐉 dragon.png",
+                            QString(QChar(0xD800)) + "lone surrogate",
+                            QString(QChar(0x2028)) + "line separator",
+                            "a/b.bmp",
+                            "Gold"};
+    std::mt19937 random(20200512);
+    const auto pick = [&](const QStringList& from) { return from[int(random() % from.size())]; };
+    const auto offset = [&] {
+        const std::int32_t extremes[] = {0, 1, -1, std::numeric_limits<std::int32_t>::max(),
+                                         std::numeric_limits<std::int32_t>::min()};
+        return random() % 2 ? extremes[random() % 5] : std::int32_t(random() % 201) - 100;
+    };
+    for (int round = 0; round < 500; ++round) {
+        Composition composition;
+        for (Part part : AllParts)
+            composition.Parts[part] = {pick(names), offset(), offset(), random() % 3 ? QString() : pick(names)};
+        std::shuffle(composition.Order.begin(), composition.Order.end(), random);
+        for (int ramp = int(random() % 4); ramp > 0; --ramp) {
+            const QString name = pick(names);
+            if (!name.isEmpty())
+                composition.Ramps[name] = pick(names);
+        }
+        ASSERT_EQ(EncodeComposition(composition), AsQtWritesIt(composition)) << "round " << round;
+    }
 }
 
 TEST(CompositionFile, WhatTheFileLeavesOutIsEmptyAndUnknownKeysAreIgnored)

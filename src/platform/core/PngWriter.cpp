@@ -62,6 +62,9 @@ bool BeginPng(PngWriter::State* state, int width, int height)
     // larger.
     png_set_compression_strategy(state->Png, Z_RLE);
     png_set_filter(state->Png, PNG_FILTER_TYPE_BASE, PNG_FILTER_SUB);
+    // Larger pieces than libpng's 8 KiB: a sheet of twenty megabytes then takes a hundredth of
+    // the writes.
+    png_set_compression_buffer_size(state->Png, 1024 * 1024);
     png_write_info(state->Png, state->Info);
     // Rows are handed over as 32-bit pixels 0xAARRGGBB in the machine's order.
 #if Q_BYTE_ORDER == Q_LITTLE_ENDIAN

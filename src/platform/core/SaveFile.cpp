@@ -54,9 +54,37 @@ bool WriteAll(int descriptor, const char* bytes, qint64 size)
 
 } // namespace
 
-ReplacingFile::ReplacingFile(const QString& path) : path_(path), file_(std::make_unique<QSaveFile>(path))
+namespace {
+
+// A name in path's folder that nothing has yet.
+QString UnusedNameBeside(const QString& path)
 {
-    RefuseReadOnly(path);
+    const QFileInfo info(path);
+    while (true) {
+        const QString candidate = QStringLiteral("%1/.%2.%3")
+                                      .arg(info.absolutePath(), info.fileName())
+                                      .arg(QRandomGenerator::global()->generate(), 8, 16, QLatin1Char('0'));
+        struct stat status {};
+        if (::lstat(QFile::encodeName(candidate).constData(), &status) != 0 && errno == ENOENT)
+            return candidate;
+    }
+}
+
+bool IsLink(const QString& path)
+{
+    struct stat status {};
+    return ::lstat(QFile::encodeName(path).constData(), &status) == 0 && S_ISLNK(status.st_mode);
+}
+
+} // namespace
+
+ReplacingFile::ReplacingFile(const QString& path, LinkAtPath linkAtPath)
+    // Renaming the finished file over a link replaces the link alone, at once; whatever it leads
+    // to is never opened.
+    : path_(path), written_(linkAtPath == LinkAtPath::Replaced && IsLink(path) ? UnusedNameBeside(path) : path),
+      file_(std::make_unique<QSaveFile>(written_))
+{
+    RefuseReadOnly(written_);
     // Never write into the target itself when no file can be made beside it: a failure half-way
     // would leave neither the old file nor the new one.
     file_->setDirectWriteFallback(false);
@@ -65,8 +93,8 @@ ReplacingFile::ReplacingFile(const QString& path) : path_(path), file_(std::make
     if (!file_->open(QIODevice::WriteOnly | QIODevice::Unbuffered)) {
         // For a folder in the way Qt has words of its own; the artist reads the system's words
         // for every other reason, so this one is put the same way.
-        const QString reason = QFileInfo(path).isDir() ? SystemReason(EISDIR) : file_->errorString();
-        throw Error(FileMessages::CannotCreate(path, reason), path);
+        const QString reason = QFileInfo(written_).isDir() ? SystemReason(EISDIR) : file_->errorString();
+        Fail(FileMessages::CannotCreate(written_, reason));
     }
 }
 
@@ -76,11 +104,20 @@ ReplacingFile::~ReplacingFile()
         file_->cancelWriting();
 }
 
+void ReplacingFile::Fail(const QString& message)
+{
+    if (written_ == path_)
+        throw Error(message, path_);
+    // The name beside a link is ours alone: the artist reads of the file they named.
+    QFile::remove(written_);
+    throw Error(QString(message).replace(written_, path_), path_);
+}
+
 void ReplacingFile::FailWriting()
 {
     const QString reason = file_->error() != QFileDevice::NoError ? file_->errorString() : SystemReason(errno);
     file_->cancelWriting();
-    throw Error(FileMessages::StreamWriteIn(path_, reason), path_);
+    Fail(FileMessages::StreamWriteIn(written_, reason));
 }
 
 void ReplacingFile::Write(const char* bytes, qint64 size)
@@ -100,50 +137,13 @@ void ReplacingFile::Commit()
 {
     if (!file_->flush() || file_->error() != QFileDevice::NoError || !file_->commit())
         FailWriting();
+    if (written_ != path_ && ::rename(QFile::encodeName(written_).constData(), QFile::encodeName(path_).constData()) != 0)
+        Fail(FileMessages::StreamWriteIn(written_, SystemReason(errno)));
 }
-
-namespace {
-
-// A name in path's folder that nothing has yet.
-QString UnusedNameBeside(const QString& path)
-{
-    const QFileInfo info(path);
-    while (true) {
-        const QString candidate = QStringLiteral("%1/.%2.%3")
-                                      .arg(info.absolutePath(), info.fileName())
-                                      .arg(QRandomGenerator::global()->generate(), 8, 16, QLatin1Char('0'));
-        struct stat status {};
-        if (::lstat(QFile::encodeName(candidate).constData(), &status) != 0 && errno == ENOENT)
-            return candidate;
-    }
-}
-
-} // namespace
 
 void WriteFileReplacing(const QString& path, const QByteArray& bytes, LinkAtPath linkAtPath)
 {
-    const QByteArray nativePath = QFile::encodeName(path);
-    struct stat status {};
-    if (linkAtPath == LinkAtPath::Replaced && ::lstat(nativePath.constData(), &status) == 0 && S_ISLNK(status.st_mode)) {
-        // Renaming the finished file over the link replaces the link alone, at once; whatever it
-        // leads to is never opened.
-        const QString finished = UnusedNameBeside(path);
-        try {
-            ReplacingFile file(finished);
-            file.Write(bytes);
-            file.Commit();
-        } catch (const Error& error) {
-            QFile::remove(finished);
-            throw Error(QString(error.Message()).replace(finished, path), path);
-        }
-        if (::rename(QFile::encodeName(finished).constData(), nativePath.constData()) != 0) {
-            const QString reason = SystemReason(errno);
-            QFile::remove(finished);
-            throw Error(FileMessages::StreamWriteIn(path, reason), path);
-        }
-        return;
-    }
-    ReplacingFile file(path);
+    ReplacingFile file(path, linkAtPath);
     file.Write(bytes);
     file.Commit();
 }

@@ -31,7 +31,7 @@ void WriteFileReplacing(const QString& path, const QByteArray& bytes, LinkAtPath
 class ReplacingFile {
 public:
     // Throws Error when path is a read-only file or no file can be made beside it.
-    explicit ReplacingFile(const QString& path);
+    explicit ReplacingFile(const QString& path, LinkAtPath linkAtPath = LinkAtPath::Followed);
     ~ReplacingFile();
     ReplacingFile(const ReplacingFile&) = delete;
     ReplacingFile& operator=(const ReplacingFile&) = delete;
@@ -45,9 +45,13 @@ public:
     const QString& Path() const { return path_; }
 
 private:
+    [[noreturn]] void Fail(const QString& message);
     [[noreturn]] void FailWriting();
 
     QString path_;
+    // Where the file is written: path itself, or, to replace a link at path, a name beside it
+    // that Commit moves over the link.
+    QString written_;
     std::unique_ptr<QSaveFile> file_;
 };
 
