@@ -2,6 +2,7 @@
 
 #include "catalogue/Catalogue.h"
 #include "compose/ComposeTile.h"
+#include "palettes/Palettes.h"
 #include "strips/LibraryReloader.h"
 #include "strips/ReadParts.h"
 
@@ -66,15 +67,17 @@ Document::Document(const QString& libraryFolder, std::chrono::milliseconds quiet
     connect(undoStack_, &QUndoStack::cleanChanged, this, [this](bool clean) { emit modifiedChanged(!clean); });
 
     startupProblems_ = LoadPartStrips(strips_, libraryFolder_);
+    palettes_ = ReadLibraryPalettes(libraryFolder_, startupProblems_);
     // A background that cannot be read is one more thing to report; the views then do without.
     const BackgroundRead background = ReadBackground(libraryFolder_);
     background_ = PrepareSceneBackground(background.Pixels);
     startupProblems_.insert(startupProblems_.end(), background.Problems.begin(), background.Problems.end());
-    ComposeTile(tile_, strips_, composition());
+    ComposeTile(tile_, strips_, composition(), palettes_);
 
     reloader_ = new LibraryReloader(libraryFolder_, this, quietPeriod);
     connect(reloader_, &LibraryReloader::partsRead, this, &Document::partsRead);
     connect(reloader_, &LibraryReloader::backgroundRead, this, &Document::backgroundRead);
+    connect(reloader_, &LibraryReloader::rampsRead, this, &Document::rampsRead);
 }
 
 Document::~Document() = default;
@@ -131,7 +134,7 @@ void Document::moveSelectedPartTo(int row)
 void Document::makeRandomCharacter()
 {
     const auto below = [this](int count) { return std::uniform_int_distribution<int>(0, count - 1)(random_); };
-    commit(RandomCharacter(composition(), strips_, below), std::nullopt, tr("Random character"));
+    commit(RandomCharacter(composition(), strips_, palettes_, below), std::nullopt, tr("Random character"));
 }
 
 bool Document::canMakeRandomCharacter() const
@@ -155,7 +158,8 @@ std::vector<MissingVariant> Document::open(const QString& path)
     // A file that is refused changes nothing: the error ends the command here.
     const Composition opened = ReadCompositionFile(path);
     std::vector<MissingVariant> missing = MissingVariants(opened, strips_);
-    commit(MatchPicksToStrips(opened, strips_), std::nullopt, tr("Open %1").arg(QFileInfo(path).fileName()));
+    commit(DropMissingPalettes(MatchPicksToStrips(opened, strips_), palettes_), std::nullopt,
+           tr("Open %1").arg(QFileInfo(path).fileName()));
     setFilePath(path);
     undoStack_->setClean();
     return missing;
@@ -195,7 +199,7 @@ void Document::stepTo(const std::shared_ptr<Composition>& composition, std::opti
     current_ = composition;
     // A step may name a file that has gone since: the part is then left empty, here and in
     // whichever step comes back to this composition.
-    *current_ = MatchPicksToStrips(*current_, strips_);
+    *current_ = DropMissingPalettes(MatchPicksToStrips(*current_, strips_), palettes_);
     // The drawing-order list selects the part that changed.
     if (part)
         selectPart(part);
@@ -215,7 +219,7 @@ void Document::recompose()
 {
     if (tile_.IsEmpty())
         return; // the library is closed
-    ComposeTile(tile_, strips_, composition());
+    ComposeTile(tile_, strips_, composition(), palettes_);
     emit tileChanged();
 }
 
@@ -223,11 +227,21 @@ void Document::partsRead(const PartsRead& read)
 {
     for (const PartRead& part : read.Parts) {
         strips_[part.Of] = part.NewStrip;
+        palettes_.Parts[part.Of] = part.NewPalettes;
         problems_[part.Of] = part.Problems;
         emit stripChanged(part.Of);
     }
-    // The picks follow their files; a part whose file is gone is left empty. Not a step to undo.
-    *current_ = MatchPicksToStrips(composition(), strips_);
+    // The picks follow their files; a part whose file is gone is left empty, and one whose
+    // palette is gone is as drawn. Not a step to undo.
+    *current_ = DropMissingPalettes(MatchPicksToStrips(composition(), strips_), palettes_);
+    recompose();
+    emit compositionChanged();
+}
+
+void Document::rampsRead(const RampsRead& read)
+{
+    palettes_.Ramps = read.Ramps;
+    *current_ = DropMissingPalettes(composition(), palettes_);
     recompose();
     emit compositionChanged();
 }

@@ -3,6 +3,7 @@
 #include "compose/Commands.h"
 #include "compose/Composition.h"
 #include "compose/CompositionFile.h"
+#include "palettes/Palettes.h"
 #include "platform/core/Image.h"
 #include "strips/PartStrips.h"
 #include "strips/StartupProblem.h"
@@ -25,6 +26,7 @@ class CompositionStep;
 class LibraryReloader;
 struct BackgroundRead;
 struct PartsRead;
+struct RampsRead;
 
 // What the artist edits and what it is drawn from: the composition and its undo stack, the
 // library's strips and background, the selected part, the composed tile, the composition file
@@ -54,6 +56,8 @@ public:
     // Everything the first reading could not read, in the order it was met.
     const std::vector<StartupProblem>& startupProblems() const { return startupProblems_; }
     const PartStrips& strips() const { return strips_; }
+    // Every palette the library offers, each part's and the ramps.
+    const LibraryPalettes& palettes() const { return palettes_; }
     // What could not be read when the part's folder was last read again; empty until then.
     const std::vector<StartupProblem>& problems(Part part) const { return problems_[part]; }
     // The background as the scene views show it; empty without one.
@@ -125,9 +129,11 @@ private:
     void recompose();
     void partsRead(const PartsRead& read);
     void backgroundRead(const BackgroundRead& read);
+    void rampsRead(const RampsRead& read);
 
     QString libraryFolder_;
     PartStrips strips_;
+    LibraryPalettes palettes_;
     PerPart<std::vector<StartupProblem>> problems_;
     std::vector<StartupProblem> startupProblems_;
     SceneBackground background_;

@@ -3,6 +3,7 @@
 #include "compose/ComposeTile.h"
 #include "compose/CompositionFile.h"
 #include "document/Document.h"
+#include "platform/core/PngFile.h"
 #include "window/MainWindow.h"
 
 #include <QApplication>
@@ -99,6 +100,51 @@ TEST(WindowAndCommandLine, WriteOpaqueWhiteNearWhiteAndSaySoOnce)
     EXPECT_EQ(result.Err, "varnhold export: cli.bmp: 3 opaque white pixels were written as (254, 254, 254), because "
                           "white is transparent in a bitmap; export as PNG to keep them exact\n");
     EXPECT_EQ(Bytes(work + QStringLiteral("cli.bmp")), Bytes(work + QStringLiteral("window.bmp")));
+}
+
+// A composition that chooses palettes is shown, saved and exported recoloured alike: the
+// window's tile is the command line's, and a palette the library stops offering leaves the part
+// as drawn in both.
+TEST(WindowAndCommandLine, RecolourTheSameTile)
+{
+    QTemporaryDir root;
+    const QString work = root.path() + QStringLiteral("/");
+    const QString library = work + QStringLiteral("lib/");
+    testing::WriteSmallLibrary(library);
+    testing::WriteText(library + "Head/Palettes/Base.gpl", "GIMP Palette\n192 31 31\n");
+    testing::WriteText(library + "Head/Palettes/Gold.gpl", "GIMP Palette\n221 170 34\n");
+    testing::WriteText(library + "Palettes/Skin/Base.gpl", "GIMP Palette\n32 159 63\n");
+    testing::WriteText(library + "Palettes/Skin/Dark.gpl", "GIMP Palette\n85 34 0\n");
+    testing::WriteText(work + "hero.varnhold",
+                       testing::CompositionJson(R"("Head": {"variant": "01 red.bmp", "palette": "Gold"},
+                                                   "Torso": {"variant": "01 green.bmp"}, "Legs": {"variant": "01 brown.bmp"})")
+                           .replace("}, \"drawOrder\"", "}, \"ramps\": {\"Skin\": \"Dark\"}, \"drawOrder\""));
+
+    MainWindowOptions options;
+    options.LibraryFolder = library;
+    options.OpenFolder = [](const QString&) { return true; };
+    options.ReportStartupProblems = [](QWidget*, const QString&, const QString&) {};
+    MainWindow window(options);
+    window.document().open(work + "hero.varnhold");
+    const Image shown = window.document().tile();
+
+    const auto result = testing::RunVarnhold({"export", "--library", "lib", "hero.varnhold", "-o", "cli.png"}, work,
+                                             work + QStringLiteral("home"));
+    ASSERT_EQ(result.ExitCode, 0) << result.Describe();
+    QFile exported(work + "cli.png");
+    ASSERT_TRUE(exported.open(QIODevice::ReadOnly));
+    EXPECT_TRUE(DecodePng(exported.readAll(), "cli.png") == shown);
+    // The head's red is gold and the torso's green is the dark skin, in the window too.
+    bool gold = false;
+    bool dark = false;
+    for (int y = 0; y < TileSize; ++y)
+        for (int x = 0; x < TileSize; ++x) {
+            gold = gold || shown.Pixel(x, y) == 0xDDAA22;
+            dark = dark || shown.Pixel(x, y) == 0x552200;
+        }
+    EXPECT_TRUE(gold);
+    EXPECT_TRUE(dark);
+    EXPECT_EQ(window.document().composition().Parts[Part::Head].Palette, "Gold");
 }
 
 } // namespace
