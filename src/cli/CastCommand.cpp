@@ -73,8 +73,8 @@ private:
 
 } // namespace
 
-ExportStatus RunCast(const CommandLine& command, const QString& executableFolder, const QString& userDataFolder,
-                     const std::function<quint64()>& chooseSeed, QTextStream& output, QTextStream& errors)
+CastOutcome MakeCastFiles(const CommandLine& command, const QString& executableFolder, const QString& userDataFolder,
+                          const std::function<quint64()>& chooseSeed, QTextStream& output, QTextStream& errors)
 {
     const QString prefix = MessagePrefix(CommandKind::Cast);
     LibraryChoice library;
@@ -89,7 +89,7 @@ ExportStatus RunCast(const CommandLine& command, const QString& executableFolder
         },
         prefix, errors);
     if (!prepared)
-        return ExportStatus::Unusable;
+        return {};
     const quint64 seed = command.Seed ? *command.Seed : chooseSeed();
     if (!command.Seed)
         output << prefix << QStringLiteral("seed %1 (--seed %1 makes this cast again)").arg(seed) << Qt::endl;
@@ -106,7 +106,7 @@ ExportStatus RunCast(const CommandLine& command, const QString& executableFolder
     } catch (const Error& error) {
         Report(errors, prefix, error.Message());
         Report(errors, prefix, QStringLiteral("%1 of %2 characters written").arg(files.Written()).arg(command.CastCount));
-        return ExportStatus::SomeFailed;
+        return {ExportStatus::SomeFailed, files.Written(), seed};
     }
     if (files.Written() < command.CastCount) {
         Report(errors, prefix,
@@ -114,9 +114,9 @@ ExportStatus RunCast(const CommandLine& command, const QString& executableFolder
                    .arg(library.Folder)
                    .arg(files.Written())
                    .arg(command.CastCount));
-        return ExportStatus::SomeFailed;
+        return {ExportStatus::SomeFailed, files.Written(), seed};
     }
-    return ExportStatus::AllWritten;
+    return {ExportStatus::AllWritten, files.Written(), seed};
 }
 
 } // namespace varnhold

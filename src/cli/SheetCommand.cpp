@@ -41,8 +41,8 @@ SheetFiles PlanSheet(const CommandLine& command)
     return files;
 }
 
-ExportStatus RunSheet(const CommandLine& command, const QString& executableFolder, const QString& userDataFolder,
-                      QTextStream& errors)
+SheetOutcome PackSheet(const CommandLine& command, const QString& executableFolder, const QString& userDataFolder,
+                       QTextStream& errors)
 {
     const QString prefix = MessagePrefix(CommandKind::Sheet);
     SheetFiles files;
@@ -61,7 +61,7 @@ ExportStatus RunSheet(const CommandLine& command, const QString& executableFolde
         },
         prefix, errors);
     if (!prepared)
-        return ExportStatus::Unusable;
+        return {ExportStatus::Unusable, files, 0};
 
     PartStrips strips;
     LoadPartStrips(strips, library.Folder);
@@ -99,7 +99,7 @@ ExportStatus RunSheet(const CommandLine& command, const QString& executableFolde
     packed.resize(kept);
     if (packed.empty()) {
         Report(errors, prefix, QStringLiteral("no sheet written: not one composition could be composed"));
-        return ExportStatus::SomeFailed;
+        return {ExportStatus::SomeFailed, files, 0};
     }
 
     const SheetLayout layout = LayOutSheet(int(packed.size()), command.Columns, command.Padding, TileSize);
@@ -113,9 +113,9 @@ ExportStatus RunSheet(const CommandLine& command, const QString& executableFolde
                    metadata, credits);
     } catch (const Error& error) {
         Report(errors, prefix, error.Message());
-        return ExportStatus::Unusable;
+        return {ExportStatus::Unusable, files, 0};
     }
-    return anyFailed ? ExportStatus::SomeFailed : ExportStatus::AllWritten;
+    return {anyFailed ? ExportStatus::SomeFailed : ExportStatus::AllWritten, files, int(packed.size())};
 }
 
 } // namespace varnhold

@@ -1,6 +1,7 @@
 #include "window/MainWindow.h"
 
 #include "compose/CompositionFile.h"
+#include "credits/Credits.h"
 #include "document/Document.h"
 #include "document/DrawOrderModel.h"
 #include "platform/core/FileSystem.h"

@@ -2,6 +2,7 @@
 
 #include "catalogue/Part.h"
 #include "compose/Commands.h"
+#include "window/CastDialog.h"
 
 #include <QMainWindow>
 #include <QRect>
@@ -9,6 +10,7 @@
 #include <chrono>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <vector>
 
 class QAction;
@@ -28,8 +30,10 @@ class DrawOrderList;
 class DrawOrderModel;
 class ImageView;
 class PathLabel;
+class LibraryCredits;
 class PickerColumn;
 class VariantPicker;
+struct SheetOutcome;
 
 // What a save dialog is asked for.
 struct SaveFileRequest {
@@ -59,6 +63,12 @@ struct MainWindowOptions {
     std::function<QString(QWidget* window, const SaveFileRequest& request)> ChooseSaveFile;
     // Asks for a file to open, the same way; the request's suffix is not used.
     std::function<QString(QWidget* window, const SaveFileRequest& request)> ChooseOpenFile;
+    // Asks for the compositions to pack into a sheet; empty when the artist cancels. Qt's open
+    // dialog when unset.
+    std::function<QStringList(QWidget* window, const SaveFileRequest& request)> ChooseOpenFiles;
+    // Asks how many characters to make, with which seed and into which folder; nothing when the
+    // artist cancels. A dialog of the window's own when unset.
+    std::function<std::optional<CastRequest>(QWidget* window, const CastRequest& proposed)> AskForCast;
     // Tells the artist something that stopped nothing (a warning box when unset): a summary that
     // fits the screen, and the whole of it.
     std::function<void(QWidget* window, const QString& summary, const QString& details)> ShowNotice;
@@ -112,6 +122,12 @@ public slots:
     void openComposition();
     void openLibraryFolder();
     void showShortcuts();
+    // Packs compositions the artist chooses into a sheet with its metadata and credits.
+    void exportSheet();
+    // Writes a cast of random characters and its sheet into a folder.
+    void makeCast();
+    // The current character's credits, to read and copy.
+    void showCredits();
 
 protected:
     void showEvent(QShowEvent* event) override;
@@ -151,6 +167,12 @@ private:
 
     // Files (Export.cpp).
     QString askForFile(bool saving, const SaveFileRequest& request);
+    // Asks for the compositions to pack into a sheet; empty when the artist cancels. Qt's open
+    // dialog when unset.
+    std::function<QStringList(QWidget* window, const SaveFileRequest& request)> ChooseOpenFiles;
+    // Asks how many characters to make, with which seed and into which folder; nothing when the
+    // artist cancels. A dialog of the window's own when unset.
+    std::function<std::optional<CastRequest>(QWidget* window, const CastRequest& proposed)> AskForCast;
     // Tells the artist something that stopped nothing, through options_.ShowNotice when set: the
     // summary, and the details behind it when they say more.
     void showNotice(const QString& summary, const QString& details = {});
@@ -161,6 +183,10 @@ private:
     void rememberRecent(const QString& path);
     void showStatus(const QString& message);
     std::unique_ptr<QSettings> settings() const;
+
+    // Sheets, casts and credits (Sheets.cpp).
+    void reportSheet(const SheetOutcome& outcome, const QString& messages);
+    void showCurrentCredits();
 
     // Showing the document.
     void showComposition();
@@ -177,6 +203,8 @@ private:
     // Where each dialog was last left.
     QString compositionPath_;
     QString openedCompositionPath_;
+    QString sheetPath_;
+    CastRequest castRequest_;
     bool startupReported_ = false;
 
     QList<QAction*> commands_;
@@ -185,6 +213,8 @@ private:
     QAction* fullScreenAction_ = nullptr;
     QMenu* recentMenu_ = nullptr;
     QDialog* shortcutsWindow_ = nullptr;
+    QDialog* creditsWindow_ = nullptr;
+    std::unique_ptr<LibraryCredits> libraryCredits_;
     PathLabel* libraryPathLabel_ = nullptr;
 
     QScrollArea* windowScroll_ = nullptr;

@@ -129,6 +129,8 @@ void MainWindow::createMenus()
     addSeparator(file);
     QAction* exportTileAction =
         addCommand(file, tr("&Export tile as bitmap…"), Keys({Qt::CTRL | Qt::Key_E}), [this] { exportTile(); });
+    addCommand(file, tr("Export s&heet…"), {}, [this] { exportSheet(); });
+    addCommand(file, tr("Make a &cast…"), {}, [this] { makeCast(); });
     addSeparator(file);
     // Shift or Alt may be held too.
     QAction* quit = addCommand(file, tr("&Quit"),
@@ -168,6 +170,7 @@ void MainWindow::createMenus()
         showStatus(tr("Reading the library again"));
     });
     QAction* openFolder = addCommand(library, tr("&Open library folder"), {}, [this] { openLibraryFolder(); });
+    addCommand(library, tr("&Credits of this character…"), {}, [this] { showCredits(); });
     addSeparator(nullptr);
 
     QMenu* view = menuBar()->addMenu(tr("&View"));

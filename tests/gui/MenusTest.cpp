@@ -74,6 +74,8 @@ TEST(Menus, EveryCommandIsInItsMenuWithItsKeys)
           {"&Save composition", {"Ctrl+S"}},
           {"Save composition &as…", {"Ctrl+Shift+S"}},
           {"&Export tile as bitmap…", {"Ctrl+E"}},
+          {"Export s&heet…", {}},
+          {"Make a &cast…", {}},
           {"&Quit", {"Ctrl+Q", "Ctrl+Shift+Q", "Ctrl+Alt+Q", "Ctrl+Alt+Shift+Q"}}}},
         {"&Edit", {{"&Undo", {"Ctrl+Z"}}, {"&Redo", {"Ctrl+Shift+Z", "Ctrl+Y"}}, {"Ra&ndom character", {"Ctrl+R"}}}},
         {"&Part",
@@ -86,7 +88,7 @@ TEST(Menus, EveryCommandIsInItsMenuWithItsKeys)
           {"Move &forward in the drawing order", {"Ctrl+Down"}},
           {"&Previous variant", {"PgUp"}},
           {"&Next variant", {"PgDown"}}}},
-        {"&Library", {{"&Read the library again", {"F5"}}, {"&Open library folder", {}}}},
+        {"&Library", {{"&Read the library again", {"F5"}}, {"&Open library folder", {}}, {"&Credits of this character…", {}}}},
         {"&View", {{"&Full screen", {"F11"}}}},
         {"&Help", {{"&Keyboard and mouse", {"F1"}}}},
     };
@@ -191,8 +193,9 @@ TEST(Menus, ACommandThatCannotActIsDisabled)
         for (const auto& command : commands) {
             SCOPED_TRACE(command.text);
             EXPECT_EQ(ActionIn(*window, "&Part", QLatin1String(command.text))->isEnabled(), command.can(state));
-            if (command.button)
+            if (command.button) {
                 EXPECT_EQ(Button(*window, command.button)->isEnabled(), command.can(state));
+            }
         }
     }
 }

@@ -255,8 +255,9 @@ TEST(StartUp, OnASmallScreenTheWindowFitsWithTheControlsBesideTheViews)
             return scroll->viewport()->rect().contains(
                 QRect(control->mapTo(scroll->viewport(), QPoint(0, 0)), control->size()));
         };
-        if (!screen.scrolls)
+        if (!screen.scrolls) {
             EXPECT_TRUE(shown(Control(*window, "drawOrderGroup")));
+        }
         QPushButton* exportButton = Button(*window, "exportTileButton");
         scroll->ensureWidgetVisible(exportButton, 0, 0);
         EXPECT_TRUE(shown(exportButton));

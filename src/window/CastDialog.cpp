@@ -1,0 +1,67 @@
+#include "window/CastDialog.h"
+
+#include "compose/ComposeTile.h"
+#include "sheets/SheetLayout.h"
+
+#include <QDialog>
+#include <QDialogButtonBox>
+#include <QFileDialog>
+#include <QFormLayout>
+#include <QHBoxLayout>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRegularExpressionValidator>
+#include <QSpinBox>
+
+namespace varnhold {
+
+std::optional<CastRequest> AskWithCastDialog(QWidget* window, const CastRequest& proposed)
+{
+    QDialog dialog(window);
+    dialog.setWindowTitle(QDialog::tr("Make a cast"));
+    auto* count = new QSpinBox(&dialog);
+    // As many as one sheet in the smallest square grid can hold: the cast's sheet is always written.
+    const int largestGrid = LargestSheetSide / TileSize;
+    count->setRange(1, largestGrid * largestGrid);
+    count->setValue(proposed.Count);
+    auto* seed = new QLineEdit(&dialog);
+    seed->setValidator(new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[0-9]{0,19}")), seed));
+    seed->setPlaceholderText(QDialog::tr("chosen for you"));
+    if (proposed.Seed)
+        seed->setText(QString::number(*proposed.Seed));
+    auto* folder = new QLineEdit(proposed.Folder, &dialog);
+    auto* browse = new QPushButton(QDialog::tr("&Choose…"), &dialog);
+    QObject::connect(browse, &QPushButton::clicked, &dialog, [&dialog, folder] {
+        const QString chosen = QFileDialog::getExistingDirectory(&dialog, QDialog::tr("Folder for the cast"), folder->text(),
+                                                                 QFileDialog::DontUseNativeDialog);
+        if (!chosen.isEmpty())
+            folder->setText(chosen);
+    });
+    auto* folderRow = new QHBoxLayout;
+    folderRow->addWidget(folder, 1);
+    folderRow->addWidget(browse);
+    auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, &dialog);
+    buttons->button(QDialogButtonBox::Ok)->setText(QDialog::tr("&Make cast"));
+    QObject::connect(buttons, &QDialogButtonBox::accepted, &dialog, &QDialog::accept);
+    QObject::connect(buttons, &QDialogButtonBox::rejected, &dialog, &QDialog::reject);
+    // Without a folder there is nowhere to write.
+    const auto updateOk = [buttons, folder] { buttons->button(QDialogButtonBox::Ok)->setEnabled(!folder->text().trimmed().isEmpty()); };
+    QObject::connect(folder, &QLineEdit::textChanged, &dialog, updateOk);
+    updateOk();
+
+    auto* form = new QFormLayout(&dialog);
+    form->addRow(QDialog::tr("&Characters:"), count);
+    form->addRow(QDialog::tr("&Seed:"), seed);
+    form->addRow(QDialog::tr("&Folder:"), folderRow);
+    form->addRow(buttons);
+    if (dialog.exec() != QDialog::Accepted)
+        return std::nullopt;
+    CastRequest request{count->value(), std::nullopt, folder->text().trimmed()};
+    bool isNumber = false;
+    const quint64 typed = seed->text().toULongLong(&isNumber);
+    if (isNumber)
+        request.Seed = typed;
+    return request;
+}
+
+} // namespace varnhold

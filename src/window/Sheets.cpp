@@ -1,0 +1,231 @@
+#include "window/MainWindow.h"
+
+#include "cli/CastCommand.h"
+#include "cli/CommandLine.h"
+#include "cli/SheetCommand.h"
+#include "compose/CompositionFile.h"
+#include "credits/Credits.h"
+#include "document/Document.h"
+#include "platform/core/Error.h"
+#include "platform/core/FileSystem.h"
+#include "platform/core/ShownText.h"
+#include "sheets/Cast.h"
+#include "window/CastDialog.h"
+
+#include <QApplication>
+#include <QClipboard>
+#include <QDialog>
+#include <QDialogButtonBox>
+#include <QDir>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QFontDatabase>
+#include <QGuiApplication>
+#include <QLabel>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QRandomGenerator>
+#include <QTextStream>
+#include <QVBoxLayout>
+
+namespace varnhold {
+namespace {
+
+// The name a cast's sheet is written under, beside its characters.
+const QString CastSheetName = QStringLiteral("cast.png");
+
+// Qt's own dialog for choosing several compositions at once.
+QStringList AskForFilesWithQtDialog(QWidget* window, const SaveFileRequest& request)
+{
+    QFileDialog dialog(window, request.Title);
+    dialog.setAcceptMode(QFileDialog::AcceptOpen);
+    dialog.setFileMode(QFileDialog::ExistingFiles);
+    dialog.setOptions(QFileDialog::DontUseNativeDialog);
+    dialog.setNameFilters(request.Filters);
+    dialog.setSizeGripEnabled(true);
+    dialog.setDirectory(QFileInfo(request.Proposed).absolutePath());
+    if (dialog.exec() != QDialog::Accepted)
+        return {};
+    return dialog.selectedFiles();
+}
+
+// The command line's messages, one a line, without the prefix that names the program in a
+// terminal: in the window the artist knows who speaks.
+QString WithoutPrefix(const QString& messages, CommandKind kind)
+{
+    const QString prefix = MessagePrefix(kind);
+    QStringList lines = messages.split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+    for (QString& line : lines)
+        if (line.startsWith(prefix))
+            line.remove(0, prefix.size());
+    return lines.join(QLatin1Char('\n'));
+}
+
+// A sheet of the compositions at paths, written as picturePath with its metadata and credits,
+// exactly as the command line writes one from the same library.
+SheetOutcome PackSheetOf(const QString& libraryFolder, const QStringList& paths, const QString& picturePath,
+                         QString& messages)
+{
+    CommandLine command;
+    command.Kind = CommandKind::Sheet;
+    command.Library = libraryFolder;
+    command.Compositions = paths;
+    command.OutputFile = picturePath;
+    QTextStream errors(&messages);
+    return PackSheet(command, {}, {}, errors);
+}
+
+} // namespace
+
+void MainWindow::exportSheet()
+{
+    const SaveFileRequest choose{tr("Compositions to pack into a sheet"), {tr("Varnhold compositions (*.varnhold)")},
+                                 QString(), compositionPath_};
+    const QStringList paths = options_.ChooseOpenFiles ? options_.ChooseOpenFiles(this, choose)
+                                                       : AskForFilesWithQtDialog(this, choose);
+    if (paths.isEmpty())
+        return;
+    const QString proposed = sheetPath_.isEmpty() ? QFileInfo(paths.constFirst()).absolutePath() + QStringLiteral("/sheet.png")
+                                                  : sheetPath_;
+    const QString picture = askForFile(true, {tr("Export sheet"), {tr("PNG images (*.png)")}, QStringLiteral("png"), proposed});
+    if (picture.isEmpty())
+        return;
+    sheetPath_ = picture;
+
+    QString messages;
+    QApplication::setOverrideCursor(Qt::WaitCursor);
+    const SheetOutcome outcome = PackSheetOf(document_->libraryFolder(), paths, picture, messages);
+    QApplication::restoreOverrideCursor();
+    reportSheet(outcome, WithoutPrefix(messages, CommandKind::Sheet));
+}
+
+void MainWindow::reportSheet(const SheetOutcome& outcome, const QString& messages)
+{
+    // Nothing written: the reason is the error, shown as every error is.
+    if (outcome.Packed == 0)
+        throw Error(messages.isEmpty() ? tr("No sheet was written.") : messages);
+    const QString tiles = outcome.Packed == 1 ? tr("1 tile") : tr("%1 tiles").arg(outcome.Packed);
+    showStatus(tr("Exported sheet %1 of %2, with %3 and %4")
+                   .arg(ShownName(QFileInfo(outcome.Files.Picture).fileName()), tiles,
+                        ShownName(QFileInfo(outcome.Files.Metadata).fileName()),
+                        ShownName(QFileInfo(outcome.Files.Credits).fileName())));
+    // Compositions left out and credits rows that could not be used stopped nothing.
+    if (!messages.isEmpty())
+        showNotice(tr("The sheet %1 was written, but not everything went in.")
+                       .arg(ShownName(QFileInfo(outcome.Files.Picture).fileName())),
+                   messages);
+}
+
+void MainWindow::makeCast()
+{
+    CastRequest proposed = castRequest_;
+    if (proposed.Folder.isEmpty())
+        proposed.Folder = QFileInfo(compositionPath_).absolutePath();
+    const std::optional<CastRequest> request =
+        options_.AskForCast ? options_.AskForCast(this, proposed) : AskWithCastDialog(this, proposed);
+    if (!request)
+        return;
+    castRequest_ = *request;
+
+    CommandLine command;
+    command.Kind = CommandKind::Cast;
+    command.Library = document_->libraryFolder();
+    command.CastCount = request->Count;
+    command.Seed = request->Seed;
+    command.OutputFolder = request->Folder;
+    QString printed;
+    QString messages;
+    QTextStream output(&printed);
+    QTextStream errors(&messages);
+    QApplication::setOverrideCursor(Qt::WaitCursor);
+    const CastOutcome cast = MakeCastFiles(command, {}, {}, [] { return QRandomGenerator::system()->generate64(); },
+                                           output, errors);
+    errors.flush();
+    if (cast.Written == 0) {
+        QApplication::restoreOverrideCursor();
+        throw Error(WithoutPrefix(messages, CommandKind::Cast));
+    }
+    QStringList castFiles;
+    for (int number = 1; number <= cast.Written; ++number)
+        castFiles << WithTrailingSeparator(request->Folder) + CastFileName(number, request->Count);
+    QString sheetMessages;
+    const SheetOutcome sheet =
+        PackSheetOf(document_->libraryFolder(), castFiles, WithTrailingSeparator(request->Folder) + CastSheetName, sheetMessages);
+    QApplication::restoreOverrideCursor();
+
+    const QString castMessages = WithoutPrefix(messages, CommandKind::Cast);
+    const QString allMessages = QStringList({castMessages, WithoutPrefix(sheetMessages, CommandKind::Sheet)}).join(QLatin1Char('\n')).trimmed();
+    if (sheet.Packed == 0)
+        throw Error(allMessages);
+    const QString characters = cast.Written == 1 ? tr("1 character") : tr("%1 characters").arg(cast.Written);
+    showStatus(tr("Made %1 with seed %2 and the sheet %3 in %4")
+                   .arg(characters, QString::number(cast.Seed), CastSheetName,
+                        ShownName(QDir::toNativeSeparators(request->Folder))));
+    if (!allMessages.isEmpty())
+        showNotice(cast.Written < request->Count
+                       ? tr("Only %1 of the %2 characters asked for were made.").arg(cast.Written).arg(request->Count)
+                       : tr("The cast was made, but not everything went as asked."),
+                   allMessages);
+}
+
+void MainWindow::showCredits()
+{
+    if (!creditsWindow_) {
+        creditsWindow_ = new QDialog(this);
+        creditsWindow_->setObjectName(QStringLiteral("creditsWindow"));
+        creditsWindow_->setWindowTitle(tr("Credits of this character"));
+        auto* text = new QPlainTextEdit(creditsWindow_);
+        text->setObjectName(QStringLiteral("creditsText"));
+        text->setReadOnly(true);
+        text->setLineWrapMode(QPlainTextEdit::NoWrap);
+        text->setFont(QFontDatabase::systemFont(QFontDatabase::FixedFont));
+        auto* problems = new QLabel(creditsWindow_);
+        problems->setObjectName(QStringLiteral("creditsProblems"));
+        problems->setTextFormat(Qt::PlainText);
+        problems->setWordWrap(true);
+        auto* buttons = new QDialogButtonBox(QDialogButtonBox::Close, creditsWindow_);
+        QPushButton* copy = buttons->addButton(tr("&Copy"), QDialogButtonBox::ActionRole);
+        copy->setObjectName(QStringLiteral("copyCreditsButton"));
+        connect(copy, &QPushButton::clicked, creditsWindow_, [this, text] {
+            QGuiApplication::clipboard()->setText(text->toPlainText());
+            showStatus(tr("Copied the credits"));
+        });
+        connect(buttons, &QDialogButtonBox::rejected, creditsWindow_, &QDialog::close);
+        auto* layout = new QVBoxLayout(creditsWindow_);
+        layout->addWidget(new QLabel(tr("Who made each variant this character draws, as the sheet's credits file lists them:"),
+                                     creditsWindow_));
+        layout->addWidget(text, 1);
+        layout->addWidget(problems);
+        layout->addWidget(buttons);
+        creditsWindow_->resize(640, 320);
+        // Follows the character while it is open.
+        connect(document_, &Document::compositionChanged, creditsWindow_, [this] {
+            if (creditsWindow_->isVisible())
+                showCurrentCredits();
+        });
+    }
+    // The credits files are read each time the window opens: an artist fixing one sees the fix.
+    std::vector<CreditsProblem> problems;
+    libraryCredits_ = std::make_unique<LibraryCredits>(
+        ReadLibraryCredits(document_->libraryFolder(), document_->strips(), problems));
+    QStringList lines;
+    for (const CreditsProblem& problem : problems)
+        lines << EscapeControls(problem.Message());
+    auto* problemsLabel = creditsWindow_->findChild<QLabel*>(QStringLiteral("creditsProblems"));
+    problemsLabel->setText(lines.join(QLatin1Char('\n')));
+    problemsLabel->setVisible(!lines.isEmpty());
+    showCurrentCredits();
+    creditsWindow_->show();
+    creditsWindow_->raise();
+    creditsWindow_->activateWindow();
+}
+
+void MainWindow::showCurrentCredits()
+{
+    const QByteArray csv =
+        EncodeCredits(VariantsUsed({document_->composition()}, document_->strips()), *libraryCredits_);
+    creditsWindow_->findChild<QPlainTextEdit*>(QStringLiteral("creditsText"))->setPlainText(
+        QString::fromUtf8(csv).replace(QStringLiteral("\r\n"), QStringLiteral("\n")));
+}
+
+} // namespace varnhold

@@ -1,0 +1,220 @@
+#include "Library.h"
+#include "RunVarnhold.h"
+#include "document/Document.h"
+#include "platform/core/Error.h"
+#include "platform/core/PngFile.h"
+#include "window/MainWindow.h"
+
+#include <QApplication>
+#include <QClipboard>
+#include <QDir>
+#include <QFile>
+#include <QLabel>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QStatusBar>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+namespace varnhold {
+namespace {
+
+QByteArray Bytes(const QString& path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("(unreadable)");
+}
+
+// The window over a library in a test folder, the artist's answers given by the test and what it
+// tells the artist recorded.
+struct SheetWindow {
+    QStringList Compositions;
+    QString SheetPath;
+    std::optional<CastRequest> Cast;
+    QStringList Notices;
+    QStringList NoticeDetails;
+    std::unique_ptr<MainWindow> Window;
+
+    explicit SheetWindow(const QString& library)
+    {
+        MainWindowOptions options;
+        options.LibraryFolder = library;
+        options.OpenFolder = [](const QString&) { return true; };
+        options.ReportStartupProblems = [](QWidget*, const QString&, const QString&) {};
+        options.ChooseOpenFiles = [this](QWidget*, const SaveFileRequest&) { return Compositions; };
+        options.ChooseSaveFile = [this](QWidget*, const SaveFileRequest&) { return SheetPath; };
+        options.AskForCast = [this](QWidget*, const CastRequest&) { return Cast; };
+        options.ShowNotice = [this](QWidget*, const QString& summary, const QString& details) {
+            Notices << summary;
+            NoticeDetails << details;
+        };
+        Window = std::make_unique<MainWindow>(options);
+    }
+
+    QString Status() const { return Window->statusBar()->currentMessage(); }
+};
+
+class WindowSheets : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(root_.isValid());
+        testing::WriteSmallLibrary(Library());
+        testing::WriteText(Work() + "hero.varnhold", testing::CompositionJson(R"("Head": {"variant": "01 red.bmp"},
+                                                                             "Torso": {"variant": "02 grey.bmp"})"));
+        testing::WriteText(Work() + "squire.varnhold",
+                           testing::CompositionJson(R"("Head": {"variant": "02 blue.bmp", "offset": [1, 2]},
+                                                       "Legs": {"variant": "01 brown.bmp"})"));
+        testing::WriteText(Work() + "broken.varnhold", "{ not a composition");
+        QDir().mkpath(Work() + "window");
+        QDir().mkpath(Work() + "cli");
+    }
+
+    QString Work() const { return root_.path() + QStringLiteral("/"); }
+    QString Library() const { return Work() + QStringLiteral("lib/"); }
+
+    testing::RunResult Run(const QStringList& arguments) const
+    {
+        return testing::RunVarnhold(arguments, Work(), Work() + QStringLiteral("home"));
+    }
+
+private:
+    QTemporaryDir root_;
+};
+
+// The window packs the compositions the artist chooses into the same three files the command line
+// writes; one that cannot be read is named and left out, the rest still packed.
+TEST_F(WindowSheets, ExportSheetWritesWhatTheCommandLineWrites)
+{
+    SheetWindow window(Library());
+    window.Compositions = {Work() + "hero.varnhold", Work() + "broken.varnhold", Work() + "squire.varnhold"};
+    window.SheetPath = Work() + "window/sheet.png";
+    window.Window->exportSheet();
+
+    EXPECT_EQ(window.Status(), "Exported sheet sheet.png of 2 tiles, with sheet.json and sheet.credits.csv");
+    ASSERT_EQ(window.Notices.size(), 1);
+    EXPECT_EQ(window.Notices[0], "The sheet sheet.png was written, but not everything went in.");
+    EXPECT_TRUE(window.NoticeDetails[0].contains("broken.varnhold")) << window.NoticeDetails[0].toStdString();
+    EXPECT_FALSE(window.NoticeDetails[0].contains("varnhold sheet:"));
+
+    // Two tiles side by side, the first the hero as the window itself shows it when opened.
+    const Image sheet = DecodePng(Bytes(Work() + "window/sheet.png"), "sheet.png");
+    ASSERT_EQ(sheet.Width(), 64);
+    ASSERT_EQ(sheet.Height(), 32);
+    window.Window->document().open(Work() + "hero.varnhold");
+    const Image hero = window.Window->document().tile();
+    for (int y = 0; y < 32; ++y)
+        for (int x = 0; x < 32; ++x)
+            ASSERT_EQ(sheet.Pixel(x, y), hero.Pixel(x, y)) << x << "," << y;
+
+    const auto cli = Run({"sheet", "--library", "lib", "hero.varnhold", "broken.varnhold", "squire.varnhold", "-o",
+                          "cli/sheet.png"});
+    EXPECT_EQ(cli.ExitCode, 1) << cli.Describe();
+    for (const char* file : {"sheet.png", "sheet.json", "sheet.credits.csv"}) {
+        SCOPED_TRACE(file);
+        EXPECT_EQ(Bytes(Work() + "window/" + file), Bytes(Work() + "cli/" + file));
+    }
+}
+
+// A sheet that cannot be written at all is an error saying why, and leaves no file behind.
+TEST_F(WindowSheets, ASheetThatCannotBeWrittenSaysWhyAndWritesNothing)
+{
+    const struct {
+        const char* name;
+        QStringList compositions;
+        QString sheet;
+        const char* says;
+    } rows[] = {
+        {"not a PNG", {"hero.varnhold"}, "window/sheet.bmp", "a sheet is a PNG"},
+        {"a folder that is not there", {"hero.varnhold"}, "nowhere/sheet.png", "nowhere"},
+        {"nothing composes", {"broken.varnhold"}, "window/sheet.png", "not one composition could be composed"},
+        {"written over a composition", {"hero.varnhold", "squire.varnhold"}, "squire.varnhold", "squire.varnhold"},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.name);
+        SheetWindow window(Library());
+        for (const QString& composition : row.compositions)
+            window.Compositions << Work() + composition;
+        window.SheetPath = Work() + row.sheet;
+        const QByteArray squire = Bytes(Work() + "squire.varnhold");
+        try {
+            window.Window->exportSheet();
+            ADD_FAILURE() << "no error";
+        } catch (const Error& error) {
+            EXPECT_TRUE(error.Message().contains(row.says)) << error.Message().toStdString();
+        }
+        EXPECT_EQ(QDir(Work() + "window").entryList(QDir::Files), QStringList());
+        EXPECT_EQ(Bytes(Work() + "squire.varnhold"), squire);
+        EXPECT_TRUE(window.Status().isEmpty()) << window.Status().toStdString();
+    }
+}
+
+// A cast from the window is the command line's cast with the same seed, byte for byte, and comes
+// with its sheet; a library that cannot make as many says how many it made.
+TEST_F(WindowSheets, MakeACastWritesTheCastAndItsSheet)
+{
+    SheetWindow window(Library());
+    window.Cast = CastRequest{3, 7, Work() + "window"};
+    window.Window->makeCast();
+    EXPECT_EQ(window.Status(), QStringLiteral("Made 3 characters with seed 7 and the sheet cast.png in %1")
+                                   .arg(QDir::toNativeSeparators(Work() + "window")));
+    EXPECT_TRUE(window.Notices.isEmpty());
+    EXPECT_EQ(QDir(Work() + "window").entryList(QDir::Files),
+              QStringList({"cast.credits.csv", "cast.json", "cast.png", "character-0001.varnhold",
+                           "character-0002.varnhold", "character-0003.varnhold"}));
+    EXPECT_EQ(DecodePng(Bytes(Work() + "window/cast.png"), "cast.png").Width(), 64);
+
+    const auto cli = Run({"cast", "3", "--library", "lib", "--seed", "7", "--out-dir", "cli"});
+    ASSERT_EQ(cli.ExitCode, 0) << cli.Describe();
+    for (const char* file : {"character-0001.varnhold", "character-0002.varnhold", "character-0003.varnhold"})
+        EXPECT_EQ(Bytes(Work() + "window/" + file), Bytes(Work() + "cli/" + file)) << file;
+
+    // Two heads alone make two different characters, no more.
+    const QString heads = Work() + "heads/";
+    QDir().mkpath(heads + "Head");
+    QFile::copy(Library() + "Head/01 red.bmp", heads + "Head/01 red.bmp");
+    QFile::copy(Library() + "Head/02 blue.bmp", heads + "Head/02 blue.bmp");
+    QDir().mkpath(Work() + "few");
+    SheetWindow few(heads);
+    few.Cast = CastRequest{5, 1, Work() + "few"};
+    few.Window->makeCast();
+    ASSERT_EQ(few.Notices.size(), 1);
+    EXPECT_EQ(few.Notices[0], "Only 2 of the 5 characters asked for were made.");
+    EXPECT_TRUE(few.Status().startsWith("Made 2 characters with seed 1")) << few.Status().toStdString();
+    EXPECT_EQ(QDir(Work() + "few").entryList({"*.varnhold"}, QDir::Files).size(), 2);
+    EXPECT_TRUE(QFileInfo::exists(Work() + "few/cast.png"));
+}
+
+// The credits window lists what the character draws, follows the picks, names a row that
+// cannot be used, and copies the list as the sheet's credits file holds it.
+TEST_F(WindowSheets, CreditsOfTheCharacterFollowThePicks)
+{
+    testing::WriteText(Library() + "Head/CREDITS.csv", "file,author,licence,url\n02 blue.bmp,\"Smith, Ann\",CC0,\n");
+    testing::WriteText(Library() + "CREDITS.csv", "file,author,licence,url\nTorso/*,Tom,CC-BY 4.0,https://tom.example\n"
+                                                  "Tail/*,Nobody,,\n");
+    SheetWindow window(Library());
+    Document& document = window.Window->document();
+    document.pickVariant(Part::Head, 1);
+    window.Window->showCredits();
+    auto* text = window.Window->findChild<QPlainTextEdit*>("creditsText");
+    ASSERT_NE(text, nullptr);
+    EXPECT_EQ(text->toPlainText(), "part,file,author,licence,url\nHead,01 red.bmp,,,\n");
+    auto* problems = window.Window->findChild<QLabel*>("creditsProblems");
+    ASSERT_NE(problems, nullptr);
+    EXPECT_TRUE(problems->text().contains(Library() + "CREDITS.csv, line 3")) << problems->text().toStdString();
+
+    document.pickVariant(Part::Head, 2);
+    document.pickVariant(Part::Torso, 1);
+    const QString both = "part,file,author,licence,url\nHead,02 blue.bmp,\"Smith, Ann\",CC0,\n"
+                         "Torso,01 green.bmp,Tom,CC-BY 4.0,https://tom.example\n";
+    EXPECT_EQ(text->toPlainText(), both);
+
+    auto* copy = window.Window->findChild<QPushButton*>("copyCreditsButton");
+    ASSERT_NE(copy, nullptr);
+    copy->click();
+    EXPECT_EQ(QGuiApplication::clipboard()->text(), both);
+}
+
+} // namespace
+} // namespace varnhold
