@@ -978,8 +978,16 @@ def write_palettes():
     ])
 
 
+def write_credits():
+    # One row for every variant of every part: the whole sample is ours, free to use.
+    with open(os.path.join(OUT, "CREDITS.csv"), "w", newline="") as f:
+        f.write("file,author,licence,url\r\n")
+        f.write("*,Varnhold developers,CC0 1.0,https://creativecommons.org/publicdomain/zero/1.0/\r\n")
+
+
 def main():
     write_palettes()
+    write_credits()
     for folder, variants in PARTS:
         for name, pal, rows in variants:
             px = render(rows, pal)

@@ -8,6 +8,7 @@
 #include <QFileDialog>
 #include <QFormLayout>
 #include <QHBoxLayout>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRegularExpressionValidator>
@@ -30,6 +31,7 @@ std::optional<CastRequest> AskWithCastDialog(QWidget* window, const CastRequest&
     if (proposed.Seed)
         seed->setText(QString::number(*proposed.Seed));
     auto* folder = new QLineEdit(proposed.Folder, &dialog);
+    folder->setMinimumWidth(folder->fontMetrics().averageCharWidth() * 48);
     auto* browse = new QPushButton(QDialog::tr("&Choose…"), &dialog);
     QObject::connect(browse, &QPushButton::clicked, &dialog, [&dialog, folder] {
         const QString chosen = QFileDialog::getExistingDirectory(&dialog, QDialog::tr("Folder for the cast"), folder->text(),
@@ -52,7 +54,10 @@ std::optional<CastRequest> AskWithCastDialog(QWidget* window, const CastRequest&
     auto* form = new QFormLayout(&dialog);
     form->addRow(QDialog::tr("&Characters:"), count);
     form->addRow(QDialog::tr("&Seed:"), seed);
-    form->addRow(QDialog::tr("&Folder:"), folderRow);
+    // A row of two controls has no label of its own to carry the mnemonic: the line is its buddy.
+    auto* folderLabel = new QLabel(QDialog::tr("&Folder:"), &dialog);
+    folderLabel->setBuddy(folder);
+    form->addRow(folderLabel, folderRow);
     form->addRow(buttons);
     if (dialog.exec() != QDialog::Accepted)
         return std::nullopt;

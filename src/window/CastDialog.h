@@ -16,7 +16,8 @@ struct CastRequest {
     QString Folder;
 };
 
-// Asks for a cast, starting from proposed; nothing when the artist cancels.
+// Asks for a cast, starting from proposed; nothing when the artist cancels. The folder need not
+// exist yet: the window makes it.
 std::optional<CastRequest> AskWithCastDialog(QWidget* window, const CastRequest& proposed);
 
 } // namespace varnhold

@@ -31,6 +31,10 @@
 namespace varnhold {
 namespace {
 
+// Where a cast goes unless the artist chose a folder before: never the library, whose folders
+// hold the artist's drawings.
+const QString CastFolderName = QStringLiteral("Varnhold cast");
+
 // The name a cast's sheet is written under, beside its characters.
 const QString CastSheetName = QStringLiteral("cast.png");
 
@@ -120,12 +124,15 @@ void MainWindow::makeCast()
 {
     CastRequest proposed = castRequest_;
     if (proposed.Folder.isEmpty())
-        proposed.Folder = QFileInfo(compositionPath_).absolutePath();
+        proposed.Folder = WithTrailingSeparator(options_.PicturesFolder) + CastFolderName;
     const std::optional<CastRequest> request =
         options_.AskForCast ? options_.AskForCast(this, proposed) : AskWithCastDialog(this, proposed);
     if (!request)
         return;
     castRequest_ = *request;
+    // A new folder for a new cast is what the artist most often types; one that cannot be made
+    // is refused below with the reason.
+    QDir().mkpath(request->Folder);
 
     CommandLine command;
     command.Kind = CommandKind::Cast;

@@ -175,7 +175,7 @@ TEST_F(WindowSheets, MakeACastWritesTheCastAndItsSheet)
     QDir().mkpath(heads + "Head");
     QFile::copy(Library() + "Head/01 red.bmp", heads + "Head/01 red.bmp");
     QFile::copy(Library() + "Head/02 blue.bmp", heads + "Head/02 blue.bmp");
-    QDir().mkpath(Work() + "few");
+    // A folder not there yet is made.
     SheetWindow few(heads);
     few.Cast = CastRequest{5, 1, Work() + "few"};
     few.Window->makeCast();
@@ -184,6 +184,17 @@ TEST_F(WindowSheets, MakeACastWritesTheCastAndItsSheet)
     EXPECT_TRUE(few.Status().startsWith("Made 2 characters with seed 1")) << few.Status().toStdString();
     EXPECT_EQ(QDir(Work() + "few").entryList({"*.varnhold"}, QDir::Files).size(), 2);
     EXPECT_TRUE(QFileInfo::exists(Work() + "few/cast.png"));
+
+    // A folder that cannot be made is an error naming it, and the composition under it is kept.
+    const QByteArray hero = Bytes(Work() + "hero.varnhold");
+    few.Cast = CastRequest{2, 1, Work() + "hero.varnhold/cast"};
+    try {
+        few.Window->makeCast();
+        ADD_FAILURE() << "no error";
+    } catch (const Error& error) {
+        EXPECT_TRUE(error.Message().contains("hero.varnhold/cast")) << error.Message().toStdString();
+    }
+    EXPECT_EQ(Bytes(Work() + "hero.varnhold"), hero);
 }
 
 // The credits window lists what the character draws, follows the picks, names a row that
