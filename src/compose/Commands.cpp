@@ -179,11 +179,34 @@ Composition ChoosePalette(Composition composition, Part part, const QString& pal
 
 Composition ChooseRampPalette(Composition composition, const QString& ramp, const QString& palette)
 {
-    if (palette.isEmpty())
-        composition.Ramps.erase(ramp);
-    else
+    // A file may name the ramp "skin" where the library's folder is "Skin": one ramp, one choice.
+    std::erase_if(composition.Ramps,
+                  [&](const auto& chosen) { return chosen.first.compare(ramp, Qt::CaseInsensitive) == 0; });
+    if (!palette.isEmpty())
         composition.Ramps[ramp] = palette;
     return composition;
+}
+
+QString ChosenRampPalette(const Composition& composition, const QString& ramp)
+{
+    for (const auto& [name, palette] : composition.Ramps)
+        if (name.compare(ramp, Qt::CaseInsensitive) == 0)
+            return palette;
+    return {};
+}
+
+Composition StepPalette(Composition composition, Part part, int by, const PaletteSet& palettes)
+{
+    const std::vector<Palette>& offered = palettes.Palettes;
+    if (offered.empty())
+        return composition;
+    // Place 0 is as drawn, place i the palette offered i-th.
+    const Palette* current = palettes.Find(composition.Parts[part].Palette);
+    const long long place = current ? current - offered.data() + 1 : 0;
+    const long long next = std::clamp<long long>(place + by, 0, static_cast<long long>(offered.size()));
+    if (next == place)
+        return composition;
+    return ChoosePalette(std::move(composition), part, next == 0 ? QString() : offered[std::size_t(next - 1)].Name);
 }
 
 int DrawOrderRow(const DrawOrder& order, Part part)
@@ -192,7 +215,8 @@ int DrawOrderRow(const DrawOrder& order, Part part)
     return found == order.end() ? -1 : int(found - order.begin());
 }
 
-Composition ApplyPartCommand(Composition composition, Part part, PartCommand command, const Strip& strip)
+Composition ApplyPartCommand(Composition composition, Part part, PartCommand command, const Strip& strip,
+                             const PaletteSet& palettes)
 {
     switch (command) {
     case PartCommand::NudgeUp:
@@ -213,6 +237,10 @@ Composition ApplyPartCommand(Composition composition, Part part, PartCommand com
         return StepPick(std::move(composition), part, -1, strip);
     case PartCommand::NextVariant:
         return StepPick(std::move(composition), part, +1, strip);
+    case PartCommand::PreviousPalette:
+        return StepPalette(std::move(composition), part, -1, palettes);
+    case PartCommand::NextPalette:
+        return StepPalette(std::move(composition), part, +1, palettes);
     }
     return composition;
 }

@@ -7,6 +7,7 @@
 namespace varnhold {
 
 struct LibraryPalettes;
+struct PaletteSet;
 struct Strip;
 template <typename T> class PerPart;
 using PartStrips = PerPart<Strip>;
@@ -56,8 +57,14 @@ Composition MatchPicksToStrips(Composition composition, const PartStrips& strips
 Composition DropMissingPalettes(Composition composition, const LibraryPalettes& palettes);
 // Chooses the part's palette by name; empty for as drawn.
 Composition ChoosePalette(Composition composition, Part part, const QString& palette);
-// Chooses the ramp's palette by name; empty for as drawn.
+// Chooses the ramp's palette by name; empty for as drawn. The ramp is named in any letter case:
+// whatever the composition held for it before, under any case, gives way.
 Composition ChooseRampPalette(Composition composition, const QString& ramp, const QString& palette);
+// The palette chosen for the ramp (its name in any letter case); empty for as drawn.
+QString ChosenRampPalette(const Composition& composition, const QString& ramp);
+// Chooses the palette by places from the part's current one in the order offered, "as drawn"
+// first; stops at both ends. A palette the part's set does not offer counts as as drawn.
+Composition StepPalette(Composition composition, Part part, int by, const PaletteSet& palettes);
 
 // Where part stands in the drawing order, first drawn 0.
 int DrawOrderRow(const DrawOrder& order, Part part);
@@ -73,8 +80,12 @@ enum class PartCommand {
     MoveForward,
     PreviousVariant,
     NextVariant,
+    PreviousPalette,
+    NextPalette,
 };
-// What the command makes of the composition for part, whose strip is given for the variant steps.
-Composition ApplyPartCommand(Composition composition, Part part, PartCommand command, const Strip& strip);
+// What the command makes of the composition for part, whose strip is given for the variant steps
+// and whose palettes for the palette steps.
+Composition ApplyPartCommand(Composition composition, Part part, PartCommand command, const Strip& strip,
+                             const PaletteSet& palettes);
 
 } // namespace varnhold

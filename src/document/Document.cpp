@@ -36,7 +36,20 @@ private:
 
 namespace {
 
-QString StepText(PartCommand command, Part part)
+QString PaletteStepText(Part part, const QString& palette)
+{
+    return palette.isEmpty() ? Document::tr("%1 as drawn").arg(PartName(part))
+                             : Document::tr("Palette %1 for %2").arg(palette, PartName(part));
+}
+
+QString RampStepText(const QString& ramp, const QString& palette)
+{
+    return palette.isEmpty() ? Document::tr("%1 ramp as drawn").arg(ramp)
+                             : Document::tr("%1 ramp %2").arg(ramp, palette);
+}
+
+// What the step is called on the undo stack; next is the composition it leads to.
+QString StepText(PartCommand command, Part part, const Composition& next)
 {
     switch (command) {
     case PartCommand::NudgeUp:
@@ -53,6 +66,9 @@ QString StepText(PartCommand command, Part part)
     case PartCommand::PreviousVariant:
     case PartCommand::NextVariant:
         return Document::tr("Pick %1").arg(PartName(part));
+    case PartCommand::PreviousPalette:
+    case PartCommand::NextPalette:
+        return PaletteStepText(part, next.Parts[part].Palette);
     }
     return {};
 }
@@ -108,9 +124,11 @@ void Document::pickVariant(Part part, int cell)
 
 void Document::applyToSelectedPart(PartCommand command)
 {
-    if (selectedPart_)
-        commit(ApplyPartCommand(composition(), *selectedPart_, command, strips_[*selectedPart_]), selectedPart_,
-               StepText(command, *selectedPart_));
+    if (!selectedPart_)
+        return;
+    const Part part = *selectedPart_;
+    const Composition next = ApplyPartCommand(composition(), part, command, strips_[part], palettes_.Parts[part]);
+    commit(next, part, StepText(command, part, next));
 }
 
 void Document::applyToPart(Part part, PartCommand command)
@@ -122,13 +140,31 @@ void Document::applyToPart(Part part, PartCommand command)
 bool Document::canApplyToSelectedPart(PartCommand command) const
 {
     return selectedPart_
-           && ApplyPartCommand(composition(), *selectedPart_, command, strips_[*selectedPart_]) != composition();
+           && ApplyPartCommand(composition(), *selectedPart_, command, strips_[*selectedPart_],
+                               palettes_.Parts[*selectedPart_])
+                  != composition();
 }
 
 void Document::moveSelectedPartTo(int row)
 {
     if (selectedPart_)
         commit(MovePartTo(composition(), *selectedPart_, row), selectedPart_, tr("Move %1").arg(PartName(*selectedPart_)));
+}
+
+void Document::choosePalette(Part part, const QString& palette)
+{
+    selectPart(part);
+    // A file may name the chosen palette in another letter case: choosing it again is no step.
+    if (composition().Parts[part].Palette.compare(palette, Qt::CaseInsensitive) == 0)
+        return;
+    commit(ChoosePalette(composition(), part, palette), part, PaletteStepText(part, palette));
+}
+
+void Document::chooseRampPalette(const QString& ramp, const QString& palette)
+{
+    if (ChosenRampPalette(composition(), ramp).compare(palette, Qt::CaseInsensitive) == 0)
+        return;
+    commit(ChooseRampPalette(composition(), ramp, palette), std::nullopt, RampStepText(ramp, palette));
 }
 
 void Document::makeRandomCharacter()
@@ -241,6 +277,8 @@ void Document::partsRead(const PartsRead& read)
 void Document::rampsRead(const RampsRead& read)
 {
     palettes_.Ramps = read.Ramps;
+    rampProblems_ = read.Problems;
+    emit rampsChanged();
     *current_ = DropMissingPalettes(composition(), palettes_);
     recompose();
     emit compositionChanged();

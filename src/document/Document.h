@@ -60,6 +60,8 @@ public:
     const LibraryPalettes& palettes() const { return palettes_; }
     // What could not be read when the part's folder was last read again; empty until then.
     const std::vector<StartupProblem>& problems(Part part) const { return problems_[part]; }
+    // What could not be read when the ramps were last read again; empty until then.
+    const std::vector<StartupProblem>& rampProblems() const { return rampProblems_; }
     // The background as the scene views show it; empty without one.
     const SceneBackground& sceneBackground() const { return background_; }
 
@@ -89,6 +91,10 @@ public:
     bool canApplyToSelectedPart(PartCommand command) const;
     // Puts the selected part at row of the drawing order.
     void moveSelectedPartTo(int row);
+    // Selects part and recolours it with its palette of that name as one step; empty for as drawn.
+    void choosePalette(Part part, const QString& palette);
+    // Recolours the ramp with its palette of that name as one step; empty for as drawn.
+    void chooseRampPalette(const QString& ramp, const QString& palette);
     // Every part with variants gets one of them at random; offsets and the order stay.
     void makeRandomCharacter();
     bool canMakeRandomCharacter() const;
@@ -115,6 +121,8 @@ signals:
     void stripChanged(varnhold::Part part);
     void tileChanged();
     void backgroundChanged();
+    // The ramps were read again, and with them rampProblems().
+    void rampsChanged();
     void filePathChanged();
     void modifiedChanged(bool modified);
 
@@ -135,6 +143,7 @@ private:
     PartStrips strips_;
     LibraryPalettes palettes_;
     PerPart<std::vector<StartupProblem>> problems_;
+    std::vector<StartupProblem> rampProblems_;
     std::vector<StartupProblem> startupProblems_;
     SceneBackground background_;
     std::shared_ptr<Composition> current_;

@@ -4,6 +4,7 @@
 #include "credits/Credits.h"
 #include "document/Document.h"
 #include "document/DrawOrderModel.h"
+#include "palettes/Recolouring.h"
 #include "platform/core/FileSystem.h"
 #include "platform/core/ShownText.h"
 #include "platform/widgets/Application.h"
@@ -12,6 +13,7 @@
 #include "strips/LibraryFolder.h"
 #include "views/ImageView.h"
 #include "window/DrawOrderList.h"
+#include "window/PaletteChooser.h"
 #include "window/PickerColumn.h"
 #include "window/VariantPicker.h"
 #include "window/core/StartupReport.h"
@@ -83,6 +85,7 @@ MainWindow::MainWindow(MainWindowOptions options, QWidget* parent) : QMainWindow
     connect(document_, &Document::tileChanged, this, [this] { showTile(); });
     connect(document_, &Document::backgroundChanged, this, [this] { showTile(); });
     connect(document_, &Document::stripChanged, this, [this](Part part) { showStrip(part); });
+    connect(document_, &Document::rampsChanged, this, [this] { showRamps(); });
     connect(document_, &Document::filePathChanged, this, [this] { updateTitle(); });
     connect(document_, &Document::modifiedChanged, this, [this] { updateTitle(); });
     connect(drawOrderList_->selectionModel(), &QItemSelectionModel::selectionChanged, this, [this] {
@@ -93,6 +96,7 @@ MainWindow::MainWindow(MainWindowOptions options, QWidget* parent) : QMainWindow
 
     for (Part part : AllParts)
         showStrip(part);
+    showRamps();
     showComposition();
     showTile();
     updateTitle();
@@ -125,6 +129,16 @@ QScrollArea* MainWindow::pickerColumn() const
 QLabel* MainWindow::problemMark(Part part) const
 {
     return pickerColumn_->problemMark(part);
+}
+
+PaletteChooser* MainWindow::paletteChooser(Part part) const
+{
+    return pickerColumn_->paletteChooser(part);
+}
+
+PaletteChooser* MainWindow::rampChooser(const QString& ramp) const
+{
+    return pickerColumn_->rampChooser(ramp);
 }
 
 void MainWindow::showEvent(QShowEvent* event)
@@ -187,8 +201,14 @@ bool MainWindow::mayReplaceComposition()
 
 void MainWindow::showComposition()
 {
-    for (Part part : AllParts)
+    const Composition& composition = document_->composition();
+    for (Part part : AllParts) {
         picker(part)->setPicked(document_->pickedCell(part));
+        picker(part)->setRecolouring(PartRecolouring(composition, part, document_->palettes()));
+        paletteChooser(part)->setChosen(composition.Parts[part].Palette);
+    }
+    for (const Ramp& ramp : document_->palettes().Ramps)
+        rampChooser(ramp.Name)->setChosen(ChosenRampPalette(composition, ramp.Name));
     showSelection();
 }
 
@@ -219,9 +239,16 @@ void MainWindow::showStrip(Part part)
 {
     pickerColumn_->setStrip(part, document_->strips()[part]);
     pickerColumn_->setProblems(part, document_->problems(part));
+    pickerColumn_->setPalettes(part, document_->palettes().Parts[part]);
     picker(part)->setPicked(document_->pickedCell(part));
     // Only a library read again can bring the first variant, or take the last away.
     randomAction_->setEnabled(document_->canMakeRandomCharacter());
+    updateActions();
+}
+
+void MainWindow::showRamps()
+{
+    pickerColumn_->setRamps(document_->palettes().Ramps, document_->rampProblems());
     updateActions();
 }
 

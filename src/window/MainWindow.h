@@ -29,6 +29,7 @@ class Document;
 class DrawOrderList;
 class DrawOrderModel;
 class ImageView;
+class PaletteChooser;
 class PathLabel;
 class LibraryCredits;
 class PickerColumn;
@@ -105,6 +106,10 @@ public:
     // The mark above a picker that tells what could not be read when its folder was read again;
     // hidden while everything reads.
     QLabel* problemMark(Part part) const;
+    // The palettes beside a picker; hidden for a part without any.
+    PaletteChooser* paletteChooser(Part part) const;
+    // The ramp's palettes, above the pickers; null for a ramp the library does not have.
+    PaletteChooser* rampChooser(const QString& ramp) const;
 
     // The window's commands, each with its shortcut, in the order of the menus; also in the
     // preview's context menu.
@@ -163,6 +168,9 @@ private:
     void bindButton(QPushButton* button, QAction* action);
     void showPartMenu(Part part, const QPoint& globalPosition);
     void updateActions();
+    // The selected part's palettes and every ramp's, each entry checked when it is chosen.
+    void fillPaletteMenu();
+    void fillRampsMenu();
     void updateRecentMenu();
 
     // Files (Export.cpp).
@@ -193,6 +201,7 @@ private:
     void showSelection();
     void showTile();
     void showStrip(Part part);
+    void showRamps();
     void updateTitle();
     void reportStartupProblems();
 
@@ -212,6 +221,8 @@ private:
     QAction* randomAction_ = nullptr;
     QAction* fullScreenAction_ = nullptr;
     QMenu* recentMenu_ = nullptr;
+    QMenu* paletteMenu_ = nullptr;
+    QMenu* rampsMenu_ = nullptr;
     QDialog* shortcutsWindow_ = nullptr;
     QDialog* creditsWindow_ = nullptr;
     std::unique_ptr<LibraryCredits> libraryCredits_;

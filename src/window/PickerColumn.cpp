@@ -1,7 +1,9 @@
 #include "window/PickerColumn.h"
 
 #include "catalogue/Catalogue.h"
+#include "palettes/Palettes.h"
 #include "platform/core/ShownText.h"
+#include "window/PaletteChooser.h"
 #include "window/VariantPicker.h"
 #include "window/core/PickerGeometry.h"
 
@@ -30,6 +32,41 @@ QLabel* HeaderLabel(QWidget* parent, const QString& name, Part part)
     return label;
 }
 
+QLabel* ProblemMark(QWidget* parent, const QString& name)
+{
+    auto* mark = new QLabel(parent);
+    mark->setObjectName(name);
+    mark->setFixedHeight(PickerGap);
+    QPalette markColours = mark->palette();
+    markColours.setColor(QPalette::WindowText, QColor(ProblemColour));
+    mark->setPalette(markColours);
+    mark->hide();
+    return mark;
+}
+
+void MakeBold(QLabel* label)
+{
+    QFont bold = label->font();
+    bold.setBold(true);
+    label->setFont(bold);
+}
+
+// The artist may be in the middle of saving: told beside the picker, never in a box.
+void ShowProblems(QLabel* mark, const std::vector<StartupProblem>& problems)
+{
+    if (problems.empty()) {
+        mark->hide();
+        return;
+    }
+    QStringList lines;
+    for (const StartupProblem& problem : problems)
+        lines << QStringLiteral("%1: %2").arg(ShownName(problem.Path), ShownName(problem.Message));
+    mark->setText(problems.size() == 1 ? PickerColumn::tr("⚠ 1 file could not be read")
+                                       : PickerColumn::tr("⚠ %1 files could not be read").arg(problems.size()));
+    mark->setToolTip(lines.join(QLatin1Char('\n')));
+    mark->show();
+}
+
 } // namespace
 
 PickerColumn::PickerColumn(QWidget* parent) : QScrollArea(parent), stack_(new QWidget)
@@ -45,29 +82,60 @@ PickerColumn::PickerColumn(QWidget* parent) : QScrollArea(parent), stack_(new QW
     stackLayout_ = new QVBoxLayout(stack_);
     stackLayout_->setContentsMargins(PickerLeft, FirstPickerTop - PickerGap, PickerRightMargin, PickerGap);
     stackLayout_->setSpacing(0);
+    addRampsSection();
     for (Part part : AllParts)
         addPicker(part);
     stackLayout_->addStretch(1);
     setWidget(stack_);
 }
 
+void PickerColumn::addRampsSection()
+{
+    // Above the pickers, as the ramps recolour every part; absent, and nothing below it moved,
+    // for a library without them.
+    rampsSection_ = new QWidget(stack_);
+    rampsSection_->setObjectName(QStringLiteral("rampsSection"));
+    auto* section = new QVBoxLayout(rampsSection_);
+    section->setContentsMargins(0, 0, 0, PickerGap / 2);
+    section->setSpacing(0);
+
+    auto* title = new QLabel(tr("Ramps"), rampsSection_);
+    title->setObjectName(QStringLiteral("rampsTitle"));
+    title->setFixedHeight(PickerGap);
+    MakeBold(title);
+    rampProblemMark_ = ProblemMark(rampsSection_, QStringLiteral("rampProblemMark"));
+    auto* header = new QHBoxLayout;
+    header->setSpacing(PickerGap);
+    header->addWidget(title);
+    header->addStretch(1);
+    header->addWidget(rampProblemMark_);
+    section->addLayout(header);
+
+    rampRows_ = new QVBoxLayout;
+    rampRows_->setSpacing(2);
+    section->addLayout(rampRows_);
+    rampsSection_->hide();
+    stackLayout_->addWidget(rampsSection_);
+}
+
 void PickerColumn::addPicker(Part part)
 {
     QLabel* name = HeaderLabel(stack_, QStringLiteral("partName"), part);
     name->setText(PartName(part));
-    QFont bold = name->font();
-    bold.setBold(true);
-    name->setFont(bold);
+    MakeBold(name);
 
-    QLabel* mark = HeaderLabel(stack_, QStringLiteral("problemMark"), part);
-    QPalette markColours = mark->palette();
-    markColours.setColor(QPalette::WindowText, QColor(ProblemColour));
-    mark->setPalette(markColours);
-    mark->hide();
+    QLabel* mark = ProblemMark(stack_, QStringLiteral("problemMark ") + PartName(part));
+
+    // Beside the name, within the line above the picker: the pickers stand where they stood.
+    auto* chooser = new PaletteChooser(stack_);
+    chooser->setObjectName(QStringLiteral("paletteChooser ") + PartName(part));
+    connect(chooser, &PaletteChooser::paletteClicked, this,
+            [this, part](const QString& palette) { emit paletteClicked(part, palette); });
 
     auto* header = new QHBoxLayout;
     header->setSpacing(PickerGap);
     header->addWidget(name);
+    header->addWidget(chooser);
     header->addStretch(1);
     header->addWidget(mark);
     stackLayout_->addLayout(header);
@@ -96,6 +164,7 @@ void PickerColumn::addPicker(Part part)
     pickers_[part] = picker;
     names_[part] = name;
     problemMarks_[part] = mark;
+    paletteChoosers_[part] = chooser;
 }
 
 void PickerColumn::setStrip(Part part, const Strip& strip)
@@ -109,19 +178,57 @@ void PickerColumn::setStrip(Part part, const Strip& strip)
 
 void PickerColumn::setProblems(Part part, const std::vector<StartupProblem>& problems)
 {
-    // The artist may be in the middle of saving: told beside the picker, never in a box.
-    QLabel* mark = problemMarks_[part];
-    if (problems.empty()) {
-        mark->hide();
-        return;
+    ShowProblems(problemMarks_[part], problems);
+}
+
+void PickerColumn::setPalettes(Part part, const PaletteSet& palettes)
+{
+    paletteChoosers_[part]->setPalettes(palettes);
+}
+
+void PickerColumn::setRamps(const std::vector<Ramp>& ramps, const std::vector<StartupProblem>& problems)
+{
+    while (rampLines_.size() < ramps.size()) {
+        const std::size_t line = rampLines_.size();
+        auto* name = new QLabel(rampsSection_);
+        name->setFixedHeight(PickerGap);
+        auto* chooser = new PaletteChooser(rampsSection_);
+        connect(chooser, &PaletteChooser::paletteClicked, this,
+                [this, line](const QString& palette) { emit rampPaletteClicked(rampNames_[line], palette); });
+        auto* row = new QHBoxLayout;
+        row->setSpacing(PickerGap);
+        row->addWidget(name);
+        row->addWidget(chooser);
+        row->addStretch(1);
+        rampRows_->addLayout(row);
+        rampLines_.emplace_back(name, chooser);
     }
-    QStringList lines;
-    for (const StartupProblem& problem : problems)
-        lines << QStringLiteral("%1: %2").arg(ShownName(problem.Path), ShownName(problem.Message));
-    mark->setText(problems.size() == 1 ? tr("⚠ 1 file could not be read")
-                                       : tr("⚠ %1 files could not be read").arg(problems.size()));
-    mark->setToolTip(lines.join(QLatin1Char('\n')));
-    mark->show();
+    rampNames_.clear();
+    for (std::size_t line = 0; line < rampLines_.size(); ++line) {
+        const auto& [name, chooser] = rampLines_[line];
+        const bool used = line < ramps.size();
+        if (used) {
+            rampNames_.push_back(ramps[line].Name);
+            name->setText(ShownName(ramps[line].Name));
+            chooser->setObjectName(QStringLiteral("rampChooser ") + ramps[line].Name);
+            chooser->setPalettes(ramps[line].Set);
+        } else {
+            chooser->setObjectName(QString());
+            chooser->setPalettes(PaletteSet());
+        }
+        name->setVisible(used);
+    }
+    ShowProblems(rampProblemMark_, problems);
+    rampsSection_->setVisible(!ramps.empty() || !problems.empty());
+    fitStack();
+}
+
+PaletteChooser* PickerColumn::rampChooser(const QString& ramp) const
+{
+    for (std::size_t line = 0; line < rampNames_.size(); ++line)
+        if (rampNames_[line].compare(ramp, Qt::CaseInsensitive) == 0)
+            return rampLines_[line].second;
+    return nullptr;
 }
 
 void PickerColumn::scrollPickIntoView(Part part)

@@ -12,13 +12,18 @@ class QVBoxLayout;
 
 namespace varnhold {
 
+class PaletteChooser;
 class PickerPanel;
 class VariantPicker;
+struct PaletteSet;
+struct Ramp;
 struct Strip;
 
 // The pickers, one below the other in catalogue order ("Head" at the top), each under a line that
-// names its part and, when its folder could not be read whole the last time, says so. The column
-// scrolls up and down when the pickers are taller than it; extra width widens every picker.
+// names its part, offers its palettes when it has any and, when its folder could not be read whole
+// the last time, says so. Above them, when the library has ramps, a line for each ramp offering
+// its palettes. The column scrolls up and down when the pickers are taller than it; extra width
+// widens every picker.
 class PickerColumn : public QScrollArea {
     Q_OBJECT
 
@@ -30,14 +35,27 @@ public:
     QLabel* nameLabel(Part part) const { return names_[part]; }
     // Hidden while everything in the part's folder reads.
     QLabel* problemMark(Part part) const { return problemMarks_[part]; }
+    // Hidden for a part without palettes.
+    PaletteChooser* paletteChooser(Part part) const { return paletteChoosers_[part]; }
+    // The ramp's chooser (its name in any letter case), or null when the library has no such ramp.
+    PaletteChooser* rampChooser(const QString& ramp) const;
+    // Hidden while every ramp reads.
+    QLabel* rampProblemMark() const { return rampProblemMark_; }
 
     void setStrip(Part part, const Strip& strip);
     void setProblems(Part part, const std::vector<StartupProblem>& problems);
+    void setPalettes(Part part, const PaletteSet& palettes);
+    // The ramps to offer, and what could not be read of them; the ramps' lines show only when
+    // there is either.
+    void setRamps(const std::vector<Ramp>& ramps, const std::vector<StartupProblem>& problems);
     // Scrolls the part's picker into view, and its picked cell into the picker's view.
     void scrollPickIntoView(Part part);
 
 signals:
     void cellClicked(varnhold::Part part, int cell);
+    // A palette of the part, or of a ramp, is asked for; empty for as drawn.
+    void paletteClicked(varnhold::Part part, const QString& palette);
+    void rampPaletteClicked(const QString& ramp, const QString& palette);
     // The previous (-1) or next (+1) variant, from the keyboard.
     void stepRequested(varnhold::Part part, int by);
     // The part's commands are asked for, at a place on the screen.
@@ -47,6 +65,7 @@ protected:
     void resizeEvent(QResizeEvent* event) override;
 
 private:
+    void addRampsSection();
     void addPicker(Part part);
     // The stack of pickers is as wide as the column, so that the scroll bar, when it shows, stands
     // in the margin right of the pickers instead of narrowing them, and as tall as its pickers.
@@ -58,6 +77,14 @@ private:
     PerPart<VariantPicker*> pickers_;
     PerPart<QLabel*> names_;
     PerPart<QLabel*> problemMarks_;
+    PerPart<PaletteChooser*> paletteChoosers_;
+    QWidget* rampsSection_ = nullptr;
+    QVBoxLayout* rampRows_ = nullptr;
+    QLabel* rampProblemMark_ = nullptr;
+    // One line a ramp, in the order of their names; lines beyond the ramps there are now wait
+    // hidden for a library read again with more.
+    std::vector<std::pair<QLabel*, PaletteChooser*>> rampLines_;
+    std::vector<QString> rampNames_;
 };
 
 } // namespace varnhold

@@ -68,6 +68,14 @@ void VariantPicker::setPicked(int cell)
     picked_ = cell;
 }
 
+void VariantPicker::setRecolouring(const Recolouring& recolouring)
+{
+    if (recolouring == recolouring_)
+        return;
+    recolouring_ = recolouring;
+    update();
+}
+
 bool VariantPicker::event(QEvent* event)
 {
     if (event->type() == QEvent::ToolTip && strip_.CellWidth > 0) {
@@ -89,7 +97,12 @@ void VariantPicker::paintEvent(QPaintEvent* event)
     RunHandler([&] {
         QPainter painter(this);
         const QRect exposed = event->rect();
-        StretchDraw(painter, rect(), strip_.Pixels, exposed);
+        // Only what is shown is recoloured: no copy of a strip of thousands of cells per palette.
+        if (recolouring_.IsEmpty())
+            StretchDraw(painter, rect(), strip_.Pixels, exposed);
+        else
+            StretchDraw(painter, rect(), strip_.Pixels, exposed,
+                        [this](Image& piece) { Recolour(piece, piece.Bounds(), recolouring_); });
         if (hasFocus()) {
             const QColor mark{QRgb(FocusColour)};
             painter.fillRect(QRect(exposed.left(), 0, exposed.width(), 1), mark);

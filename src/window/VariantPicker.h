@@ -1,6 +1,7 @@
 #pragma once
 
 #include "catalogue/Part.h"
+#include "palettes/Recolouring.h"
 #include "strips/PartStrips.h"
 
 #include <QScrollArea>
@@ -8,7 +9,8 @@
 
 namespace varnhold {
 
-// One part's strip shown twice its size, with a red frame around the picked cell. A click on a
+// One part's strip shown twice its size, recoloured as the part is on the tile, with a red frame
+// around the picked cell. A click on a
 // cell, or a key, asks for a pick; what is picked is decided elsewhere and handed back with
 // setPicked.
 class VariantPicker : public QWidget {
@@ -24,6 +26,8 @@ public:
     // The strip to show; the picker takes its size from it.
     void setStrip(const Strip& strip);
     void setPicked(int cell);
+    // How the part is recoloured on the tile, so that its cells look as they would there.
+    void setRecolouring(const Recolouring& recolouring);
 
 signals:
     void cellClicked(int cell);
@@ -43,6 +47,7 @@ private:
 
     Part part_;
     Strip strip_;
+    Recolouring recolouring_;
     int picked_ = 0;
 };
 

@@ -33,6 +33,9 @@ const char* const MouseActions[][2] = {
                        "Scroll the pickers up and down, or the picker sideways when they all fit")},
     {QT_TRANSLATE_NOOP("varnhold::MainWindow", "Shift+wheel or a sideways swipe over a picker"),
      QT_TRANSLATE_NOOP("varnhold::MainWindow", "Scroll the picker sideways")},
+    {QT_TRANSLATE_NOOP("varnhold::MainWindow", "Click a palette beside a part's name or under Ramps"),
+     QT_TRANSLATE_NOOP("varnhold::MainWindow",
+                       "Recolour that part, or that ramp in every part (the first, crossed out, is as drawn)")},
     {QT_TRANSLATE_NOOP("varnhold::MainWindow", "Drag a row of the drawing order"),
      QT_TRANSLATE_NOOP("varnhold::MainWindow", "Move that part to a new place in the drawing order")},
     {QT_TRANSLATE_NOOP("varnhold::MainWindow", "Right-click a picker or a row of the drawing order"),
@@ -59,7 +62,18 @@ const struct {
      Qt::CTRL | Qt::Key_Down, false},
     {PartCommand::PreviousVariant, QT_TRANSLATE_NOOP("varnhold::MainWindow", "&Previous variant"), Qt::Key_PageUp, true},
     {PartCommand::NextVariant, QT_TRANSLATE_NOOP("varnhold::MainWindow", "&Next variant"), Qt::Key_PageDown, false},
+    {PartCommand::PreviousPalette, QT_TRANSLATE_NOOP("varnhold::MainWindow", "Pr&evious palette"),
+     Qt::SHIFT | Qt::Key_PageUp, true},
+    {PartCommand::NextPalette, QT_TRANSLATE_NOOP("varnhold::MainWindow", "Ne&xt palette"), Qt::SHIFT | Qt::Key_PageDown,
+     false},
 };
+
+// A name from a file as a menu entry's text: an ampersand in it is shown, not taken for a mnemonic.
+QString MenuText(const QString& name)
+{
+    QString text = ShownName(name);
+    return text.replace(QLatin1Char('&'), QStringLiteral("&&"));
+}
 
 // A command's keys. Where Qt has a standard key sequence for the command (open, save, save as,
 // quit, undo, redo, help), its keys are the ones that sequence has on Linux desktops, written out
@@ -162,6 +176,14 @@ void MainWindow::createMenus()
                                      [this, command] { document_->applyToSelectedPart(command); });
         partActions_.emplace_back(action, command);
     }
+    // Filled as they open, from the document as it is then: the selected part, what it offers and
+    // what is chosen.
+    paletteMenu_ = part->addMenu(tr("P&alette"));
+    paletteMenu_->setObjectName(QStringLiteral("paletteMenu"));
+    connect(paletteMenu_, &QMenu::aboutToShow, this, [this] { fillPaletteMenu(); });
+    rampsMenu_ = part->addMenu(tr("Ramp&s"));
+    rampsMenu_->setObjectName(QStringLiteral("rampsMenu"));
+    connect(rampsMenu_, &QMenu::aboutToShow, this, [this] { fillRampsMenu(); });
     addSeparator(nullptr);
 
     QMenu* library = menuBar()->addMenu(tr("&Library"));
@@ -239,6 +261,57 @@ void MainWindow::updateActions()
 {
     for (const auto& [action, command] : partActions_)
         action->setEnabled(document_->canApplyToSelectedPart(command));
+    paletteMenu_->setEnabled(document_->selectedPart()
+                             && !document_->palettes().Parts[*document_->selectedPart()].IsEmpty());
+    rampsMenu_->setEnabled(!document_->palettes().Ramps.empty());
+}
+
+namespace {
+
+// "As drawn" and each palette of set as checkable entries of menu, the chosen one checked; an
+// entry triggered chooses its palette's name, empty for as drawn.
+void FillPaletteMenu(QMenu* menu, const PaletteSet& set, const QString& chosen,
+                     const std::function<void(const QString& palette)>& choose)
+{
+    // The entries are the menu's own: clearing it lets the last ones go.
+    menu->clear();
+    const auto add = [&](const QString& text, const QString& palette) {
+        QAction* entry = menu->addAction(text);
+        entry->setCheckable(true);
+        entry->setChecked(palette.isEmpty() ? chosen.isEmpty() : palette.compare(chosen, Qt::CaseInsensitive) == 0);
+        QObject::connect(entry, &QAction::triggered, menu, [choose, palette] { RunHandler([&] { choose(palette); }); });
+    };
+    add(MainWindow::tr("As drawn"), QString());
+    for (const Palette& palette : set.Palettes)
+        add(MenuText(palette.Name), palette.Name);
+}
+
+} // namespace
+
+void MainWindow::fillPaletteMenu()
+{
+    const std::optional<Part> selected = document_->selectedPart();
+    if (!selected) {
+        paletteMenu_->clear();
+        return;
+    }
+    const Part part = *selected;
+    FillPaletteMenu(paletteMenu_, document_->palettes().Parts[part], document_->composition().Parts[part].Palette,
+                    [this, part](const QString& palette) { document_->choosePalette(part, palette); });
+}
+
+void MainWindow::fillRampsMenu()
+{
+    // A menu a ramp, made afresh: the ramps may have been read again since it last opened.
+    for (QMenu* old : rampsMenu_->findChildren<QMenu*>(Qt::FindDirectChildrenOnly))
+        old->deleteLater();
+    rampsMenu_->clear();
+    for (const Ramp& ramp : document_->palettes().Ramps) {
+        QMenu* rampMenu = rampsMenu_->addMenu(MenuText(ramp.Name));
+        const QString name = ramp.Name;
+        FillPaletteMenu(rampMenu, ramp.Set, ChosenRampPalette(document_->composition(), name),
+                        [this, name](const QString& palette) { document_->chooseRampPalette(name, palette); });
+    }
 }
 
 void MainWindow::showPartMenu(Part part, const QPoint& globalPosition)
@@ -252,6 +325,8 @@ void MainWindow::showPartMenu(Part part, const QPoint& globalPosition)
             menu->addSeparator();
         menu->addAction(partAction(row.Command));
     }
+    menu->addMenu(paletteMenu_);
+    menu->addMenu(rampsMenu_);
     menu->popup(globalPosition);
 }
 

@@ -224,6 +224,12 @@ void MainWindow::createPickerColumn()
             pickerColumn_->scrollPickIntoView(part);
         });
     });
+    connect(pickerColumn_, &PickerColumn::paletteClicked, this, [this](Part part, const QString& palette) {
+        RunHandler([&] { document_->choosePalette(part, palette); });
+    });
+    connect(pickerColumn_, &PickerColumn::rampPaletteClicked, this, [this](const QString& ramp, const QString& palette) {
+        RunHandler([&] { document_->chooseRampPalette(ramp, palette); });
+    });
     connect(pickerColumn_, &PickerColumn::menuRequested, this, [this](Part part, const QPoint& at) {
         document_->selectPart(part);
         showPartMenu(part, at);

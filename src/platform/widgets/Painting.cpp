@@ -4,8 +4,10 @@
 #include <QRect>
 
 namespace varnhold {
+namespace {
 
-void StretchDraw(QPainter& painter, const QRect& target, const Image& source, const QRect& exposed, bool keyed)
+void Draw(QPainter& painter, const QRect& target, const Image& source, const QRect& exposed, bool keyed,
+          const std::function<void(Image& piece)>& adjust)
 {
     if (source.IsEmpty() || target.isEmpty())
         return;
@@ -37,14 +39,29 @@ void StretchDraw(QPainter& painter, const QRect& target, const Image& source, co
     painter.save();
     // Pixel art stays pixel art: never blend neighbouring pixels.
     painter.setRenderHint(QPainter::SmoothPixmapTransform, false);
-    if (keyed) {
+    if (keyed || adjust) {
         Image cut(piece.Width(), piece.Height());
         cut.CopyRect(0, 0, source, piece);
-        painter.drawImage(to, cut.ToKeyedQImage(), QRectF(0, 0, piece.Width(), piece.Height()));
+        if (adjust)
+            adjust(cut);
+        painter.drawImage(to, keyed ? cut.ToKeyedQImage() : cut.ToQImage(), QRectF(0, 0, piece.Width(), piece.Height()));
     } else {
         painter.drawImage(to, source.ToQImage(), QRectF(left, top, piece.Width(), piece.Height()));
     }
     painter.restore();
+}
+
+} // namespace
+
+void StretchDraw(QPainter& painter, const QRect& target, const Image& source, const QRect& exposed, bool keyed)
+{
+    Draw(painter, target, source, exposed, keyed, {});
+}
+
+void StretchDraw(QPainter& painter, const QRect& target, const Image& source, const QRect& exposed,
+                 const std::function<void(Image& piece)>& adjust)
+{
+    Draw(painter, target, source, exposed, false, adjust);
 }
 
 void FrameRect(QPainter& painter, const Rect& rect, Rgb colour)

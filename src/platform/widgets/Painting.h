@@ -2,6 +2,8 @@
 
 #include "platform/core/Image.h"
 
+#include <functional>
+
 class QColor;
 class QPainter;
 class QRect;
@@ -13,6 +15,10 @@ namespace varnhold {
 // exposed are touched, so the cost follows the exposed area, not the size of the image.
 void StretchDraw(QPainter& painter, const QRect& target, const Image& source, const QRect& exposed,
                  bool keyed = false);
+// The same, with the source pixels that land in exposed copied out and handed to adjust before
+// they are drawn, so that what is done to them costs what is shown, not the whole image.
+void StretchDraw(QPainter& painter, const QRect& target, const Image& source, const QRect& exposed,
+                 const std::function<void(Image& piece)>& adjust);
 // A one-pixel border along the inside of rect (right and bottom exclusive).
 void FrameRect(QPainter& painter, const Rect& rect, Rgb colour);
 
