@@ -48,36 +48,10 @@ void LoadStrips(benchmark::State& state, const QString& libraryFolder, int n)
     state.counters["files"] = double(PartCount) * n;
 }
 
-// Palettes for every part and two ramps of the character, each a base of 16 colours and six
-// alternatives, as a well-kept library would have them; or none, when with is false.
-void SetPalettes(const QString& libraryFolder, bool with)
-{
-    QStringList folders;
-    for (Part part : AllParts)
-        folders << libraryFolder + PartName(part) + QStringLiteral("/Palettes");
-    folders << libraryFolder + QStringLiteral("Palettes/Skin") << libraryFolder + QStringLiteral("Palettes/Hair");
-    for (const QString& folder : folders) {
-        QDir(folder).removeRecursively();
-        if (!with)
-            continue;
-        QDir().mkpath(folder);
-        for (int palette = 0; palette < 7; ++palette) {
-            QByteArray text = "GIMP Palette\nName: bench\nColumns: 4\n#\n";
-            for (int colour = 0; colour < 16; ++colour)
-                text += QByteArray::number(colour * 13 + palette) + ' ' + QByteArray::number(colour * 7) + ' '
-                        + QByteArray::number(200 - colour * 5 - palette) + "\tcolour\n";
-            QFile file(folder + (palette == 0 ? QStringLiteral("/Base.gpl") : QStringLiteral("/Metal %1.gpl").arg(palette)));
-            if (!file.open(QIODevice::WriteOnly) || file.write(text) != text.size())
-                throw std::runtime_error("cannot write a palette into the generated library");
-        }
-    }
-    QDir(libraryFolder).rmdir(QStringLiteral("Palettes")); // only when no ramp of the artist is in it
-}
-
 // What start-up reads: every strip, and every palette and ramp.
 void StartUp(benchmark::State& state, const QString& libraryFolder, bool withPalettes)
 {
-    SetPalettes(libraryFolder, withPalettes);
+    WritePalettes(libraryFolder, withPalettes);
     for (auto _ : state) {
         auto parts = std::make_unique<PartStrips>();
         auto problems = LoadPartStrips(*parts, libraryFolder);
@@ -89,7 +63,7 @@ void StartUp(benchmark::State& state, const QString& libraryFolder, bool withPal
         parts.reset();
         state.ResumeTiming();
     }
-    SetPalettes(libraryFolder, false);
+    WritePalettes(libraryFolder, false);
 }
 
 // The least any loader has to do: read and decode every file once, one after the other.

@@ -94,6 +94,30 @@ void GeneratePartLibrary(const QString& libraryFolder, int variantsPerPart, std:
     }
 }
 
+void WritePalettes(const QString& libraryFolder, bool with)
+{
+    QStringList folders;
+    for (Part part : AllParts)
+        folders << libraryFolder + PartName(part) + QStringLiteral("/Palettes");
+    folders << libraryFolder + QStringLiteral("Palettes/Skin") << libraryFolder + QStringLiteral("Palettes/Hair");
+    for (const QString& folder : folders) {
+        QDir(folder).removeRecursively();
+        if (!with)
+            continue;
+        QDir().mkpath(folder);
+        for (int palette = 0; palette < 7; ++palette) {
+            QByteArray text = "GIMP Palette\nName: bench\nColumns: 4\n#\n";
+            for (int colour = 0; colour < 16; ++colour)
+                text += QByteArray::number(colour * 13 + palette) + ' ' + QByteArray::number(colour * 7) + ' '
+                        + QByteArray::number(200 - colour * 5 - palette) + "\tcolour\n";
+            QFile file(folder + (palette == 0 ? QStringLiteral("/Base.gpl") : QStringLiteral("/Metal %1.gpl").arg(palette)));
+            if (!file.open(QIODevice::WriteOnly) || file.write(text) != text.size())
+                throw std::runtime_error("cannot write a palette into the generated library");
+        }
+    }
+    QDir(libraryFolder).rmdir(QStringLiteral("Palettes")); // only when no ramp of the artist is in it
+}
+
 QStringList VariantPaths(const QString& libraryFolder)
 {
     QStringList paths;

@@ -21,6 +21,11 @@ enum class VariantFormat { Bmp, Png };
 void GeneratePartLibrary(const QString& libraryFolder, int variantsPerPart, std::uint64_t seed = LibrarySeed,
                          VariantFormat format = VariantFormat::Bmp);
 
+// Palettes for every part and two ramps of the character ("Skin" and "Hair"), each a base of 16
+// colours and six alternatives named "Metal 1" to "Metal 6", as a well-kept library would have
+// them; or none, when with is false. A Palettes folder of the library's own is left as it is.
+void WritePalettes(const QString& libraryFolder, bool with);
+
 // Every file LoadPartStrips reads under libraryFolder, in the order it reads them.
 QStringList VariantPaths(const QString& libraryFolder);
 

@@ -693,7 +693,11 @@ int Report(const QStringList& arguments)
     std::optional<double> pick;
     std::optional<double> undo;
     std::map<int, std::optional<double>> repaint;
+    std::optional<double> choosePalette;
+    std::optional<double> pickerInNewPalette;
     if (window) {
+        choosePalette = Field(*window, QStringLiteral("ChoosePalette/"), QStringLiteral("median_per_call_s"));
+        pickerInNewPalette = Field(*window, QStringLiteral("PickerInNewPalette/"), QStringLiteral("median_per_call_s"));
         pick = Field(*window, QStringLiteral("Pick/"), QStringLiteral("median_per_call_s"));
         undo = Field(*window, QStringLiteral("UndoPick/"), QStringLiteral("median_per_call_s"));
         for (int n : sizes)
@@ -702,6 +706,11 @@ int Report(const QStringList& arguments)
     single(QStringLiteral("pick, mouse-down to three views repainted (median/click)"), pick, QStringLiteral("≤ 2 ms"), 2e-3);
     single(QStringLiteral("undo of a pick, end to end to the three views repainted") + atLargest + QStringLiteral(" (median)"),
            undo, QStringLiteral("≤ 2 ms"), 2e-3);
+    single(QStringLiteral("palette chosen, mouse-down to the tile and three views repainted") + atLargest
+               + QStringLiteral(" (median/click)"),
+           choosePalette, QStringLiteral("≤ 2 ms"), 2e-3);
+    single(QStringLiteral("a part's picker redrawn in a new palette, visible area") + atLargest + QStringLiteral(" (median)"),
+           pickerInNewPalette, QStringLiteral("≤ 16 ms"), 0.016);
     table.Add(perSize(QStringLiteral("picker repaint, visible area (median)"), [&](int n) { return Duration(repaint[n]); }));
     table.Add(perSize(QStringLiteral("picker repaint ÷ N = %1").arg(sizes.front()),
                       [&](int n) { return Ratio(Divide(repaint[n], repaint[sizes.front()])); },

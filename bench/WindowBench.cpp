@@ -1,15 +1,18 @@
-// The window's answers to the artist, offscreen: a pick from mouse-down, and the undo of a pick,
-// until the picker and the three views are painted again, and one repaint of a picker's visible
-// part at every library size.
+// The window's answers to the artist, offscreen: a pick from mouse-down, the undo of a pick and a
+// palette chosen from mouse-down, until the picker and the three views are painted again; one
+// repaint of a picker's visible part at every library size, and of the first picker after a new
+// palette is chosen for its part.
 
 #include "LibraryFlag.h"
 #include "Median.h"
+#include "PartLibrary.h"
 
 #include "catalogue/Catalogue.h"
 #include "document/Document.h"
 #include "platform/widgets/Application.h"
-#include "window/VariantPicker.h"
 #include "window/MainWindow.h"
+#include "window/PaletteChooser.h"
+#include "window/VariantPicker.h"
 
 #include <QScrollArea>
 #include <QScrollBar>
@@ -231,6 +234,99 @@ void PickerRepaint(benchmark::State& state, const QString& libraryFolder)
     state.counters["surface_width"] = surface->width();
 }
 
+// The generated library with palettes for every part and two ramps while it lives.
+struct WithPalettes {
+    explicit WithPalettes(const QString& libraryFolder) : Folder(libraryFolder) { WritePalettes(Folder, true); }
+    ~WithPalettes() { WritePalettes(Folder, false); }
+    QString Folder;
+};
+
+// Clicks the palettes beside the pickers that lie within the window in turn, each time the next
+// palette of that part, as a pick is measured. The part's variant in view is picked first, so
+// that every choice recomposes the tile over a drawn part.
+void ChoosePalette(benchmark::State& state, const QString& libraryFolder)
+{
+    const WithPalettes palettes(libraryFolder);
+    WatchedWindow watched(libraryFolder);
+    MainWindow* window = watched.Window.get();
+    const std::vector<Part>& parts = watched.Parts;
+    if (parts.empty()) {
+        state.SkipWithError("no picker in view");
+        return;
+    }
+    for (Part part : parts)
+        window->document().pickVariant(part, 1);
+    QCoreApplication::processEvents();
+
+    std::vector<double> perClick;
+    int click = 0;
+    for (auto _ : state) {
+        const Part part = parts[click % parts.size()];
+        PaletteChooser* chooser = window->paletteChooser(part);
+        const std::vector<Palette>& offered = window->document().palettes().Parts[part].Palettes;
+        const std::size_t entry = 1 + std::size_t(click / int(parts.size())) % offered.size();
+        const QPoint at = chooser->entryRect(int(entry)).center();
+        watched.Counter.Paints.clear();
+
+        const auto start = Clock::now();
+        QTest::mousePress(chooser, Qt::LeftButton, Qt::NoModifier, at);
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::UpdateRequest);
+        const std::chrono::duration<double> elapsed = Clock::now() - start;
+
+        state.PauseTiming();
+        QTest::mouseRelease(chooser, Qt::LeftButton, Qt::NoModifier, at);
+        const char* fault = nullptr;
+        if (window->document().composition().Parts[part].Palette != offered[entry - 1].Name)
+            fault = "the click did not choose the palette under the mouse";
+        if (!watched.PaintedPickerAndViews(part))
+            fault = "a palette chosen left the picker or a view unpainted";
+        if (fault) {
+            state.SkipWithError(fault);
+            break;
+        }
+        state.ResumeTiming();
+        perClick.push_back(elapsed.count());
+        ++click;
+    }
+    state.counters["median_per_call_s"] = Median(perClick);
+}
+
+// The first picker, scrolled to the middle of its strip, redrawn where the panel shows it after
+// its part is given another palette: from the choice to the picker painted. Only what is shown is
+// recoloured, so no strip is kept per palette.
+void PickerInNewPalette(benchmark::State& state, const QString& libraryFolder)
+{
+    const WithPalettes palettes(libraryFolder);
+    const auto window = OpenWindow(libraryFolder);
+    constexpr Part Head = Part::Head;
+    QScrollBar* scrollBar = window->pickerPanel(Head)->horizontalScrollBar();
+    scrollBar->setValue((scrollBar->minimum() + scrollBar->maximum()) / 2);
+    QCoreApplication::processEvents();
+    VariantPicker* surface = window->picker(Head);
+    const QRect visible = VisiblePart(*window, Head);
+    const std::vector<Palette>& offered = window->document().palettes().Parts[Head].Palettes;
+    PaintCounter counter;
+    surface->installEventFilter(&counter);
+
+    std::vector<double> perRepaint;
+    for (auto _ : state) {
+        const QString palette = offered[perRepaint.size() % offered.size()].Name;
+        const auto start = Clock::now();
+        window->document().choosePalette(Head, palette);
+        surface->repaint(visible);
+        const std::chrono::duration<double> elapsed = Clock::now() - start;
+        state.PauseTiming();
+        // The views' paints, asked for too, are not this row's.
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::UpdateRequest);
+        state.ResumeTiming();
+        perRepaint.push_back(elapsed.count());
+    }
+    if (counter.Paints[surface] < int(perRepaint.size()))
+        state.SkipWithError("a palette chosen did not paint the picker");
+    state.counters["median_per_call_s"] = Median(perRepaint);
+    state.counters["visible_width"] = visible.width();
+}
+
 } // namespace
 } // namespace varnhold::bench
 
@@ -251,6 +347,10 @@ int main(int argc, char** argv)
     benchmark::RegisterBenchmark(("Pick/" + std::to_string(sizes.back())).c_str(), Pick, LibraryFolder(root, sizes.back()))
         ->Unit(benchmark::kMicrosecond)->UseRealTime()->Repetitions(3)->ReportAggregatesOnly(true);
     benchmark::RegisterBenchmark(("UndoPick/" + std::to_string(sizes.back())).c_str(), UndoPick, LibraryFolder(root, sizes.back()))
+        ->Unit(benchmark::kMicrosecond)->UseRealTime()->Repetitions(3)->ReportAggregatesOnly(true);
+    benchmark::RegisterBenchmark(("ChoosePalette/" + std::to_string(sizes.back())).c_str(), ChoosePalette, LibraryFolder(root, sizes.back()))
+        ->Unit(benchmark::kMicrosecond)->UseRealTime()->Repetitions(3)->ReportAggregatesOnly(true);
+    benchmark::RegisterBenchmark(("PickerInNewPalette/" + std::to_string(sizes.back())).c_str(), PickerInNewPalette, LibraryFolder(root, sizes.back()))
         ->Unit(benchmark::kMicrosecond)->UseRealTime()->Repetitions(3)->ReportAggregatesOnly(true);
     // Repeated, so that with random interleaving the sizes take turns and share the machine's moods.
     for (int n : sizes)
