@@ -24,6 +24,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <functional>
 #include <map>
 #include <memory>
 
@@ -113,6 +114,32 @@ int CellsInView(const MainWindow& window, Part part)
                       std::max(1, window.document().strips()[part].CellCount() - 1));
 }
 
+// One click timed as the artist waits for it: from the press until the paints it asked for have
+// run. Checked outside the clock: did() tells whether it did what it should (else the row fails
+// with notDone), and the part's picker and the three views must have been painted.
+bool TimeClick(benchmark::State& state, WatchedWindow& watched, QWidget* target, const QPoint& at, Part part,
+               const std::function<bool()>& did, const char* notDone, std::vector<double>& perClick)
+{
+    watched.Counter.Paints.clear();
+    const auto start = Clock::now();
+    QTest::mousePress(target, Qt::LeftButton, Qt::NoModifier, at);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::UpdateRequest);
+    const std::chrono::duration<double> elapsed = Clock::now() - start;
+
+    state.PauseTiming();
+    QTest::mouseRelease(target, Qt::LeftButton, Qt::NoModifier, at);
+    const char* fault = !did() ? notDone
+                        : !watched.PaintedPickerAndViews(part) ? "a click left the picker or a view unpainted"
+                                                               : nullptr;
+    if (fault) {
+        state.SkipWithError(fault);
+        return false;
+    }
+    state.ResumeTiming();
+    perClick.push_back(elapsed.count());
+    return true;
+}
+
 // Clicks the pickers that lie within the window in turn, each time on another cell in view.
 // The paints that the click asked for are then run at once, as the event loop would run them
 // before anything else could reach the screen.
@@ -134,27 +161,10 @@ void Pick(benchmark::State& state, const QString& libraryFolder)
         const int cellsInView = CellsInView(*window, part);
         const int cell = 1 + (click / int(parts.size())) % cellsInView;
         const QPoint at(2 * cell * cellWidth + cellWidth, 4);
-        VariantPicker* surface = window->picker(part);
-        watched.Counter.Paints.clear();
-
-        const auto start = Clock::now();
-        QTest::mousePress(surface, Qt::LeftButton, Qt::NoModifier, at);
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::UpdateRequest);
-        const std::chrono::duration<double> elapsed = Clock::now() - start;
-
-        state.PauseTiming();
-        QTest::mouseRelease(surface, Qt::LeftButton, Qt::NoModifier, at);
-        const char* fault = nullptr;
-        if (window->picker(part)->picked() != cell)
-            fault = "the click did not pick the cell under the mouse";
-        if (!watched.PaintedPickerAndViews(part))
-            fault = "a pick left the picker or a view unpainted";
-        if (fault) {
-            state.SkipWithError(fault);
+        if (!TimeClick(state, watched, window->picker(part), at, part,
+                       [&] { return window->picker(part)->picked() == cell; },
+                       "the click did not pick the cell under the mouse", perClick))
             break;
-        }
-        state.ResumeTiming();
-        perClick.push_back(elapsed.count());
         ++click;
     }
     state.counters["median_per_call_s"] = Median(perClick);
@@ -265,27 +275,10 @@ void ChoosePalette(benchmark::State& state, const QString& libraryFolder)
         PaletteChooser* chooser = window->paletteChooser(part);
         const std::vector<Palette>& offered = window->document().palettes().Parts[part].Palettes;
         const std::size_t entry = 1 + std::size_t(click / int(parts.size())) % offered.size();
-        const QPoint at = chooser->entryRect(int(entry)).center();
-        watched.Counter.Paints.clear();
-
-        const auto start = Clock::now();
-        QTest::mousePress(chooser, Qt::LeftButton, Qt::NoModifier, at);
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::UpdateRequest);
-        const std::chrono::duration<double> elapsed = Clock::now() - start;
-
-        state.PauseTiming();
-        QTest::mouseRelease(chooser, Qt::LeftButton, Qt::NoModifier, at);
-        const char* fault = nullptr;
-        if (window->document().composition().Parts[part].Palette != offered[entry - 1].Name)
-            fault = "the click did not choose the palette under the mouse";
-        if (!watched.PaintedPickerAndViews(part))
-            fault = "a palette chosen left the picker or a view unpainted";
-        if (fault) {
-            state.SkipWithError(fault);
+        if (!TimeClick(state, watched, chooser, chooser->entryRect(int(entry)).center(), part,
+                       [&] { return window->document().composition().Parts[part].Palette == offered[entry - 1].Name; },
+                       "the click did not choose the palette under the mouse", perClick))
             break;
-        }
-        state.ResumeTiming();
-        perClick.push_back(elapsed.count());
         ++click;
     }
     state.counters["median_per_call_s"] = Median(perClick);

@@ -4,6 +4,7 @@
 #include "compose/CompositionFile.h"
 #include "document/Document.h"
 #include "support/Fixtures.h"
+#include "support/PaletteFiles.h"
 
 #include <QUndoStack>
 
@@ -20,17 +21,12 @@ using testing::TempFolder;
 using testing::WriteBmp;
 using testing::WriteBytes;
 
-constexpr Rgb Iron = 0x96A0AA;
-constexpr Rgb Gold = 0xE2B234;
-constexpr Rgb Rust = 0x8A4A2A;
-constexpr Rgb Skin = 0xE8B288;
-constexpr Rgb DarkSkin = 0x623E2C;
-
-QByteArray Gpl(Rgb colour)
-{
-    return QByteArray("GIMP Palette\nName: test\n#\n") + QByteArray::number(colour >> 16) + ' '
-           + QByteArray::number((colour >> 8) & 0xFF) + ' ' + QByteArray::number(colour & 0xFF) + '\n';
-}
+using testing::DarkSkin;
+using testing::GimpPaletteOf;
+using testing::Gold;
+using testing::Iron;
+using testing::Rust;
+using testing::Skin;
 
 // A helmet drawn in iron with a face in skin colour; the head offers "Gold" and "Rust", the
 // character a skin ramp with "Dark". The torso has no palettes.
@@ -44,12 +40,12 @@ protected:
         WriteBmp(library.File("Head/01.bmp"), MakeImage(4, 2, Iron, [](int, int y) { return y == 0 ? Iron : Skin; }));
         WriteBmp(library.File("Torso/01.bmp"), MakeImage(4, 2, 0x22AA55));
         library.MakeFolder("Head/Palettes");
-        WriteBytes(library.File("Head/Palettes/Base.gpl"), Gpl(Iron));
-        WriteBytes(library.File("Head/Palettes/Gold.gpl"), Gpl(Gold));
-        WriteBytes(library.File("Head/Palettes/Rust.gpl"), Gpl(Rust));
+        WriteBytes(library.File("Head/Palettes/Base.gpl"), GimpPaletteOf({Iron}));
+        WriteBytes(library.File("Head/Palettes/Gold.gpl"), GimpPaletteOf({Gold}));
+        WriteBytes(library.File("Head/Palettes/Rust.gpl"), GimpPaletteOf({Rust}));
         library.MakeFolder("Palettes/Skin");
-        WriteBytes(library.File("Palettes/Skin/Base.gpl"), Gpl(Skin));
-        WriteBytes(library.File("Palettes/Skin/Dark.gpl"), Gpl(DarkSkin));
+        WriteBytes(library.File("Palettes/Skin/Base.gpl"), GimpPaletteOf({Skin}));
+        WriteBytes(library.File("Palettes/Skin/Dark.gpl"), GimpPaletteOf({DarkSkin}));
     }
 
     TempFolder library;

@@ -1,6 +1,7 @@
 #include "WindowFixture.h"
 
 #include "compose/Commands.h"
+#include "support/PaletteFiles.h"
 #include "window/PaletteChooser.h"
 
 #include <QAction>
@@ -25,20 +26,12 @@ using testing::SelectRow;
 using testing::WindowSetup;
 using testing::WriteBytes;
 
-constexpr Rgb Iron = 0x96A0AA;
-constexpr Rgb Gold = 0xE2B234;
-constexpr Rgb Rust = 0x8A4A2A;
-constexpr Rgb Skin = 0xE8B288;
-constexpr Rgb DarkSkin = 0x623E2C;
-
-QByteArray Gpl(std::initializer_list<Rgb> colours)
-{
-    QByteArray text = "GIMP Palette\nName: test\n#\n";
-    for (Rgb colour : colours)
-        text += QByteArray::number(colour >> 16) + ' ' + QByteArray::number((colour >> 8) & 0xFF) + ' '
-                + QByteArray::number(colour & 0xFF) + '\n';
-    return text;
-}
+using testing::DarkSkin;
+using testing::GimpPaletteOf;
+using testing::Gold;
+using testing::Iron;
+using testing::Rust;
+using testing::Skin;
 
 // A helmet drawn in iron over a face in skin colour; the head offers "Gold" and "Rust", the
 // character a skin ramp offering "Dark". The torso, in skin colour too, has no palettes of its own.
@@ -49,11 +42,11 @@ struct PaletteLibrary {
         folder.AddVariants(Part::Torso, {MakeImage(6, 4, Skin)});
         QDir(folder.Path()).mkpath("Head/Palettes");
         QDir(folder.Path()).mkpath("Palettes/Skin");
-        WriteBytes(folder.File("Head/Palettes/Base.gpl"), Gpl({Iron}));
-        WriteBytes(folder.File("Head/Palettes/Gold.gpl"), Gpl({Gold}));
-        WriteBytes(folder.File("Head/Palettes/Rust.gpl"), Gpl({Rust}));
-        WriteBytes(folder.File("Palettes/Skin/Base.gpl"), Gpl({Skin}));
-        WriteBytes(folder.File("Palettes/Skin/Dark.gpl"), Gpl({DarkSkin}));
+        WriteBytes(folder.File("Head/Palettes/Base.gpl"), GimpPaletteOf({Iron}));
+        WriteBytes(folder.File("Head/Palettes/Gold.gpl"), GimpPaletteOf({Gold}));
+        WriteBytes(folder.File("Head/Palettes/Rust.gpl"), GimpPaletteOf({Rust}));
+        WriteBytes(folder.File("Palettes/Skin/Base.gpl"), GimpPaletteOf({Skin}));
+        WriteBytes(folder.File("Palettes/Skin/Dark.gpl"), GimpPaletteOf({DarkSkin}));
     }
     LibraryFolderFixture folder;
 };
@@ -293,7 +286,7 @@ TEST(Palettes, TheChoosersShowWhatTheCompositionSaysAfterOpenRandomAndReload)
     // A palette deleted is as drawn and no longer offered; one added is offered.
     window->document().choosePalette(Part::Head, "Rust");
     QFile::remove(library.folder.File("Head/Palettes/Rust.gpl"));
-    WriteBytes(library.folder.File("Head/Palettes/Bronze.gpl"), Gpl({0xB0763E}));
+    WriteBytes(library.folder.File("Head/Palettes/Bronze.gpl"), GimpPaletteOf({0xB0763E}));
     const PaletteSet& offered = window->document().palettes().Parts[Part::Head];
     ASSERT_TRUE(QTest::qWaitFor([&] { return !offered.Find("Rust") && offered.Find("Bronze"); }, 30000));
     EXPECT_EQ(head->chosen(), "");
@@ -314,11 +307,11 @@ TEST(Palettes, APaletteThatCannotBeUsedIsNamedWithItsFaultAndNotOffered)
     } cases[] = {
         {"not a GIMP palette", "Bad.gpl", "hello", "Bad.gpl is not a palette Varnhold can use: it does not begin", {"Gold"}},
         {"a bad line", "Bad.gpl", "GIMP Palette\n1 2\n", "Bad.gpl is not a palette Varnhold can use: line 2", {"Gold"}},
-        {"another length than the base", "Bad.gpl", Gpl({Gold, Rust}),
+        {"another length than the base", "Bad.gpl", GimpPaletteOf({Gold, Rust}),
          "Bad.gpl lists 2 colours where \"Base.gpl\" lists 1", {"Gold"}},
         {"100,000 lines", "Bad.gpl", "GIMP Palette\n" + QByteArray("1 2 3\n").repeated(100000),
          "Bad.gpl is not a palette Varnhold can use: it is larger than 256 KiB", {"Gold"}},
-        {"a base listing a colour twice", "Base.gpl", Gpl({Iron, Skin, Iron}), "Base.gpl lists the colour", {}},
+        {"a base listing a colour twice", "Base.gpl", GimpPaletteOf({Iron, Skin, Iron}), "Base.gpl lists the colour", {}},
     };
     for (const bool atStart : {true, false}) {
         for (const auto& c : cases) {
