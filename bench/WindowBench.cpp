@@ -217,16 +217,22 @@ void UndoPick(benchmark::State& state, const QString& libraryFolder)
     state.counters["median_per_call_s"] = Median(perUndo);
 }
 
+// Scrolls the part's picker to the middle of its strip; what its panel then shows.
+QRect ScrollToMiddle(const MainWindow& window, Part part)
+{
+    QScrollBar* scrollBar = window.pickerPanel(part)->horizontalScrollBar();
+    scrollBar->setValue((scrollBar->minimum() + scrollBar->maximum()) / 2);
+    QCoreApplication::processEvents();
+    return VisiblePart(window, part);
+}
+
 // One paint of what the artist sees of the first picker, scrolled to the middle of its strip.
 void PickerRepaint(benchmark::State& state, const QString& libraryFolder)
 {
     const auto window = OpenWindow(libraryFolder);
     constexpr Part Head = Part::Head;
-    QScrollBar* scrollBar = window->pickerPanel(Head)->horizontalScrollBar();
-    scrollBar->setValue((scrollBar->minimum() + scrollBar->maximum()) / 2);
-    QCoreApplication::processEvents();
     VariantPicker* surface = window->picker(Head);
-    const QRect visible = VisiblePart(*window, Head);
+    const QRect visible = ScrollToMiddle(*window, Head);
     PaintCounter counter;
     surface->installEventFilter(&counter);
 
@@ -292,11 +298,8 @@ void PickerInNewPalette(benchmark::State& state, const QString& libraryFolder)
     const WithPalettes palettes(libraryFolder);
     const auto window = OpenWindow(libraryFolder);
     constexpr Part Head = Part::Head;
-    QScrollBar* scrollBar = window->pickerPanel(Head)->horizontalScrollBar();
-    scrollBar->setValue((scrollBar->minimum() + scrollBar->maximum()) / 2);
-    QCoreApplication::processEvents();
     VariantPicker* surface = window->picker(Head);
-    const QRect visible = VisiblePart(*window, Head);
+    const QRect visible = ScrollToMiddle(*window, Head);
     const std::vector<Palette>& offered = window->document().palettes().Parts[Head].Palettes;
     PaintCounter counter;
     surface->installEventFilter(&counter);
