@@ -1,5 +1,7 @@
 #include "window/PaletteChooser.h"
 
+#include "platform/core/ShownText.h"
+
 #include <QHelpEvent>
 #include <QMouseEvent>
 #include <QPainter>
@@ -80,7 +82,7 @@ bool PaletteChooser::event(QEvent* event)
         auto* help = static_cast<QHelpEvent*>(event);
         const int index = entryUnder(help->pos());
         if (index >= 0)
-            QToolTip::showText(help->globalPos(), index == 0 ? tr("As drawn") : nameOf(index), this, entryRect(index));
+            QToolTip::showText(help->globalPos(), index == 0 ? tr("As drawn") : ShownName(nameOf(index)), this, entryRect(index));
         else
             QToolTip::hideText();
         return true;
