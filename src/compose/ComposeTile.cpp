@@ -1,8 +1,8 @@
 #include "compose/ComposeTile.h"
 
-#include "catalogue/Catalogue.h"
 #include "compose/Commands.h"
 #include "compose/Composition.h"
+#include "compose/PiecePlacement.h"
 #include "compose/VariantBounds.h"
 #include "palettes/Palettes.h"
 #include "palettes/Recolouring.h"
@@ -18,31 +18,29 @@ void ComposeTileWith(Image& tile, const PartStrips& strips, const Composition& c
     tile.FillRect(tile.Bounds(), KeyColour);
     for (Part part : composition.Order) {
         const Strip& strip = strips[part];
-        const PartChoice& choice = composition.Parts[part];
         const int cell = PickedCell(composition, part, strip);
         if (strip.CellWidth <= 0 || cell <= 0)
             continue;
         const Rect piece = boxOf(part, cell);
         if (piece.IsEmpty())
             continue; // an all-white cell: nothing to draw
-
-        // Truncating division: a piece one pixel wider than the tile sits at 0, not -1.
-        long long x = Centred[part] ? (tile.Width() - piece.Width()) / 2 : BaseX[part];
-        x += choice.OffsetX;
-        const long long y = static_cast<long long>(BaseY[part]) + choice.OffsetY;
-        if (x < -piece.Width() || x > tile.Width() || y < -piece.Height() || y > tile.Height())
-            continue; // wholly off the tile
+        const TileRect onTile = PlaceOnTile(part, piece, composition.Parts[part]);
+        if (IsOffTile(onTile))
+            continue;
+        // On the tile at least in part, so its corner is within a piece's extent of it.
+        const int x = int(onTile.Left);
+        const int y = int(onTile.Top);
         const Recolouring recolouring = PartRecolouring(composition, part, palettes);
         if (recolouring.IsEmpty()) {
             // Drawn straight from the strip: the piece is the strip's pixels inside the box, so a
             // copy of them would change nothing but the time a click takes.
-            tile.DrawKeyed(int(x), int(y), strip.Pixels, piece);
+            tile.DrawKeyed(x, y, strip.Pixels, piece);
             continue;
         }
         Image recoloured(piece.Width(), piece.Height());
         recoloured.CopyRect(0, 0, strip.Pixels, piece);
         Recolour(recoloured, recoloured.Bounds(), recolouring);
-        tile.DrawKeyed(int(x), int(y), recoloured);
+        tile.DrawKeyed(x, y, recoloured);
     }
 }
 

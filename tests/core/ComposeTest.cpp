@@ -2,8 +2,8 @@
 #include "compose/Composition.h"
 #include "compose/ComposeTile.h"
 #include "compose/VariantBounds.h"
-#include "strips/DrawCentred.h"
 #include "support/Fixtures.h"
+#include "support/Strips.h"
 
 #include <gtest/gtest.h>
 
@@ -22,26 +22,9 @@ struct Scene {
 // Gives part a strip holding the variants, laid out as the loader lays them, and picks variant 1.
 void GiveStrip(Scene& state, Part part, const std::vector<Image>& variants)
 {
-    int widest = 0;
-    int tallest = 0;
-    for (const Image& v : variants) {
-        widest = std::max(widest, v.Width());
-        tallest = std::max(tallest, v.Height());
-    }
-    const int cw = widest + 2;
-    const int ch = tallest + 2;
-    Image strip(cw * int(variants.size() + 1), ch);
-    for (std::size_t i = 0; i < variants.size(); ++i)
-        DrawCentred(variants[i], strip, cw * int(i + 1), cw, ch);
-    state.strips[part].Pixels = strip;
-    state.strips[part].CellWidth = cw;
-    std::vector<QString> files{QString()};
-    for (std::size_t i = 0; i < variants.size(); ++i)
-        files.push_back(QStringLiteral("%1.bmp").arg(i + 1));
-    state.strips[part].SetCellFiles(files);
+    state.strips[part] = testing::StripOf(variants);
     state.composition.Parts[part].Variant = QStringLiteral("1.bmp");
 }
-
 
 Image Compose(const Scene& state)
 {

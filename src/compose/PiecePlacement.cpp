@@ -1,0 +1,93 @@
+#include "compose/PiecePlacement.h"
+
+#include "catalogue/Catalogue.h"
+#include "compose/Commands.h"
+#include "compose/ComposeTile.h"
+#include "compose/Composition.h"
+#include "compose/VariantBounds.h"
+#include "strips/Strip.h"
+
+#include <QStringList>
+
+#include <algorithm>
+
+namespace varnhold {
+
+TileRect PlaceOnTile(Part part, const Rect& box, const PartChoice& choice)
+{
+    // Truncating division: a piece one pixel wider than the tile sits at 0, not -1.
+    const long long left = (Centred[part] ? (TileSize - box.Width()) / 2 : BaseX[part]) + static_cast<long long>(choice.OffsetX);
+    const long long top = static_cast<long long>(BaseY[part]) + choice.OffsetY;
+    return {left, top, left + box.Width(), top + box.Height()};
+}
+
+std::optional<PlacedPiece> PlacePiece(const PartStrips& strips, const Composition& composition, Part part)
+{
+    const Strip& strip = strips[part];
+    const int cell = PickedCell(composition, part, strip);
+    if (strip.CellWidth <= 0 || cell <= 0)
+        return std::nullopt;
+    const Rect source = VariantBounds(strip, cell);
+    if (source.IsEmpty())
+        return std::nullopt; // an all-white cell: nothing to draw
+    return PlacedPiece{source, PlaceOnTile(part, source, composition.Parts[part])};
+}
+
+TileOverhang OverhangOf(const TileRect& onTile)
+{
+    const auto past = [](long long beyond, long long extent) { return std::clamp<long long>(beyond, 0, extent); };
+    return {past(-onTile.Left, onTile.Width()), past(-onTile.Top, onTile.Height()),
+            past(onTile.Right - TileSize, onTile.Width()), past(onTile.Bottom - TileSize, onTile.Height())};
+}
+
+bool IsOffTile(const TileRect& onTile)
+{
+    return onTile.Right <= 0 || onTile.Bottom <= 0 || onTile.Left >= TileSize || onTile.Top >= TileSize
+           || onTile.Width() <= 0 || onTile.Height() <= 0;
+}
+
+QString CutOffMessage(Part part, const TileRect& onTile)
+{
+    if (IsOffTile(onTile))
+        return QStringLiteral("%1 is off the tile: none of it shows").arg(PartName(part));
+    const TileOverhang overhang = OverhangOf(onTile);
+    if (overhang.IsEmpty())
+        return {};
+    // The first side carries the unit, the others only their number: "16 pixels on the right, 8 at
+    // the bottom".
+    QStringList sides;
+    const auto side = [&](long long pixels, const char* where) {
+        if (pixels == 0)
+            return;
+        const QString count = sides.isEmpty()
+                                  ? QStringLiteral("%1 %2").arg(pixels).arg(pixels == 1 ? QStringLiteral("pixel")
+                                                                                         : QStringLiteral("pixels"))
+                                  : QString::number(pixels);
+        sides << QStringLiteral("%1 %2").arg(count, QLatin1String(where));
+    };
+    side(overhang.Left, "on the left");
+    side(overhang.Top, "at the top");
+    side(overhang.Right, "on the right");
+    side(overhang.Bottom, "at the bottom");
+    return QStringLiteral("%1 is cut off: %2").arg(PartName(part), sides.join(QStringLiteral(", ")));
+}
+
+PerPart<QString> CutOffMessages(const PartStrips& strips, const Composition& composition)
+{
+    PerPart<QString> messages;
+    for (Part part : AllParts)
+        if (const std::optional<PlacedPiece> placed = PlacePiece(strips, composition, part))
+            messages[part] = CutOffMessage(part, placed->OnTile);
+    return messages;
+}
+
+QString NewCutOffs(const PerPart<QString>& before, const PerPart<QString>& after)
+{
+    QStringList news;
+    for (Part part : AllParts)
+        if (!after[part].isEmpty() && after[part] != before[part])
+            news << after[part];
+    return news.join(QStringLiteral("; "));
+}
+
+} // namespace varnhold
