@@ -17,13 +17,6 @@
 namespace varnhold {
 namespace {
 
-// The listing of a part folder holds bitmaps and PNG images, in any case; nothing else there can
-// change a strip.
-bool CouldBeVariant(const QString& name)
-{
-    return name.endsWith(QLatin1String(".bmp"), Qt::CaseInsensitive) || IsPngName(name);
-}
-
 bool CouldBePalette(const QString& name)
 {
     return name.endsWith(QLatin1String(".gpl"), Qt::CaseInsensitive);
@@ -171,7 +164,9 @@ void LibraryWatcher::entryChanged(const QString& folder, const QString& name)
         if (folder == partFolder(part)) {
             if (IsPalettesFolderName(name))
                 watchPartFolder(part);
-            if (CouldBeVariant(name) || IsPalettesFolderName(name))
+            // Nothing but a bitmap or a PNG image, or its palettes folder, in a part folder can
+            // change its strip.
+            if (IsPictureName(name) || IsPalettesFolderName(name))
                 partChanged(part);
             return;
         }

@@ -1,6 +1,7 @@
 #include "window/MainWindow.h"
 
 #include "compose/CompositionFile.h"
+#include "compose/PiecePlacement.h"
 #include "credits/Credits.h"
 #include "document/Document.h"
 #include "document/DrawOrderModel.h"
@@ -12,6 +13,7 @@
 #include "platform/widgets/ShellOpen.h"
 #include "strips/LibraryFolder.h"
 #include "views/ImageView.h"
+#include "views/PreviewView.h"
 #include "window/DrawOrderList.h"
 #include "window/PaletteChooser.h"
 #include "window/PickerColumn.h"
@@ -218,6 +220,7 @@ void MainWindow::showSelection()
     const std::optional<Part> selected = document_->selectedPart();
     drawOrderList_->selectRow(selected ? DrawOrderRow(document_->composition().Order, *selected) : -1);
     updateActions();
+    showSelectedPiece();
 }
 
 void MainWindow::showTile()
@@ -226,6 +229,7 @@ void MainWindow::showTile()
     if (tile.IsEmpty())
         return; // the library is closed
     previewView_->setImage(tile);
+    showSelectedPiece();
     // Without a background the tile stands on the window's grey, where a white background would
     // leave it.
     static const SceneBackground noBackground = PrepareSceneBackground(Image(SceneViewSize, SceneViewSize));
@@ -250,6 +254,15 @@ void MainWindow::showRamps()
 {
     pickerColumn_->setRamps(document_->palettes().Ramps, document_->rampProblems());
     updateActions();
+}
+
+void MainWindow::showSelectedPiece()
+{
+    std::optional<TileRect> piece;
+    if (const std::optional<Part> selected = document_->selectedPart())
+        if (const std::optional<PlacedPiece> placed = PlacePiece(document_->strips(), document_->composition(), *selected))
+            piece = placed->OnTile;
+    previewView_->setSelectedPiece(piece);
 }
 
 void MainWindow::updateTitle()

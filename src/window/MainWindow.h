@@ -4,8 +4,10 @@
 #include "compose/Commands.h"
 #include "window/CastDialog.h"
 
+#include <QList>
 #include <QMainWindow>
 #include <QRect>
+#include <QUrl>
 
 #include <chrono>
 #include <functional>
@@ -33,6 +35,7 @@ class PaletteChooser;
 class PathLabel;
 class LibraryCredits;
 class PickerColumn;
+class PreviewView;
 class VariantPicker;
 struct SheetOutcome;
 
@@ -76,6 +79,9 @@ struct MainWindowOptions {
     // Asks whether to save the changed character before it is closed or replaced; it is named by
     // its file's name, empty when it was never saved. A question box when unset.
     std::function<SaveChoice(QWidget* window, const QString& compositionName)> AskToSave;
+    // Asks whether files dropped on a picker may replace the part's files of the same names;
+    // true to replace. A question box when unset.
+    std::function<bool(QWidget* window, const QString& question)> ConfirmReplace;
     // The part of the screen the window must fit in; the available area of the screen when empty.
     QRect ScreenArea;
     // Where the export dialog starts when the library folder cannot be written; the user's
@@ -133,6 +139,11 @@ public slots:
     void makeCast();
     // The current character's credits, to read and copy.
     void showCredits();
+    // Copies picture files into the part's folder, asking before replacing any; the library
+    // then shows them as it shows any new file.
+    void addVariantFiles(Part part, const QList<QUrl>& urls);
+    // The 32×32 tile, with its transparency.
+    void copyTile();
 
 protected:
     void showEvent(QShowEvent* event) override;
@@ -202,6 +213,8 @@ private:
     void showTile();
     void showStrip(Part part);
     void showRamps();
+    // The selected part's piece, for the preview to outline.
+    void showSelectedPiece();
     void updateTitle();
     void reportStartupProblems();
 
@@ -232,7 +245,7 @@ private:
     QWidget* content_ = nullptr;
     QBoxLayout* rightSide_ = nullptr;
     PickerColumn* pickerColumn_ = nullptr;
-    ImageView* previewView_ = nullptr;
+    PreviewView* previewView_ = nullptr;
     ImageView* sceneView_ = nullptr;
     ImageView* sceneView2x_ = nullptr;
     QGroupBox* positionGroup_ = nullptr;

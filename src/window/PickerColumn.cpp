@@ -157,6 +157,8 @@ void PickerColumn::addPicker(Part part)
     panel->setWidget(picker);
     connect(picker, &VariantPicker::cellClicked, this, [this, part](int cell) { emit cellClicked(part, cell); });
     connect(picker, &VariantPicker::stepRequested, this, [this, part](int by) { emit stepRequested(part, by); });
+    connect(picker, &VariantPicker::filesDropped, this,
+            [this, part](const QList<QUrl>& urls) { emit filesDropped(part, urls); });
     connect(panel, &PickerPanel::menuRequested, this,
             [this, part](const QPoint& at) { emit menuRequested(part, at); });
 

@@ -3,7 +3,9 @@
 #include "catalogue/Part.h"
 #include "strips/StartupProblem.h"
 
+#include <QList>
 #include <QScrollArea>
+#include <QUrl>
 
 #include <vector>
 
@@ -60,6 +62,8 @@ signals:
     void stepRequested(varnhold::Part part, int by);
     // The part's commands are asked for, at a place on the screen.
     void menuRequested(varnhold::Part part, const QPoint& globalPosition);
+    // Files, or anything else with an address, dropped on the part's picker.
+    void filesDropped(varnhold::Part part, const QList<QUrl>& urls);
 
 protected:
     void resizeEvent(QResizeEvent* event) override;

@@ -6,8 +6,11 @@
 #include "window/core/PickerGeometry.h"
 
 #include <QContextMenuEvent>
+#include <QDragEnterEvent>
+#include <QDropEvent>
 #include <QHelpEvent>
 #include <QKeyEvent>
+#include <QMimeData>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPaintEvent>
@@ -31,6 +34,17 @@ int SurfaceExtent(int stripExtent)
     return int(std::min<long long>(static_cast<long long>(PickerZoom) * stripExtent, QWIDGETSIZE_MAX));
 }
 
+// Whatever files are offered, and however the source offers them, they are copied: the artist's
+// own files stay where they were. Which of them can be added is told after the drop, by name.
+bool AcceptAsCopy(QDropEvent* event)
+{
+    if (!event->mimeData()->hasUrls() || !event->possibleActions().testFlag(Qt::CopyAction))
+        return false;
+    event->setDropAction(Qt::CopyAction);
+    event->accept();
+    return true;
+}
+
 QRect ToQRect(const Rect& rect)
 {
     return QRect(rect.Left, rect.Top, rect.Width(), rect.Height());
@@ -44,6 +58,7 @@ VariantPicker::VariantPicker(Part part, QWidget* parent) : QWidget(parent), part
     setFocusPolicy(Qt::StrongFocus);
     // The strip covers the whole surface: nothing beneath needs painting first.
     setAttribute(Qt::WA_OpaquePaintEvent);
+    setAcceptDrops(true);
 }
 
 void VariantPicker::setStrip(const Strip& strip)
@@ -152,6 +167,22 @@ void VariantPicker::focusOutEvent(QFocusEvent* event)
 {
     QWidget::focusOutEvent(event);
     update();
+}
+
+void VariantPicker::dragEnterEvent(QDragEnterEvent* event)
+{
+    AcceptAsCopy(event);
+}
+
+void VariantPicker::dragMoveEvent(QDragMoveEvent* event)
+{
+    AcceptAsCopy(event);
+}
+
+void VariantPicker::dropEvent(QDropEvent* event)
+{
+    if (AcceptAsCopy(event))
+        emit filesDropped(event->mimeData()->urls());
 }
 
 PickerPanel::PickerPanel(QScrollArea* column, QWidget* parent) : QScrollArea(parent), column_(column) {}

@@ -4,7 +4,9 @@
 #include "palettes/Recolouring.h"
 #include "strips/PartStrips.h"
 
+#include <QList>
 #include <QScrollArea>
+#include <QUrl>
 #include <QWidget>
 
 namespace varnhold {
@@ -12,7 +14,7 @@ namespace varnhold {
 // One part's strip shown twice its size, recoloured as the part is on the tile, with a red frame
 // around the picked cell. A click on a
 // cell, or a key, asks for a pick; what is picked is decided elsewhere and handed back with
-// setPicked.
+// setPicked. Files dropped on it are handed on to be added to the part's folder.
 class VariantPicker : public QWidget {
     Q_OBJECT
 
@@ -33,6 +35,8 @@ signals:
     void cellClicked(int cell);
     // The previous (-1) or next (+1) variant, from the keyboard.
     void stepRequested(int by);
+    // Files, or anything else with an address, dropped on the picker.
+    void filesDropped(const QList<QUrl>& urls);
 
 protected:
     bool event(QEvent* event) override;
@@ -41,6 +45,9 @@ protected:
     void keyPressEvent(QKeyEvent* event) override;
     void focusInEvent(QFocusEvent* event) override;
     void focusOutEvent(QFocusEvent* event) override;
+    void dragEnterEvent(QDragEnterEvent* event) override;
+    void dragMoveEvent(QDragMoveEvent* event) override;
+    void dropEvent(QDropEvent* event) override;
 
 private:
     void updateCell(int cell);

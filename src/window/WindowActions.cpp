@@ -3,7 +3,7 @@
 #include "document/Document.h"
 #include "platform/core/ShownText.h"
 #include "platform/widgets/Application.h"
-#include "views/ImageView.h"
+#include "views/PreviewView.h"
 #include "window/PathLabel.h"
 
 #include <QAction>

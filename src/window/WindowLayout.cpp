@@ -4,6 +4,7 @@
 #include "document/DrawOrderModel.h"
 #include "platform/widgets/Application.h"
 #include "views/ImageView.h"
+#include "views/PreviewView.h"
 #include "window/DrawOrderList.h"
 #include "window/PickerColumn.h"
 #include "window/VariantPicker.h"
@@ -135,8 +136,7 @@ void MainWindow::createContent()
 
 void MainWindow::createViews()
 {
-    previewView_ = Named(new ImageView(ImageView::Fit::Stretch, ImageView::White::Opaque, content_), "previewView",
-                         {256, 256});
+    previewView_ = Named(new PreviewView(content_), "previewView", {256, 256});
     sceneView_ = Named(new ImageView(ImageView::Fit::RealSize, ImageView::White::Transparent, content_), "sceneView",
                        {96, 96});
     sceneView2x_ = Named(new ImageView(ImageView::Fit::Stretch, ImageView::White::Transparent, content_),
@@ -230,6 +230,12 @@ void MainWindow::createPickerColumn()
     connect(pickerColumn_, &PickerColumn::rampPaletteClicked, this, [this](const QString& ramp, const QString& palette) {
         RunHandler([&] { document_->chooseRampPalette(ramp, palette); });
     });
+    // After the drop has ended, so that a question asked about it does not hold up the program
+    // the files came from.
+    connect(
+        pickerColumn_, &PickerColumn::filesDropped, this,
+        [this](Part part, const QList<QUrl>& urls) { RunHandler([&] { addVariantFiles(part, urls); }); },
+        Qt::QueuedConnection);
     connect(pickerColumn_, &PickerColumn::menuRequested, this, [this](Part part, const QPoint& at) {
         document_->selectPart(part);
         showPartMenu(part, at);

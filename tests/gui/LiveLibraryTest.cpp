@@ -14,6 +14,7 @@ using testing::MakeImage;
 using testing::PickVariant;
 using testing::LibraryFolderFixture;
 using testing::RunningWindow;
+using testing::WaitUntil;
 using testing::WriteBmp;
 using testing::WriteBytes;
 
@@ -22,17 +23,6 @@ constexpr Rgb Blue = 0x2222CC;
 constexpr Rgb Green = 0x22CC22;
 
 using Cells = std::vector<QString>;
-
-// Waits, with the event loop running, until done holds; false when it never did.
-bool WaitUntil(const std::function<bool()>& done)
-{
-    for (int waited = 0; waited < 30000; waited += 20) {
-        if (done())
-            return true;
-        QTest::qWait(20);
-    }
-    return done();
-}
 
 // A tile pixel the window must show, and its colour.
 struct Probe {

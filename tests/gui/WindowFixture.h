@@ -17,6 +17,7 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <map>
 #include <memory>
 #include <vector>
@@ -87,6 +88,9 @@ struct RunningWindow {
     // dialog; cancelled when there is none left.
     std::vector<SaveFileRequest> FileRequests;
     std::vector<QString> FileAnswers;
+    // What the artist was asked before files were replaced, and what they answer.
+    std::vector<QString> Questions;
+    bool ReplaceAnswer = false;
     SettingsFixture Settings;
     std::unique_ptr<MainWindow> Window;
 
@@ -116,6 +120,10 @@ struct RunningWindow {
             NoticeDetails.push_back(details);
         };
         options.AskToSave = [this](QWidget*, const QString& name) { return Answer(AskedToSave, SaveAnswers, name); };
+        options.ConfirmReplace = [this](QWidget*, const QString& question) {
+            Questions.push_back(question);
+            return ReplaceAnswer;
+        };
         if (setup.AnswersFileDialogs) {
             const auto answer = [this](QWidget*, const SaveFileRequest& request) {
                 FileRequests.push_back(request);
@@ -216,6 +224,17 @@ inline void SelectRow(MainWindow& window, const QString& text)
     ASSERT_EQ(ListRows(window).count(text), 1) << text.toStdString();
     const QRect rect = list->visualRect(list->model()->index(row, 0));
     QTest::mouseClick(list->viewport(), Qt::LeftButton, Qt::NoModifier, rect.center());
+}
+
+// Waits, with the event loop running, until done holds; false when it never did.
+inline bool WaitUntil(const std::function<bool()>& done)
+{
+    for (int waited = 0; waited < 30000; waited += 20) {
+        if (done())
+            return true;
+        QTest::qWait(20);
+    }
+    return done();
 }
 
 // A widget as it shows itself now, as 24-bit colours.

@@ -11,6 +11,11 @@ bool IsPngName(const QString& name)
     return name.endsWith(QLatin1String(".png"), Qt::CaseInsensitive);
 }
 
+bool IsPictureName(const QString& name)
+{
+    return name.endsWith(QLatin1String(".bmp"), Qt::CaseInsensitive) || IsPngName(name);
+}
+
 Image DecodePictureFile(const PictureFile& file)
 {
     return IsPngName(file.Path()) ? DecodePng(file) : DecodeBmp(file);

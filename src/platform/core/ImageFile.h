@@ -13,6 +13,8 @@ namespace varnhold {
 inline const QString PictureFilePatterns = QStringLiteral("*.bmp *.png");
 
 bool IsPngName(const QString& name);
+// True for the names of the files Varnhold reads as pictures: ".bmp" or ".png", in any case.
+bool IsPictureName(const QString& name);
 // Decodes a bitmap or a PNG image by the extension of its path.
 Image DecodePictureFile(const PictureFile& file);
 Image DecodePictureFile(const QByteArray& bytes, const QString& path);

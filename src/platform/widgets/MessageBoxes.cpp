@@ -4,6 +4,7 @@
 #include "platform/widgets/Application.h"
 
 #include <QMessageBox>
+#include <QPushButton>
 
 namespace varnhold {
 namespace {
@@ -20,6 +21,15 @@ void Show(QMessageBox::Icon icon, QWidget* owner, const QString& message, const 
 }
 
 } // namespace
+
+bool AskToReplace(QWidget* owner, const QString& question)
+{
+    QMessageBox box(QMessageBox::Question, ApplicationTitle, question, QMessageBox::NoButton, owner);
+    QPushButton* replace = box.addButton(QObject::tr("Replace"), QMessageBox::AcceptRole);
+    box.setDefaultButton(box.addButton(QMessageBox::Cancel));
+    box.exec();
+    return box.clickedButton() == replace;
+}
 
 void ShowErrorBox(QWidget* owner, const QString& message)
 {

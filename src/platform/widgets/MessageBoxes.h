@@ -6,12 +6,15 @@ class QWidget;
 
 namespace varnhold {
 
-// The two boxes Varnhold ever shows, both titled with the application's title and closed with OK.
+// The boxes Varnhold shows, titled with the application's title. Two tell and are closed with OK:
 // An error that ended what the artist asked for: error icon.
 void ShowErrorBox(QWidget* owner, const QString& message);
 // Something the artist should know but that stopped nothing: warning icon. The summary is the
 // box's text and fits the screen; the details, however long, sit behind "Show Details...", where
 // they scroll and can be copied.
 void ShowWarningBox(QWidget* owner, const QString& summary, const QString& details);
+// One asks before files of the artist's are replaced: true for "Replace", false for "Cancel",
+// the default.
+bool AskToReplace(QWidget* owner, const QString& question);
 
 } // namespace varnhold

@@ -1,0 +1,258 @@
+#include "views/PreviewView.h"
+
+#include "compose/ComposeTile.h"
+#include "platform/widgets/Application.h"
+#include "platform/widgets/Painting.h"
+#include "views/core/PreviewZoom.h"
+
+#include <QPainter>
+#include <QPaintEvent>
+#include <QRegion>
+#include <QResizeEvent>
+#include <QWheelEvent>
+
+#include <algorithm>
+
+namespace varnhold {
+namespace {
+
+// The grid alternates black and white pixel by pixel, so half of it shows on any colour.
+constexpr QRgb GridDark = 0xFF000000;
+constexpr QRgb GridLight = 0xFFFFFFFF;
+// The outline is striped yellow and black, as hazard tape is, for the same reason; two pixels
+// wide, one on each side of the piece's edge, so that it shows on the tile's own edge too.
+constexpr QRgb OutlineLight = 0xFFFFD400;
+constexpr QRgb OutlineDark = 0xFF000000;
+constexpr int OutlineWidth = 2;
+// Where the piece is cut: a red bar along the inside of the tile's edge, and red hatching over
+// what lies outside the tile where the view has room to show it.
+constexpr QRgb CutColour = 0xFFFF0000;
+constexpr int CutBarWidth = 3;
+// A whole notch of a mouse wheel.
+constexpr int WheelNotch = 120;
+
+// A brush of the pattern paint(x, y) gives over a period × period square, laid from the view's
+// corner so that neighbouring lines continue it.
+template <typename Paint>
+QBrush PatternBrush(int period, Paint paint)
+{
+    QImage pattern(period, period, QImage::Format_RGB32);
+    for (int y = 0; y < period; ++y)
+        for (int x = 0; x < period; ++x)
+            pattern.setPixel(x, y, paint(x, y));
+    return QBrush(pattern);
+}
+
+const QBrush& GridBrush()
+{
+    static const QBrush brush = PatternBrush(2, [](int x, int y) { return (x + y) % 2 == 0 ? GridDark : GridLight; });
+    return brush;
+}
+
+const QBrush& OutlineBrush()
+{
+    static const QBrush brush =
+        PatternBrush(4, [](int x, int y) { return (x + y) % 4 < 2 ? OutlineLight : OutlineDark; });
+    return brush;
+}
+
+// A tile coordinate in view pixels. A piece may lie far off the tile, so the result is kept
+// within a margin around any view, where it draws the same as further out.
+int ToView(long long tileCoordinate, int origin, int zoom)
+{
+    constexpr long long Far = 1 << 24;
+    return int(std::clamp(origin + tileCoordinate * zoom, -Far, Far));
+}
+
+void FillExposed(QPainter& painter, const QRect& rect, const QRect& exposed, const QBrush& brush)
+{
+    const QRect visible = rect.intersected(exposed);
+    if (!visible.isEmpty())
+        painter.fillRect(visible, brush);
+}
+
+// One-pixel lines between tile pixels: on the first screen column and row of every tile pixel
+// but the first, so each line stands between two pixels and none on the tile's outer edge.
+void DrawGrid(QPainter& painter, const QRect& area, int zoom, const QRect& exposed)
+{
+    for (int k = 1; k < TileSize; ++k) {
+        FillExposed(painter, QRect(area.left() + k * zoom, area.top(), 1, area.height()), exposed, GridBrush());
+        FillExposed(painter, QRect(area.left(), area.top() + k * zoom, area.width(), 1), exposed, GridBrush());
+    }
+}
+
+// What of the piece lies off the tile, hatched, as far as the view reaches.
+void DrawLostPart(QPainter& painter, const QRect& area, const QRect& piece, const QRect& exposed)
+{
+    const QRegion lost = QRegion(piece.intersected(exposed)).subtracted(area);
+    const QBrush hatch{QColor::fromRgb(CutColour), Qt::BDiagPattern};
+    for (const QRect& rect : lost)
+        painter.fillRect(rect, hatch);
+}
+
+// On the tile, along each edge the piece crosses, over the stretch where it crosses it.
+void DrawCutBars(QPainter& painter, const QRect& area, const QRect& piece, const TileOverhang& overhang,
+                 const QRect& exposed)
+{
+    const QRect onTile = piece.intersected(area);
+    if (onTile.isEmpty())
+        return;
+    const QBrush bar{QColor::fromRgb(CutColour)};
+    if (overhang.Left > 0)
+        FillExposed(painter, QRect(area.left(), onTile.top(), CutBarWidth, onTile.height()), exposed, bar);
+    if (overhang.Top > 0)
+        FillExposed(painter, QRect(onTile.left(), area.top(), onTile.width(), CutBarWidth), exposed, bar);
+    if (overhang.Right > 0)
+        FillExposed(painter, QRect(area.right() + 1 - CutBarWidth, onTile.top(), CutBarWidth, onTile.height()),
+                    exposed, bar);
+    if (overhang.Bottom > 0)
+        FillExposed(painter, QRect(onTile.left(), area.bottom() + 1 - CutBarWidth, onTile.width(), CutBarWidth),
+                    exposed, bar);
+}
+
+void DrawOutline(QPainter& painter, const QRect& piece, const QRect& exposed)
+{
+    // Half outside the piece's edge, half on it.
+    const QRect frame = piece.adjusted(-OutlineWidth / 2, -OutlineWidth / 2, OutlineWidth / 2, OutlineWidth / 2);
+    FillExposed(painter, QRect(frame.left(), frame.top(), frame.width(), OutlineWidth), exposed, OutlineBrush());
+    FillExposed(painter, QRect(frame.left(), frame.bottom() + 1 - OutlineWidth, frame.width(), OutlineWidth), exposed,
+                OutlineBrush());
+    FillExposed(painter, QRect(frame.left(), frame.top(), OutlineWidth, frame.height()), exposed, OutlineBrush());
+    FillExposed(painter, QRect(frame.right() + 1 - OutlineWidth, frame.top(), OutlineWidth, frame.height()), exposed,
+                OutlineBrush());
+}
+
+} // namespace
+
+PreviewView::PreviewView(QWidget* parent) : QWidget(parent), wantedZoom_(DefaultZoom)
+{
+    // Every exposed pixel is painted, the grey around the tile included.
+    setAttribute(Qt::WA_OpaquePaintEvent);
+}
+
+void PreviewView::setImage(const Image& tile)
+{
+    tile_ = tile;
+    update(tileArea());
+}
+
+int PreviewView::zoom() const
+{
+    return ShownZoom(wantedZoom_, size());
+}
+
+bool PreviewView::canZoomIn() const
+{
+    return zoom() < LargestZoom(size());
+}
+
+bool PreviewView::canZoomOut() const
+{
+    return zoom() > SmallestZoom;
+}
+
+QRect PreviewView::tileArea() const
+{
+    return TileArea(zoom(), size());
+}
+
+void PreviewView::setGridShown(bool shown)
+{
+    if (shown == gridShown_)
+        return;
+    gridShown_ = shown;
+    update(tileArea());
+}
+
+void PreviewView::setSelectedPiece(const std::optional<TileRect>& piece)
+{
+    if (piece == piece_)
+        return;
+    piece_ = piece;
+    if (pieceOutlined_)
+        update();
+}
+
+void PreviewView::setPieceOutlined(bool outlined)
+{
+    if (outlined == pieceOutlined_)
+        return;
+    pieceOutlined_ = outlined;
+    if (piece_)
+        update();
+}
+
+void PreviewView::zoomIn()
+{
+    askForZoom(StepZoom(zoom(), +1, size()));
+}
+
+void PreviewView::zoomOut()
+{
+    askForZoom(StepZoom(zoom(), -1, size()));
+}
+
+void PreviewView::resetZoom()
+{
+    askForZoom(DefaultZoom);
+}
+
+void PreviewView::askForZoom(int zoom)
+{
+    const int before = this->zoom();
+    wantedZoom_ = zoom;
+    if (this->zoom() == before)
+        return;
+    update();
+    emit zoomChanged(this->zoom());
+}
+
+void PreviewView::paintEvent(QPaintEvent* event)
+{
+    RunHandler([&] {
+        QPainter painter(this);
+        const QRect exposed = event->rect();
+        const int zoom = this->zoom();
+        const QRect area = TileArea(zoom, size());
+        const QRegion around = QRegion(exposed).subtracted(tile_.IsEmpty() ? QRect() : area);
+        for (const QRect& rect : around)
+            painter.fillRect(rect, palette().color(QPalette::Window));
+        StretchDraw(painter, area, tile_, exposed);
+        if (gridShown_)
+            DrawGrid(painter, area, zoom, exposed);
+        if (pieceOutlined_ && piece_ && piece_->Width() > 0 && piece_->Height() > 0) {
+            const QRect piece(QPoint(ToView(piece_->Left, area.left(), zoom), ToView(piece_->Top, area.top(), zoom)),
+                              QPoint(ToView(piece_->Right, area.left(), zoom) - 1,
+                                     ToView(piece_->Bottom, area.top(), zoom) - 1));
+            // The cut last: it is what the artist must not miss.
+            DrawLostPart(painter, area, piece, exposed);
+            DrawOutline(painter, piece, exposed);
+            DrawCutBars(painter, area, piece, OverhangOf(*piece_), exposed);
+        }
+    });
+}
+
+void PreviewView::wheelEvent(QWheelEvent* event)
+{
+    if (!event->modifiers().testFlag(Qt::ControlModifier)) {
+        event->ignore();
+        return;
+    }
+    // Notches add up, so a touchpad's small turns zoom too.
+    wheelTurn_ += event->angleDelta().y();
+    const int steps = wheelTurn_ / WheelNotch;
+    wheelTurn_ -= steps * WheelNotch;
+    if (steps != 0)
+        askForZoom(ShownZoom(zoom() + steps, size()));
+    event->accept();
+}
+
+void PreviewView::resizeEvent(QResizeEvent* event)
+{
+    QWidget::resizeEvent(event);
+    // The first size is where the view starts, not a change.
+    if (event->oldSize().isValid() && zoom() != ShownZoom(wantedZoom_, event->oldSize()))
+        emit zoomChanged(zoom());
+}
+
+} // namespace varnhold

@@ -1,0 +1,67 @@
+#pragma once
+
+#include "compose/PiecePlacement.h"
+#include "platform/core/Image.h"
+
+#include <QWidget>
+
+#include <optional>
+
+namespace varnhold {
+
+// The tile magnified by a whole zoom, nearest-neighbour, centred in the view on the window's
+// grey. On request a pixel grid between the tile pixels, and the outline of the selected part's
+// piece, with its cut marked where it reaches past the tile. Ctrl with the wheel zooms.
+class PreviewView : public QWidget {
+    Q_OBJECT
+
+public:
+    explicit PreviewView(QWidget* parent = nullptr);
+
+    const Image& image() const { return tile_; }
+    void setImage(const Image& tile);
+
+    // The zoom shown: the one asked for, within what the view's size allows.
+    int zoom() const;
+    bool canZoomIn() const;
+    bool canZoomOut() const;
+    // Where the magnified tile stands in the view.
+    QRect tileArea() const;
+
+    bool gridShown() const { return gridShown_; }
+    void setGridShown(bool shown);
+
+    // Where the selected part's piece lands on the tile; nothing when no part is selected or it
+    // draws nothing.
+    void setSelectedPiece(const std::optional<TileRect>& piece);
+    bool pieceOutlined() const { return pieceOutlined_; }
+    void setPieceOutlined(bool outlined);
+
+public slots:
+    void zoomIn();
+    void zoomOut();
+    // Back to 8×.
+    void resetZoom();
+
+signals:
+    // The zoom shown changed, by a command, the wheel or a new size.
+    void zoomChanged(int zoom);
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+    void wheelEvent(QWheelEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+
+private:
+    void askForZoom(int zoom);
+
+    Image tile_;
+    int wantedZoom_;
+    bool gridShown_ = false;
+    bool pieceOutlined_ = false;
+    std::optional<TileRect> piece_;
+    // Wheel turns smaller than a notch, kept until they add up to one.
+    int wheelTurn_ = 0;
+};
+
+} // namespace varnhold
