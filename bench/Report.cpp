@@ -690,6 +690,9 @@ int Report(const QStringList& arguments)
     single(QStringLiteral("  the same while the library is read again (F5 just before)"),
            quit ? quit->Reading : std::nullopt, QStringLiteral("≤ 200 ms"), 0.2);
 
+    std::optional<double> zoomStep;
+    std::optional<double> gridToggle;
+    QString largestZoom = QStringLiteral("?");
     std::optional<double> pick;
     std::optional<double> undo;
     std::map<int, std::optional<double>> repaint;
@@ -702,6 +705,10 @@ int Report(const QStringList& arguments)
         undo = Field(*window, QStringLiteral("UndoPick/"), QStringLiteral("median_per_call_s"));
         for (int n : sizes)
             repaint[n] = Field(*window, QStringLiteral("PickerRepaint/%1/").arg(n), QStringLiteral("median_per_call_s"));
+        zoomStep = Field(*window, QStringLiteral("PreviewZoomStep/"), QStringLiteral("median_per_call_s"));
+        gridToggle = Field(*window, QStringLiteral("PreviewGridToggle/"), QStringLiteral("median_per_call_s"));
+        if (const std::optional<double> zoom = Field(*window, QStringLiteral("PreviewZoomStep/"), QStringLiteral("zoom")))
+            largestZoom = QString::number(int(*zoom));
     }
     single(QStringLiteral("pick, mouse-down to three views repainted (median/click)"), pick, QStringLiteral("≤ 2 ms"), 2e-3);
     single(QStringLiteral("undo of a pick, end to end to the three views repainted") + atLargest + QStringLiteral(" (median)"),
@@ -715,6 +722,11 @@ int Report(const QStringList& arguments)
     table.Add(perSize(QStringLiteral("picker repaint ÷ N = %1").arg(sizes.front()),
                       [&](int n) { return Ratio(Divide(repaint[n], repaint[sizes.front()])); },
                       QStringLiteral("≤ 1.5×") + atLargest, Verdict(Divide(repaint[largest], repaint[sizes.front()]), 1.5, true)));
+
+    single(QStringLiteral("preview zoom step into its largest zoom (%1×), 1920×1080 window, to repainted (median)").arg(largestZoom),
+           zoomStep, QStringLiteral("≤ 16 ms"), 16e-3);
+    single(QStringLiteral("preview pixel grid shown or hidden at %1×, to repainted (median)").arg(largestZoom), gridToggle,
+           QStringLiteral("≤ 16 ms"), 16e-3);
 
     // Files that declare more than they hold, and a very long start-up report.
     Progress(QStringLiteral("tiny files declaring huge pictures, a huge background, a report of 50,000 problems"));

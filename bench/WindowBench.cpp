@@ -1,7 +1,8 @@
 // The window's answers to the artist, offscreen: a pick from mouse-down, the undo of a pick and a
 // palette chosen from mouse-down, until the picker and the three views are painted again; one
 // repaint of a picker's visible part at every library size, and of the first picker after a new
-// palette is chosen for its part.
+// palette is chosen for its part; a zoom step and a grid toggle of the preview at its largest
+// zoom in a window filling a 1920×1080 screen.
 
 #include "LibraryFlag.h"
 #include "Median.h"
@@ -10,6 +11,7 @@
 #include "catalogue/Catalogue.h"
 #include "document/Document.h"
 #include "platform/widgets/Application.h"
+#include "views/PreviewView.h"
 #include "window/MainWindow.h"
 #include "window/PaletteChooser.h"
 #include "window/VariantPicker.h"
@@ -323,6 +325,87 @@ void PickerInNewPalette(benchmark::State& state, const QString& libraryFolder)
     state.counters["visible_width"] = visible.width();
 }
 
+// The window as large as a 1920×1080 screen, its preview zoomed in as far as it goes.
+struct LargestPreview {
+    explicit LargestPreview(const QString& libraryFolder) : Window(OpenWindow(libraryFolder))
+    {
+        Window->resize(1920, 1080);
+        QCoreApplication::processEvents();
+        Preview = Window->findChild<PreviewView*>(QStringLiteral("previewView"));
+        // A tile with every part picked, so that the paint has pixels of every kind to draw.
+        for (Part part : AllParts)
+            if (Window->strips()[part].CellCount() > 1)
+                Window->pickVariant(part, 1);
+        while (Preview->canZoomIn())
+            Preview->zoomIn();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::UpdateRequest);
+        Preview->installEventFilter(&Counter);
+    }
+    // Runs the paints asked for, as the event loop would before anything reaches the screen.
+    static void Paint() { QCoreApplication::sendPostedEvents(nullptr, QEvent::UpdateRequest); }
+
+    std::unique_ptr<MainWindow> Window;
+    PreviewView* Preview = nullptr;
+    PaintCounter Counter;
+};
+
+void Report(benchmark::State& state, const LargestPreview& shown, const std::vector<double>& times)
+{
+    state.counters["median_per_call_s"] = Median(times);
+    state.counters["zoom"] = shown.Preview->zoom();
+    state.counters["tile_extent"] = shown.Preview->tileArea().width();
+    state.counters["window_width"] = shown.Window->width();
+    state.counters["window_height"] = shown.Window->height();
+}
+
+// One zoom step into the largest zoom, from the call until the preview is painted again; the
+// step back out is made outside the clock.
+void PreviewZoomStep(benchmark::State& state, const QString& libraryFolder)
+{
+    LargestPreview shown(libraryFolder);
+    const int largest = shown.Preview->zoom();
+    std::vector<double> perStep;
+    for (auto _ : state) {
+        state.PauseTiming();
+        shown.Preview->zoomOut();
+        LargestPreview::Paint();
+        shown.Counter.Paints.clear();
+        state.ResumeTiming();
+
+        const auto start = Clock::now();
+        shown.Preview->zoomIn();
+        LargestPreview::Paint();
+        const std::chrono::duration<double> elapsed = Clock::now() - start;
+
+        if (shown.Preview->zoom() != largest || shown.Counter.Paints[shown.Preview] == 0) {
+            state.SkipWithError("a zoom step did not reach the largest zoom or left the preview unpainted");
+            break;
+        }
+        perStep.push_back(elapsed.count());
+    }
+    Report(state, shown, perStep);
+}
+
+// The pixel grid shown or hidden at the largest zoom, until the preview is painted again.
+void PreviewGridToggle(benchmark::State& state, const QString& libraryFolder)
+{
+    LargestPreview shown(libraryFolder);
+    std::vector<double> perToggle;
+    for (auto _ : state) {
+        shown.Counter.Paints.clear();
+        const auto start = Clock::now();
+        shown.Preview->setGridShown(!shown.Preview->gridShown());
+        LargestPreview::Paint();
+        const std::chrono::duration<double> elapsed = Clock::now() - start;
+        if (shown.Counter.Paints[shown.Preview] == 0) {
+            state.SkipWithError("a grid toggle left the preview unpainted");
+            break;
+        }
+        perToggle.push_back(elapsed.count());
+    }
+    Report(state, shown, perToggle);
+}
+
 } // namespace
 } // namespace varnhold::bench
 
@@ -352,6 +435,13 @@ int main(int argc, char** argv)
     for (int n : sizes)
         benchmark::RegisterBenchmark(("PickerRepaint/" + std::to_string(n)).c_str(), PickerRepaint, LibraryFolder(root, n))
             ->Unit(benchmark::kMicrosecond)->UseRealTime()->Repetitions(5)->ReportAggregatesOnly(true);
+
+    benchmark::RegisterBenchmark(("PreviewZoomStep/" + std::to_string(sizes.back())).c_str(), PreviewZoomStep,
+                                 LibraryFolder(root, sizes.back()))
+        ->Unit(benchmark::kMicrosecond)->UseRealTime()->Repetitions(3)->ReportAggregatesOnly(true);
+    benchmark::RegisterBenchmark(("PreviewGridToggle/" + std::to_string(sizes.back())).c_str(), PreviewGridToggle,
+                                 LibraryFolder(root, sizes.back()))
+        ->Unit(benchmark::kMicrosecond)->UseRealTime()->Repetitions(3)->ReportAggregatesOnly(true);
 
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();
