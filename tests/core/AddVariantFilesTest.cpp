@@ -3,6 +3,7 @@
 #include "support/Child.h"
 #include "support/Fixtures.h"
 #include "support/HostileCorpus.h"
+#include "support/NotPictures.h"
 
 #include <QDir>
 #include <QFile>
@@ -18,17 +19,13 @@
 namespace varnhold {
 namespace {
 
+using testing::Entries;
 using testing::MakeImage;
 using testing::ReadAll;
 using testing::RunInChild;
 using testing::TempFolder;
 using testing::WriteBmp;
 using testing::WriteBytes;
-
-QStringList Entries(const QString& folder)
-{
-    return QDir(folder).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot, QDir::Name);
-}
 
 // What ReadVariantFiles refused, or "read" when it refused nothing.
 QString Refusal(const QStringList& sources, const QString& folder)
@@ -84,40 +81,16 @@ TEST(AddVariantFiles, GoodPicturesAreCopiedByteForByte)
 // files with it are not copied either.
 TEST(AddVariantFiles, AnythingButAReadablePictureRefusesTheDrop)
 {
-    const QByteArray whole = BuildBmp(testing::corpus::TrueColour());
-    const struct {
-        const char* name;
-        std::function<void(const QString& path)> make;
-        const char* reason;
-    } rows[] = {
-        {"broken.bmp", [](const QString& path) { WriteBytes(path, "this is no bitmap"); }, "Bitmap image is not valid"},
-        {"truncated.bmp", [&](const QString& path) { WriteBytes(path, whole.left(whole.size() - 4)); },
-         "Bitmap image is not valid"},
-        {"huge.bmp",
-         [&](const QString& path) {
-             WriteBytes(path, testing::corpus::WithU32(testing::corpus::WithU32(whole, testing::BmpField::Width, 60000),
-                                                       testing::BmpField::Height, 60000));
-         },
-         "Bitmap image is too large"},
-        {"huge.png",
-         [](const QString& path) { WriteBytes(path, testing::corpus::PngDeclaring(testing::corpus::AlphaPng(), 100000, 100000)); },
-         "PNG image is too large"},
-        {"empty.png", [](const QString& path) { WriteBytes(path, ""); }, "holds no picture"},
-        {"notes.txt", [](const QString& path) { WriteBytes(path, "a shopping list"); }, "not a BMP or PNG picture"},
-        {"photo.jpg", [&](const QString& path) { WriteBytes(path, whole); }, "not a BMP or PNG picture"},
-        {"folder.png", [](const QString& path) { QDir().mkpath(path); }, "Not a file that can be read"},
-        {"gone.png", [](const QString& path) { QFile::link(path + ".nowhere", path); }, "No such file or directory"},
-    };
-    for (const auto& row : rows) {
-        SCOPED_TRACE(row.name);
+    for (const testing::NotAPicture& row : testing::NotPictures()) {
+        SCOPED_TRACE(row.Name);
         Drop drop;
-        const QString bad = drop.from + row.name;
-        row.make(bad);
+        const QString bad = drop.from + row.Name;
+        row.Make(bad);
         const QStringList before = Entries(drop.part);
         const QString message = Refusal({drop.from + "good.bmp", bad, drop.from + "good.png"}, drop.part);
         EXPECT_TRUE(message.startsWith(QStringLiteral("Nothing was copied to %1.").arg(drop.part))) << message.toStdString();
         EXPECT_TRUE(message.contains(bad + ": ")) << message.toStdString();
-        EXPECT_TRUE(message.contains(QLatin1String(row.reason))) << message.toStdString();
+        EXPECT_TRUE(message.contains(QLatin1String(row.Reason))) << message.toStdString();
         // Only the bad file is named.
         EXPECT_FALSE(message.contains(drop.from + "good.")) << message.toStdString();
         EXPECT_EQ(Entries(drop.part), before);

@@ -1,6 +1,7 @@
 #include "WindowFixture.h"
 
 #include "support/HostileCorpus.h"
+#include "support/NotPictures.h"
 
 #include <QDragEnterEvent>
 #include <QDropEvent>
@@ -13,6 +14,7 @@ namespace varnhold {
 namespace {
 
 using testing::LibraryFolderFixture;
+using testing::Entries;
 using testing::MakeImage;
 using testing::ReadAll;
 using testing::RecordedErrors;
@@ -24,11 +26,6 @@ using testing::WriteBytes;
 
 constexpr Rgb Red = 0xCC2222;
 constexpr Rgb Blue = 0x2222CC;
-
-QStringList Entries(const QString& folder)
-{
-    return QDir(folder).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot, QDir::Name);
-}
 
 // Drags files over the part's picker and drops them there, as a file manager would; then lets
 // the window handle the drop. False when the picker would not take the drag.
@@ -96,31 +93,12 @@ TEST(DropFiles, PicturesAreCopiedAndTheLibraryShowsThem)
 // the drop is copied, the good files with it neither.
 TEST(DropFiles, WhatIsNotAReadablePictureIsRefusedByName)
 {
-    const QByteArray whole = BuildBmp(testing::corpus::TrueColour());
-    const struct {
-        const char* name;
-        std::function<void(const QString& path)> make;
-        const char* reason;
-    } rows[] = {
-        {"broken.bmp", [](const QString& path) { WriteBytes(path, "this is no bitmap"); }, "Bitmap image is not valid"},
-        {"truncated.bmp", [&](const QString& path) { WriteBytes(path, whole.left(whole.size() - 4)); },
-         "Bitmap image is not valid"},
-        {"huge.bmp",
-         [&](const QString& path) {
-             WriteBytes(path, testing::corpus::WithU32(testing::corpus::WithU32(whole, testing::BmpField::Width, 60000),
-                                                       testing::BmpField::Height, 60000));
-         },
-         "Bitmap image is too large"},
-        {"readme.txt", [](const QString& path) { WriteBytes(path, "words"); }, "not a BMP or PNG picture"},
-        {"folder.png", [](const QString& path) { QDir().mkpath(path); }, "Not a file that can be read"},
-        {"unreadable.png", [](const QString& path) { QFile::link(path + ".gone", path); }, "No such file or directory"},
-    };
     DropScene scene;
     RunningWindow window(scene.library.Path());
-    for (const auto& row : rows) {
-        SCOPED_TRACE(row.name);
-        const QString bad = scene.desktop.File(row.name);
-        row.make(bad);
+    for (const testing::NotAPicture& row : testing::NotPictures()) {
+        SCOPED_TRACE(row.Name);
+        const QString bad = scene.desktop.File(row.Name);
+        row.Make(bad);
         RecordedErrors errors;
         ASSERT_TRUE(DropFiles(*window, Part::Head, {scene.desktop.File("blue.bmp"), bad}));
         ASSERT_TRUE(WaitUntil([&] { return !errors.Messages.empty(); }));
@@ -128,7 +106,7 @@ TEST(DropFiles, WhatIsNotAReadablePictureIsRefusedByName)
         const QString& message = errors.Messages.front();
         EXPECT_TRUE(message.startsWith(QStringLiteral("Nothing was copied to %1.").arg(scene.head))) << message.toStdString();
         EXPECT_TRUE(message.contains(bad + ": ")) << message.toStdString();
-        EXPECT_TRUE(message.contains(QLatin1String(row.reason))) << message.toStdString();
+        EXPECT_TRUE(message.contains(QLatin1String(row.Reason))) << message.toStdString();
         EXPECT_EQ(Entries(scene.head), QStringList({"01.bmp"}));
         EXPECT_TRUE(window.Questions.empty());
     }
