@@ -82,7 +82,7 @@ TEST(BmpSave, TileRoundTripsThroughTheFile)
     EXPECT_EQ(bytes.mid(54, 3), BlueGreenRed(bottomLeft));
     EXPECT_EQ(bytes.right(3), BlueGreenRed(topRight));
     EXPECT_TRUE(LoadBmp(path) == tile);
-    EXPECT_EQ(FolderEntries(folder.Path()), QStringList{"Tile.bmp"});
+    EXPECT_EQ(Entries(folder.Path()), QStringList{"Tile.bmp"});
 }
 
 TEST(BmpSave, OverwritesAnEarlierFile)
@@ -130,7 +130,7 @@ TEST(BmpSave, FailedSaveKeepsTheOldFileAndLeavesNoTemporaryFile)
         TempFolder folder;
         WriteBytes(folder.File("old.bmp"), old);
         const QString path = c.Prepare(folder);
-        const QStringList before = FolderEntries(folder.Path());
+        const QStringList before = Entries(folder.Path());
         const QString expected = c.Message(path);
         auto save = [&]() -> QString {
             try {
@@ -157,7 +157,7 @@ TEST(BmpSave, FailedSaveKeepsTheOldFileAndLeavesNoTemporaryFile)
             EXPECT_EQ(save(), expected) << c.Name;
         }
         EXPECT_EQ(ReadAll(folder.File("old.bmp")), old) << c.Name;
-        EXPECT_EQ(FolderEntries(folder.Path()), before) << c.Name;
+        EXPECT_EQ(Entries(folder.Path()), before) << c.Name;
     }
 }
 
@@ -199,7 +199,7 @@ TEST(BmpSave, SavingThroughALinkReplacesItsTarget)
     WriteFileReplacing(link, EncodeBmp(SmallTile()));
     EXPECT_TRUE(QFileInfo(link).isSymLink());
     EXPECT_EQ(ReadAll(target), EncodeBmp(SmallTile()));
-    EXPECT_EQ(FolderEntries(folder.Path() + "real"), QStringList{"target.bmp"});
+    EXPECT_EQ(Entries(folder.Path() + "real"), QStringList{"target.bmp"});
 }
 
 // A tile lands where it is named and nowhere else: a link of that name is replaced by the tile,
