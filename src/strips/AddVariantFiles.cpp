@@ -4,7 +4,9 @@
 #include "platform/core/FileMessages.h"
 #include "platform/core/FileSystem.h"
 #include "platform/core/ImageFile.h"
+#include "platform/core/Image.h"
 #include "platform/core/PictureBytes.h"
+#include "platform/core/ShownText.h"
 
 #include <QFile>
 #include <QFileInfo>
@@ -20,6 +22,9 @@
 
 namespace varnhold {
 namespace {
+
+// The largest picture Varnhold holds at 32 bits a pixel, with room for headers and a palette.
+constexpr qint64 LargestCopied = MaxImagePixels * 4 + 64 * 1024;
 
 QString SystemReason(int error)
 {
@@ -118,21 +123,28 @@ VariantFiles ReadVariantFiles(const QStringList& sources, const QString& partFol
         seen.insert(source);
         const QString name = QFileInfo(source).fileName();
         if (!IsPictureName(name)) {
-            refused << QStringLiteral("%1: not a BMP or PNG picture").arg(source);
+            refused << QStringLiteral("%1: not a BMP or PNG picture").arg(ShownName(source));
             continue;
         }
         const QString target = result.Folder + name;
         if (IsSameFile(source, target))
             continue;
         try {
-            QByteArray bytes = ReadPictureFile(source);
+            const PictureFile file(source);
+            // Copied whole, so held whole while it is checked: no larger than the largest picture
+            // could take.
+            if (file.Size() > LargestCopied) {
+                refused << QStringLiteral("%1: too large to be a variant (%2 bytes)").arg(ShownName(source)).arg(file.Size());
+                continue;
+            }
+            QByteArray bytes = file.Read(0, file.Size());
             // An empty file loads as an empty cell; as a new variant it is a mistake.
             if (DecodePictureFile(bytes, source).IsEmpty()) {
-                refused << QStringLiteral("%1: holds no picture").arg(source);
+                refused << QStringLiteral("%1: holds no picture").arg(ShownName(source));
                 continue;
             }
             if (names.contains(name)) {
-                refused << QStringLiteral("%1: another of the files is named %2 too").arg(source, name);
+                refused << QStringLiteral("%1: another of the files is named %2 too").arg(ShownName(source), ShownName(name));
                 continue;
             }
             names.insert(name);
@@ -140,12 +152,12 @@ VariantFiles ReadVariantFiles(const QStringList& sources, const QString& partFol
                 result.Replacing << name;
             result.Files.push_back({source, name, std::move(bytes)});
         } catch (const Error& error) {
-            refused << QStringLiteral("%1: %2").arg(source, error.Message());
+            refused << QStringLiteral("%1: %2").arg(ShownName(source), error.Message());
         }
     }
     if (!refused.isEmpty()) {
         refused.prepend(QStringLiteral("Nothing was copied to %1. Varnhold cannot read these as pictures:")
-                            .arg(result.Folder));
+                            .arg(ShownName(result.Folder)));
         throw Error(refused.join(QLatin1Char('\n')), sources.value(0));
     }
     if (!result.Files.empty())

@@ -36,6 +36,13 @@ inline std::vector<NotAPicture> NotPictures()
          "Bitmap image is too large"},
         {"huge.png", [](const QString& path) { WriteBytes(path, corpus::PngDeclaring(corpus::AlphaPng(), 100000, 100000)); },
          "PNG image is too large"},
+        // Larger than any picture Varnhold holds; sparse, so it costs the disk nothing.
+        {"enormous.png",
+         [](const QString& path) {
+             WriteBytes(path, corpus::AlphaPng());
+             QFile::resize(path, 300LL * 1024 * 1024);
+         },
+         "too large to be a variant (314572800 bytes)"},
         {"empty.png", [](const QString& path) { WriteBytes(path, ""); }, "holds no picture"},
         {"notes.txt", [](const QString& path) { WriteBytes(path, "a shopping list"); }, "not a BMP or PNG picture"},
         {"photo.jpg", [bitmap](const QString& path) { WriteBytes(path, bitmap); }, "not a BMP or PNG picture"},
