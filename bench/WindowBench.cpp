@@ -334,8 +334,8 @@ struct LargestPreview {
         Preview = Window->findChild<PreviewView*>(QStringLiteral("previewView"));
         // A tile with every part picked, so that the paint has pixels of every kind to draw.
         for (Part part : AllParts)
-            if (Window->strips()[part].CellCount() > 1)
-                Window->pickVariant(part, 1);
+            if (Window->document().strips()[part].CellCount() > 1)
+                Window->document().pickVariant(part, 1);
         while (Preview->canZoomIn())
             Preview->zoomIn();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::UpdateRequest);
