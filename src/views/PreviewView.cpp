@@ -138,12 +138,12 @@ void PreviewView::setImage(const Image& tile)
 
 int PreviewView::zoom() const
 {
-    return ShownZoom(wantedZoom_, size());
+    return ShownZoom(wantedZoom_, room());
 }
 
 bool PreviewView::canZoomIn() const
 {
-    return zoom() < LargestZoom(size());
+    return zoom() < LargestZoom(room());
 }
 
 bool PreviewView::canZoomOut() const
@@ -154,6 +154,26 @@ bool PreviewView::canZoomOut() const
 QRect PreviewView::tileArea() const
 {
     return TileArea(zoom(), size());
+}
+
+void PreviewView::setRoom(const QSize& room)
+{
+    const int before = zoom();
+    room_ = room;
+    roomChanged(before);
+}
+
+QSize PreviewView::room() const
+{
+    return room_.isValid() ? room_ : size();
+}
+
+void PreviewView::roomChanged(int zoomBefore)
+{
+    if (zoom() == zoomBefore)
+        return;
+    update();
+    emit zoomChanged(zoom());
 }
 
 void PreviewView::setGridShown(bool shown)
@@ -184,12 +204,12 @@ void PreviewView::setPieceOutlined(bool outlined)
 
 void PreviewView::zoomIn()
 {
-    askForZoom(StepZoom(zoom(), +1, size()));
+    askForZoom(StepZoom(zoom(), +1, room()));
 }
 
 void PreviewView::zoomOut()
 {
-    askForZoom(StepZoom(zoom(), -1, size()));
+    askForZoom(StepZoom(zoom(), -1, room()));
 }
 
 void PreviewView::resetZoom()
@@ -243,16 +263,16 @@ void PreviewView::wheelEvent(QWheelEvent* event)
     const int steps = wheelTurn_ / WheelNotch;
     wheelTurn_ -= steps * WheelNotch;
     if (steps != 0)
-        askForZoom(ShownZoom(zoom() + steps, size()));
+        askForZoom(ShownZoom(zoom() + steps, room()));
     event->accept();
 }
 
 void PreviewView::resizeEvent(QResizeEvent* event)
 {
     QWidget::resizeEvent(event);
-    // The first size is where the view starts, not a change.
-    if (event->oldSize().isValid() && zoom() != ShownZoom(wantedZoom_, event->oldSize()))
-        emit zoomChanged(zoom());
+    // The first size is where the view starts, not a change; a room given stays what it was.
+    if (event->oldSize().isValid() && !room_.isValid())
+        roomChanged(ShownZoom(wantedZoom_, event->oldSize()));
 }
 
 } // namespace varnhold

@@ -21,12 +21,15 @@ public:
     const Image& image() const { return tile_; }
     void setImage(const Image& tile);
 
-    // The zoom shown: the one asked for, within what the view's size allows.
+    // The zoom shown: the one asked for, within what the view's room allows.
     int zoom() const;
     bool canZoomIn() const;
     bool canZoomOut() const;
     // Where the magnified tile stands in the view.
     QRect tileArea() const;
+    // The largest size the view may be given, which bounds the zoom; the view's own size while
+    // it is not set.
+    void setRoom(const QSize& room);
 
     bool gridShown() const { return gridShown_; }
     void setGridShown(bool shown);
@@ -53,10 +56,14 @@ protected:
     void resizeEvent(QResizeEvent* event) override;
 
 private:
+    QSize room() const;
     void askForZoom(int zoom);
+    // Tells of a zoom that changed with the room, not by a command.
+    void roomChanged(int zoomBefore);
 
     Image tile_;
     int wantedZoom_;
+    QSize room_;
     bool gridShown_ = false;
     bool pieceOutlined_ = false;
     std::optional<TileRect> piece_;

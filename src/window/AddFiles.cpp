@@ -39,6 +39,7 @@ void MainWindow::addVariantFiles(Part part, const QList<QUrl>& urls)
 void MainWindow::copyTile()
 {
     CopyTileToClipboard(document_->tile());
+    showStatus(tr("Copied the tile to the clipboard"));
 }
 
 } // namespace varnhold

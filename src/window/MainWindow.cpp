@@ -230,6 +230,12 @@ void MainWindow::showTile()
         return; // the library is closed
     previewView_->setImage(tile);
     showSelectedPiece();
+    // Told once, when a part is newly cut or cut differently, and not again while it stays so.
+    PerPart<QString> cutOffs = CutOffMessages(document_->strips(), document_->composition());
+    const QString newCutOffs = NewCutOffs(cutOffs_, cutOffs);
+    cutOffs_ = std::move(cutOffs);
+    if (!newCutOffs.isEmpty())
+        showStatus(newCutOffs);
     // Without a background the tile stands on the window's grey, where a white background would
     // leave it.
     static const SceneBackground noBackground = PrepareSceneBackground(Image(SceneViewSize, SceneViewSize));
@@ -259,8 +265,10 @@ void MainWindow::showRamps()
 void MainWindow::showSelectedPiece()
 {
     std::optional<TileRect> piece;
-    if (const std::optional<Part> selected = document_->selectedPart())
-        if (const std::optional<PlacedPiece> placed = PlacePiece(document_->strips(), document_->composition(), *selected))
+    const std::optional<Part> selected = document_->selectedPart();
+    if (selected)
+        if (const std::optional<PlacedPiece> placed =
+                PlacePiece(document_->strips(), document_->composition(), *selected))
             piece = placed->OnTile;
     previewView_->setSelectedPiece(piece);
 }

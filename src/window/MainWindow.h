@@ -164,6 +164,9 @@ private:
     // The views' block and the controls' block stand one above the other while the window is
     // tall enough, and side by side in a shorter window.
     void arrangeRightSide();
+    // The largest square the preview may grow to in the window as it is now; never smaller than
+    // the preview of the default window.
+    QSize previewRoom() const;
     void placeWindow();
     void rememberWindowPlace();
 
@@ -183,6 +186,8 @@ private:
     void fillPaletteMenu();
     void fillRampsMenu();
     void updateRecentMenu();
+    void updateViewActions();
+    void createViewMenu(QMenu* view);
 
     // Files (Export.cpp).
     QString askForFile(bool saving, const SaveFileRequest& request);
@@ -220,6 +225,8 @@ private:
 
     MainWindowOptions options_;
     Document* document_ = nullptr;
+    // What the status bar last said about cut parts, each part's sentence; empty where it fits.
+    PerPart<QString> cutOffs_;
     DrawOrderModel* drawOrderModel_ = nullptr;
     QString exportPath_;
     // Where each dialog was last left.
@@ -233,6 +240,8 @@ private:
     std::vector<std::pair<QAction*, PartCommand>> partActions_;
     QAction* randomAction_ = nullptr;
     QAction* fullScreenAction_ = nullptr;
+    QAction* zoomInAction_ = nullptr;
+    QAction* zoomOutAction_ = nullptr;
     QMenu* recentMenu_ = nullptr;
     QMenu* paletteMenu_ = nullptr;
     QMenu* rampsMenu_ = nullptr;
@@ -244,6 +253,8 @@ private:
     QScrollArea* windowScroll_ = nullptr;
     QWidget* content_ = nullptr;
     QBoxLayout* rightSide_ = nullptr;
+    // The width the pickers have in the default window, which a growing preview leaves them.
+    int keptPickerWidth_ = 0;
     PickerColumn* pickerColumn_ = nullptr;
     PreviewView* previewView_ = nullptr;
     ImageView* sceneView_ = nullptr;

@@ -15,6 +15,7 @@
 #include <QMenuBar>
 #include <QPushButton>
 #include <QRegularExpression>
+#include <QSettings>
 #include <QStatusBar>
 #include <QUndoStack>
 #include <QVBoxLayout>
@@ -42,6 +43,10 @@ const char* const MouseActions[][2] = {
      QT_TRANSLATE_NOOP("varnhold::MainWindow", "That part's commands")},
     {QT_TRANSLATE_NOOP("varnhold::MainWindow", "Right-click the preview"),
      QT_TRANSLATE_NOOP("varnhold::MainWindow", "Every command, with its shortcut")},
+    {QT_TRANSLATE_NOOP("varnhold::MainWindow", "Ctrl+wheel over the preview"),
+     QT_TRANSLATE_NOOP("varnhold::MainWindow", "Zoom the preview in or out")},
+    {QT_TRANSLATE_NOOP("varnhold::MainWindow", "Drop picture files on a picker"),
+     QT_TRANSLATE_NOOP("varnhold::MainWindow", "Copy them into that part's folder")},
 };
 
 // The commands on the selected part, in the order of the Part menu, a line above each new group.
@@ -76,7 +81,7 @@ QString MenuText(const QString& name)
 }
 
 // A command's keys. Where Qt has a standard key sequence for the command (open, save, save as,
-// quit, undo, redo, help), its keys are the ones that sequence has on Linux desktops, written out
+// quit, undo, redo, copy, help), its keys are the ones that sequence has on Linux desktops, written out
 // so that no theme can give one of them to a second command.
 QList<QKeySequence> Keys(std::initializer_list<QKeyCombination> keys)
 {
@@ -101,6 +106,9 @@ QString Described(const QAction* action)
     const QString key = action->shortcut().toString(QKeySequence::NativeText);
     return key.isEmpty() ? PlainText(action) : MainWindow::tr("%1 (%2)").arg(PlainText(action), key);
 }
+
+// Whether the preview shows its pixel grid, kept between runs.
+const QString PixelGridKey = QStringLiteral("view/pixelGrid");
 
 } // namespace
 
@@ -165,6 +173,9 @@ void MainWindow::createMenus()
     addSeparator(edit);
     randomAction_ = addCommand(edit, tr("Ra&ndom character"), Keys({Qt::CTRL | Qt::Key_R}),
                                [this] { document_->makeRandomCharacter(); });
+    addSeparator(edit);
+    addCommand(edit, tr("&Copy tile"), Keys({Qt::CTRL | Qt::Key_C, Qt::CTRL | Qt::Key_Insert}),
+               [this] { copyTile(); });
     addSeparator(nullptr);
 
     QMenu* part = menuBar()->addMenu(tr("&Part"));
@@ -201,6 +212,7 @@ void MainWindow::createMenus()
     connect(fullScreenAction_, &QAction::toggled, this, [this](bool on) {
         setWindowState(on ? windowState() | Qt::WindowFullScreen : windowState() & ~Qt::WindowFullScreen);
     });
+    createViewMenu(view);
     addSeparator(nullptr);
 
     QMenu* help = menuBar()->addMenu(tr("&Help"));
@@ -228,6 +240,39 @@ void MainWindow::createMenus()
 
     updateRecentMenu();
     updateActions();
+}
+
+void MainWindow::createViewMenu(QMenu* view)
+{
+    addSeparator(view);
+    // Plus is Shift and "=" on many keyboards: Ctrl and "=" zooms in as well.
+    zoomInAction_ = addCommand(view, tr("Zoom &in"), Keys({Qt::CTRL | Qt::Key_Plus, Qt::CTRL | Qt::Key_Equal}),
+                               [this] { previewView_->zoomIn(); });
+    zoomOutAction_ =
+        addCommand(view, tr("Zoom &out"), Keys({Qt::CTRL | Qt::Key_Minus}), [this] { previewView_->zoomOut(); });
+    addCommand(view, tr("&Actual size"), Keys({Qt::CTRL | Qt::Key_0}), [this] { previewView_->resetZoom(); });
+    addSeparator(view);
+
+    QAction* grid = addCommand(view, tr("Pixel &grid"), Keys({Qt::CTRL | Qt::Key_G}), {});
+    grid->setCheckable(true);
+    grid->setChecked(settings()->value(PixelGridKey, false).toBool());
+    previewView_->setGridShown(grid->isChecked());
+    connect(grid, &QAction::toggled, this, [this](bool shown) {
+        previewView_->setGridShown(shown);
+        settings()->setValue(PixelGridKey, shown);
+    });
+    QAction* piece = addCommand(view, tr("Show where part &lands"), Keys({Qt::CTRL | Qt::Key_L}), {});
+    piece->setCheckable(true);
+    connect(piece, &QAction::toggled, previewView_, &PreviewView::setPieceOutlined);
+    updateViewActions();
+}
+
+void MainWindow::updateViewActions()
+{
+    if (!zoomInAction_)
+        return;
+    zoomInAction_->setEnabled(previewView_->canZoomIn());
+    zoomOutAction_->setEnabled(previewView_->canZoomOut());
 }
 
 QAction* MainWindow::partAction(PartCommand command) const

@@ -2,9 +2,11 @@
 
 #include "document/Document.h"
 #include "document/DrawOrderModel.h"
+#include "compose/ComposeTile.h"
 #include "platform/widgets/Application.h"
 #include "views/ImageView.h"
 #include "views/PreviewView.h"
+#include "views/core/PreviewZoom.h"
 #include "window/DrawOrderList.h"
 #include "window/PickerColumn.h"
 #include "window/VariantPicker.h"
@@ -24,6 +26,8 @@
 #include <QStatusBar>
 #include <QStyledItemDelegate>
 #include <QVBoxLayout>
+
+#include <algorithm>
 
 namespace varnhold {
 namespace {
@@ -46,6 +50,9 @@ constexpr int ControlGap = 23;
 constexpr int ButtonGap = 7;
 constexpr QSize PadButtonSize{33, 25};
 constexpr QSize CommandButtonSize{161, 25};
+// The preview at 8×, as the default window shows it; it is never smaller, so that zooming out
+// moves nothing around it.
+constexpr int DefaultPreviewSide = TileSize * DefaultZoom;
 // A few of the widest cells stay in view however small the window gets.
 constexpr int PickerColumnMinimumWidth = 240;
 // Room for a window manager's frame and title bar around the client area.
@@ -136,7 +143,13 @@ void MainWindow::createContent()
 
 void MainWindow::createViews()
 {
-    previewView_ = Named(new PreviewView(content_), "previewView", {256, 256});
+    previewView_ = Named(new PreviewView(content_), "previewView", {DefaultPreviewSide, DefaultPreviewSide});
+    connect(previewView_, &PreviewView::zoomChanged, this, [this](int zoom) {
+        const int side = std::max(DefaultPreviewSide, TileSize * zoom);
+        previewView_->setFixedSize(side, side);
+        arrangeRightSide();
+        updateViewActions();
+    });
     sceneView_ = Named(new ImageView(ImageView::Fit::RealSize, ImageView::White::Transparent, content_), "sceneView",
                        {96, 96});
     sceneView2x_ = Named(new ImageView(ImageView::Fit::Stretch, ImageView::White::Transparent, content_),
@@ -294,12 +307,18 @@ void MainWindow::layOutContent()
     columns->setSpacing(ColumnGap);
     columns->addWidget(pickerColumn_, 1);
     columns->addLayout(rightSide_);
+
+    keptPickerWidth_ = DefaultContentSize.width() - ColumnGap - rightSide_->sizeHint().width();
 }
 
 bool MainWindow::eventFilter(QObject* watched, QEvent* event)
 {
-    if (watched == windowScroll_ && event->type() == QEvent::Resize)
+    if (watched == windowScroll_ && event->type() == QEvent::Resize) {
+        previewView_->setRoom(previewRoom());
         arrangeRightSide();
+        // The room may allow more, or less, at the same zoom.
+        updateViewActions();
+    }
     return QMainWindow::eventFilter(watched, event);
 }
 
@@ -307,10 +326,30 @@ void MainWindow::arrangeRightSide()
 {
     // Decided by the room the window gives, scroll bars or not, so that a scroll bar coming or
     // going never turns the arrangement back and forth.
-    const bool tall = windowScroll_->maximumViewportSize().height() >= DefaultContentSize.height();
+    const bool tall = windowScroll_->maximumViewportSize().height()
+                      >= DefaultContentSize.height() + previewView_->height() - DefaultPreviewSide;
     const QBoxLayout::Direction direction = tall ? QBoxLayout::TopToBottom : QBoxLayout::LeftToRight;
     if (rightSide_->direction() != direction)
         rightSide_->setDirection(direction);
+}
+
+QSize MainWindow::previewRoom() const
+{
+    // The pickers keep the width the default window gives them; the rest of the window's room
+    // may go to the preview, below which the scenes stay.
+    const QSize viewport = windowScroll_->maximumViewportSize();
+    const int width =
+        viewport.width() - keptPickerWidth_ - ColumnGap - RightSideMargins.left() - RightSideMargins.right();
+    const int height = viewport.height() - RightSideMargins.top() - RightSideMargins.bottom() - ViewGap
+                       - sceneView2x_->height();
+    // The controls below the views, as in the default window, or beside them.
+    const QSize controls = rightSide_->itemAt(1)->sizeHint();
+    const int above = std::min(width, viewport.height() - (DefaultContentSize.height() - DefaultPreviewSide));
+    const int besideWidth = width - BlockGap - controls.width();
+    const int scenesWidth = sceneView2x_->width() + ViewGap + sceneView_->width();
+    const int beside = besideWidth >= scenesWidth ? std::min(besideWidth, height) : 0;
+    const int side = std::max({above, beside, DefaultPreviewSide});
+    return {side, side};
 }
 
 void MainWindow::placeWindow()

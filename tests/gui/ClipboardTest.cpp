@@ -5,6 +5,7 @@
 #include <QClipboard>
 #include <QGuiApplication>
 #include <QMimeData>
+#include <QStatusBar>
 
 namespace varnhold {
 namespace {
@@ -73,6 +74,27 @@ TEST(Clipboard, TheWindowCopiesTheTileItShows)
             const bool head = x >= 14 && x < 18 && y < 6;
             ASSERT_EQ(pasted.pixel(x, y), head ? 0xFFCC2222 : 0u) << x << ", " << y;
         }
+}
+
+// Ctrl+C where the focus is when the window opens, in the drawing-order list, copies the tile
+// and not the list's row, and says so.
+TEST(Clipboard, CtrlCCopiesTheTileAndSaysSo)
+{
+    LibraryFolderFixture folder;
+    folder.AddVariants(Part::Head, {MakeImage(4, 6, 0x2266AA)});
+    RunningWindow window(folder.Path());
+    PickVariant(*window, Part::Head, 1);
+    QGuiApplication::clipboard()->setText(QStringLiteral("something from before"));
+    testing::DrawOrderListOf(*window)->setFocus();
+
+    QTest::keyClick(testing::DrawOrderListOf(*window), Qt::Key_C, Qt::ControlModifier);
+
+    const QImage pasted = ClipboardPicture();
+    ASSERT_EQ(pasted.size(), QSize(32, 32));
+    EXPECT_EQ(pasted.pixel(15, 5), 0xFF2266AAu);
+    EXPECT_EQ(pasted.pixel(0, 0), 0u);
+    EXPECT_EQ(pasted.pixel(31, 31), 0u);
+    EXPECT_EQ(window->statusBar()->currentMessage(), "Copied the tile to the clipboard");
 }
 
 } // namespace
