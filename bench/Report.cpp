@@ -723,7 +723,7 @@ int Report(const QStringList& arguments)
                       [&](int n) { return Ratio(Divide(repaint[n], repaint[sizes.front()])); },
                       QStringLiteral("≤ 1.5×") + atLargest, Verdict(Divide(repaint[largest], repaint[sizes.front()]), 1.5, true)));
 
-    single(QStringLiteral("preview zoom step into its largest zoom (%1×), 1920×1080 window, to repainted (median)").arg(largestZoom),
+    single(QStringLiteral("preview zoom step into its largest zoom (%1×), 1920×1080 window, until laid out and repainted (median)").arg(largestZoom),
            zoomStep, QStringLiteral("≤ 16 ms"), 16e-3);
     single(QStringLiteral("preview pixel grid shown or hidden at %1×, to repainted (median)").arg(largestZoom), gridToggle,
            QStringLiteral("≤ 16 ms"), 16e-3);

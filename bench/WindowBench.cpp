@@ -341,8 +341,13 @@ struct LargestPreview {
         QCoreApplication::sendPostedEvents(nullptr, QEvent::UpdateRequest);
         Preview->installEventFilter(&Counter);
     }
-    // Runs the paints asked for, as the event loop would before anything reaches the screen.
-    static void Paint() { QCoreApplication::sendPostedEvents(nullptr, QEvent::UpdateRequest); }
+    // Lays out what a zoom step moved and runs the paints asked for, as the event loop would
+    // before anything reaches the screen.
+    static void Paint()
+    {
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::UpdateRequest);
+    }
 
     std::unique_ptr<MainWindow> Window;
     PreviewView* Preview = nullptr;
