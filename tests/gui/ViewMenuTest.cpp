@@ -57,6 +57,24 @@ QRect PreviewPlace(const MainWindow& window)
     return QRect(preview->mapTo(&window, QPoint(0, 0)), preview->size());
 }
 
+// The preview, the scenes and the controls each whole in the window's view, none over another.
+void ExpectAllInViewAndApart(const MainWindow& window)
+{
+    const auto* scroll = Control<QScrollArea>(window, "windowScroll");
+    const char* const names[] = {"previewView",   "sceneView2x",      "sceneView",
+                                 "positionGroup", "drawOrderGroup",   "openLibraryFolderButton",
+                                 "exportTileButton", "pickerColumn"};
+    std::vector<QRect> places;
+    for (const char* name : names) {
+        const QWidget* control = Control(window, name);
+        places.emplace_back(control->mapTo(scroll->viewport(), QPoint(0, 0)), control->size());
+        EXPECT_TRUE(scroll->viewport()->rect().contains(places.back())) << name;
+    }
+    for (std::size_t i = 0; i < places.size(); ++i)
+        for (std::size_t j = i + 1; j < places.size(); ++j)
+            EXPECT_FALSE(places[i].intersects(places[j])) << names[i] << " over " << names[j];
+}
+
 TEST(ViewMenu, TheDefaultWindowShowsThePreviewAsBefore)
 {
     LibraryFolderFixture folder;
@@ -72,6 +90,7 @@ TEST(ViewMenu, TheDefaultWindowShowsThePreviewAsBefore)
     EXPECT_FALSE(ViewAction(*window, "Show where part &lands")->isChecked());
     EXPECT_FALSE(preview->gridShown());
     EXPECT_FALSE(preview->pieceOutlined());
+    ExpectAllInViewAndApart(*window);
 }
 
 TEST(ViewMenu, ALargerWindowLetsThePreviewGrowWithTheZoom)
@@ -111,6 +130,7 @@ TEST(ViewMenu, ALargerWindowLetsThePreviewGrowWithTheZoom)
         << inViewport.x() << "," << inViewport.y() << " " << scroll->viewport()->width() << "×"
         << scroll->viewport()->height();
     EXPECT_GE(window->pickerColumn()->width(), pickerWidth);
+    ExpectAllInViewAndApart(*window);
     Key(window, Qt::Key_Plus);
     EXPECT_EQ(preview->zoom(), largest);
 
@@ -142,6 +162,7 @@ TEST(ViewMenu, ALargerWindowLetsThePreviewGrowWithTheZoom)
     QCoreApplication::processEvents();
     EXPECT_EQ(preview->zoom(), 8);
     EXPECT_EQ(PreviewPlace(*window), defaultPlace);
+    ExpectAllInViewAndApart(*window);
     EXPECT_FALSE(ViewAction(*window, "Zoom &in")->isEnabled());
 }
 
