@@ -9,6 +9,8 @@
 namespace varnhold {
 namespace {
 
+using testing::ActionIn;
+using testing::MenuTitled;
 using testing::Button;
 using testing::Control;
 using testing::DrawOrderListOf;
@@ -42,24 +44,6 @@ std::vector<Entry> Entries(const QMenu* menu)
         entries.push_back({action->text(), keys});
     }
     return entries;
-}
-
-QMenu* MenuTitled(const MainWindow& window, const QString& title)
-{
-    for (QAction* action : window.menuBar()->actions())
-        if (action->text() == title)
-            return action->menu();
-    ADD_FAILURE() << "no menu " << title.toStdString();
-    return nullptr;
-}
-
-QAction* ActionIn(const MainWindow& window, const QString& menu, const QString& text)
-{
-    for (QAction* action : MenuTitled(window, menu)->actions())
-        if (action->text() == text)
-            return action;
-    ADD_FAILURE() << "no " << text.toStdString() << " in " << menu.toStdString();
-    return nullptr;
 }
 
 // Every command the window has, in its menu, with the keys it always had.

@@ -12,6 +12,7 @@
 namespace varnhold {
 namespace {
 
+using testing::ActionIn;
 using testing::Control;
 using testing::Grab;
 using testing::LibraryFolderFixture;
@@ -30,13 +31,7 @@ constexpr Rgb Ink = 0x336699;
 
 QAction* ViewAction(const MainWindow& window, const QString& text)
 {
-    for (QAction* menu : window.menuBar()->actions())
-        if (menu->text() == QStringLiteral("&View"))
-            for (QAction* action : menu->menu()->actions())
-                if (action->text() == text)
-                    return action;
-    ADD_FAILURE() << "no " << text.toStdString() << " in the View menu";
-    return nullptr;
+    return ActionIn(window, QStringLiteral("&View"), text);
 }
 
 PreviewView* PreviewOf(const MainWindow& window)

@@ -9,7 +9,10 @@
 #include "window/VariantPicker.h"
 
 #include <QApplication>
+#include <QAction>
 #include <QDir>
+#include <QMenu>
+#include <QMenuBar>
 #include <QPushButton>
 #include <QScrollArea>
 #include <QTest>
@@ -224,6 +227,26 @@ inline void SelectRow(MainWindow& window, const QString& text)
     ASSERT_EQ(ListRows(window).count(text), 1) << text.toStdString();
     const QRect rect = list->visualRect(list->model()->index(row, 0));
     QTest::mouseClick(list->viewport(), Qt::LeftButton, Qt::NoModifier, rect.center());
+}
+
+// A menu of the menu bar, by its title as written, mnemonic and all.
+inline QMenu* MenuTitled(const MainWindow& window, const QString& title)
+{
+    for (QAction* action : window.menuBar()->actions())
+        if (action->text() == title)
+            return action->menu();
+    ADD_FAILURE() << "no menu " << title.toStdString();
+    return nullptr;
+}
+
+// A command of that menu, by its text.
+inline QAction* ActionIn(const MainWindow& window, const QString& menu, const QString& text)
+{
+    for (QAction* action : MenuTitled(window, menu)->actions())
+        if (action->text() == text)
+            return action;
+    ADD_FAILURE() << "no " << text.toStdString() << " in " << menu.toStdString();
+    return nullptr;
 }
 
 // Waits, with the event loop running, until done holds; false when it never did.
