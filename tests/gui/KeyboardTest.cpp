@@ -180,7 +180,8 @@ TEST_F(Keyboard, F1ListsEveryShortcutAndThePreviewsMenuHoldsEveryCommand)
     }
     EXPECT_GE(commands, 15);
     for (const char* key : {"Ctrl+Z", "Ctrl+Y", "Ctrl+Shift+Z", "Alt+Left", "Ctrl+Up", "PgDown", "Ctrl+E", "Ctrl+S",
-                            "Ctrl+O", "Ctrl+R", "F1", "Ctrl+Q"})
+                            "Ctrl+O", "Ctrl+R", "F1", "Ctrl+Q", "Ctrl+C", "Ctrl++", "Ctrl+=", "Ctrl+-", "Ctrl+0",
+                            "Ctrl+G", "Ctrl+L", "Ctrl+wheel over the preview", "Drop picture files on a picker"})
         EXPECT_TRUE(table.contains(QLatin1String(key))) << key;
 }
 
