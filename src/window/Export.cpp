@@ -6,6 +6,7 @@
 #include "platform/core/ShownText.h"
 #include "platform/widgets/Application.h"
 #include "platform/widgets/MessageBoxes.h"
+#include "platform/widgets/ToolTips.h"
 #include "strips/ExportGuard.h"
 #include "window/core/MissingVariantsReport.h"
 
@@ -125,9 +126,11 @@ void MainWindow::openComposition()
 void MainWindow::openCompositionFile(const QString& path)
 {
     // A file that is refused changes nothing: the error ends the command here.
+    cutOffNews_.clear();
     const std::vector<MissingVariant> missing = document_->open(path);
     rememberRecent(path);
-    showStatus(tr("Opened %1").arg(ShownName(QFileInfo(path).fileName())));
+    const QString opened = tr("Opened %1").arg(ShownName(QFileInfo(path).fileName()));
+    showStatus(cutOffNews_.isEmpty() ? opened : tr("%1. %2").arg(opened, cutOffNews_));
     if (missing.empty())
         return;
     showNotice(MissingVariantsSummary(path, missing), MissingVariantsText(path, missing));
@@ -167,7 +170,7 @@ void MainWindow::updateRecentMenu()
         // Numbered, so that a key opens each from the open menu; a name's own "&" is no mnemonic.
         const QString name = ShownName(QFileInfo(path).fileName()).replace(QLatin1Char('&'), QStringLiteral("&&"));
         QAction* entry = recentMenu_->addAction(tr("&%1 %2").arg(i + 1).arg(name));
-        entry->setToolTip(ShownName(QDir::toNativeSeparators(path), DetailedNameLength));
+        entry->setToolTip(PlainToolTip(ShownName(QDir::toNativeSeparators(path), DetailedNameLength)));
         entry->setStatusTip(ShownName(QDir::toNativeSeparators(path), DetailedNameLength));
         connect(entry, &QAction::triggered, this, [this, path] {
             RunHandler([&] {

@@ -234,8 +234,10 @@ void MainWindow::showTile()
     PerPart<QString> cutOffs = CutOffMessages(document_->strips(), document_->composition());
     const QString newCutOffs = NewCutOffs(cutOffs_, cutOffs);
     cutOffs_ = std::move(cutOffs);
-    if (!newCutOffs.isEmpty())
+    if (!newCutOffs.isEmpty()) {
+        cutOffNews_ = newCutOffs;
         showStatus(newCutOffs);
+    }
     // Without a background the tile stands on the window's grey, where a white background would
     // leave it.
     static const SceneBackground noBackground = PrepareSceneBackground(Image(SceneViewSize, SceneViewSize));

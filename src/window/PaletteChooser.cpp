@@ -1,6 +1,7 @@
 #include "window/PaletteChooser.h"
 
 #include "platform/core/ShownText.h"
+#include "platform/widgets/ToolTips.h"
 
 #include <QHelpEvent>
 #include <QMouseEvent>
@@ -82,7 +83,8 @@ bool PaletteChooser::event(QEvent* event)
         auto* help = static_cast<QHelpEvent*>(event);
         const int index = entryUnder(help->pos());
         if (index >= 0)
-            QToolTip::showText(help->globalPos(), index == 0 ? tr("As drawn") : ShownName(nameOf(index)), this, entryRect(index));
+            QToolTip::showText(help->globalPos(), PlainToolTip(index == 0 ? tr("As drawn") : ShownName(nameOf(index))),
+                               this, entryRect(index));
         else
             QToolTip::hideText();
         return true;

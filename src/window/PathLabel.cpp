@@ -1,5 +1,7 @@
 #include "window/PathLabel.h"
 
+#include "platform/widgets/ToolTips.h"
+
 #include <QPainter>
 
 namespace varnhold {
@@ -12,7 +14,7 @@ constexpr int ShortestWidth = 120;
 
 PathLabel::PathLabel(const QString& text, QWidget* parent) : QWidget(parent), text_(text)
 {
-    setToolTip(text);
+    setToolTip(PlainToolTip(text));
     setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
 }
 

@@ -3,6 +3,7 @@
 #include "catalogue/Catalogue.h"
 #include "palettes/Palettes.h"
 #include "platform/core/ShownText.h"
+#include "platform/widgets/ToolTips.h"
 #include "window/PaletteChooser.h"
 #include "window/VariantPicker.h"
 #include "window/core/PickerGeometry.h"
@@ -63,7 +64,7 @@ void ShowProblems(QLabel* mark, const std::vector<StartupProblem>& problems)
         lines << QStringLiteral("%1: %2").arg(ShownName(problem.Path), ShownName(problem.Message));
     mark->setText(problems.size() == 1 ? PickerColumn::tr("⚠ 1 file could not be read")
                                        : PickerColumn::tr("⚠ %1 files could not be read").arg(problems.size()));
-    mark->setToolTip(lines.join(QLatin1Char('\n')));
+    mark->setToolTip(PlainToolTip(lines.join(QLatin1Char('\n'))));
     mark->show();
 }
 

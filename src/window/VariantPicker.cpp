@@ -3,6 +3,7 @@
 #include "catalogue/Catalogue.h"
 #include "platform/widgets/Application.h"
 #include "platform/widgets/Painting.h"
+#include "platform/widgets/ToolTips.h"
 #include "window/core/PickerGeometry.h"
 
 #include <QContextMenuEvent>
@@ -101,7 +102,7 @@ bool VariantPicker::event(QEvent* event)
                              : file.isEmpty() ? tr("%1: empty cell").arg(PartName(part_))
                                               : tr("%1: %2").arg(PartName(part_), file);
         const QRect cellRect = ToQRect(PickerFrame(cell, strip_.CellWidth, height())[0]);
-        QToolTip::showText(help->globalPos(), text, this, cellRect);
+        QToolTip::showText(help->globalPos(), PlainToolTip(text), this, cellRect);
         return true;
     }
     return QWidget::event(event);

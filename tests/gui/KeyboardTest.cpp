@@ -1,4 +1,7 @@
 #include "WindowFixture.h"
+#include "support/PaletteFiles.h"
+#include "window/PaletteChooser.h"
+#include "window/PathLabel.h"
 
 #include <QAction>
 #include <QDialog>
@@ -11,6 +14,10 @@ namespace varnhold {
 namespace {
 
 using testing::FramedCell;
+using testing::GimpPaletteOf;
+using testing::TempFolder;
+using testing::WriteBmp;
+using testing::WriteBytes;
 using testing::Button;
 using testing::Control;
 using testing::DrawOrderListOf;
@@ -222,8 +229,41 @@ TEST_F(Keyboard, HoveringACellNamesThePartAndTheFile)
         const QPoint at(2 * cell * cellWidth + 3, 3);
         QHelpEvent hover(QEvent::ToolTip, at, picker->mapToGlobal(at));
         QCoreApplication::sendEvent(picker, &hover);
-        EXPECT_EQ(QToolTip::text(), text);
+        EXPECT_EQ(testing::ReadToolTip(QToolTip::text()), text);
     }
+}
+
+// A name that looks like markup shows as written wherever the window shows a name in a tooltip:
+// a variant's, a palette's, the library folder's. (A name holds no "/", so no closing tag.)
+TEST(ToolTips, NamesFromFilesShowAsWritten)
+{
+    TempFolder root;
+    const QString library = root.Path() + QStringLiteral("<i>lib/");
+    const QString variant = QStringLiteral("<b>02 <img src='x.png'>.bmp");
+    QDir().mkpath(library + "Head/Palettes");
+    WriteBmp(library + "Head/01.bmp", MakeImage(4, 6, 0x884422));
+    WriteBmp(library + "Head/" + variant, MakeImage(4, 6, 0x224488));
+    WriteBytes(library + "Head/Palettes/Base.gpl", GimpPaletteOf({0x884422}));
+    WriteBytes(library + "Head/Palettes/<b>Gold.gpl", GimpPaletteOf({0xDDAA22}));
+    RunningWindow window(library);
+
+    VariantPicker* picker = window->picker(Part::Head);
+    const int cellWidth = window->document().strips()[Part::Head].CellWidth;
+    const QPoint onCell(2 * 2 * cellWidth + 3, 3);
+    QHelpEvent overCell(QEvent::ToolTip, onCell, picker->mapToGlobal(onCell));
+    QCoreApplication::sendEvent(picker, &overCell);
+    EXPECT_EQ(testing::ReadToolTip(QToolTip::text()), "Head: " + variant);
+
+    PaletteChooser* chooser = window->paletteChooser(Part::Head);
+    ASSERT_NE(chooser, nullptr);
+    const QPoint onGold = chooser->entryRect(1).center();
+    QHelpEvent overGold(QEvent::ToolTip, onGold, chooser->mapToGlobal(onGold));
+    QCoreApplication::sendEvent(chooser, &overGold);
+    EXPECT_EQ(testing::ReadToolTip(QToolTip::text()), "<b>Gold");
+
+    auto* path = window->findChild<PathLabel*>(QStringLiteral("libraryPathLabel"));
+    ASSERT_NE(path, nullptr);
+    EXPECT_EQ(testing::ReadToolTip(path->toolTip()), "Library: " + QDir::toNativeSeparators(library));
 }
 
 } // namespace

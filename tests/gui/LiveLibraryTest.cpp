@@ -144,7 +144,7 @@ TEST(LiveLibrary, AFileThatCannotBeReadIsMarkedBesideItsPickerAndNeverInABox)
     for (int waited = 0; waited < 30000 && !mark->isVisible(); waited += 20)
         QTest::qWait(20);
     EXPECT_TRUE(mark->isVisible());
-    EXPECT_TRUE(mark->toolTip().contains(broken + ": Bitmap image is not valid")) << mark->toolTip().toStdString();
+    EXPECT_TRUE(testing::ReadToolTip(mark->toolTip()).contains(broken + ": Bitmap image is not valid")) << mark->toolTip().toStdString();
     EXPECT_EQ(window.Reports.size(), 0u);
     EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
 

@@ -330,8 +330,8 @@ TEST(Palettes, APaletteThatCannotBeUsedIsNamedWithItsFaultAndNotOffered)
             } else {
                 WriteBytes(path, c.bytes);
                 ASSERT_TRUE(QTest::qWaitFor([&] { return mark->isVisible(); }, 30000));
-                EXPECT_TRUE(mark->toolTip().contains(path)) << mark->toolTip().toStdString();
-                EXPECT_TRUE(mark->toolTip().contains(QLatin1String(c.fault))) << mark->toolTip().toStdString();
+                EXPECT_TRUE(testing::ReadToolTip(mark->toolTip()).contains(path)) << mark->toolTip().toStdString();
+                EXPECT_TRUE(testing::ReadToolTip(mark->toolTip()).contains(QLatin1String(c.fault))) << mark->toolTip().toStdString();
                 EXPECT_TRUE(window.Reports.empty());
             }
             QStringList offered;
@@ -358,7 +358,7 @@ TEST(Palettes, ARampThatCannotBeUsedIsMarkedAboveThePickers)
     const QString bad = library.folder.File("Palettes/Skin/Pale.gpl");
     WriteBytes(bad, "GIMP Palette\n12 34\n");
     ASSERT_TRUE(QTest::qWaitFor([&] { return mark->isVisible(); }, 30000));
-    EXPECT_TRUE(mark->toolTip().contains(bad + ": Pale.gpl is not a palette Varnhold can use: line 2"))
+    EXPECT_TRUE(testing::ReadToolTip(mark->toolTip()).contains(bad + ": Pale.gpl is not a palette Varnhold can use: line 2"))
         << mark->toolTip().toStdString();
     EXPECT_TRUE(window.Notices.empty());
     EXPECT_TRUE(window.Reports.empty());
@@ -367,7 +367,7 @@ TEST(Palettes, ARampThatCannotBeUsedIsMarkedAboveThePickers)
     QFile::remove(library.folder.File("Palettes/Skin/Base.gpl"));
     ASSERT_TRUE(QTest::qWaitFor([&] { return window->rampChooser("Skin") == nullptr; }, 30000));
     EXPECT_TRUE(mark->isVisible());
-    EXPECT_TRUE(mark->toolTip().contains("has no \"Base.gpl\"")) << mark->toolTip().toStdString();
+    EXPECT_TRUE(testing::ReadToolTip(mark->toolTip()).contains("has no \"Base.gpl\"")) << mark->toolTip().toStdString();
     EXPECT_FALSE(PartEntry(*window, "Ramp&s")->isEnabled());
 }
 

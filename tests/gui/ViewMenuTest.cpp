@@ -204,7 +204,7 @@ TEST(ViewMenu, WhereThePartLandsAndWhatIsCutOffIsToldOnce)
     // 32 past the bottom.
     folder.AddVariants(Part::ItemLeft, {MakeImage(64, 64, Ink)});
     folder.AddVariants(Part::Head, {MakeImage(4, 6, 0x884422)});
-    RunningWindow window(folder.Path());
+    RunningWindow window(folder.Path(), WindowSetup{.AnswersFileDialogs = true});
     QStatusBar* status = window->statusBar();
 
     PickVariant(*window, Part::ItemLeft, 1);
@@ -236,6 +236,15 @@ TEST(ViewMenu, WhereThePartLandsAndWhatIsCutOffIsToldOnce)
 
     Key(window, Qt::Key_L);
     EXPECT_EQ(PreviewPixel(*window, 254, 100), Ink);
+
+    // Opening a character whose sword is cut says both, the one not hiding the other.
+    const QString sword = folder.File("sword.varnhold");
+    window->document().save(sword);
+    PickVariant(*window, Part::ItemLeft, 0);
+    window.FileAnswers = {sword};
+    Key(window, Qt::Key_O, Qt::ControlModifier);
+    EXPECT_EQ(status->currentMessage(),
+              "Opened sword.varnhold. Item left is cut off: 34 pixels on the right, 32 at the bottom");
 }
 
 } // namespace

@@ -16,6 +16,7 @@
 #include <QPushButton>
 #include <QScrollArea>
 #include <QTest>
+#include <QTextDocument>
 #include <QTimer>
 
 #include <gtest/gtest.h>
@@ -258,6 +259,16 @@ inline bool WaitUntil(const std::function<bool()>& done)
         QTest::qWait(20);
     }
     return done();
+}
+
+// A tooltip as the artist reads it: Qt shows one that looks like markup as markup.
+inline QString ReadToolTip(const QString& toolTip)
+{
+    if (!Qt::mightBeRichText(toolTip))
+        return toolTip;
+    QTextDocument document;
+    document.setHtml(toolTip);
+    return document.toPlainText();
 }
 
 // A widget as it shows itself now, as 24-bit colours.
