@@ -90,8 +90,10 @@ std::optional<double> Field(const QJsonDocument& results, const QString& prefix,
 }
 
 // The median of a repeated row ("Name/arguments/repeats:5/real_time_median"), in seconds.
-std::optional<double> MedianSeconds(const QJsonDocument& results, const QString& prefix)
+// The medians, in seconds, of every run whose name begins with prefix, in the order they ran.
+std::vector<double> MediansSeconds(const QJsonDocument& results, const QString& prefix)
 {
+    std::vector<double> medians;
     for (const QJsonValue& run : results.object().value(QStringLiteral("benchmarks")).toArray()) {
         const QJsonObject object = run.toObject();
         if (!object.value(QStringLiteral("name")).toString().startsWith(prefix)
@@ -100,9 +102,24 @@ std::optional<double> MedianSeconds(const QJsonDocument& results, const QString&
         const QString unit = object.value(QStringLiteral("time_unit")).toString();
         const double scale = unit == QLatin1String("ns") ? 1e-9 : unit == QLatin1String("us") ? 1e-6
                            : unit == QLatin1String("ms") ? 1e-3 : 1.0;
-        return object.value(QStringLiteral("real_time")).toDouble() * scale;
+        medians.push_back(object.value(QStringLiteral("real_time")).toDouble() * scale);
     }
-    return std::nullopt;
+    return medians;
+}
+
+std::optional<double> MedianSeconds(const QJsonDocument& results, const QString& prefix)
+{
+    const std::vector<double> medians = MediansSeconds(results, prefix);
+    return medians.empty() ? std::nullopt : std::optional<double>(medians.front());
+}
+
+// The lowest median of a row that runs more than once, taking turns with the row it is compared
+// with: load elsewhere on the machine only ever adds time, so the lowest of each is what each
+// costs, and the two are compared as alike.
+std::optional<double> LowestMedianSeconds(const QJsonDocument& results, const QString& prefix)
+{
+    const std::vector<double> medians = MediansSeconds(results, prefix);
+    return medians.empty() ? std::nullopt : std::optional<double>(*std::min_element(medians.begin(), medians.end()));
 }
 
 QJsonDocument RunBenchmark(const QString& program, const QString& root, const QString& name)
@@ -640,9 +657,9 @@ int Report(const QStringList& arguments)
         table.Add(row);
     };
     {
-        // Each name runs twice, taking turns; the first median found stands for it.
-        const std::optional<double> ratio = Divide(MedianSeconds(core, QStringLiteral("StartUpWithPalettes")),
-                                                   MedianSeconds(core, QStringLiteral("StartUpWithoutPalettes")));
+        // Each name runs twice, taking turns; the lower median stands for it.
+        const std::optional<double> ratio = Divide(LowestMedianSeconds(core, QStringLiteral("StartUpWithPalettes")),
+                                                   LowestMedianSeconds(core, QStringLiteral("StartUpWithoutPalettes")));
         QStringList row{QStringLiteral("start-up with palettes for every part and two ramps ÷ without") + atLargest};
         for (std::size_t i = 0; i + 1 < sizes.size(); ++i)
             row << QString();
