@@ -38,6 +38,15 @@ const QString CastFolderName = QStringLiteral("Varnhold cast");
 // The name a cast's sheet is written under, beside its characters.
 const QString CastSheetName = QStringLiteral("cast.png");
 
+// The wait cursor while a sheet or cast is written, gone however the writing ends.
+class WaitCursor {
+public:
+    WaitCursor() { QApplication::setOverrideCursor(Qt::WaitCursor); }
+    ~WaitCursor() { QApplication::restoreOverrideCursor(); }
+    WaitCursor(const WaitCursor&) = delete;
+    WaitCursor& operator=(const WaitCursor&) = delete;
+};
+
 // Qt's own dialog for choosing several compositions at once.
 QStringList AskForFilesWithQtDialog(QWidget* window, const SaveFileRequest& request)
 {
@@ -97,9 +106,10 @@ void MainWindow::exportSheet()
     sheetPath_ = picture;
 
     QString messages;
-    QApplication::setOverrideCursor(Qt::WaitCursor);
-    const SheetOutcome outcome = PackSheetOf(document_->libraryFolder(), paths, picture, messages);
-    QApplication::restoreOverrideCursor();
+    const SheetOutcome outcome = [&] {
+        const WaitCursor waiting;
+        return PackSheetOf(document_->libraryFolder(), paths, picture, messages);
+    }();
     reportSheet(outcome, WithoutPrefix(messages, CommandKind::Sheet));
 }
 
@@ -140,28 +150,31 @@ void MainWindow::makeCast()
     command.CastCount = request->Count;
     command.Seed = request->Seed;
     command.OutputFolder = request->Folder;
-    QString printed;
     QString messages;
-    QTextStream output(&printed);
-    QTextStream errors(&messages);
-    QApplication::setOverrideCursor(Qt::WaitCursor);
-    const CastOutcome cast = MakeCastFiles(command, {}, {}, [] { return QRandomGenerator::system()->generate64(); },
-                                           output, errors);
-    errors.flush();
-    if (cast.Written == 0) {
-        QApplication::restoreOverrideCursor();
-        throw Error(WithoutPrefix(messages, CommandKind::Cast));
-    }
-    QStringList castFiles;
-    for (int number = 1; number <= cast.Written; ++number)
-        castFiles << WithTrailingSeparator(request->Folder) + CastFileName(number, request->Count);
     QString sheetMessages;
-    const SheetOutcome sheet =
-        PackSheetOf(document_->libraryFolder(), castFiles, WithTrailingSeparator(request->Folder) + CastSheetName, sheetMessages);
-    QApplication::restoreOverrideCursor();
+    CastOutcome cast;
+    SheetOutcome sheet;
+    {
+        const WaitCursor waiting;
+        // The seed is told in the status bar, not printed.
+        QString printed;
+        QTextStream output(&printed);
+        QTextStream errors(&messages);
+        cast = MakeCastFiles(command, {}, {}, [] { return QRandomGenerator::system()->generate64(); }, output,
+                             errors);
+        errors.flush();
+        if (cast.Written == 0)
+            throw Error(WithoutPrefix(messages, CommandKind::Cast));
+        QStringList castFiles;
+        for (int number = 1; number <= cast.Written; ++number)
+            castFiles << WithTrailingSeparator(request->Folder) + CastFileName(number, request->Count);
+        sheet = PackSheetOf(document_->libraryFolder(), castFiles, WithTrailingSeparator(request->Folder) + CastSheetName,
+                            sheetMessages);
+    }
 
     const QString castMessages = WithoutPrefix(messages, CommandKind::Cast);
-    const QString allMessages = QStringList({castMessages, WithoutPrefix(sheetMessages, CommandKind::Sheet)}).join(QLatin1Char('\n')).trimmed();
+    const QString allMessages =
+        QStringList({castMessages, WithoutPrefix(sheetMessages, CommandKind::Sheet)}).join(QLatin1Char('\n')).trimmed();
     if (sheet.Packed == 0)
         throw Error(allMessages);
     const QString characters = cast.Written == 1 ? tr("1 character") : tr("%1 characters").arg(cast.Written);
