@@ -34,7 +34,7 @@ std::optional<FileIdentity> IdentityOf(const QString& path)
 } // namespace
 
 void RefuseWritingOverWhatIsRead(const QStringList& outputs, const QStringList& compositions,
-                                 const QString& libraryFolder)
+                                 const QString& libraryFolder, const QString& written)
 {
     std::map<FileIdentity, QString> outputOf;
     for (const QString& output : outputs)
@@ -47,11 +47,11 @@ void RefuseWritingOverWhatIsRead(const QStringList& outputs, const QStringList& 
         const std::optional<FileIdentity> identity = IdentityOf(read);
         if (!identity)
             return;
-        const auto written = outputOf.find(*identity);
-        if (written != outputOf.end())
-            throw Error(QStringLiteral("The tile is not written to %1: that file is %2 %3")
-                            .arg(written->second, whatItIs, read),
-                        written->second);
+        const auto output = outputOf.find(*identity);
+        if (output != outputOf.end())
+            throw Error(QStringLiteral("%1 is not written to %2: that file is %3 %4")
+                            .arg(written, output->second, whatItIs, read),
+                        output->second);
     };
     for (const QString& composition : compositions)
         refuseIfWritten(composition, QStringLiteral("the composition"));

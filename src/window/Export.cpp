@@ -105,6 +105,8 @@ bool MainWindow::saveCompositionAs()
     if (path.isEmpty())
         return false;
     compositionPath_ = path;
+    // A name typed with the extension of a picture is taken as typed: never over the library's own.
+    RefuseWritingOverWhatIsRead({path}, {}, document_->libraryFolder(), tr("The composition"));
     document_->save(path);
     rememberRecent(path);
     showStatus(tr("Saved %1").arg(ShownName(QFileInfo(path).fileName())));

@@ -208,6 +208,19 @@ TEST(CompositionFiles, AnExportOntoAVariantTheBackgroundOrTheCompositionIsRefuse
     }
     EXPECT_EQ(QDir(elsewhere.Path()).entryList(QDir::Files | QDir::Hidden | QDir::System),
               QStringList({"knight.varnhold", "tile.bmp", "torso.bmp"}));
+
+    // Saving the composition under a variant's or the background's name is refused the same way.
+    for (const auto& row : {rows[0], rows[1], rows[3]}) {
+        SCOPED_TRACE("saved as " + row.Target.toStdString());
+        RecordedErrors errors;
+        window.FileAnswers = {row.Target};
+        window.Key(Qt::Key_S, Qt::ControlModifier | Qt::ShiftModifier);
+        QCoreApplication::processEvents();
+        ASSERT_EQ(errors.Messages.size(), 1u);
+        EXPECT_EQ(errors.Messages[0], "The composition is not written to " + row.Target + ": " + row.Refused);
+        for (int i = 0; i < files.size(); ++i)
+            EXPECT_EQ(bytesOf(files[i]), before[std::size_t(i)]) << files[i].toStdString();
+    }
 }
 
 TEST(CompositionFiles, MissingVariantsWithAnyNamesFitTheBoxAndAreAllInItsDetails)
