@@ -1,6 +1,7 @@
 #include "strips/ExportGuard.h"
 
 #include "catalogue/Catalogue.h"
+#include "credits/Credits.h"
 #include "palettes/Palettes.h"
 #include "platform/core/Error.h"
 #include "platform/core/FileSystem.h"
@@ -62,6 +63,14 @@ void RefuseWritingOverWhatIsRead(const QStringList& outputs, const QStringList& 
     }
     for (const QString& name : {BackgroundFileName, BackgroundPngFileName})
         refuseIfWritten(libraryFolder + name, QStringLiteral("the background"));
+    // The credits files, in any letter case, as they are read.
+    const auto refuseCreditsIn = [&](const QString& folder) {
+        for (const ListedEntry& entry : ListEntries(folder + CreditsFileName))
+            refuseIfWritten(folder + entry.Name, QStringLiteral("the credits file"));
+    };
+    refuseCreditsIn(libraryFolder);
+    for (Part part : AllParts)
+        refuseCreditsIn(WithTrailingSeparator(libraryFolder + PartName(part)));
     // The palettes: each part's, and each ramp's in the library's own Palettes folder.
     const auto refusePalettesIn = [&](const QString& folder) {
         for (const ListedEntry& entry : ListEntries(folder + QStringLiteral("*.gpl")))

@@ -288,6 +288,8 @@ TEST_F(ExportRun, AnExportNeverWritesOntoWhatItReads)
     MakeFile("lib/Palettes/Skin/Base.gpl", "GIMP Palette\n232 178 136\n");
     MakeFile("lib/Palettes/Skin/Tan.gpl", "GIMP Palette\n196 140 100\n");
     ASSERT_TRUE(QFile::link(Work() + QStringLiteral("lib/Palettes/Skin/Tan.gpl"), Work() + QStringLiteral("skin.bmp")));
+    MakeFile("lib/CREDITS.csv", "file,author,licence,url\n*,Ann,CC0,\n");
+    MakeFile("lib/Torso/credits.csv", "file,author,licence,url\n*,Tom,CC0,\n");
     const struct {
         QStringList Arguments;
         QString Output;
@@ -308,6 +310,10 @@ TEST_F(ExportRun, AnExportNeverWritesOntoWhatItReads)
         {{"knight.varnhold", "-o", "lib/Head/palettes/Base.gpl", "--format", "bmp"}, "lib/Head/palettes/Base.gpl",
          "lib/Head/palettes/Base.gpl"},
         {{"knight.varnhold", "-o", "skin.bmp"}, "skin.bmp", "lib/Palettes/Skin/Tan.gpl"},
+        // The credits files the credits are written from, the root's and a part's in another case.
+        {{"knight.varnhold", "-o", "new.bmp", "--credits", "lib/CREDITS.csv"}, "lib/CREDITS.csv", "lib/CREDITS.csv"},
+        {{"knight.varnhold", "-o", "new.bmp", "--credits", "lib/Torso/credits.csv"}, "lib/Torso/credits.csv",
+         "lib/Torso/credits.csv"},
     };
     QMap<QString, QByteArray> before;
     for (const QString& name : WorkListing())
@@ -325,6 +331,7 @@ TEST_F(ExportRun, AnExportNeverWritesOntoWhatItReads)
         EXPECT_EQ(result.Err, "varnhold export: The tile is not written to " + row.Output + ": that file is the "
                                   + (row.Read.contains("Background") ? "background "
                                      : row.Read.endsWith(".gpl")     ? "palette "
+                                     : row.Read.endsWith(".csv")     ? "credits file "
                                      : row.Read.startsWith("lib/")   ? "variant "
                                                                      : "composition ")
                                   + read + "\n")
