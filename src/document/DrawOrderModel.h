@@ -8,9 +8,9 @@ namespace varnhold {
 
 class Document;
 
-// The document's drawing order as a list: one row per part, first drawn on top, each shown by its
-// part's name. Rows can be dragged; where one is dropped is the view's to tell the document, and
-// the rows then follow the document's order.
+// The drawing order being edited, as a list: one row per part, first drawn on top, each shown by
+// its part's name. Rows can be dragged; where one is dropped is the view's to hand on as a move,
+// and the rows then follow the order as edited.
 class DrawOrderModel : public QAbstractListModel {
     Q_OBJECT
 

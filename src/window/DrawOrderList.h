@@ -4,7 +4,7 @@
 
 namespace varnhold {
 
-// The drawing-order list, a view of the document's order. Its first arrow key, while no row is
+// The drawing-order list, a view of the order being edited. Its first arrow key, while no row is
 // selected, selects the row the keyboard cursor stands on instead of stepping past it: after
 // start-up, Down selects the first row, not the second. A row dragged to a new place is asked
 // for, not moved: the list shows the order its model is given.

@@ -96,7 +96,7 @@ struct MainWindowOptions {
 
 // The one window: menus above; pickers on the left; the three views, the nudge pad, the
 // drawing-order list and two buttons on the right; the library's path and what was just done
-// below. It shows the document and hands every command to it.
+// below. It shows the character being edited and hands every command to what holds it.
 class MainWindow : public QMainWindow {
     Q_OBJECT
 
@@ -212,7 +212,7 @@ private:
     void reportSheet(const SheetOutcome& outcome, const QString& messages);
     void showCurrentCredits();
 
-    // Showing the document.
+    // Showing the character being edited.
     void showComposition();
     void showSelection();
     void showTile();

@@ -187,7 +187,7 @@ void MainWindow::createMenus()
                                      [this, command] { document_->applyToSelectedPart(command); });
         partActions_.emplace_back(action, command);
     }
-    // Filled as they open, from the document as it is then: the selected part, what it offers and
+    // Filled as they open, from the character as it is then: the selected part, what it offers and
     // what is chosen.
     paletteMenu_ = part->addMenu(tr("P&alette"));
     paletteMenu_->setObjectName(QStringLiteral("paletteMenu"));

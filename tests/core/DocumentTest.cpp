@@ -137,7 +137,7 @@ TEST_F(DocumentFixture, ACommandCanActWhenItWouldChangeSomething)
     EXPECT_FALSE(nothing.canMakeRandomCharacter());
 }
 
-// The drawing-order list's rows are the document's order, whatever changes it.
+// The drawing-order list's rows are the order being edited, whatever changes it.
 TEST_F(DocumentFixture, TheDrawOrderModelShowsTheOrder)
 {
     Document document(library.Path());

@@ -30,7 +30,7 @@ struct UndoFixture {
     TempFolder library;
 };
 
-// Each letter a command on the document: n = nudge the head right (a new step), u = undo,
+// Each letter a command on the character: n = nudge the head right (a new step), u = undo,
 // r = redo, s = a step that changes nothing. The head's offset tells which step is current.
 struct Script {
     const char* commands;
