@@ -1,6 +1,7 @@
 #include "window/MainWindow.h"
 
 #include "compose/CompositionFile.h"
+#include "compose/PiecePlacement.h"
 #include "compose/TileFile.h"
 #include "document/Document.h"
 #include "platform/core/ShownText.h"
@@ -128,11 +129,13 @@ void MainWindow::openComposition()
 void MainWindow::openCompositionFile(const QString& path)
 {
     // A file that is refused changes nothing: the error ends the command here.
-    cutOffNews_.clear();
+    const PerPart<QString> cutBefore = cutOffs_;
     const std::vector<MissingVariant> missing = document_->open(path);
     rememberRecent(path);
+    // The parts newly cut were told as the tile changed; said again here, or "Opened" would hide them.
+    const QString newCuts = NewCutOffs(cutBefore, cutOffs_);
     const QString opened = tr("Opened %1").arg(ShownName(QFileInfo(path).fileName()));
-    showStatus(cutOffNews_.isEmpty() ? opened : tr("%1. %2").arg(opened, cutOffNews_));
+    showStatus(newCuts.isEmpty() ? opened : tr("%1. %2").arg(opened, newCuts));
     if (missing.empty())
         return;
     showNotice(MissingVariantsSummary(path, missing), MissingVariantsText(path, missing));

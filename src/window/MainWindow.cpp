@@ -234,10 +234,8 @@ void MainWindow::showTile()
     PerPart<QString> cutOffs = CutOffMessages(document_->strips(), document_->composition());
     const QString newCutOffs = NewCutOffs(cutOffs_, cutOffs);
     cutOffs_ = std::move(cutOffs);
-    if (!newCutOffs.isEmpty()) {
-        cutOffNews_ = newCutOffs;
+    if (!newCutOffs.isEmpty())
         showStatus(newCutOffs);
-    }
     // Without a background the tile stands on the window's grey, where a white background would
     // leave it.
     static const SceneBackground noBackground = PrepareSceneBackground(Image(SceneViewSize, SceneViewSize));

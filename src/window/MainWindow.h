@@ -227,8 +227,6 @@ private:
     Document* document_ = nullptr;
     // What the status bar last said about cut parts, each part's sentence; empty where it fits.
     PerPart<QString> cutOffs_;
-    // The last parts told to be cut, for a command whose own message would hide them.
-    QString cutOffNews_;
     DrawOrderModel* drawOrderModel_ = nullptr;
     QString exportPath_;
     // Where each dialog was last left.
