@@ -1,5 +1,6 @@
 #include "cli/ExportCommand.h"
 
+#include "catalogue/Catalogue.h"
 #include "cli/Credits.h"
 #include "cli/ExportComposition.h"
 #include "compose/ComposeTile.h"
@@ -9,6 +10,7 @@
 #include "platform/core/SaveFile.h"
 #include "platform/core/ShownText.h"
 #include "strips/ExportGuard.h"
+#include "strips/PartFolderOf.h"
 #include "strips/LibraryFolder.h"
 #include "strips/PartStrips.h"
 
@@ -17,6 +19,8 @@
 #include <QHash>
 #include <QTemporaryFile>
 #include <QTextStream>
+
+#include <set>
 
 namespace varnhold {
 namespace {
@@ -168,6 +172,15 @@ ExportStatus RunExport(const CommandLine& command, const QString& executableFold
         prefix, errors);
     if (!prepared)
         return ExportStatus::Unusable;
+    // A tile written into a part folder is one more variant of that part the next time the library
+    // is read. The artist may mean it, so it is written, but never without a word; once a folder.
+    std::set<Part> partFoldersWritten;
+    for (const ExportJob& job : jobs)
+        if (const std::optional<Part> part = PartFolderOf(job.Output, library.Folder);
+            part && partFoldersWritten.insert(*part).second)
+            report(QStringLiteral("warning: %1 is the library's part folder \"%2\": what is written there shows "
+                                  "as its variants")
+                       .arg(QFileInfo(job.Output).absolutePath(), PartName(*part)));
 
     // Read once for all compositions. What cannot be read is not yet an error: it becomes one
     // for the compositions that pick from it.

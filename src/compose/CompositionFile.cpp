@@ -272,4 +272,10 @@ std::vector<MissingVariant> MissingVariants(const Composition& composition, cons
     return missing;
 }
 
+MissingChoices FindMissingChoices(const Composition& composition, const PartStrips& strips,
+                                  const LibraryPalettes& palettes)
+{
+    return {MissingVariants(composition, strips), MissingPalettes(composition, palettes)};
+}
+
 } // namespace varnhold

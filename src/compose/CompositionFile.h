@@ -21,8 +21,8 @@ using PartStrips = PerPart<Strip>;
 inline const QString CompositionSuffix = QStringLiteral("varnhold");
 
 QByteArray EncodeComposition(const Composition& composition);
-// Reads what EncodeComposition wrote. A pick names a file the library may no longer hold:
-// MatchPicksToStrips leaves such parts empty. Unknown keys are ignored; a part the file does not
+// Reads what EncodeComposition wrote. A pick names a file the library may no longer hold: it is
+// kept by name, and draws nothing until the file is back. Unknown keys are ignored; a part the file does not
 // name is empty at (0, 0). Anything else that is not as written throws Error naming path and the fault.
 Composition DecodeComposition(const QByteArray& bytes, const QString& path);
 
@@ -47,5 +47,17 @@ struct MissingPalette {
 std::vector<MissingPalette> MissingPalettes(const Composition& composition, const LibraryPalettes& palettes);
 // "Head: palette Gold", "ramp Skin: palette Dark".
 QString DescribeMissing(const MissingPalette& missing);
+
+// Everything a composition chooses that the library does not hold now. Each choice is kept by
+// name all the same: a file that is gone for a moment (an editor saving, a checkout) brings it
+// back as it was.
+struct MissingChoices {
+    std::vector<MissingVariant> Variants;
+    std::vector<MissingPalette> Palettes;
+
+    bool IsEmpty() const { return Variants.empty() && Palettes.empty(); }
+};
+MissingChoices FindMissingChoices(const Composition& composition, const PartStrips& strips,
+                                  const LibraryPalettes& palettes);
 
 } // namespace varnhold

@@ -108,6 +108,11 @@ bool Document::isModified() const
     return !undoStack_->isClean();
 }
 
+MissingChoices Document::missingChoices() const
+{
+    return FindMissingChoices(composition(), strips_, palettes_);
+}
+
 void Document::selectPart(std::optional<Part> part)
 {
     if (part == selectedPart_)
@@ -185,25 +190,41 @@ bool Document::canMakeRandomCharacter() const
 void Document::save(const QString& path)
 {
     SaveCompositionFile(composition(), path);
+    tileExportedSinceSave_ = false;
     setFilePath(path);
     undoStack_->setClean();
 }
 
-std::vector<MissingVariant> Document::open(const QString& path)
+MissingChoices Document::open(const QString& path)
 {
     // A file that is refused changes nothing: the error ends the command here.
     const Composition opened = ReadCompositionFile(path);
-    std::vector<MissingVariant> missing = MissingVariants(opened, strips_);
-    commit(DropMissingPalettes(MatchPicksToStrips(opened, strips_), palettes_), std::nullopt,
-           tr("Open %1").arg(QFileInfo(path).fileName()));
-    setFilePath(path);
-    undoStack_->setClean();
-    return missing;
+    startAfresh(opened, path);
+    return missingChoices();
+}
+
+void Document::newComposition()
+{
+    startAfresh(Composition(), QString());
 }
 
 void Document::markExported()
 {
-    undoStack_->setClean();
+    tileExportedSinceSave_ = true;
+}
+
+void Document::startAfresh(const Composition& composition, const QString& path)
+{
+    // The steps behind belong to another file: undoing one of them here would put one
+    // character's picks under the other's name.
+    // clear() leaves the stack clean, and says so when it was not: what was opened, or a blank
+    // character, has nothing to lose.
+    undoStack_->clear();
+    tileExportedSinceSave_ = false;
+    current_ = std::make_shared<Composition>(composition);
+    setFilePath(path);
+    recompose();
+    emit compositionChanged();
 }
 
 void Document::reloadLibrary()
@@ -233,9 +254,6 @@ void Document::commit(const Composition& next, std::optional<Part> part, const Q
 void Document::stepTo(const std::shared_ptr<Composition>& composition, std::optional<Part> part)
 {
     current_ = composition;
-    // A step may name a file that has gone since: the part is then left empty, here and in
-    // whichever step comes back to this composition.
-    *current_ = DropMissingPalettes(MatchPicksToStrips(*current_, strips_), palettes_);
     // The drawing-order list selects the part that changed.
     if (part)
         selectPart(part);
@@ -267,9 +285,7 @@ void Document::partsRead(const PartsRead& read)
         problems_[part.Of] = part.Problems;
         emit stripChanged(part.Of);
     }
-    // The picks follow their files; a part whose file is gone is left empty, and one whose
-    // palette is gone is as drawn. Not a step to undo.
-    *current_ = DropMissingPalettes(MatchPicksToStrips(composition(), strips_), palettes_);
+    // The picks follow their files by name: one whose file is gone draws nothing until it is back.
     recompose();
     emit compositionChanged();
 }
@@ -279,7 +295,6 @@ void Document::rampsRead(const RampsRead& read)
     palettes_.Ramps = read.Ramps;
     rampProblems_ = read.Problems;
     emit rampsChanged();
-    *current_ = DropMissingPalettes(composition(), palettes_);
     recompose();
     emit compositionChanged();
 }

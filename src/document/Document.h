@@ -30,14 +30,16 @@ struct RampsRead;
 
 // What the artist edits and what it is drawn from: the composition and its undo stack, the
 // library's strips and background, the selected part, the composed tile, the composition file
-// that is open and whether the composition changed since it was saved, opened or exported. It
+// that is open and whether the composition changed since it was saved or opened. It
 // keeps the strips in step with the library folder while it lives. Views connect to its signals
 // and call its commands; it needs no window, so it is tested on its own.
 //
-// Each step on the undo stack holds the composition before and after it. Neighbouring steps share
-// the composition between them, so what the library does to the current composition (a reload that
-// leaves a part whose file is gone empty) is what undo comes back to and redo goes forward to; it
-// is not a step of its own.
+// Each step on the undo stack holds the composition before and after it. The history is the open
+// composition's own: opening a file or starting a new character begins another.
+//
+// A choice is kept by name whatever the library holds: a pick or palette whose file is missing or
+// unreadable draws nothing (or the part as drawn) and comes back by itself with its file, so
+// that an editor saving, a checkout or a network share never costs the artist a choice.
 class Document : public QObject {
     Q_OBJECT
 
@@ -75,8 +77,13 @@ public:
 
     // The composition file last saved or opened; empty before either.
     const QString& filePath() const { return filePath_; }
-    // Whether the composition changed since it was last saved, opened or exported.
+    // Whether the composition changed since it was last saved or opened, or was never saved.
     bool isModified() const;
+    // Whether the tile was exported since the composition was last saved or opened: the picture
+    // is written, but the character it came from is not.
+    bool tileExportedSinceSave() const { return tileExportedSinceSave_; }
+    // What the composition chooses that the library does not hold now.
+    MissingChoices missingChoices() const;
     QUndoStack* undoStack() const { return undoStack_; }
 
     void selectPart(std::optional<Part> part);
@@ -101,11 +108,15 @@ public:
 
     // Writes the composition to path, which becomes the open file; throws Error when it cannot.
     void save(const QString& path);
-    // Reads the composition file as one step and makes it the open file; a part whose variant is
-    // not in the library is left empty, and returned. A file that is refused throws Error and
-    // changes nothing.
-    std::vector<MissingVariant> open(const QString& path);
-    // The tile was written to a file: what the artist made is kept there.
+    // Reads the composition file and makes it the open file, with a history of its own. What it
+    // chooses that the library does not hold is kept, and returned. A file that is refused
+    // throws Error and changes nothing.
+    MissingChoices open(const QString& path);
+    // A blank character, never saved: nothing picked, nothing nudged, the default drawing order,
+    // no palettes, and a history of its own.
+    void newComposition();
+    // The tile was written to a file. The composition is still what the artist edits, so it stays
+    // modified until it is saved.
     void markExported();
 
     // Reads every part folder and the background again, for folders no watch can see.
@@ -131,7 +142,9 @@ private:
 
     // Makes next the composition as one step named text; part is the part it acted on, if one.
     void commit(const Composition& next, std::optional<Part> part, const QString& text);
-    // Shows the composition a step leads to, as the strips now are, and selects its part.
+    // Makes composition the one edited, with no steps behind it, saved as path (empty: never).
+    void startAfresh(const Composition& composition, const QString& path);
+    // Shows the composition a step leads to and selects its part.
     void stepTo(const std::shared_ptr<Composition>& composition, std::optional<Part> part);
     void setFilePath(const QString& path);
     void recompose();
@@ -151,6 +164,7 @@ private:
     std::optional<Part> selectedPart_;
     QString filePath_;
     QUndoStack* undoStack_;
+    bool tileExportedSinceSave_ = false;
     LibraryReloader* reloader_ = nullptr;
     std::mt19937 random_;
 };

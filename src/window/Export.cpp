@@ -1,14 +1,18 @@
 #include "window/MainWindow.h"
 
+#include "catalogue/Catalogue.h"
 #include "compose/CompositionFile.h"
 #include "compose/PiecePlacement.h"
 #include "compose/TileFile.h"
 #include "document/Document.h"
+#include "platform/core/Error.h"
+#include "platform/core/FileSystem.h"
 #include "platform/core/ShownText.h"
 #include "platform/widgets/Application.h"
 #include "platform/widgets/MessageBoxes.h"
 #include "platform/widgets/ToolTips.h"
 #include "strips/ExportGuard.h"
+#include "strips/PartFolderOf.h"
 #include "window/core/MissingVariantsReport.h"
 
 #include <QAction>
@@ -29,6 +33,9 @@ QString CompositionFilter()
 // Where the recent compositions are kept, and how many.
 const QString RecentKey = QStringLiteral("recentCompositions");
 constexpr qsizetype RecentLimit = 8;
+// The folder compositions were last opened from or saved to.
+const QString CompositionFolderKey = QStringLiteral("compositionFolder");
+const QString ProposedCompositionName = QStringLiteral("Character.") + CompositionSuffix;
 
 // Qt's own dialog, the same on every desktop. The artist exports the same tile again and again,
 // so there is no question before overwriting: the caller replaces the file.
@@ -81,12 +88,40 @@ void MainWindow::exportTile()
         if (!composition.isEmpty())
             compositions << composition;
     RefuseWritingOverWhatIsRead({path}, compositions, document_->libraryFolder());
+    if (!mayExportTo(path))
+        return;
     // A PNG by its name, whether typed or added for the PNG file type; a bitmap otherwise.
     const int nearWhitePixels = WriteTile(document_->tile(), path, FormatOfPath(path).value_or(TileFormat::Bmp));
     document_->markExported();
     showStatus(tr("Exported %1").arg(ShownName(QFileInfo(path).fileName())));
     if (nearWhitePixels > 0)
         showNotice(NearWhiteNotice(QFileInfo(path).fileName(), nearWhitePixels));
+}
+
+bool MainWindow::mayExportTo(const QString& path)
+{
+    QStringList reasons;
+    if (const std::optional<Part> part = PartFolderOf(path, document_->libraryFolder()))
+        reasons << tr("The folder %1 is the library's part \"%2\": the tile will show in its picker as one more "
+                      "variant.")
+                       .arg(ShownName(QFileInfo(path).absolutePath(), DetailedNameLength), PartName(*part));
+    const MissingChoices missing = document_->missingChoices();
+    if (!missing.IsEmpty()) {
+        QStringList names;
+        for (const MissingVariant& variant : missing.Variants)
+            names << tr("%1: %2").arg(PartName(variant.InPart), ShownName(variant.Variant));
+        for (const MissingPalette& palette : missing.Palettes)
+            names << ShownName(DescribeMissing(palette));
+        reasons << tr("The library does not hold what the character chooses here, so the tile is drawn without it:\n%1")
+                       .arg(names.join(QLatin1Char('\n')));
+    }
+    if (reasons.isEmpty())
+        return true;
+    const QString question = tr("%1\n\nExport the tile all the same?").arg(reasons.join(QStringLiteral("\n\n")));
+    const bool yes = options_.ConfirmExport ? options_.ConfirmExport(this, question) : AskToExport(this, question);
+    if (!yes)
+        showStatus(tr("Nothing exported"));
+    return yes;
 }
 
 bool MainWindow::saveComposition()
@@ -101,11 +136,14 @@ bool MainWindow::saveComposition()
 
 bool MainWindow::saveCompositionAs()
 {
-    const QString path = askForFile(true, {tr("Save composition"), {CompositionFilter()}, CompositionSuffix,
-                                           compositionPath_});
+    const QString proposed = document_->filePath().isEmpty()
+                                 ? WithTrailingSeparator(compositionFolder()) + ProposedCompositionName
+                                 : document_->filePath();
+    const QString path = askForFile(true, {tr("Save composition"), {CompositionFilter()}, CompositionSuffix, proposed});
     if (path.isEmpty())
         return false;
     compositionPath_ = path;
+    rememberCompositionFolder(path);
     // A name typed with the extension of a picture is taken as typed: never over the library's own.
     RefuseWritingOverWhatIsRead({path}, {}, document_->libraryFolder(), tr("The composition"));
     document_->save(path);
@@ -118,27 +156,48 @@ void MainWindow::openComposition()
 {
     if (!mayReplaceComposition())
         return;
-    const QString path = askForFile(false, {tr("Open composition"), {CompositionFilter()}, CompositionSuffix,
-                                            openedCompositionPath_});
+    const QString proposed = openedCompositionPath_.isEmpty() ? WithTrailingSeparator(compositionFolder())
+                                                              : openedCompositionPath_;
+    const QString path = askForFile(false, {tr("Open composition"), {CompositionFilter()}, CompositionSuffix, proposed});
     if (path.isEmpty())
         return;
     openedCompositionPath_ = path;
+    rememberCompositionFolder(path);
     openCompositionFile(path);
+}
+
+void MainWindow::newCharacter()
+{
+    if (!mayReplaceComposition())
+        return;
+    document_->newComposition();
+    showStatus(tr("New character"));
 }
 
 void MainWindow::openCompositionFile(const QString& path)
 {
     // A file that is refused changes nothing: the error ends the command here.
     const PerPart<QString> cutBefore = cutOffs_;
-    const std::vector<MissingVariant> missing = document_->open(path);
+    const MissingChoices missing = document_->open(path);
     rememberRecent(path);
     // The parts newly cut were told as the tile changed; said again here, or "Opened" would hide them.
     const QString newCuts = NewCutOffs(cutBefore, cutOffs_);
     const QString opened = tr("Opened %1").arg(ShownName(QFileInfo(path).fileName()));
     showStatus(newCuts.isEmpty() ? opened : tr("%1. %2").arg(opened, newCuts));
-    if (missing.empty())
+    if (missing.IsEmpty())
         return;
-    showNotice(MissingVariantsSummary(path, missing), MissingVariantsText(path, missing));
+    showNotice(MissingChoicesSummary(path, missing), MissingChoicesText(path, missing));
+}
+
+QString MainWindow::compositionFolder() const
+{
+    const QString kept = settings()->value(CompositionFolderKey).toString();
+    return !kept.isEmpty() && QFileInfo(kept).isDir() ? kept : options_.PicturesFolder;
+}
+
+void MainWindow::rememberCompositionFolder(const QString& path)
+{
+    settings()->setValue(CompositionFolderKey, QFileInfo(path).absolutePath());
 }
 
 void MainWindow::showNotice(const QString& summary, const QString& details)
@@ -166,6 +225,15 @@ void MainWindow::rememberRecent(const QString& path)
     updateRecentMenu();
 }
 
+void MainWindow::forgetRecent(const QString& path)
+{
+    QStringList recent = recentCompositions();
+    if (recent.removeAll(path) == 0)
+        return;
+    settings()->setValue(RecentKey, recent);
+    updateRecentMenu();
+}
+
 void MainWindow::updateRecentMenu()
 {
     recentMenu_->clear();
@@ -179,8 +247,15 @@ void MainWindow::updateRecentMenu()
         entry->setStatusTip(ShownName(QDir::toNativeSeparators(path), DetailedNameLength));
         connect(entry, &QAction::triggered, this, [this, path] {
             RunHandler([&] {
-                if (mayReplaceComposition())
+                if (!mayReplaceComposition())
+                    return;
+                try {
                     openCompositionFile(path);
+                } catch (const Error&) {
+                    // A file that no longer opens is no longer offered; why is told all the same.
+                    forgetRecent(path);
+                    throw;
+                }
             });
         });
     }

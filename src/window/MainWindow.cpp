@@ -38,13 +38,22 @@ namespace {
 const QString ReleaseSuffix = QStringLiteral("- Release 1 (12-May-2020)");
 const QString ProposedExportName = QStringLiteral("Tile.bmp");
 
-SaveChoice AskWithQuestionBox(QWidget* window, const QString& compositionName)
+QString SaveQuestionText(const SaveQuestion& question)
+{
+    const QString changed =
+        question.CompositionName.isEmpty()
+            ? MainWindow::tr("The character has changed and was never saved.")
+            : MainWindow::tr("The character has changed since %1 was saved.").arg(question.CompositionName);
+    // An exported picture is not the character: its parts, nudges and order are only in a save.
+    return question.TileExported ? MainWindow::tr("%1 Its tile was exported, but the character was not saved.")
+                                       .arg(changed)
+                                 : changed;
+}
+
+SaveChoice AskWithQuestionBox(QWidget* window, const SaveQuestion& question)
 {
     // The name comes from a file anyone may have written: shown as text, never as markup.
-    QMessageBox box(QMessageBox::Warning, ApplicationTitle,
-                    compositionName.isEmpty()
-                        ? MainWindow::tr("The character has changed and was never saved.")
-                        : MainWindow::tr("The character has changed since %1 was saved.").arg(compositionName),
+    QMessageBox box(QMessageBox::Warning, ApplicationTitle, SaveQuestionText(question),
                     QMessageBox::Save | QMessageBox::Discard | QMessageBox::Cancel, window);
     box.setTextFormat(Qt::PlainText);
     box.setInformativeText(MainWindow::tr("Do you want to save it?"));
@@ -107,8 +116,6 @@ MainWindow::MainWindow(MainWindowOptions options, QWidget* parent) : QMainWindow
     exportPath_ = WithTrailingSeparator(ExportStartFolder(libraryFolder, QFileInfo(libraryFolder).isWritable(),
                                                           options_.PicturesFolder))
                   + ProposedExportName;
-    compositionPath_ = libraryFolder + QStringLiteral("Character.") + CompositionSuffix;
-    openedCompositionPath_ = compositionPath_;
 }
 
 MainWindow::~MainWindow() = default;
@@ -131,6 +138,11 @@ QScrollArea* MainWindow::pickerColumn() const
 QLabel* MainWindow::problemMark(Part part) const
 {
     return pickerColumn_->problemMark(part);
+}
+
+QLabel* MainWindow::missingMark(Part part) const
+{
+    return pickerColumn_->missingMark(part);
 }
 
 PaletteChooser* MainWindow::paletteChooser(Part part) const
@@ -187,7 +199,7 @@ bool MainWindow::mayReplaceComposition()
         return true;
     const QString name =
         document_->filePath().isEmpty() ? QString() : ShownName(QFileInfo(document_->filePath()).fileName());
-    switch (options_.AskToSave(this, name)) {
+    switch (options_.AskToSave(this, {name, document_->tileExportedSinceSave()})) {
     case SaveChoice::Save: {
         bool saved = false;
         RunHandler([&] { saved = saveComposition(); });
@@ -211,7 +223,33 @@ void MainWindow::showComposition()
     }
     for (const Ramp& ramp : document_->palettes().Ramps)
         rampChooser(ramp.Name)->setChosen(ChosenRampPalette(composition, ramp.Name));
+    showMissingChoices();
     showSelection();
+}
+
+void MainWindow::showMissingChoices()
+{
+    const MissingChoices missing = document_->missingChoices();
+    const QString library = document_->libraryFolder();
+    PerPart<QStringList> partLines;
+    for (const MissingVariant& variant : missing.Variants)
+        partLines[variant.InPart] << tr("The picked variant %1 is not there; it is kept and comes back with its file.")
+                                         .arg(library + PartName(variant.InPart) + QLatin1Char('/') + variant.Variant);
+    QStringList rampLines;
+    for (const MissingPalette& palette : missing.Palettes) {
+        if (palette.InPart)
+            partLines[*palette.InPart]
+                << tr("The palette %1 is missing or cannot be used (%2); it is kept and comes back with its file.")
+                       .arg(palette.Palette, library + QStringLiteral("%1/%2/%3.gpl").arg(PartName(*palette.InPart), PalettesFolderName, palette.Palette));
+        else
+            rampLines << tr("The palette %1 of the ramp %2 is missing or cannot be used (%3); it is kept and comes "
+                            "back with its file.")
+                             .arg(palette.Palette, palette.Ramp,
+                                  library + QStringLiteral("%1/%2/%3.gpl").arg(PalettesFolderName, palette.Ramp, palette.Palette));
+    }
+    for (Part part : AllParts)
+        pickerColumn_->setMissing(part, partLines[part]);
+    pickerColumn_->setMissingRampPalettes(rampLines);
 }
 
 void MainWindow::showSelection()

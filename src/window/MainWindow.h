@@ -53,6 +53,15 @@ struct SaveFileRequest {
 // The artist's answer when a changed character is about to be closed or replaced.
 enum class SaveChoice { Save, Discard, Cancel };
 
+// What the artist is asked about a changed character before it is closed or replaced.
+struct SaveQuestion {
+    // Its file's name; empty when it was never saved.
+    QString CompositionName;
+    // The tile was exported since the character was last saved: the picture is kept, the
+    // character it came from is not.
+    bool TileExported = false;
+};
+
 // What the window takes from outside: main gives the real folder and the desktop's services,
 // a test gives a fixture folder and answers for the artist.
 struct MainWindowOptions {
@@ -76,16 +85,20 @@ struct MainWindowOptions {
     // Tells the artist something that stopped nothing (a warning box when unset): a summary that
     // fits the screen, and the whole of it.
     std::function<void(QWidget* window, const QString& summary, const QString& details)> ShowNotice;
-    // Asks whether to save the changed character before it is closed or replaced; it is named by
-    // its file's name, empty when it was never saved. A question box when unset.
-    std::function<SaveChoice(QWidget* window, const QString& compositionName)> AskToSave;
+    // Asks whether to save the changed character before it is closed or replaced. A question box
+    // when unset.
+    std::function<SaveChoice(QWidget* window, const SaveQuestion& question)> AskToSave;
+    // Asks whether to export the tile all the same, when writing it would surprise the artist (it
+    // would become a variant of a part, or the character has choices the library does not hold
+    // now); true to export. A question box when unset.
+    std::function<bool(QWidget* window, const QString& question)> ConfirmExport;
     // Asks whether files dropped on a picker may replace the part's files of the same names;
     // true to replace. A question box when unset.
     std::function<bool(QWidget* window, const QString& question)> ConfirmReplace;
     // The part of the screen the window must fit in; the available area of the screen when empty.
     QRect ScreenArea;
-    // Where the export dialog starts when the library folder cannot be written; the user's
-    // Pictures folder when empty.
+    // Where the export dialog starts when the library folder cannot be written, and where
+    // compositions are first opened and saved; the user's Pictures folder when empty.
     QString PicturesFolder;
     // The file that keeps the window's size and place and the recent compositions between runs;
     // the user's own settings when empty.
@@ -112,6 +125,9 @@ public:
     // The mark above a picker that tells what could not be read when its folder was read again;
     // hidden while everything reads.
     QLabel* problemMark(Part part) const;
+    // The mark beside a picker's name that tells of a pick or palette kept by name whose file is
+    // not there now; hidden while both are.
+    QLabel* missingMark(Part part) const;
     // The palettes beside a picker; hidden for a part without any.
     PaletteChooser* paletteChooser(Part part) const;
     // The ramp's palettes, above the pickers; null for a ramp the library does not have.
@@ -124,6 +140,8 @@ public:
     QStringList recentCompositions() const;
 
 public slots:
+    // A blank character, once the artist may leave the one being edited.
+    void newCharacter();
     void exportTile();
     // Saves where the composition was last saved or opened, or asks where when it never was;
     // false when nothing was saved.
@@ -205,6 +223,13 @@ private:
     bool mayReplaceComposition();
     void openCompositionFile(const QString& path);
     void rememberRecent(const QString& path);
+    void forgetRecent(const QString& path);
+    // Where the composition dialogs start: the folder last used for compositions, kept between
+    // runs, else the Pictures folder; never the library.
+    QString compositionFolder() const;
+    void rememberCompositionFolder(const QString& path);
+    // Asks the artist before the tile goes where it would surprise them; false when they decline.
+    bool mayExportTo(const QString& path);
     void showStatus(const QString& message);
     std::unique_ptr<QSettings> settings() const;
 
@@ -218,6 +243,8 @@ private:
     void showTile();
     void showStrip(Part part);
     void showRamps();
+    // Marks each choice the library does not hold now beside its picker or under Ramps.
+    void showMissingChoices();
     // The selected part's piece, for the preview to outline.
     void showSelectedPiece();
     void updateTitle();

@@ -68,6 +68,22 @@ void ShowProblems(QLabel* mark, const std::vector<StartupProblem>& problems)
     mark->show();
 }
 
+// A choice kept by name whose file is not there now: told beside the picker, in the same colour
+// as what could not be read, and gone by itself when the file is back.
+void ShowMissing(QLabel* mark, const QStringList& lines)
+{
+    if (lines.isEmpty()) {
+        mark->hide();
+        return;
+    }
+    mark->setText(PickerColumn::tr("⚠ missing"));
+    QStringList shown;
+    for (const QString& line : lines)
+        shown << ShownName(line, DetailedNameLength);
+    mark->setToolTip(PlainToolTip(shown.join(QLatin1Char('\n'))));
+    mark->show();
+}
+
 } // namespace
 
 PickerColumn::PickerColumn(QWidget* parent) : QScrollArea(parent), stack_(new QWidget)
@@ -105,10 +121,12 @@ void PickerColumn::addRampsSection()
     title->setFixedHeight(PickerGap);
     MakeBold(title);
     rampProblemMark_ = ProblemMark(rampsSection_, QStringLiteral("rampProblemMark"));
+    rampMissingMark_ = ProblemMark(rampsSection_, QStringLiteral("rampMissingMark"));
     auto* header = new QHBoxLayout;
     header->setSpacing(PickerGap);
     header->addWidget(title);
     header->addStretch(1);
+    header->addWidget(rampMissingMark_);
     header->addWidget(rampProblemMark_);
     section->addLayout(header);
 
@@ -126,6 +144,7 @@ void PickerColumn::addPicker(Part part)
     MakeBold(name);
 
     QLabel* mark = ProblemMark(stack_, QStringLiteral("problemMark ") + PartName(part));
+    QLabel* missing = ProblemMark(stack_, QStringLiteral("missingMark ") + PartName(part));
 
     // Beside the name, within the line above the picker: the pickers stand where they stood.
     auto* chooser = new PaletteChooser(stack_);
@@ -138,6 +157,7 @@ void PickerColumn::addPicker(Part part)
     header->addWidget(name);
     header->addWidget(chooser);
     header->addStretch(1);
+    header->addWidget(missing);
     header->addWidget(mark);
     stackLayout_->addLayout(header);
 
@@ -167,6 +187,7 @@ void PickerColumn::addPicker(Part part)
     pickers_[part] = picker;
     names_[part] = name;
     problemMarks_[part] = mark;
+    missingMarks_[part] = missing;
     paletteChoosers_[part] = chooser;
 }
 
@@ -182,6 +203,17 @@ void PickerColumn::setStrip(Part part, const Strip& strip)
 void PickerColumn::setProblems(Part part, const std::vector<StartupProblem>& problems)
 {
     ShowProblems(problemMarks_[part], problems);
+}
+
+void PickerColumn::setMissing(Part part, const QStringList& missing)
+{
+    ShowMissing(missingMarks_[part], missing);
+}
+
+void PickerColumn::setMissingRampPalettes(const QStringList& missing)
+{
+    ShowMissing(rampMissingMark_, missing);
+    updateRampsSection();
 }
 
 void PickerColumn::setPalettes(Part part, const PaletteSet& palettes)
@@ -222,7 +254,13 @@ void PickerColumn::setRamps(const std::vector<Ramp>& ramps, const std::vector<St
         name->setVisible(used);
     }
     ShowProblems(rampProblemMark_, problems);
-    rampsSection_->setVisible(!ramps.empty() || !problems.empty());
+    hasRamps_ = !ramps.empty();
+    updateRampsSection();
+}
+
+void PickerColumn::updateRampsSection()
+{
+    rampsSection_->setVisible(hasRamps_ || !rampProblemMark_->isHidden() || !rampMissingMark_->isHidden());
     fitStack();
 }
 

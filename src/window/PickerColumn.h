@@ -4,6 +4,7 @@
 #include "strips/StartupProblem.h"
 
 #include <QList>
+#include <QStringList>
 #include <QScrollArea>
 #include <QUrl>
 
@@ -46,6 +47,14 @@ public:
 
     void setStrip(Part part, const Strip& strip);
     void setProblems(Part part, const std::vector<StartupProblem>& problems);
+    // What the part's pick or palette names that the library does not hold now, one sentence
+    // each; the mark beside the part's name hides when there is none.
+    void setMissing(Part part, const QStringList& missing);
+    // The same for the ramps' palettes, beside "Ramps".
+    void setMissingRampPalettes(const QStringList& missing);
+    // Hidden while the pick and palette are there.
+    QLabel* missingMark(Part part) const { return missingMarks_[part]; }
+    QLabel* rampMissingMark() const { return rampMissingMark_; }
     void setPalettes(Part part, const PaletteSet& palettes);
     // The ramps to offer, and what could not be read of them; the ramps' lines show only when
     // there is either.
@@ -74,6 +83,8 @@ private:
     // The stack of pickers is as wide as the column, so that the scroll bar, when it shows, stands
     // in the margin right of the pickers instead of narrowing them, and as tall as its pickers.
     void fitStack();
+    // The ramps' lines show while there are ramps, or something to say about them.
+    void updateRampsSection();
 
     QWidget* stack_;
     QVBoxLayout* stackLayout_;
@@ -81,10 +92,13 @@ private:
     PerPart<VariantPicker*> pickers_;
     PerPart<QLabel*> names_;
     PerPart<QLabel*> problemMarks_;
+    PerPart<QLabel*> missingMarks_;
     PerPart<PaletteChooser*> paletteChoosers_;
     QWidget* rampsSection_ = nullptr;
     QVBoxLayout* rampRows_ = nullptr;
     QLabel* rampProblemMark_ = nullptr;
+    QLabel* rampMissingMark_ = nullptr;
+    bool hasRamps_ = false;
     // One line a ramp, in the order of their names; lines beyond the ramps there are now wait
     // hidden for a library read again with more.
     std::vector<std::pair<QLabel*, PaletteChooser*>> rampLines_;

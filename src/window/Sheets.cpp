@@ -93,11 +93,12 @@ SheetOutcome PackSheetOf(const QString& libraryFolder, const QStringList& paths,
 void MainWindow::exportSheet()
 {
     const SaveFileRequest choose{tr("Compositions to pack into a sheet"), {tr("Varnhold compositions (*.varnhold)")},
-                                 QString(), compositionPath_};
+                                 QString(), WithTrailingSeparator(compositionFolder())};
     const QStringList paths = options_.ChooseOpenFiles ? options_.ChooseOpenFiles(this, choose)
                                                        : AskForFilesWithQtDialog(this, choose);
     if (paths.isEmpty())
         return;
+    rememberCompositionFolder(paths.constFirst());
     const QString proposed = sheetPath_.isEmpty() ? QFileInfo(paths.constFirst()).absolutePath() + QStringLiteral("/sheet.png")
                                                   : sheetPath_;
     const QString picture = askForFile(true, {tr("Export sheet"), {tr("PNG images (*.png)")}, QStringLiteral("png"), proposed});

@@ -80,7 +80,7 @@ QString MenuText(const QString& name)
     return text.replace(QLatin1Char('&'), QStringLiteral("&&"));
 }
 
-// A command's keys. Where Qt has a standard key sequence for the command (open, save, save as,
+// A command's keys. Where Qt has a standard key sequence for the command (new, open, save, save as,
 // quit, undo, redo, copy, help), its keys are the ones that sequence has on Linux desktops, written out
 // so that no theme can give one of them to a second command.
 QList<QKeySequence> Keys(std::initializer_list<QKeyCombination> keys)
@@ -142,6 +142,7 @@ void MainWindow::addSeparator(QMenu* menu)
 void MainWindow::createMenus()
 {
     QMenu* file = menuBar()->addMenu(tr("&File"));
+    addCommand(file, tr("&New character"), Keys({Qt::CTRL | Qt::Key_N}), [this] { newCharacter(); });
     addCommand(file, tr("&Open composition…"), Keys({Qt::CTRL | Qt::Key_O}), [this] { openComposition(); });
     recentMenu_ = file->addMenu(tr("&Recent compositions"));
     recentMenu_->setObjectName(QStringLiteral("recentMenu"));

@@ -200,6 +200,24 @@ TEST_F(ExportRun, FailedCompositionsAreNamedAndTheOthersStillWritten)
               EncodeBmp(ComposedTile(Work() + QStringLiteral("lib/"), Work() + QStringLiteral("knight.varnhold"))));
 }
 
+// A tile written into a part folder is one more variant there the next time the library is read:
+// written as asked, with a warning naming the part once, whatever the letter case of the path.
+TEST_F(ExportRun, ATileWrittenIntoAPartFolderIsWrittenWithAWarning)
+{
+    const auto result = Run({"export", "--library", "lib", "knight.varnhold", "squire.varnhold", "--out-dir",
+                             "lib/Torso"});
+    ASSERT_TRUE(result.Finished);
+    EXPECT_EQ(result.ExitCode, 0) << result.Describe();
+    EXPECT_EQ(result.Err, "varnhold export: warning: " + Work()
+                              + "lib/Torso is the library's part folder \"Torso\": what is written there shows as "
+                                "its variants\n");
+    EXPECT_TRUE(QFile::exists(Work() + QStringLiteral("lib/Torso/knight.bmp")));
+
+    const auto elsewhere = Run({"export", "--library", "lib", "knight.varnhold", "-o", "lib/knight.bmp"});
+    EXPECT_EQ(elsewhere.ExitCode, 0) << elsewhere.Describe();
+    EXPECT_TRUE(elsewhere.Err.isEmpty()) << elsewhere.Describe();
+}
+
 // The status says whether any composition failed, wherever it stands among the others.
 TEST_F(ExportRun, StatusIsOneWhicheverCompositionFails)
 {

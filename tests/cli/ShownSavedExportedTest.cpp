@@ -1,6 +1,7 @@
 // Whatever the artist does and whatever happens to the folders meanwhile, the tile the window
 // shows, the tile composed from the composition it saves, and the tile `varnhold export` writes
-// from that file are the same pixels, and the picks are the files the artist chose.
+// from that file are the same pixels, and the picks are the files the artist chose, kept by name
+// while their files are gone or unreadable (the command line then names them and writes nothing).
 
 #include "cli/CommandLine.h"
 #include "cli/ExportCommand.h"
@@ -124,15 +125,18 @@ private:
         return 0;
     }
 
-    // A pick whose file the folder no longer holds readable leaves its part empty, in the
-    // current composition only: the library did it, not the artist.
-    void DropGonePicks()
+    // The picks whose files the folder does not hold readable now: kept by name, drawn as
+    // nothing, and named by the command line, which writes no tile for them.
+    std::vector<QString> MissingPicks() const
     {
+        std::vector<QString> missing;
         for (Part part : Worked) {
             const std::vector<QString> cells = ExpectedCells(part);
-            if (std::find(cells.begin() + (cells.empty() ? 0 : 1), cells.end(), current().Pick[part]) == cells.end())
-                current().Pick[part].clear();
+            const QString& pick = history_[at_].Pick[part];
+            if (!pick.isEmpty() && std::find(cells.begin(), cells.end(), pick) == cells.end())
+                missing.push_back(PartName(part) + QLatin1Char('/') + pick);
         }
+        return missing;
     }
 
     void Commit(const Model& next)
@@ -210,7 +214,6 @@ private:
         did += " in " + PartName(part).toStdString();
         if (!WaitForStrips())
             return did + " (the window never showed the folders as they are)";
-        DropGonePicks();
         return did;
     }
 
@@ -296,14 +299,12 @@ private:
             window_->document().undoStack()->undo();
             if (at_ > 0)
                 --at_;
-            DropGonePicks();
             return "undo";
         }
         if (kind == 7) {
             window_->document().undoStack()->redo();
             if (at_ + 1 < history_.size())
                 ++at_;
-            DropGonePicks();
             return "redo";
         }
         return FolderStep();
@@ -346,6 +347,14 @@ private:
             RunExport(ParseCommandLine({"varnhold", "export", "--library", library_, savedPath(), "-o", exported}),
                       library_, root_.path() + QStringLiteral("/home"), errorStream);
         errorStream.flush();
+        if (const std::vector<QString> missing = MissingPicks(); !missing.empty()) {
+            if (status == ExportStatus::AllWritten || QFile::exists(exported))
+                return "varnhold export wrote a tile without the missing picks";
+            for (const QString& pick : missing)
+                if (!errors.contains(QLatin1Char('"') + pick + QLatin1Char('"')))
+                    return "varnhold export did not name the missing " + pick.toStdString() + ": " + errors.toStdString();
+            return {};
+        }
         if (status != ExportStatus::AllWritten)
             return "varnhold export failed: " + errors.toStdString();
         QFile file(exported);

@@ -148,7 +148,7 @@ TEST_F(DocumentPalettes, AFileNamingPalettesInOtherLettersStepsOnFromThemAndKeep
 
     document.choosePalette(Part::Head, "Gold");
     document.chooseRampPalette("Skin", "Dark");
-    EXPECT_EQ(document.undoStack()->count(), 1) << "the same palettes are no step";
+    EXPECT_EQ(document.undoStack()->count(), 0) << "the same palettes are no step";
 
     document.applyToSelectedPart(PartCommand::NextPalette);
     EXPECT_EQ(document.composition().Parts[Part::Head].Palette, "Rust");

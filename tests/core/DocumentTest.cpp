@@ -37,8 +37,9 @@ protected:
     TempFolder files;
 };
 
-// Changed since it was last saved, opened or exported: what a quit would lose.
-TEST_F(DocumentFixture, ModifiedFollowsTheStepsSinceTheLastSaveOpenOrExport)
+// Changed since it was last saved or opened: what a quit would lose. An exported tile is a
+// picture of the character, not the character: only a save keeps it.
+TEST_F(DocumentFixture, ModifiedFollowsTheStepsSinceTheLastSaveOrOpen)
 {
     Document document(library.Path());
     QSignalSpy modified(&document, &Document::modifiedChanged);
@@ -47,56 +48,99 @@ TEST_F(DocumentFixture, ModifiedFollowsTheStepsSinceTheLastSaveOpenOrExport)
         const char* after;
         std::function<void()> step;
         bool modified;
+        bool exported;
         const char* file;
     } steps[] = {
-        {"start-up", [] {}, false, ""},
-        {"a pick", [&] { document.pickVariant(Part::Head, 1); }, true, ""},
-        {"undo", [&] { document.undoStack()->undo(); }, false, ""},
-        {"redo", [&] { document.undoStack()->redo(); }, true, ""},
-        {"save", [&] { document.save(files.File("hero.varnhold")); }, false, "hero.varnhold"},
-        {"a nudge", [&] { document.applyToSelectedPart(PartCommand::NudgeDown); }, true, "hero.varnhold"},
-        {"export", [&] { document.markExported(); }, false, "hero.varnhold"},
-        {"undo past the export", [&] { document.undoStack()->undo(); }, true, "hero.varnhold"},
-        {"open", [&] { document.open(files.File("hero.varnhold")); }, false, "hero.varnhold"},
+        {"start-up", [] {}, false, false, ""},
+        {"a pick", [&] { document.pickVariant(Part::Head, 1); }, true, false, ""},
+        {"undo", [&] { document.undoStack()->undo(); }, false, false, ""},
+        {"redo", [&] { document.undoStack()->redo(); }, true, false, ""},
+        {"save", [&] { document.save(files.File("hero.varnhold")); }, false, false, "hero.varnhold"},
+        {"a nudge", [&] { document.applyToSelectedPart(PartCommand::NudgeDown); }, true, false, "hero.varnhold"},
+        {"export", [&] { document.markExported(); }, true, true, "hero.varnhold"},
+        {"undo back to the save", [&] { document.undoStack()->undo(); }, false, true, "hero.varnhold"},
+        {"open", [&] { document.open(files.File("hero.varnhold")); }, false, false, "hero.varnhold"},
         {"a step that changes nothing", [&] { document.applyToPart(Part::Legs, PartCommand::PutBack); }, false,
-         "hero.varnhold"},
-        {"random", [&] { document.makeRandomCharacter(); }, true, "hero.varnhold"},
+         false, "hero.varnhold"},
+        {"random", [&] { document.makeRandomCharacter(); }, true, false, "hero.varnhold"},
         {"a file refused", [&] {
              WriteBytes(files.File("broken.varnhold"), "{");
              EXPECT_THROW(document.open(files.File("broken.varnhold")), Error);
-         }, true, "hero.varnhold"},
+         }, true, false, "hero.varnhold"},
+        {"export, then a new character", [&] {
+             document.markExported();
+             document.newComposition();
+         }, false, false, ""},
     };
     for (const auto& step : steps) {
         SCOPED_TRACE(step.after);
         step.step();
         EXPECT_EQ(document.isModified(), step.modified);
+        EXPECT_EQ(document.tileExportedSinceSave(), step.exported);
         EXPECT_EQ(document.filePath(), step.file[0] ? files.File(QLatin1String(step.file)) : QString());
     }
     // Told once per change.
-    EXPECT_EQ(modified.count(), 9);
-    EXPECT_EQ(path.count(), 1);
-    EXPECT_EQ(modified.last().at(0).toBool(), true);
+    EXPECT_EQ(modified.count(), 8);
+    EXPECT_EQ(path.count(), 2);
+    EXPECT_EQ(modified.last().at(0).toBool(), false);
 }
 
-// Saved and opened again, a composition comes back as it was; opening is one step named for its
-// file, and the picks the library does not hold are named and left empty.
-TEST_F(DocumentFixture, OpeningIsOneStepAndNamesWhatIsMissing)
+// Opening a file, or starting a new character, begins a history of its own: no undo can bring
+// back another file's character under this one's name.
+TEST_F(DocumentFixture, OpeningOrStartingAfreshBeginsAHistoryOfItsOwn)
+{
+    Composition a;
+    a.Parts[Part::Head] = {"01.bmp", 0, 0};
+    Composition b;
+    b.Parts[Part::Head] = {"02.bmp", 1, 0};
+    SaveCompositionFile(a, files.File("a.varnhold"));
+    SaveCompositionFile(b, files.File("b.varnhold"));
+    Document document(library.Path());
+    document.open(files.File("a.varnhold"));
+    document.applyToPart(Part::Head, PartCommand::NudgeLeft);
+    document.open(files.File("b.varnhold"));
+    EXPECT_FALSE(document.undoStack()->canUndo());
+    EXPECT_FALSE(document.undoStack()->canRedo());
+    document.undoStack()->undo();
+    EXPECT_EQ(document.composition(), b);
+    EXPECT_EQ(document.filePath(), files.File("b.varnhold"));
+    EXPECT_FALSE(document.isModified());
+
+    document.applyToPart(Part::Torso, PartCommand::NextVariant);
+    document.newComposition();
+    EXPECT_EQ(document.composition(), Composition{});
+    EXPECT_TRUE(document.filePath().isEmpty());
+    EXPECT_FALSE(document.undoStack()->canUndo());
+    EXPECT_FALSE(document.isModified());
+    // The blank character is never saved: a save asks where rather than writing over b.
+    document.pickVariant(Part::Head, 1);
+    EXPECT_TRUE(document.isModified());
+    EXPECT_EQ(ReadCompositionFile(files.File("b.varnhold")), b);
+}
+
+// Saved and opened again, a composition comes back as it was, choices the library lacks
+// included: they are named, and kept by name.
+TEST_F(DocumentFixture, OpeningNamesWhatIsMissingAndKeepsIt)
 {
     Composition saved;
-    saved.Parts[Part::Head] = {"02.bmp", 3, -1};
+    saved.Parts[Part::Head] = {"02.bmp", 3, -1, "Gold"};
     saved.Parts[Part::Legs] = {"gone.bmp", 1, 1};
+    saved.Ramps[QStringLiteral("Skin")] = QStringLiteral("Tan");
     SaveCompositionFile(saved, files.File("knight.varnhold"));
     Document document(library.Path());
-    const std::vector<MissingVariant> missing = document.open(files.File("knight.varnhold"));
-    ASSERT_EQ(missing.size(), 1u);
-    EXPECT_EQ(missing[0].InPart, Part::Legs);
-    EXPECT_EQ(missing[0].Variant, "gone.bmp");
-    Composition expected = saved;
-    expected.Parts[Part::Legs].Variant.clear();
-    EXPECT_EQ(document.composition(), expected);
+    const MissingChoices missing = document.open(files.File("knight.varnhold"));
+    ASSERT_EQ(missing.Variants.size(), 1u);
+    EXPECT_EQ(missing.Variants[0].InPart, Part::Legs);
+    EXPECT_EQ(missing.Variants[0].Variant, "gone.bmp");
+    ASSERT_EQ(missing.Palettes.size(), 2u);
+    EXPECT_EQ(DescribeMissing(missing.Palettes[0]), "Head: palette Gold");
+    EXPECT_EQ(DescribeMissing(missing.Palettes[1]), "ramp Skin: palette Tan");
+    EXPECT_EQ(document.composition(), saved);
     EXPECT_EQ(document.pickedCell(Part::Head), 2);
-    EXPECT_EQ(document.undoStack()->undoText(), "Open knight.varnhold");
-    EXPECT_EQ(document.undoStack()->count(), 1);
+    EXPECT_EQ(document.pickedCell(Part::Legs), 0);
+    EXPECT_EQ(document.undoStack()->count(), 0);
+    document.save(files.File("again.varnhold"));
+    EXPECT_EQ(ReadCompositionFile(files.File("again.varnhold")), saved);
 }
 
 // A command on the selected part can act when it would change the composition, and only then.

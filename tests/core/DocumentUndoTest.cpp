@@ -81,12 +81,8 @@ TEST(DocumentUndo, UndoAndRedoSelectThePartTheStepActedOnAndNameTheStep)
     document.applyToPart(Part::Head, PartCommand::MoveBack);
     document.applyToPart(Part::Legs, PartCommand::NudgeUp);
     document.applyToPart(Part::Legs, PartCommand::PutBack);
-    Composition whole = document.composition();
-    whole.Parts[Part::Robe].OffsetX = 3;
-    // A step of no one part: opening a file.
-    const QString file = fixture.library.File("whole.varnhold");
-    SaveCompositionFile(whole, file);
-    document.open(file);
+    // A step of no one part: a ramp's palette.
+    document.chooseRampPalette("Skin", "Dark");
 
     const auto undo = [&] {
         const QString text = document.undoStack()->undoText();
@@ -94,7 +90,7 @@ TEST(DocumentUndo, UndoAndRedoSelectThePartTheStepActedOnAndNameTheStep)
         document.undoStack()->undo();
         return std::make_pair(text, document.selectedPart());
     };
-    EXPECT_EQ(undo(), std::make_pair(QString("Open whole.varnhold"), std::optional<Part>()));
+    EXPECT_EQ(undo(), std::make_pair(QString("Skin ramp Dark"), std::optional<Part>()));
     EXPECT_EQ(undo(), std::make_pair(QString("Put Legs back in place"), std::optional<Part>(Part::Legs)));
     EXPECT_EQ(undo(), std::make_pair(QString("Nudge Legs"), std::optional<Part>(Part::Legs)));
     EXPECT_EQ(undo(), std::make_pair(QString("Move Head back"), std::optional<Part>(Part::Head)));
@@ -128,30 +124,36 @@ TEST(DocumentUndo, KeepsAtLeastAThousandStepsAndForgetsTheOldestPastItsLimit)
     EXPECT_EQ(small.composition().Parts[Part::Head].OffsetY, 2);
 }
 
-// What the library does to the current composition (a picked file deleted) is no step: it is not
-// undone, and redo comes back to it, not to the pick it replaced.
-TEST(DocumentUndo, APickTheLibraryDropsIsNoStep)
+// What the library does (a picked file deleted) changes no choice and is no step: the pick is
+// kept by name through undo and redo, and draws again once its file is back.
+TEST(DocumentUndo, APickWhoseFileIsGoneIsKeptThroughUndoAndRedo)
 {
     UndoFixture fixture;
     WriteBmp(fixture.library.File("Torso/t.bmp"), MakeImage(4, 4, 0x336699));
     Document document(fixture.library.Path(), std::chrono::milliseconds(10));
     document.pickVariant(Part::Torso, 1);
     document.applyToPart(Part::Head, PartCommand::NudgeDown);
-    ASSERT_EQ(document.composition().Parts[Part::Torso].Variant, "t.bmp");
+    const Composition picked = document.composition();
+    ASSERT_EQ(picked.Parts[Part::Torso].Variant, "t.bmp");
+    ASSERT_EQ(document.tile().Pixel(14, 8), Rgb(0x336699));
 
     QFile::remove(fixture.library.File("Torso/t.bmp"));
     document.reloadLibrary();
     ASSERT_TRUE(testing::RunEventsUntil([&] { return document.strips()[Part::Torso].CellWidth == 0; }));
-    Composition reloaded;
-    reloaded.Parts[Part::Head].OffsetY = 1;
-    EXPECT_EQ(document.composition(), reloaded);
+    EXPECT_EQ(document.composition(), picked);
+    EXPECT_EQ(document.tile().Pixel(14, 8), KeyColour);
+    ASSERT_EQ(document.missingChoices().Variants.size(), 1u);
     EXPECT_EQ(document.undoStack()->count(), 2);
-    EXPECT_FALSE(document.undoStack()->canRedo());
-    // Undo comes to the step that picked the torso, whose file is gone too.
     document.undoStack()->undo();
-    EXPECT_EQ(document.composition(), Composition{});
+    EXPECT_EQ(document.composition().Parts[Part::Torso].Variant, "t.bmp");
     document.undoStack()->redo();
-    EXPECT_EQ(document.composition(), reloaded);
+    EXPECT_EQ(document.composition(), picked);
+
+    WriteBmp(fixture.library.File("Torso/t.bmp"), MakeImage(4, 4, 0x336699));
+    document.reloadLibrary();
+    ASSERT_TRUE(testing::RunEventsUntil([&] { return document.tile().Pixel(14, 8) == Rgb(0x336699); }));
+    EXPECT_TRUE(document.missingChoices().IsEmpty());
+    EXPECT_EQ(document.undoStack()->count(), 2);
 }
 
 } // namespace

@@ -73,40 +73,44 @@ TEST(ShownText, ALongNameKeepsBothEndsAndNeverHalfACharacter)
     }
 }
 
-TEST(MissingVariantsReport, NamesFitTheBoxAndTheDetailsListEveryOne)
+TEST(MissingChoicesReport, NamesFitTheBoxAndTheDetailsListEveryOne)
 {
     const QString huge = QString(1040000, QLatin1Char('h'));
     const QString breaks = QStringLiteral("a") + QStringLiteral("\n").repeated(5000) + QStringLiteral("b");
     const QString escape = QStringLiteral("\x1B]0;owned\a\x1B[2J.bmp");
-    std::vector<MissingVariant> missing;
+    MissingChoices missing;
     for (Part part : AllParts)
-        missing.push_back({part, QStringLiteral("%1.bmp").arg(int(part))});
-    missing[0].Variant = huge;
-    missing[1].Variant = breaks;
-    missing[2].Variant = escape;
+        missing.Variants.push_back({part, QStringLiteral("%1.bmp").arg(int(part))});
+    missing.Variants[0].Variant = huge;
+    missing.Variants[1].Variant = breaks;
+    missing.Variants[2].Variant = escape;
+    missing.Palettes.push_back({Part::Head, {}, QStringLiteral("Gold")});
+    missing.Palettes.push_back({std::nullopt, QStringLiteral("Sk\nin"), escape});
 
-    const QStringList summary = MissingVariantsSummary("/art/\x1B[2Jknight.varnhold", missing).split(QLatin1Char('\n'));
+    const QStringList summary = MissingChoicesSummary("/art/\x1B[2Jknight.varnhold", missing).split(QLatin1Char('\n'));
     ASSERT_EQ(summary.size(), 1 + 10 + 1);
-    EXPECT_EQ(summary[0], "Some variants \\x1B[2Jknight.varnhold names are not in their part folders; "
-                          "those parts are left empty:");
+    EXPECT_EQ(summary[0], "Some choices \\x1B[2Jknight.varnhold makes are not in the library; they are kept, "
+                          "and drawn once their files are back:");
     EXPECT_EQ(summary[1], "Head: " + ShownName(huge));
     EXPECT_EQ(summary[1].size(), 6 + ShownNameLength);
     EXPECT_TRUE(summary[2].startsWith("Torso: a\\n\\n"));
     EXPECT_EQ(summary[3], "Arm left: \\x1B]0;owned\\x07\\x1B[2J.bmp");
     EXPECT_EQ(summary[10], "Item left: 9.bmp");
-    EXPECT_EQ(summary[11], "and 1 more");
+    EXPECT_EQ(summary[11], "and 3 more");
 
-    const QStringList details = MissingVariantsText("/art/knight.varnhold", missing).split(QLatin1Char('\n'));
-    ASSERT_EQ(details.size(), 1 + PartCount);
+    const QStringList details = MissingChoicesText("/art/knight.varnhold", missing).split(QLatin1Char('\n'));
+    ASSERT_EQ(details.size(), 1 + PartCount + 2);
     EXPECT_EQ(details[1].size(), 6 + DetailedNameLength);
     EXPECT_TRUE(details[2].startsWith("Torso: a\\n\\n"));
     EXPECT_TRUE(details[2].endsWith("\\n\\nb"));
     EXPECT_EQ(details[2].size(), 7 + DetailedNameLength);
     EXPECT_EQ(details[3], "Arm left: \\x1B]0;owned\\x07\\x1B[2J.bmp");
     EXPECT_EQ(details[11], "Item right: 10.bmp");
+    EXPECT_EQ(details[12], "Head: palette Gold");
+    EXPECT_EQ(details[13], "ramp Sk\\nin: palette \\x1B]0;owned\\x07\\x1B[2J.bmp");
 
-    EXPECT_TRUE(MissingVariantsSummary("/art/knight.varnhold", {}).isEmpty());
-    EXPECT_TRUE(MissingVariantsText("/art/knight.varnhold", {}).isEmpty());
+    EXPECT_TRUE(MissingChoicesSummary("/art/knight.varnhold", {}).isEmpty());
+    EXPECT_TRUE(MissingChoicesText("/art/knight.varnhold", {}).isEmpty());
 }
 
 } // namespace

@@ -7,6 +7,9 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QLabel>
+#include <QMenu>
+#include <QUndoStack>
 
 namespace varnhold {
 namespace {
@@ -16,6 +19,8 @@ using testing::MakeImage;
 using testing::PickVariant;
 using testing::LibraryFolderFixture;
 using testing::RecordedErrors;
+using testing::RunningWindow;
+using testing::WindowSetup;
 using testing::SelectRow;
 using testing::TempFolder;
 using testing::WriteBytes;
@@ -83,19 +88,121 @@ TEST(CompositionFiles, ACharacterSavedAndOpenedAfterARestartGivesTheSameTile)
     EXPECT_EQ(second.Window->document().composition(), saved);
     EXPECT_TRUE(second.Window->document().tile() == savedTile);
     EXPECT_TRUE(second.Notices.empty());
-    // Opening is one step that can be undone.
+    // Opening begins the file's own history: there is nothing before it to undo.
     QTest::keyClick(second.Window.get(), Qt::Key_Z, Qt::ControlModifier);
-    EXPECT_EQ(second.Window->document().composition(), Composition{});
+    EXPECT_EQ(second.Window->document().composition(), saved);
 
     // Each dialog starts where it was last left; Save As asks where to save a composition that
-    // has a file.
+    // has a file, proposing that file.
     second.Key(Qt::Key_O);
     second.Key(Qt::Key_S, Qt::ControlModifier | Qt::ShiftModifier);
     EXPECT_EQ(second.FileRequests.at(1).Proposed, path);
-    EXPECT_EQ(QFileInfo(second.FileRequests.at(2).Proposed).absolutePath(), folder.Path().chopped(1));
+    EXPECT_EQ(second.FileRequests.at(2).Proposed, path);
 }
 
-TEST(CompositionFiles, AVariantNoLongerThereLeavesItsPartEmptyAndIsNamedOnce)
+// Open a.varnhold, open b.varnhold, press undo and save: b must still hold b's character, as no
+// key sequence may write one file's character under another's name.
+TEST(CompositionFiles, NoKeysWriteOneFilesCharacterIntoAnother)
+{
+    LibraryFolderFixture folder;
+    AddLibrary(folder);
+    TempFolder elsewhere;
+    Composition a;
+    a.Parts[Part::Head].Variant = "01.bmp";
+    Composition b;
+    b.Parts[Part::Head].Variant = "02.bmp";
+    b.Parts[Part::Torso].Variant = "01.bmp";
+    SaveCompositionFile(a, elsewhere.File("a.varnhold"));
+    SaveCompositionFile(b, elsewhere.File("b.varnhold"));
+
+    AnsweredWindow window(folder.Path());
+    window.FileAnswers = {elsewhere.File("a.varnhold"), elsewhere.File("b.varnhold")};
+    window.Key(Qt::Key_O);
+    PickVariant(*window.Window, Part::Torso, 1);
+    window.SaveAnswers = {SaveChoice::Discard};
+    window.Key(Qt::Key_O);
+    window.Key(Qt::Key_Z);
+    window.Key(Qt::Key_Z);
+    window.Key(Qt::Key_S);
+    EXPECT_EQ(ReadCompositionFile(elsewhere.File("b.varnhold")), b);
+    EXPECT_EQ(window.Window->document().composition(), b);
+    EXPECT_EQ(window.Window->windowTitle().left(11), "b.varnhold[");
+    EXPECT_FALSE(window.Window->isWindowModified());
+    EXPECT_EQ(window.AskedToSave, std::vector<QString>{"a.varnhold"});
+}
+
+// File → New: a blank character, after asking about unsaved changes; the next save asks where.
+TEST(CompositionFiles, NewStartsABlankCharacterThatWasNeverSaved)
+{
+    LibraryFolderFixture folder;
+    AddLibrary(folder);
+    TempFolder elsewhere;
+    const QString first = elsewhere.File("first.varnhold");
+    AnsweredWindow window(folder.Path());
+    PickVariant(*window.Window, Part::Head, 2);
+    window.FileAnswers = {first};
+    window.Key(Qt::Key_S);
+    const Composition saved = window.Window->document().composition();
+    SelectRow(*window.Window, "Head");
+    QTest::mouseClick(Button(*window.Window, "nudgeLeftButton"), Qt::LeftButton);
+    QTest::mouseClick(Button(*window.Window, "moveBackButton"), Qt::LeftButton);
+
+    window.SaveAnswers = {SaveChoice::Cancel};
+    window.Key(Qt::Key_N);
+    EXPECT_EQ(window.AskedToSave, std::vector<QString>{"first.varnhold"});
+    EXPECT_NE(window.Window->document().composition(), Composition{});
+
+    window.SaveAnswers = {SaveChoice::Discard};
+    window.Key(Qt::Key_N);
+    EXPECT_EQ(window.Window->document().composition(), Composition{});
+    EXPECT_TRUE(window.Window->document().filePath().isEmpty());
+    EXPECT_FALSE(window.Window->document().undoStack()->canUndo());
+    EXPECT_EQ(window.Window->picker(Part::Head)->picked(), 0);
+
+    // One Ctrl+S on the new character never writes over the first: it asks where.
+    PickVariant(*window.Window, Part::Torso, 1);
+    window.FileAnswers = {};
+    window.Key(Qt::Key_S);
+    EXPECT_EQ(window.FileRequests.back().Title, "Save composition");
+    EXPECT_EQ(ReadCompositionFile(first), saved);
+}
+
+// The composition dialogs start in the folder last used for compositions, remembered between
+// runs, never in the library; the recent list lets go of a file that no longer opens.
+TEST(CompositionFiles, DialogsStartWhereTheArtistKeepsCompositions)
+{
+    LibraryFolderFixture folder;
+    AddLibrary(folder);
+    TempFolder elsewhere;
+    testing::SettingsFixture settings;
+    WindowSetup setup;
+    setup.AnswersFileDialogs = true;
+    setup.SettingsFile = settings.File();
+    const QString gone = elsewhere.File("gone.varnhold");
+    {
+        RunningWindow window(folder.Path(), setup);
+        window.FileRequests.clear();
+        window.FileAnswers = {};
+        window->saveCompositionAs();
+        ASSERT_EQ(window.FileRequests.size(), 1u);
+        EXPECT_FALSE(window.FileRequests[0].Proposed.startsWith(folder.Path())) << window.FileRequests[0].Proposed.toStdString();
+        PickVariant(*window, Part::Head, 1);
+        window.FileAnswers = {gone};
+        window->saveCompositionAs();
+        ASSERT_TRUE(QFileInfo::exists(gone));
+    }
+    QFile::remove(gone);
+    RunningWindow window(folder.Path(), setup);
+    window.FileAnswers = {};
+    window->openComposition();
+    ASSERT_EQ(window.FileRequests.size(), 1u);
+    EXPECT_EQ(QFileInfo(window.FileRequests[0].Proposed).absolutePath(), elsewhere.Path().chopped(1));
+    EXPECT_EQ(window->recentCompositions(), QStringList{gone});
+    window->findChild<QMenu*>("recentMenu")->actions().at(0)->trigger();
+    EXPECT_TRUE(window->recentCompositions().isEmpty());
+}
+
+TEST(CompositionFiles, ChoicesNoLongerThereAreKeptAndNamedInOneNotice)
 {
     LibraryFolderFixture folder;
     AddLibrary(folder);
@@ -103,19 +210,24 @@ TEST(CompositionFiles, AVariantNoLongerThereLeavesItsPartEmptyAndIsNamedOnce)
     const QString path = elsewhere.File("knight.varnhold");
     WriteBytes(path, R"({"format": "varnhold-composition", "version": 1, "parts": {
         "Head": {"variant": "02.bmp", "offset": [1, 0]}, "Torso": {"variant": "09 gone.bmp", "offset": [0, 2]},
-        "Item right": {"variant": "07 gone.bmp", "offset": [0, 0]}}})");
+        "Item right": {"variant": "07 gone.bmp", "offset": [0, 0], "palette": "Gold"}},
+        "ramps": {"Skin": "Tan"}})");
 
     AnsweredWindow window(folder.Path());
     window.FileAnswers = {path};
     window.Key(Qt::Key_O);
     const Composition& opened = window.Window->document().composition();
     EXPECT_EQ(opened.Parts[Part::Head], (PartChoice{"02.bmp", 1, 0}));
-    EXPECT_EQ(opened.Parts[Part::Torso], (PartChoice{QString(), 0, 2}));
-    EXPECT_EQ(opened.Parts[Part::ItemRight], (PartChoice{QString(), 0, 0}));
+    EXPECT_EQ(opened.Parts[Part::Torso], (PartChoice{"09 gone.bmp", 0, 2}));
+    EXPECT_EQ(opened.Parts[Part::ItemRight], (PartChoice{"07 gone.bmp", 0, 0, "Gold"}));
     EXPECT_EQ(window.Window->picker(Part::Head)->picked(), 2);
+    EXPECT_EQ(window.Window->picker(Part::Torso)->picked(), 0);
+    EXPECT_TRUE(window.Window->missingMark(Part::Torso)->isVisibleTo(window.Window.get()));
     ASSERT_EQ(window.Notices.size(), 1u);
     EXPECT_TRUE(window.Notices[0].contains("Torso: 09 gone.bmp")) << window.Notices[0].toStdString();
     EXPECT_TRUE(window.Notices[0].contains("Item right: 07 gone.bmp")) << window.Notices[0].toStdString();
+    EXPECT_TRUE(window.Notices[0].contains("Item right: palette Gold")) << window.Notices[0].toStdString();
+    EXPECT_TRUE(window.Notices[0].contains("ramp Skin: palette Tan")) << window.Notices[0].toStdString();
 }
 
 TEST(CompositionFiles, ARefusedFileIsNamedAndChangesNothing)
@@ -221,6 +333,57 @@ TEST(CompositionFiles, AnExportOntoAVariantTheBackgroundOrTheCompositionIsRefuse
         for (int i = 0; i < files.size(); ++i)
             EXPECT_EQ(bytesOf(files[i]), before[std::size_t(i)]) << files[i].toStdString();
     }
+}
+
+// A tile written into a part folder becomes one of its variants, and a character with choices
+// the library lacks is drawn without them: either way the artist is asked first, and a "no"
+// writes nothing.
+TEST(CompositionFiles, AnExportThatWouldSurpriseTheArtistAsksFirst)
+{
+    const struct {
+        const char* what;
+        bool intoPartFolder;
+        bool missingPick;
+        std::vector<const char*> said;
+    } cases[] = {
+        {"into the Torso folder", true, false, {"is the library's part \"Torso\""}},
+        {"with a pick whose file is gone", false, true, {"Head: 02.bmp"}},
+        {"both", true, true, {"part \"Torso\"", "Head: 02.bmp"}},
+    };
+    for (const auto& c : cases) {
+        for (const bool answer : {false, true}) {
+            SCOPED_TRACE(std::string(c.what) + (answer ? ", answered yes" : ", answered no"));
+            LibraryFolderFixture folder;
+            AddLibrary(folder);
+            TempFolder elsewhere;
+            AnsweredWindow window(folder.Path());
+            PickVariant(*window.Window, Part::Head, 2);
+            if (c.missingPick) {
+                QFile::remove(folder.PartFolder(Part::Head) + "02.bmp");
+                ASSERT_TRUE(testing::WaitUntil([&] { return !window.Window->missingMark(Part::Head)->isHidden(); }));
+            }
+            const QString target = (c.intoPartFolder ? folder.PartFolder(Part::Torso) : elsewhere.Path()) + "hero.png";
+            window.ExportAnswer = answer;
+            window.FileAnswers = {target};
+            window.Key(Qt::Key_E);
+            ASSERT_EQ(window.ExportQuestions.size(), 1u);
+            for (const char* said : c.said)
+                EXPECT_TRUE(window.ExportQuestions[0].contains(QString::fromUtf8(said)))
+                    << window.ExportQuestions[0].toStdString();
+            EXPECT_EQ(QFileInfo::exists(target), answer);
+            EXPECT_TRUE(window.Window->document().isModified());
+        }
+    }
+    // Nothing is asked where nothing would surprise.
+    LibraryFolderFixture folder;
+    AddLibrary(folder);
+    TempFolder elsewhere;
+    AnsweredWindow window(folder.Path());
+    PickVariant(*window.Window, Part::Head, 2);
+    window.FileAnswers = {elsewhere.File("hero.png")};
+    window.Key(Qt::Key_E);
+    EXPECT_TRUE(window.ExportQuestions.empty());
+    EXPECT_TRUE(QFileInfo::exists(elsewhere.File("hero.png")));
 }
 
 TEST(CompositionFiles, MissingVariantsWithAnyNamesFitTheBoxAndAreAllInItsDetails)

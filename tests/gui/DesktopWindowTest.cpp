@@ -98,13 +98,17 @@ TEST_F(Title, NamesTheOpenCompositionAndMarksItChanged)
              Key(window, Qt::Key_O);
          },
          knight, false},
-        {"the opening undone", [&] { undo->undo(); }, knight, true},
+        // Opening starts the file's own history: nothing of the other character comes back.
+        {"undo after the opening", [&] { undo->undo(); }, knight, false},
+        {"a nudge of the opened one", [&] { QTest::mouseClick(Button(*window, "nudgeLeftButton"), Qt::LeftButton); },
+         knight, true},
+        // An exported tile is not the character: it stays changed until saved.
         {"exported",
          [&] {
              window.FileAnswers = {files.File("Tile.bmp")};
              Key(window, Qt::Key_E);
          },
-         knight, false},
+         knight, true},
     };
     for (const auto& step : steps) {
         SCOPED_TRACE(step.after);
@@ -162,6 +166,38 @@ TEST(AskToSave, TheAnswerDecidesWhetherTheWindowCloses)
     }
 }
 
+// The tile is a picture of the character, not the character: after an export the composition is
+// still unsaved, and the question says the tile went out without it.
+TEST(AskToSave, AnExportedTileLeavesTheCharacterUnsaved)
+{
+    LibraryFolderFixture folder;
+    AddHeads(folder);
+    TempFolder files;
+    const QString composition = files.File("hero.varnhold");
+    RunningWindow window(folder.Path(), AnsweredDialogs());
+    PickVariant(*window, Part::Head, 1);
+    window.FileAnswers = {composition};
+    window->saveComposition();
+    PickVariant(*window, Part::Head, 2);
+    window.FileAnswers = {files.File("hero.bmp")};
+    Key(window, Qt::Key_E);
+    ASSERT_TRUE(QFileInfo::exists(files.File("hero.bmp")));
+    EXPECT_TRUE(window->isWindowModified());
+
+    window.SaveAnswers = {SaveChoice::Cancel, SaveChoice::Save};
+    Key(window, Qt::Key_Q);
+    EXPECT_TRUE(window->isVisible());
+    EXPECT_EQ(window.AskedToSave, std::vector<QString>({"hero.varnhold"}));
+    EXPECT_EQ(window.AskedAfterExport, std::vector<bool>({true}));
+    EXPECT_EQ(ReadCompositionFile(composition).Parts[Part::Head].Variant, "01.bmp");
+
+    // Saved when asked again: the file holds the pick the export was made with.
+    Key(window, Qt::Key_Q);
+    EXPECT_FALSE(window->isVisible());
+    EXPECT_EQ(window.AskedAfterExport, std::vector<bool>({true, true}));
+    EXPECT_EQ(ReadCompositionFile(composition).Parts[Part::Head].Variant, "02.bmp");
+}
+
 TEST(AskToSave, NothingIsAskedWhenNothingWouldBeLost)
 {
     const struct {
@@ -180,9 +216,11 @@ TEST(AskToSave, NothingIsAskedWhenNothingWouldBeLost)
              window.FileAnswers = {files.File("hero.varnhold")};
              window->saveComposition();
          }},
-        {"exported",
+        {"exported after it was saved",
          [](RunningWindow& window, const TempFolder& files) {
              PickVariant(*window, Part::Head, 1);
+             window.FileAnswers = {files.File("hero.varnhold")};
+             window->saveComposition();
              window.FileAnswers = {files.File("hero.bmp")};
              window->exportTile();
          }},

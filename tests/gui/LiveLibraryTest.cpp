@@ -1,7 +1,13 @@
 #include "WindowFixture.h"
 
+#include "compose/CompositionFile.h"
+#include "support/PaletteFiles.h"
+#include "window/PaletteChooser.h"
 
+
+#include <QDir>
 #include <QLabel>
+#include <QUndoStack>
 
 #include <algorithm>
 #include <functional>
@@ -14,6 +20,7 @@ using testing::MakeImage;
 using testing::PickVariant;
 using testing::LibraryFolderFixture;
 using testing::RunningWindow;
+using testing::TempFolder;
 using testing::WaitUntil;
 using testing::WriteBmp;
 using testing::WriteBytes;
@@ -61,12 +68,12 @@ TEST(LiveLibrary, WhatAnEditorDoesToTheFoldersShowsAsAFreshStartWould)
          {"", "01.bmp", "02.bmp"}, "02.bmp", 2, {"", "01.bmp", "02.bmp"},
          {{14, 0, Green}, {14, 3, Green}, {14, 4, KeyColour}}},
         {"the picked file deleted", [](LibraryFolderFixture& f) { QFile::remove(f.PartFolder(Part::Head) + "02.bmp"); },
-         {"", "01.bmp"}, "", 0, {"", "01.bmp", "02.bmp"}, {{14, 0, KeyColour}, {12, 9, Blue}}},
+         {"", "01.bmp"}, "02.bmp", 0, {"", "01.bmp", "02.bmp"}, {{14, 0, KeyColour}, {12, 9, Blue}}},
         {"the picked file renamed",
          [](LibraryFolderFixture& f) {
              QFile::rename(f.PartFolder(Part::Head) + "02.bmp", f.PartFolder(Part::Head) + "02 renamed.bmp");
          },
-         {"", "01.bmp", "02 renamed.bmp"}, "", 0, {"", "01.bmp", "02.bmp"}, {{14, 0, KeyColour}, {12, 9, Blue}}},
+         {"", "01.bmp", "02 renamed.bmp"}, "02.bmp", 0, {"", "01.bmp", "02.bmp"}, {{14, 0, KeyColour}, {12, 9, Blue}}},
         {"a half-written file, then finished",
          [](LibraryFolderFixture& f) {
              const QByteArray whole = EncodeBmp(MakeImage(6, 6, Green));
@@ -153,6 +160,67 @@ TEST(LiveLibrary, AFileThatCannotBeReadIsMarkedBesideItsPickerAndNeverInABox)
         QTest::qWait(20);
     EXPECT_FALSE(mark->isVisible());
     EXPECT_EQ(window->document().strips()[Part::Robe].CellFiles().size(), 3u);
+}
+
+// Editors, version control and network shares make files vanish for a moment: a pick or palette
+// whose file goes is kept by name, marked beside its picker with the file named, drawn as
+// nothing (or as drawn), and back by itself with its file. Nothing of it is a step or a change.
+TEST(LiveLibrary, AChoiceWhoseFileGoesForAMomentIsKeptByNameAndComesBack)
+{
+    LibraryFolderFixture folder;
+    folder.AddVariants(Part::Head, {MakeImage(4, 6, Red), MakeImage(4, 6, testing::Iron)});
+    const QString palettes = folder.PartFolder(Part::Head) + "Palettes/";
+    QDir().mkpath(palettes);
+    WriteBytes(palettes + "Base.gpl", testing::GimpPaletteOf({testing::Iron}));
+    WriteBytes(palettes + "Gold.gpl", testing::GimpPaletteOf({testing::Gold}));
+    TempFolder files;
+    RunningWindow window(folder.Path());
+    PickVariant(*window, Part::Head, 2);
+    window->document().choosePalette(Part::Head, "Gold");
+    window->document().save(files.File("hero.varnhold"));
+    const Composition chosen = window->document().composition();
+    const int steps = window->document().undoStack()->count();
+    QLabel* mark = window->missingMark(Part::Head);
+    ASSERT_EQ(window->document().tile().Pixel(14, 0), testing::Gold);
+    EXPECT_FALSE(mark->isVisible());
+
+    const struct {
+        const char* what;
+        std::function<void()> away;
+        std::function<void()> back;
+        const char* named;
+        Rgb drawnMeanwhile;
+    } cases[] = {
+        {"the picked file renamed away and back",
+         [&] { QFile::rename(folder.PartFolder(Part::Head) + "02.bmp", folder.PartFolder(Part::Head) + "02 old.bmp"); },
+         [&] { QFile::rename(folder.PartFolder(Part::Head) + "02 old.bmp", folder.PartFolder(Part::Head) + "02.bmp"); },
+         "Head/02.bmp", KeyColour},
+        {"a typo saved in the palette, then mended",
+         [&] { WriteBytes(palettes + "Gold.gpl", "GIMP Palette\n226 178\n"); },
+         [&] { WriteBytes(palettes + "Gold.gpl", testing::GimpPaletteOf({testing::Gold})); }, "Head/Palettes/Gold.gpl",
+         testing::Iron},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        c.away();
+        ASSERT_TRUE(WaitUntil([&] { return window->document().tile().Pixel(14, 0) == c.drawnMeanwhile; }));
+        EXPECT_TRUE(WaitUntil([&] { return mark->isVisible(); }));
+        EXPECT_TRUE(testing::ReadToolTip(mark->toolTip()).contains(QString::fromLatin1(c.named)))
+            << mark->toolTip().toStdString();
+        EXPECT_EQ(window->document().composition(), chosen);
+        EXPECT_FALSE(window->document().isModified());
+        // Saved meanwhile, the file holds the choice as it was.
+        window->saveComposition();
+        EXPECT_EQ(ReadCompositionFile(files.File("hero.varnhold")), chosen);
+
+        c.back();
+        EXPECT_TRUE(WaitUntil([&] { return window->document().tile().Pixel(14, 0) == testing::Gold; }));
+        EXPECT_TRUE(WaitUntil([&] { return !mark->isVisible(); }));
+        EXPECT_EQ(window->paletteChooser(Part::Head)->chosen(), "Gold");
+        EXPECT_EQ(window->picker(Part::Head)->picked(), 2);
+        EXPECT_EQ(window->document().undoStack()->count(), steps);
+        EXPECT_FALSE(window->document().isModified());
+    }
 }
 
 TEST(LiveLibrary, F5ReadsEverythingAgain)

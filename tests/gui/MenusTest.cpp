@@ -53,7 +53,8 @@ TEST(Menus, EveryCommandIsInItsMenuWithItsKeys)
     RunningWindow window(folder.Path());
     const std::vector<std::pair<QString, std::vector<Entry>>> menus = {
         {"&File",
-         {{"&Open composition…", {"Ctrl+O"}},
+         {{"&New character", {"Ctrl+N"}},
+          {"&Open composition…", {"Ctrl+O"}},
           {"&Recent compositions", {}},
           {"&Save composition", {"Ctrl+S"}},
           {"Save composition &as…", {"Ctrl+Shift+S"}},

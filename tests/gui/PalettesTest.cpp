@@ -266,7 +266,7 @@ TEST(Palettes, TheChoosersShowWhatTheCompositionSaysAfterOpenRandomAndReload)
     const QString path = library.folder.File("k.varnhold");
     WriteBytes(path, R"({"format": "varnhold-composition", "version": 1,
                          "parts": {"Head": {"variant": "01.bmp", "palette": "rust"}}, "ramps": {"SKIN": "Dark"}})");
-    EXPECT_TRUE(window->document().open(path).empty());
+    EXPECT_TRUE(window->document().open(path).IsEmpty());
     PaletteChooser* head = window->paletteChooser(Part::Head);
     EXPECT_EQ(head->chosen(), "rust");
     EXPECT_EQ(window->rampChooser("Skin")->chosen(), "Dark");
@@ -283,14 +283,15 @@ TEST(Palettes, TheChoosersShowWhatTheCompositionSaysAfterOpenRandomAndReload)
     window->document().undoStack()->undo();
     EXPECT_EQ(head->chosen(), window->document().composition().Parts[Part::Head].Palette);
 
-    // A palette deleted is as drawn and no longer offered; one added is offered.
+    // A palette deleted draws the part as drawn and is no longer offered, but stays chosen by name
+    // until its file is back; one added is offered.
     window->document().choosePalette(Part::Head, "Rust");
     QFile::remove(library.folder.File("Head/Palettes/Rust.gpl"));
     WriteBytes(library.folder.File("Head/Palettes/Bronze.gpl"), GimpPaletteOf({0xB0763E}));
     const PaletteSet& offered = window->document().palettes().Parts[Part::Head];
     ASSERT_TRUE(QTest::qWaitFor([&] { return !offered.Find("Rust") && offered.Find("Bronze"); }, 30000));
-    EXPECT_EQ(head->chosen(), "");
-    EXPECT_EQ(window->document().composition().Parts[Part::Head].Palette, "");
+    EXPECT_EQ(head->chosen(), "Rust");
+    EXPECT_EQ(window->document().composition().Parts[Part::Head].Palette, "Rust");
     EXPECT_EQ(WhereShown(*window, Part::Head, {Iron, Rust})[3], std::set<Rgb>{Iron});
 }
 

@@ -88,6 +88,11 @@ struct RunningWindow {
     // the answers to give, one per question; Discard when there is none left.
     std::vector<QString> AskedToSave;
     std::vector<SaveChoice> SaveAnswers;
+    // Whether each of those questions said the tile was exported but the character not saved.
+    std::vector<bool> AskedAfterExport;
+    // What the artist was asked before a tile was exported, and what they answer.
+    std::vector<QString> ExportQuestions;
+    bool ExportAnswer = false;
     // With AnswersFileDialogs: what each file dialog was asked, and the paths to answer, one per
     // dialog; cancelled when there is none left.
     std::vector<SaveFileRequest> FileRequests;
@@ -123,7 +128,14 @@ struct RunningWindow {
             Notices.push_back(summary);
             NoticeDetails.push_back(details);
         };
-        options.AskToSave = [this](QWidget*, const QString& name) { return Answer(AskedToSave, SaveAnswers, name); };
+        options.AskToSave = [this](QWidget*, const SaveQuestion& question) {
+            AskedAfterExport.push_back(question.TileExported);
+            return Answer(AskedToSave, SaveAnswers, question.CompositionName);
+        };
+        options.ConfirmExport = [this](QWidget*, const QString& question) {
+            ExportQuestions.push_back(question);
+            return ExportAnswer;
+        };
         options.ConfirmReplace = [this](QWidget*, const QString& question) {
             Questions.push_back(question);
             return ReplaceAnswer;

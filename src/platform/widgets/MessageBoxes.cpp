@@ -20,15 +20,26 @@ void Show(QMessageBox::Icon icon, QWidget* owner, const QString& message, const 
     box.exec();
 }
 
+bool AskWithButton(QWidget* owner, const QString& question, const QString& yes)
+{
+    QMessageBox box(QMessageBox::Question, ApplicationTitle, question, QMessageBox::NoButton, owner);
+    box.setTextFormat(Qt::PlainText);
+    QPushButton* accept = box.addButton(yes, QMessageBox::AcceptRole);
+    box.setDefaultButton(box.addButton(QMessageBox::Cancel));
+    box.exec();
+    return box.clickedButton() == accept;
+}
+
 } // namespace
 
 bool AskToReplace(QWidget* owner, const QString& question)
 {
-    QMessageBox box(QMessageBox::Question, ApplicationTitle, question, QMessageBox::NoButton, owner);
-    QPushButton* replace = box.addButton(QObject::tr("Replace"), QMessageBox::AcceptRole);
-    box.setDefaultButton(box.addButton(QMessageBox::Cancel));
-    box.exec();
-    return box.clickedButton() == replace;
+    return AskWithButton(owner, question, QObject::tr("Replace"));
+}
+
+bool AskToExport(QWidget* owner, const QString& question)
+{
+    return AskWithButton(owner, question, QObject::tr("Export"));
 }
 
 void ShowErrorBox(QWidget* owner, const QString& message)

@@ -16,5 +16,8 @@ void ShowWarningBox(QWidget* owner, const QString& summary, const QString& detai
 // One asks before files of the artist's are replaced: true for "Replace", false for "Cancel",
 // the default.
 bool AskToReplace(QWidget* owner, const QString& question);
+// One asks before a tile is written where it would surprise the artist: true for "Export",
+// false for "Cancel", the default.
+bool AskToExport(QWidget* owner, const QString& question);
 
 } // namespace varnhold

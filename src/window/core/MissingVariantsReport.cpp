@@ -7,37 +7,56 @@
 #include <QStringList>
 
 #include <algorithm>
+#include <utility>
+#include <vector>
 
 namespace varnhold {
 namespace {
 
-QString Report(const QString& compositionPath, const std::vector<MissingVariant>& missing, std::size_t count,
-               int nameLength)
+// What is missing, each as where it was chosen ("Head: ", "ramp Skin: palette ") and the name
+// chosen, which is cut on its own to fit.
+std::vector<std::pair<QString, QString>> Entries(const MissingChoices& missing)
 {
-    QStringList lines{QStringLiteral("Some variants %1 names are not in their part folders; those parts are left empty:")
+    std::vector<std::pair<QString, QString>> entries;
+    for (const MissingVariant& variant : missing.Variants)
+        entries.emplace_back(PartName(variant.InPart) + QStringLiteral(": "), variant.Variant);
+    for (const MissingPalette& palette : missing.Palettes)
+        entries.emplace_back(palette.InPart ? QStringLiteral("%1: palette ").arg(PartName(*palette.InPart))
+                                            : QStringLiteral("ramp %1: palette ").arg(ShownName(palette.Ramp)),
+                             palette.Palette);
+    return entries;
+}
+
+QString Report(const QString& compositionPath, const std::vector<std::pair<QString, QString>>& entries,
+               std::size_t count, int nameLength)
+{
+    QStringList lines{QStringLiteral("Some choices %1 makes are not in the library; they are kept, and drawn once "
+                                     "their files are back:")
                           .arg(ShownName(QFileInfo(compositionPath).fileName(), nameLength))};
     for (std::size_t i = 0; i < count; ++i)
-        lines << QStringLiteral("%1: %2").arg(PartName(missing[i].InPart), ShownName(missing[i].Variant, nameLength));
-    if (count < missing.size())
-        lines << QStringLiteral("and %1 more").arg(missing.size() - count);
+        lines << entries[i].first + ShownName(entries[i].second, nameLength);
+    if (count < entries.size())
+        lines << QStringLiteral("and %1 more").arg(entries.size() - count);
     return lines.join(QLatin1Char('\n'));
 }
 
 } // namespace
 
-QString MissingVariantsSummary(const QString& compositionPath, const std::vector<MissingVariant>& missing, int listed)
+QString MissingChoicesSummary(const QString& compositionPath, const MissingChoices& missing, int listed)
 {
-    if (missing.empty())
+    const auto entries = Entries(missing);
+    if (entries.empty())
         return {};
-    return Report(compositionPath, missing, std::min(missing.size(), std::size_t(std::max(listed, 0))),
+    return Report(compositionPath, entries, std::min(entries.size(), std::size_t(std::max(listed, 0))),
                   ShownNameLength);
 }
 
-QString MissingVariantsText(const QString& compositionPath, const std::vector<MissingVariant>& missing)
+QString MissingChoicesText(const QString& compositionPath, const MissingChoices& missing)
 {
-    if (missing.empty())
+    const auto entries = Entries(missing);
+    if (entries.empty())
         return {};
-    return Report(compositionPath, missing, missing.size(), DetailedNameLength);
+    return Report(compositionPath, entries, entries.size(), DetailedNameLength);
 }
 
 } // namespace varnhold

@@ -5,17 +5,16 @@
 
 #include <QString>
 
-#include <vector>
-
 namespace varnhold {
 
-// The box shown when an opened composition names variants its part folders do not hold. Its
-// text: which file, then "Part: variant" for the first `listed` of them, one line each and cut to
-// fit, then "and N more" when there were more; empty when nothing is missing. The names come from
-// a file anyone may have written, so they are never shown as they stand.
-QString MissingVariantsSummary(const QString& compositionPath, const std::vector<MissingVariant>& missing,
-                               int listed = StartupProblemsListed);
-// Every missing variant, for the box's details.
-QString MissingVariantsText(const QString& compositionPath, const std::vector<MissingVariant>& missing);
+// The box shown when an opened composition chooses variants or palettes the library does not
+// hold. Its text: which file, then "Part: variant", "Part: palette Name" or "ramp Name: palette
+// Name" for the first `listed` of them, one line each and cut to fit, then "and N more" when there
+// were more; empty when nothing is missing. The names come from a file anyone may have written,
+// so they are never shown as they stand.
+QString MissingChoicesSummary(const QString& compositionPath, const MissingChoices& missing,
+                              int listed = StartupProblemsListed);
+// Every missing choice, for the box's details.
+QString MissingChoicesText(const QString& compositionPath, const MissingChoices& missing);
 
 } // namespace varnhold
