@@ -10,6 +10,9 @@
 #include "strips/LibraryFolder.h"
 #include "strips/PartStrips.h"
 
+#include <QDir>
+#include <QDirIterator>
+#include <QFileInfo>
 #include <QTextStream>
 #include <QtConcurrent/QtConcurrentMap>
 
@@ -71,21 +74,74 @@ private:
     std::vector<Composition> batch_;
 };
 
+// The characters' files of a cast of count already in folder, found in one listing of the folder
+// rather than by asking after each of up to a million names.
+QStringList ExistingCharacterFiles(const QString& folder, int count)
+{
+    const QString first = CastFileName(1, count);
+    const QString prefix = first.left(first.indexOf(QLatin1Char('-')) + 1);
+    const QString suffix = first.mid(first.lastIndexOf(QLatin1Char('.')));
+    const qsizetype digits = first.size() - prefix.size() - suffix.size();
+    std::vector<int> numbers;
+    QDirIterator entries(folder, {prefix + QLatin1Char('*') + suffix},
+                         QDir::Files | QDir::System | QDir::Hidden | QDir::NoDotAndDotDot);
+    while (entries.hasNext()) {
+        const QString name = QFileInfo(entries.next()).fileName();
+        if (name.size() != prefix.size() + digits + suffix.size())
+            continue;
+        bool isNumber = false;
+        const int number = name.mid(prefix.size(), digits).toInt(&isNumber);
+        if (isNumber && number >= 1 && number <= count && name == CastFileName(number, count))
+            numbers.push_back(number);
+    }
+    std::sort(numbers.begin(), numbers.end());
+    QStringList names;
+    for (int number : numbers)
+        names << WithTrailingSeparator(folder) + CastFileName(number, count);
+    return names;
+}
+
 } // namespace
 
+QStringList CheckCastOutputs(const CommandLine& command, const QString& libraryFolder,
+                             const std::optional<SheetFiles>& sheet)
+{
+    CheckOutputFolder(command.OutputFolder);
+    QStringList characters;
+    for (int number = 1; number <= command.CastCount; ++number)
+        characters << WithTrailingSeparator(command.OutputFolder) + CastFileName(number, command.CastCount);
+    RefuseWritingOverWhatIsRead(characters, {}, libraryFolder, QStringLiteral("The character"));
+    QStringList replaced = ExistingCharacterFiles(command.OutputFolder, command.CastCount);
+    if (sheet) {
+        const std::pair<QString, QString> outputs[] = {{sheet->Picture, QStringLiteral("The sheet")},
+                                                       {sheet->Metadata, QStringLiteral("The sheet's metadata")},
+                                                       {sheet->Credits, QStringLiteral("The sheet's credits file")}};
+        for (const auto& [output, what] : outputs) {
+            RefuseWritingOverWhatIsRead({output}, {}, libraryFolder, what);
+            const QFileInfo info(output);
+            if (info.isSymLink() || (info.exists() && !info.isDir()))
+                replaced << output;
+        }
+    }
+    return replaced;
+}
+
 CastOutcome MakeCastFiles(const CommandLine& command, const QString& executableFolder, const QString& userDataFolder,
-                          const std::function<quint64()>& chooseSeed, QTextStream& output, QTextStream& errors)
+                          const std::function<quint64()>& chooseSeed, QTextStream& output, QTextStream& errors,
+                          const std::optional<SheetFiles>& sheet)
 {
     const QString prefix = MessagePrefix(CommandKind::Cast);
     LibraryChoice library;
     const bool prepared = PrepareCommand(
         [&] {
             library = PrepareLibraryFolder(command.Library, executableFolder, userDataFolder);
-            CheckOutputFolder(command.OutputFolder);
-            QStringList outputs;
-            for (int number = 1; number <= command.CastCount; ++number)
-                outputs << WithTrailingSeparator(command.OutputFolder) + CastFileName(number, command.CastCount);
-            RefuseWritingOverWhatIsRead(outputs, {}, library.Folder);
+            const QStringList replaced = CheckCastOutputs(command, library.Folder, sheet);
+            if (!replaced.isEmpty() && !command.Overwrite)
+                throw Error(QStringLiteral("the cast would replace %1 already in %2, the first %3; nothing is written: "
+                                           "give --overwrite to replace them, or another --out-dir")
+                                .arg(replaced.size() == 1 ? QStringLiteral("1 file") : QStringLiteral("%1 files").arg(replaced.size()),
+                                     command.OutputFolder, QFileInfo(replaced.constFirst()).fileName()),
+                            replaced.constFirst());
         },
         prefix, errors);
     if (!prepared)

@@ -241,7 +241,8 @@ CommandLine ParseCast(const QStringList& arguments)
     const QCommandLineOption library = LibraryOption();
     const QCommandLineOption outputFolder = OutputFolderOption();
     const QCommandLineOption seed(QStringLiteral("seed"), QString(), QStringLiteral("S"));
-    parser.addOptions({help, library, outputFolder, seed});
+    const QCommandLineOption overwrite(QStringLiteral("overwrite"));
+    parser.addOptions({help, library, outputFolder, seed, overwrite});
     Parse(parser, WithoutCommandWord(arguments));
     if (parser.isSet(help))
         return Only(CommandKind::ShowHelp);
@@ -250,6 +251,7 @@ CommandLine ParseCast(const QStringList& arguments)
     command.Kind = CommandKind::Cast;
     command.Library = SingleValue(parser, library);
     command.OutputFolder = SingleValue(parser, outputFolder);
+    command.Overwrite = parser.isSet(overwrite);
     const QStringList positional = parser.positionalArguments();
     if (positional.isEmpty())
         throw UsageError(QStringLiteral("say how many characters to make, from 1 to %1").arg(LargestCast));
@@ -323,10 +325,10 @@ QString HelpText()
         "       varnhold export [--library DIR] COMPOSITION.varnhold... (-o FILE | --out-dir DIR)\n"
         "                       [--format bmp|png] [--palette PART=NAME]... [--ramp RAMP=NAME]...\n"
         "                       [--credits FILE]\n"
-        "       varnhold sheet [--library DIR] COMPOSITION.varnhold... -o SHEET.png\n"
+        "       varnhold sheet [--library DIR] (COMPOSITION.varnhold | DIR | @LIST)... -o SHEET.png\n"
         "                      [--columns N] [--padding P]\n"
         "                      [--palette PART=NAME]... [--ramp RAMP=NAME]...\n"
-        "       varnhold cast N [--library DIR] [--seed S] --out-dir DIR\n"
+        "       varnhold cast N [--library DIR] [--seed S] [--overwrite] --out-dir DIR\n"
         "\n"
         "Varnhold composes 32x32 pixel-art character tiles from a library of body-part pictures:\n"
         "one folder per part (\"Head\", \"Torso\", \"Arm left\", ...) holding BMP or PNG variants\n"
@@ -362,6 +364,8 @@ QString HelpText()
         "PNG for game engines, each tile exactly as export writes it as a PNG, and writes\n"
         "beside it SHEET.json, where each tile is (JSON hash, keyed by the composition's file\n"
         "name), and SHEET.credits.csv, the credits of every variant drawn.\n"
+        "  DIR                every .varnhold file in the folder DIR, in natural order\n"
+        "  @LIST              every file or folder the file LIST names, one a line\n"
         "  -o, --output SHEET.png  the sheet (.png is added to a name without an extension)\n"
         "  --columns N        at most N tiles a row (default: the smallest square grid)\n"
         "  --padding P        P transparent pixels between and around the tiles (default 0)\n"
@@ -375,8 +379,10 @@ QString HelpText()
         "  --out-dir DIR      where the characters go; the folder must exist\n"
         "  --seed S           the same library, N and S make the same files; without it a\n"
         "                     seed is chosen and printed\n"
+        "  --overwrite        replace files of the same names already in DIR; without it a\n"
+        "                     cast that would replace any writes nothing\n"
         "  -l, --library DIR  as above\n"
-        "Then 'varnhold sheet DIR/*.varnhold -o cast.png' makes their sheet.\n"
+        "Then 'varnhold sheet DIR -o cast.png' makes their sheet, however many they are.\n"
         "\n"
         "Credits: a part folder, or the library's root for every part, may hold CREDITS.csv\n"
         "with the columns file,author,licence,url; file names a variant, or is * for all.\n"

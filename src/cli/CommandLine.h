@@ -46,6 +46,9 @@ struct CommandLine {
     // For cast: how many characters (1 to LargestCast), into OutputFolder; --seed when given.
     int CastCount = 0;
     std::optional<quint64> Seed;
+    // For cast: --overwrite, files of the cast's names already in OutputFolder are replaced;
+    // without it a cast that would replace any is refused.
+    bool Overwrite = false;
 };
 
 // A command line that cannot be carried out as written. The message is printed as it stands,

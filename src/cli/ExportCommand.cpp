@@ -163,11 +163,12 @@ ExportStatus RunExport(const CommandLine& command, const QString& executableFold
             QStringList outputs;
             for (const ExportJob& job : jobs)
                 outputs << job.Output;
+            RefuseWritingOverWhatIsRead(outputs, command.Compositions, library.Folder);
             if (!command.Credits.isEmpty()) {
                 CheckOutputFolder(QFileInfo(command.Credits).absolutePath());
-                outputs << command.Credits;
+                RefuseWritingOverWhatIsRead({command.Credits}, command.Compositions, library.Folder,
+                                            QStringLiteral("The credits file"));
             }
-            RefuseWritingOverWhatIsRead(outputs, command.Compositions, library.Folder);
         },
         prefix, errors);
     if (!prepared)
@@ -198,7 +199,7 @@ ExportStatus RunExport(const CommandLine& command, const QString& executableFold
                 throw Error(QStringLiteral("%1: cannot write its tile to %2, which is a folder").arg(job.Composition, job.Output),
                             job.Output);
             const Composition composition =
-                ReadComposableFile(strips, palettes, command, library.Folder, job.Composition);
+                ReadComposableFile(strips, palettes, command, library.Folder, job.Composition, paletteProblems);
             const int nearWhitePixels = ExportComposition(composition, strips, palettes, boxes, job.Output, job.Format);
             if (nearWhitePixels > 0)
                 report(NearWhiteNotice(job.Output, nearWhitePixels));

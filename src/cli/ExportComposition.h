@@ -4,6 +4,9 @@
 #include "compose/Composition.h"
 #include "compose/TileFile.h"
 #include "strips/PartStrips.h"
+#include "strips/StartupProblem.h"
+
+#include <vector>
 
 namespace varnhold {
 
@@ -15,9 +18,12 @@ class PieceBoxes;
 // variant or a palette the library (at libraryFolder) does not hold, throws Error naming the
 // composition file and what it picks: the window would open it with those parts as drawn or
 // empty, for the artist to see and mend, but a tile made unattended without them would pass for
-// a finished one.
+// a finished one. A palette the library holds a file of that could not be read is told with
+// why, from paletteProblems (what reading the library's palettes found): the file, the line
+// and the fault.
 Composition ReadComposableFile(const PartStrips& strips, const LibraryPalettes& palettes, const CommandLine& command,
-                               const QString& libraryFolder, const QString& compositionPath);
+                               const QString& libraryFolder, const QString& compositionPath,
+                               const std::vector<StartupProblem>& paletteProblems = {});
 
 // Composes the tile of a composition ReadComposableFile gave exactly as the window does, and
 // writes it to outputPath with WriteTile; returns how many opaque white pixels it wrote as

@@ -9,20 +9,78 @@
 #include "sheets/SheetMetadata.h"
 #include "strips/ExportGuard.h"
 #include "strips/LibraryFolder.h"
+#include "strips/ListFiles.h"
 #include "strips/PartStrips.h"
 
+#include <QDir>
+#include <QDirIterator>
+#include <QFile>
 #include <QFileInfo>
 #include <QTextStream>
 #include <QtConcurrent/QtConcurrentMap>
 
+#include <algorithm>
 #include <numeric>
 
 namespace varnhold {
 namespace {
 
 const QString PictureExtension = QStringLiteral("png");
+const QString CompositionSuffix = QStringLiteral(".varnhold");
+
+// Every composition file in folder, in natural order.
+QStringList CompositionsIn(const QString& folder)
+{
+    QStringList found;
+    QDirIterator entries(folder, QDir::Files | QDir::Hidden | QDir::NoDotAndDotDot);
+    while (entries.hasNext()) {
+        const QString path = entries.next();
+        if (path.endsWith(CompositionSuffix, Qt::CaseInsensitive))
+            found << path;
+    }
+    std::sort(found.begin(), found.end(), [](const QString& a, const QString& b) {
+        return NaturalLess(QFileInfo(a).fileName(), QFileInfo(b).fileName());
+    });
+    if (found.isEmpty())
+        throw UsageError(QStringLiteral("the folder %1 holds no %2 file").arg(folder, CompositionSuffix));
+    return found;
+}
+
+// A file given, or the compositions of a folder given. A name ending in ".varnhold" is taken for
+// a file without asking the disk: a sheet of a whole cast names hundreds of thousands.
+void AddNamed(const QString& argument, QStringList& compositions)
+{
+    if (!argument.endsWith(CompositionSuffix, Qt::CaseInsensitive) && QFileInfo(argument).isDir())
+        compositions << CompositionsIn(argument);
+    else
+        compositions << argument;
+}
 
 } // namespace
+
+QStringList CompositionsNamed(const QStringList& arguments)
+{
+    QStringList compositions;
+    for (const QString& argument : arguments) {
+        if (!argument.startsWith(QLatin1Char('@')) || argument.size() == 1) {
+            AddNamed(argument, compositions);
+            continue;
+        }
+        const QString listPath = argument.mid(1);
+        QFile list(listPath);
+        if (!list.open(QIODevice::ReadOnly))
+            throw UsageError(QStringLiteral("cannot read the list of compositions %1: %2").arg(listPath, list.errorString()));
+        const qsizetype before = compositions.size();
+        while (!list.atEnd()) {
+            const QString line = QString::fromUtf8(list.readLine()).remove(QLatin1Char('\n')).remove(QLatin1Char('\r'));
+            if (!line.trimmed().isEmpty())
+                AddNamed(line, compositions);
+        }
+        if (compositions.size() == before)
+            throw UsageError(QStringLiteral("the list %1 names no composition").arg(listPath));
+    }
+    return compositions;
+}
 
 SheetFiles PlanSheet(const CommandLine& command)
 {
@@ -41,14 +99,16 @@ SheetFiles PlanSheet(const CommandLine& command)
     return files;
 }
 
-SheetOutcome PackSheet(const CommandLine& command, const QString& executableFolder, const QString& userDataFolder,
+SheetOutcome PackSheet(const CommandLine& given, const QString& executableFolder, const QString& userDataFolder,
                        QTextStream& errors)
 {
     const QString prefix = MessagePrefix(CommandKind::Sheet);
+    CommandLine command = given;
     SheetFiles files;
     LibraryChoice library;
     const bool prepared = PrepareCommand(
         [&] {
+            command.Compositions = CompositionsNamed(given.Compositions);
             files = PlanSheet(command);
             // Refused before anything is read: leaving compositions out only makes a sheet smaller.
             const SheetLayout asked = LayOutSheet(int(command.Compositions.size()), command.Columns, command.Padding, TileSize);
@@ -56,8 +116,11 @@ SheetOutcome PackSheet(const CommandLine& command, const QString& executableFold
                 throw UsageError(*tooLarge);
             library = PrepareLibraryFolder(command.Library, executableFolder, userDataFolder);
             CheckOutputFolder(QFileInfo(files.Picture).absolutePath());
-            RefuseWritingOverWhatIsRead({files.Picture, files.Metadata, files.Credits}, command.Compositions,
-                                        library.Folder);
+            const std::pair<QString, QString> outputs[] = {{files.Picture, QStringLiteral("The sheet")},
+                                                           {files.Metadata, QStringLiteral("The sheet's metadata")},
+                                                           {files.Credits, QStringLiteral("The sheet's credits file")}};
+            for (const auto& [output, what] : outputs)
+                RefuseWritingOverWhatIsRead({output}, command.Compositions, library.Folder, what);
         },
         prefix, errors);
     if (!prepared)
@@ -77,7 +140,8 @@ SheetOutcome PackSheet(const CommandLine& command, const QString& executableFold
     QtConcurrent::blockingMap(indexes, [&](int index) {
         try {
             packed[std::size_t(index)] =
-                ReadComposableFile(strips, palettes, command, library.Folder, command.Compositions[index]);
+                ReadComposableFile(strips, palettes, command, library.Folder, command.Compositions[index],
+                                   paletteProblems);
         } catch (const Error& error) {
             failures[std::size_t(index)] = error.Message();
         }

@@ -3,6 +3,8 @@
 #include "palettes/Palettes.h"
 #include "strips/Strip.h"
 
+#include <QHash>
+
 #include <algorithm>
 #include <limits>
 #include <utility>
@@ -141,10 +143,20 @@ Composition RandomCharacter(Composition composition, const PartStrips& strips, c
         const int choice = choose(int(offered.size()) + 1);
         composition.Parts[part].Palette = choice == 0 ? QString() : offered[std::size_t(choice - 1)].Name;
     }
+    // Every ramp gets a choice, so whatever the composition chose for any of them gives way at
+    // once, not ramp by ramp through all its choices (ChooseRampPalette).
+    std::erase_if(composition.Ramps, [&](const auto& chosen) { return palettes.Ramps.Find(chosen.first) != nullptr; });
+    QHash<QString, QString> chosenAs; // by case-folded name: a ramp whose name differs only in case
     for (const Ramp& ramp : palettes.Ramps) {
         const int choice = choose(int(ramp.Set.Palettes.size()) + 1);
-        composition = ChooseRampPalette(std::move(composition), ramp.Name,
-                                        choice == 0 ? QString() : ramp.Set.Palettes[std::size_t(choice - 1)].Name);
+        const QString folded = ramp.Name.toCaseFolded();
+        if (const auto earlier = chosenAs.constFind(folded); earlier != chosenAs.constEnd())
+            composition.Ramps.erase(earlier.value());
+        chosenAs.remove(folded);
+        if (choice > 0) {
+            composition.Ramps[ramp.Name] = ramp.Set.Palettes[std::size_t(choice - 1)].Name;
+            chosenAs.insert(folded, ramp.Name);
+        }
     }
     return composition;
 }
@@ -193,6 +205,20 @@ QString ChosenRampPalette(const Composition& composition, const QString& ramp)
         if (name.compare(ramp, Qt::CaseInsensitive) == 0)
             return palette;
     return {};
+}
+
+std::vector<QString> ChosenRampPalettes(const Composition& composition, const LibraryPalettes& palettes)
+{
+    std::vector<QString> chosen(palettes.Ramps.size());
+    // A later choice under another letter case gives way to the first, as ChosenRampPalette finds it.
+    std::vector<bool> found(chosen.size(), false);
+    for (const auto& [name, palette] : composition.Ramps)
+        for (int ramp : palettes.Ramps.IndexesOf(name))
+            if (!found[std::size_t(ramp)]) {
+                found[std::size_t(ramp)] = true;
+                chosen[std::size_t(ramp)] = palette;
+            }
+    return chosen;
 }
 
 Composition StepPalette(Composition composition, Part part, int by, const PaletteSet& palettes)

@@ -3,6 +3,7 @@
 #include "compose/Composition.h"
 
 #include <functional>
+#include <vector>
 
 namespace varnhold {
 
@@ -62,6 +63,9 @@ Composition ChoosePalette(Composition composition, Part part, const QString& pal
 Composition ChooseRampPalette(Composition composition, const QString& ramp, const QString& palette);
 // The palette chosen for the ramp (its name in any letter case); empty for as drawn.
 QString ChosenRampPalette(const Composition& composition, const QString& ramp);
+// The same for every ramp of the library at once, in its order: one lookup a choice, where asking
+// ramp by ramp would go through every choice for every ramp.
+std::vector<QString> ChosenRampPalettes(const Composition& composition, const LibraryPalettes& palettes);
 // Chooses the palette by places from the part's current one in the order offered, "as drawn"
 // first; stops at both ends. A palette the part's set does not offer counts as as drawn.
 Composition StepPalette(Composition composition, Part part, int by, const PaletteSet& palettes);

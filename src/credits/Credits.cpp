@@ -19,6 +19,12 @@ namespace {
 
 // A credits file is a few lines a variant; one far larger is not one, and is not read whole.
 constexpr qint64 LargestCreditsFile = 16 * 1024 * 1024;
+// Within those bytes, short rows would still cost a record and a problem each: no library
+// credits more variants than this in one file, and the rows beyond are not read.
+constexpr int LargestCreditsRows = 100000;
+// An artist reads a few problems of a file and mends them; a file of a million bad rows is
+// told as a few and a count of the rest.
+constexpr std::size_t MostProblemsAFile = 10;
 
 const QString Every = QStringLiteral("*");
 
@@ -53,7 +59,9 @@ std::optional<std::array<int, 4>> HeaderColumns(const QStringList& header)
 }
 
 // The usable rows of the credits file at path, if there is one; every other row is a problem.
-std::vector<CreditRow> ReadCreditRows(const QString& path, std::vector<CreditsProblem>& problems)
+// A file longer than LargestCreditsRows is read that far, and unread says where it stopped.
+std::vector<CreditRow> ReadCreditRows(const QString& path, std::vector<CreditsProblem>& problems,
+                                      std::optional<CreditsProblem>& unread)
 {
     const QFileInfo info(path);
     if (!info.isFile()) {
@@ -69,9 +77,13 @@ std::vector<CreditRow> ReadCreditRows(const QString& path, std::vector<CreditsPr
         problems.push_back({path, 0, QStringLiteral("far too large for a credits file (%1 bytes)").arg(file.size())});
         return {};
     }
-    const CsvText text = ReadCsv(file.read(LargestCreditsFile + 1));
+    const CsvText text = ReadCsv(file.read(LargestCreditsFile + 1), LargestCreditsRows);
     for (const CsvFault& fault : text.Faults)
         problems.push_back({path, fault.Line, fault.Fault});
+    if (text.UnreadFromLine > 0)
+        unread = CreditsProblem{path, text.UnreadFromLine,
+                                QStringLiteral("more than %1 rows; this row and those after it are not read")
+                                    .arg(LargestCreditsRows)};
     if (text.Records.empty())
         return {};
 
@@ -112,7 +124,7 @@ public:
     {
     }
 
-    void Add(const CreditRow& row, const QString& file, const Strip& strip, const QString& where)
+    void Add(const CreditRow& row, const QString& file, const std::vector<QString>& variants, const QString& where)
     {
         const QString key = file == Every ? Every : Folded(file);
         if (const auto earlier = lines_.constFind(key); earlier != lines_.constEnd()) {
@@ -127,7 +139,7 @@ public:
             rows_.Every = row.Given;
             return;
         }
-        if (!FilesOf(strip).contains(key)) {
+        if (!FilesOf(variants).contains(key)) {
             problems_.push_back({path_, row.Line, QStringLiteral("%1 names no variant in %2").arg(row.File, where)});
             return;
         }
@@ -135,11 +147,11 @@ public:
     }
 
 private:
-    const QSet<QString>& FilesOf(const Strip& strip)
+    const QSet<QString>& FilesOf(const std::vector<QString>& variants)
     {
         if (!files_) {
             files_.emplace();
-            for (const QString& name : strip.CellFiles())
+            for (const QString& name : variants)
                 if (!name.isEmpty())
                     files_->insert(Folded(name));
         }
@@ -160,11 +172,20 @@ QString CreditsFileIn(const QString& folder)
     return found.empty() ? QString() : folder + found.front().Name;
 }
 
-// The problems of one credits file, from first, in the order of its lines.
-void SortByLine(std::vector<CreditsProblem>& problems, std::size_t first)
+// The problems of one credits file, from first, in the order of its lines: the first
+// MostProblemsAFile of them, then how many more there are, then where reading stopped, if it did.
+void SortByLine(std::vector<CreditsProblem>& problems, std::size_t first, const QString& path,
+                std::optional<CreditsProblem>& unread)
 {
     std::stable_sort(problems.begin() + std::ptrdiff_t(first), problems.end(),
                      [](const CreditsProblem& a, const CreditsProblem& b) { return a.Line < b.Line; });
+    const std::size_t count = problems.size() - first;
+    if (count > MostProblemsAFile + 1) {
+        problems.resize(first + MostProblemsAFile);
+        problems.push_back({path, 0, QStringLiteral("%1 more rows cannot be used").arg(count - MostProblemsAFile)});
+    }
+    if (unread)
+        problems.push_back(*unread);
 }
 
 std::optional<Part> PartOfFolderName(const QString& name)
@@ -196,7 +217,21 @@ Credit LibraryCredits::Of(Part part, const QString& file) const
     return rootEvery_.value_or(Credit{});
 }
 
+PerPart<std::vector<QString>> VariantFilesOf(const PartStrips& strips)
+{
+    PerPart<std::vector<QString>> files;
+    for (Part part : AllParts)
+        files[part] = strips[part].CellFiles();
+    return files;
+}
+
 LibraryCredits ReadLibraryCredits(const QString& libraryFolder, const PartStrips& strips,
+                                  std::vector<CreditsProblem>& problems)
+{
+    return ReadLibraryCredits(libraryFolder, VariantFilesOf(strips), problems);
+}
+
+LibraryCredits ReadLibraryCredits(const QString& libraryFolder, const PerPart<std::vector<QString>>& variantFiles,
                                   std::vector<CreditsProblem>& problems)
 {
     LibraryCredits credits;
@@ -206,19 +241,21 @@ LibraryCredits ReadLibraryCredits(const QString& libraryFolder, const PartStrips
         if (path.isEmpty())
             continue;
         const std::size_t first = problems.size();
+        std::optional<CreditsProblem> unread;
         RowsBuilder builder(credits.partFolders_[part], path, problems);
-        for (const CreditRow& row : ReadCreditRows(path, problems))
-            builder.Add(row, row.File, strips[part], QStringLiteral("this folder"));
-        SortByLine(problems, first);
+        for (const CreditRow& row : ReadCreditRows(path, problems, unread))
+            builder.Add(row, row.File, variantFiles[part], QStringLiteral("this folder"));
+        SortByLine(problems, first, path, unread);
     }
 
     const QString rootPath = CreditsFileIn(libraryFolder);
     if (rootPath.isEmpty())
         return credits;
     const std::size_t first = problems.size();
+    std::optional<CreditsProblem> unread;
     std::optional<int> everyLine;
     std::vector<std::optional<RowsBuilder>> builders(PartCount);
-    for (const CreditRow& row : ReadCreditRows(rootPath, problems)) {
+    for (const CreditRow& row : ReadCreditRows(rootPath, problems, unread)) {
         if (row.File == Every) {
             if (everyLine) {
                 problems.push_back({rootPath, row.Line,
@@ -241,9 +278,9 @@ LibraryCredits ReadLibraryCredits(const QString& libraryFolder, const PartStrips
         std::optional<RowsBuilder>& builder = builders[std::size_t(*part)];
         if (!builder)
             builder.emplace(credits.rootForPart_[*part], rootPath, problems);
-        builder->Add(row, row.File.mid(slash + 1), strips[*part], PartName(*part));
+        builder->Add(row, row.File.mid(slash + 1), variantFiles[*part], PartName(*part));
     }
-    SortByLine(problems, first);
+    SortByLine(problems, first, rootPath, unread);
     return credits;
 }
 
@@ -272,7 +309,10 @@ QByteArray EncodeCredits(const std::vector<UsedVariant>& variants, const Library
                               QStringLiteral("licence"), QStringLiteral("url")});
     for (const UsedVariant& variant : variants) {
         const Credit credit = credits.Of(variant.InPart, variant.File);
-        csv += CsvLine({PartName(variant.InPart), variant.File, credit.Author, credit.Licence, credit.Url});
+        // The cells come from files a third party may have written, and this file is opened in
+        // spreadsheets: nothing in it may run there.
+        csv += CsvLine({PartName(variant.InPart), InertCell(variant.File), InertCell(credit.Author),
+                        InertCell(credit.Licence), InertCell(credit.Url)});
     }
     return csv;
 }

@@ -54,7 +54,8 @@ public:
     };
 
 private:
-    friend LibraryCredits ReadLibraryCredits(const QString& libraryFolder, const PartStrips& strips,
+    friend LibraryCredits ReadLibraryCredits(const QString& libraryFolder,
+                                             const PerPart<std::vector<QString>>& variantFiles,
                                              std::vector<CreditsProblem>& problems);
     PerPart<Rows> partFolders_;
     // The root's rows, sorted out by the part they name, and its "*" row.
@@ -64,9 +65,16 @@ private:
 
 // Reads the credits files of the library at libraryFolder (which ends in a separator); strips
 // say which variants each part folder holds. Every row that cannot be used is added to
-// problems and left out; a problem never stops the reading of the other rows.
+// problems and left out; a problem never stops the reading of the other rows. What a file costs
+// is bounded by its rows as well as its bytes: beyond 100000 rows it is not read, and of its
+// problems only the first few are kept, followed by how many more there are.
 LibraryCredits ReadLibraryCredits(const QString& libraryFolder, const PartStrips& strips,
                                   std::vector<CreditsProblem>& problems);
+// The same, knowing each part folder's variants by their file names alone (each strip's
+// CellFiles()), so that it can be read on another thread than the strips'.
+LibraryCredits ReadLibraryCredits(const QString& libraryFolder, const PerPart<std::vector<QString>>& variantFiles,
+                                  std::vector<CreditsProblem>& problems);
+PerPart<std::vector<QString>> VariantFilesOf(const PartStrips& strips);
 
 // A variant file a composition draws.
 struct UsedVariant {
@@ -83,7 +91,8 @@ struct UsedVariant {
 std::vector<UsedVariant> VariantsUsed(const std::vector<Composition>& compositions, const PartStrips& strips);
 
 // The credits of the variants as CSV: the header "part,file,author,licence,url", then one row a
-// variant in the order given, empty fields where nobody is credited.
+// variant in the order given, empty fields where nobody is credited. Every cell is made inert
+// for spreadsheets (InertCell): a credit that starts with "=" is written starting with "'=".
 QByteArray EncodeCredits(const std::vector<UsedVariant>& variants, const LibraryCredits& credits);
 
 } // namespace varnhold

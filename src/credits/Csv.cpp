@@ -5,15 +5,24 @@
 namespace varnhold {
 namespace {
 
+// A row of thousands of commas would otherwise hold a string for each: no table anyone reads
+// from a CSV file is this wide.
+constexpr qsizetype MostFields = 1024;
+
 // Reads one record after another out of the decoded text, counting lines as it goes.
 class CsvReader {
 public:
     explicit CsvReader(const QString& text) : text_(text) {}
 
-    CsvText ReadAll()
+    CsvText ReadAll(int mostRows)
     {
         CsvText result;
-        while (at_ < text_.size()) {
+        // Blank rows count too: a file of nothing but line breaks costs as much to go through.
+        for (int rows = 0; at_ < text_.size(); ++rows) {
+            if (rows >= mostRows) {
+                result.UnreadFromLine = line_;
+                break;
+            }
             const int line = line_;
             QStringList fields;
             QString fault;
@@ -69,6 +78,11 @@ private:
                 field = text_.mid(start, at_ - start);
             }
             fields << field;
+            if (fields.size() > MostFields) {
+                fault = QStringLiteral("more than %1 fields in one row").arg(MostFields);
+                SkipRestOfLine();
+                return;
+            }
             if (AtEnd())
                 return;
             if (Current() == u',') {
@@ -113,6 +127,9 @@ private:
 
 bool NeedsQuotes(const QString& field)
 {
+    // A byte-order mark that begins a file is skipped by readers: in quotes it is a field's.
+    if (field.startsWith(QChar(0xFEFF)))
+        return true;
     for (const QChar c : field)
         if (c == u',' || c == u'"' || c == u'\r' || c == u'\n')
             return true;
@@ -121,11 +138,11 @@ bool NeedsQuotes(const QString& field)
 
 } // namespace
 
-CsvText ReadCsv(const QByteArray& bytes)
+CsvText ReadCsv(const QByteArray& bytes, int mostRows)
 {
     const QByteArray bom("\xEF\xBB\xBF");
     const QString text = QString::fromUtf8(bytes.startsWith(bom) ? bytes.mid(bom.size()) : bytes);
-    return CsvReader(text).ReadAll();
+    return CsvReader(text).ReadAll(mostRows);
 }
 
 QByteArray CsvLine(const QStringList& fields)
@@ -142,6 +159,19 @@ QByteArray CsvLine(const QStringList& fields)
     }
     line += QStringLiteral("\r\n");
     return line.toUtf8();
+}
+
+QString InertCell(const QString& field)
+{
+    QString inert;
+    inert.reserve(field.size() + 1);
+    for (const QChar c : field)
+        if (c.category() != QChar::Other_Control || c == u'\t' || c == u'\r' || c == u'\n')
+            inert += c;
+    static const QString formulaStarts = QStringLiteral("=+-@\t\r");
+    if (!inert.isEmpty() && formulaStarts.contains(inert.front()))
+        inert.prepend(QLatin1Char('\''));
+    return inert;
 }
 
 } // namespace varnhold

@@ -35,11 +35,28 @@ const Palette* PaletteSet::Find(const QString& name) const
     return found == Palettes.end() ? nullptr : &*found;
 }
 
+RampList::RampList(std::vector<Ramp> ramps) : ramps_(std::move(ramps))
+{
+    for (std::size_t index = 0; index < ramps_.size(); ++index)
+        byName_[ramps_[index].Name.toCaseFolded()].append(int(index));
+}
+
+const QList<int>& RampList::IndexesOf(const QString& name) const
+{
+    static const QList<int> none;
+    const auto found = byName_.constFind(name.toCaseFolded());
+    return found == byName_.constEnd() ? none : found.value();
+}
+
+const Ramp* RampList::Find(const QString& name) const
+{
+    const QList<int>& indexes = IndexesOf(name);
+    return indexes.isEmpty() ? nullptr : &ramps_[std::size_t(indexes.front())];
+}
+
 const Ramp* LibraryPalettes::FindRamp(const QString& name) const
 {
-    const auto found = std::find_if(Ramps.begin(), Ramps.end(),
-                                    [&](const Ramp& ramp) { return ramp.Name.compare(name, Qt::CaseInsensitive) == 0; });
-    return found == Ramps.end() ? nullptr : &*found;
+    return Ramps.Find(name);
 }
 
 PaletteSet ReadPaletteSet(const QString& folder, std::optional<Part> part, std::vector<StartupProblem>& problems)

@@ -4,7 +4,11 @@
 #include "platform/core/Image.h"
 #include "strips/StartupProblem.h"
 
+#include <QHash>
+#include <QList>
 #include <QString>
+
+#include <initializer_list>
 
 #include <optional>
 #include <vector>
@@ -42,11 +46,42 @@ struct Ramp {
     friend bool operator==(const Ramp&, const Ramp&) = default;
 };
 
+// The character's ramps, in the order they apply (by name), each found by its name, letter case
+// ignored, in one lookup: a library of thousands of ramps costs a composition no more than its
+// choices do.
+class RampList {
+public:
+    RampList() = default;
+    RampList(std::vector<Ramp> ramps);
+    RampList(std::initializer_list<Ramp> ramps) : RampList(std::vector<Ramp>(ramps)) {}
+
+    // The ramp of that name, the first when letter case alone tells several apart; or null.
+    const Ramp* Find(const QString& name) const;
+    // Where every ramp of that name stands in the list, in order; empty when there is none.
+    const QList<int>& IndexesOf(const QString& name) const;
+
+    const std::vector<Ramp>& Items() const { return ramps_; }
+    operator const std::vector<Ramp>&() const { return ramps_; }
+    std::vector<Ramp>::const_iterator begin() const { return ramps_.begin(); }
+    std::vector<Ramp>::const_iterator end() const { return ramps_.end(); }
+    std::size_t size() const { return ramps_.size(); }
+    bool empty() const { return ramps_.empty(); }
+    const Ramp& operator[](std::size_t index) const { return ramps_[index]; }
+    const Ramp* data() const { return ramps_.data(); }
+
+    friend bool operator==(const RampList& a, const RampList& b) { return a.ramps_ == b.ramps_; }
+
+private:
+    std::vector<Ramp> ramps_;
+    // By case-folded name: made with the list, which never changes after.
+    QHash<QString, QList<int>> byName_;
+};
+
 // Every palette a library offers: each part's own and the character's ramps, the ramps sorted by
 // name.
 struct LibraryPalettes {
     PerPart<PaletteSet> Parts;
-    std::vector<Ramp> Ramps;
+    RampList Ramps;
 
     const Ramp* FindRamp(const QString& name) const;
     friend bool operator==(const LibraryPalettes&, const LibraryPalettes&) = default;

@@ -8,14 +8,28 @@
 namespace varnhold {
 namespace {
 
-// Every base colour of set that palette replaces.
-void AddPalette(Recolouring& recolouring, const PaletteSet& set, const Palette& palette)
+// Every base colour of set that palette replaces, after those before.
+void AddPalette(std::vector<std::pair<Rgb, Rgb>>& replacements, const PaletteSet& set, const Palette& palette)
 {
     for (std::size_t i = 0; i < set.Base.size() && i < palette.Colours.size(); ++i)
-        recolouring.Add(set.Base[i], palette.Colours[i]);
+        replacements.emplace_back(set.Base[i], palette.Colours[i]);
 }
 
 } // namespace
+
+Recolouring::Recolouring(std::vector<std::pair<Rgb, Rgb>> replacements) : replaced_(std::move(replacements))
+{
+    for (auto& [from, to] : replaced_) {
+        from &= KeyColour;
+        to &= KeyColour;
+    }
+    // Stable, so that of the pairs naming one colour the first stays first and is the one kept.
+    std::stable_sort(replaced_.begin(), replaced_.end(),
+                     [](const std::pair<Rgb, Rgb>& a, const std::pair<Rgb, Rgb>& b) { return a.first < b.first; });
+    replaced_.erase(std::unique(replaced_.begin(), replaced_.end(),
+                                [](const std::pair<Rgb, Rgb>& a, const std::pair<Rgb, Rgb>& b) { return a.first == b.first; }),
+                    replaced_.end());
+}
 
 std::optional<Rgb> Recolouring::Replacement(Rgb colour) const
 {
@@ -48,17 +62,34 @@ void Recolouring::Add(Rgb from, Rgb to)
 
 Recolouring PartRecolouring(const Composition& composition, Part part, const LibraryPalettes& palettes)
 {
-    Recolouring recolouring;
+    std::vector<std::pair<Rgb, Rgb>> replacements;
     // The part's own palette first: it decides every colour its base lists.
     const PaletteSet& own = palettes.Parts[part];
     if (const Palette* palette = own.Find(composition.Parts[part].Palette))
-        AddPalette(recolouring, own, *palette);
-    for (const Ramp& ramp : palettes.Ramps)
-        for (const auto& [name, chosen] : composition.Ramps)
-            if (name.compare(ramp.Name, Qt::CaseInsensitive) == 0)
-                if (const Palette* palette = ramp.Set.Find(chosen))
-                    AddPalette(recolouring, ramp.Set, *palette);
-    return recolouring;
+        AddPalette(replacements, own, *palette);
+    // Then the chosen ramps in the library's order, each found by its name rather than by going
+    // through every ramp of the library for every choice.
+    struct RampChoice {
+        int Ramp;
+        int Choice;
+        const QString* Palette;
+    };
+    std::vector<RampChoice> chosen;
+    int choice = 0;
+    for (const auto& [name, palette] : composition.Ramps) {
+        for (int ramp : palettes.Ramps.IndexesOf(name))
+            chosen.push_back({ramp, choice, &palette});
+        ++choice;
+    }
+    std::sort(chosen.begin(), chosen.end(), [](const RampChoice& a, const RampChoice& b) {
+        return std::pair(a.Ramp, a.Choice) < std::pair(b.Ramp, b.Choice);
+    });
+    for (const RampChoice& ramp : chosen) {
+        const PaletteSet& set = palettes.Ramps[std::size_t(ramp.Ramp)].Set;
+        if (const Palette* palette = set.Find(*ramp.Palette))
+            AddPalette(replacements, set, *palette);
+    }
+    return Recolouring(std::move(replacements));
 }
 
 void Recolour(Image& image, const Rect& rect, const Recolouring& recolouring)

@@ -17,6 +17,9 @@ struct LibraryPalettes;
 class Recolouring {
 public:
     Recolouring() = default;
+    // Each colour replaced as the first pair naming it says: the same as Add for each pair in
+    // turn, at the cost of one sort rather than an insertion each.
+    explicit Recolouring(std::vector<std::pair<Rgb, Rgb>> replacements);
 
     bool IsEmpty() const { return replaced_.empty(); }
     // The colour that replaces colour (24-bit), or none when it stays as drawn.

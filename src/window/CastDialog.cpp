@@ -9,7 +9,10 @@
 #include <QFormLayout>
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QDir>
+#include <QFileInfo>
 #include <QLineEdit>
+#include <QMessageBox>
 #include <QPushButton>
 #include <QRegularExpressionValidator>
 #include <QSpinBox>
@@ -67,6 +70,32 @@ std::optional<CastRequest> AskWithCastDialog(QWidget* window, const CastRequest&
     if (isNumber)
         request.Seed = typed;
     return request;
+}
+
+CastReplaceChoice AskToReplaceCastWithQuestionBox(QWidget* window, const QString& question)
+{
+    QMessageBox box(QMessageBox::Question, QDialog::tr("Make a cast"), question, QMessageBox::NoButton, window);
+    QPushButton* replace = box.addButton(QDialog::tr("&Replace"), QMessageBox::DestructiveRole);
+    QPushButton* newFolder = box.addButton(QDialog::tr("&New folder"), QMessageBox::AcceptRole);
+    box.addButton(QMessageBox::Cancel);
+    // The answer that loses nothing is the one Enter gives.
+    box.setDefaultButton(newFolder);
+    box.exec();
+    if (box.clickedButton() == replace)
+        return CastReplaceChoice::Replace;
+    if (box.clickedButton() == newFolder)
+        return CastReplaceChoice::NewFolder;
+    return CastReplaceChoice::Cancel;
+}
+
+QString UnusedFolderBeside(const QString& folder)
+{
+    const QString base = QDir::cleanPath(folder);
+    for (int number = 2;; ++number) {
+        const QString candidate = QStringLiteral("%1 %2").arg(base).arg(number);
+        if (!QFileInfo::exists(candidate) && !QFileInfo(candidate).isSymLink())
+            return candidate;
+    }
 }
 
 } // namespace varnhold

@@ -20,4 +20,14 @@ struct CastRequest {
 // exist yet: the window makes it.
 std::optional<CastRequest> AskWithCastDialog(QWidget* window, const CastRequest& proposed);
 
+// The artist's answer when a new cast would replace files of an earlier one in its folder.
+enum class CastReplaceChoice { Replace, NewFolder, Cancel };
+
+// Asks the question with a box offering to replace, to make the cast in a new folder, or neither.
+CastReplaceChoice AskToReplaceCastWithQuestionBox(QWidget* window, const QString& question);
+
+// A folder beside folder, named as it is with " 2", " 3" and so on after it, the first that is
+// not there yet: where a new cast goes instead of over an earlier one.
+QString UnusedFolderBeside(const QString& folder);
+
 } // namespace varnhold

@@ -221,8 +221,10 @@ void MainWindow::showComposition()
         picker(part)->setRecolouring(PartRecolouring(composition, part, document_->palettes()));
         paletteChooser(part)->setChosen(composition.Parts[part].Palette);
     }
-    for (const Ramp& ramp : document_->palettes().Ramps)
-        rampChooser(ramp.Name)->setChosen(ChosenRampPalette(composition, ramp.Name));
+    const RampList& ramps = document_->palettes().Ramps;
+    const std::vector<QString> chosen = ChosenRampPalettes(composition, document_->palettes());
+    for (std::size_t ramp = 0; ramp < ramps.size(); ++ramp)
+        rampChooser(ramps[ramp].Name)->setChosen(chosen[ramp]);
     showMissingChoices();
     showSelection();
 }

@@ -33,7 +33,7 @@ class DrawOrderModel;
 class ImageView;
 class PaletteChooser;
 class PathLabel;
-class LibraryCredits;
+class CreditsWindow;
 class PickerColumn;
 class PreviewView;
 class VariantPicker;
@@ -82,6 +82,9 @@ struct MainWindowOptions {
     // Asks how many characters to make, with which seed and into which folder; nothing when the
     // artist cancels. A dialog of the window's own when unset.
     std::function<std::optional<CastRequest>(QWidget* window, const CastRequest& proposed)> AskForCast;
+    // Asks whether a cast may replace files already in its folder, or goes to a new folder. A
+    // question box when unset.
+    std::function<CastReplaceChoice(QWidget* window, const QString& question)> AskToReplaceCast;
     // Tells the artist something that stopped nothing (a warning box when unset): a summary that
     // fits the screen, and the whole of it.
     std::function<void(QWidget* window, const QString& summary, const QString& details)> ShowNotice;
@@ -215,6 +218,9 @@ private:
     // Asks how many characters to make, with which seed and into which folder; nothing when the
     // artist cancels. A dialog of the window's own when unset.
     std::function<std::optional<CastRequest>(QWidget* window, const CastRequest& proposed)> AskForCast;
+    // Asks whether a cast may replace files already in its folder, or goes to a new folder. A
+    // question box when unset.
+    std::function<CastReplaceChoice(QWidget* window, const QString& question)> AskToReplaceCast;
     // Tells the artist something that stopped nothing, through options_.ShowNotice when set: the
     // summary, and the details behind it when they say more.
     void showNotice(const QString& summary, const QString& details = {});
@@ -235,7 +241,6 @@ private:
 
     // Sheets, casts and credits (Sheets.cpp).
     void reportSheet(const SheetOutcome& outcome, const QString& messages);
-    void showCurrentCredits();
 
     // Showing the character being edited.
     void showComposition();
@@ -273,8 +278,7 @@ private:
     QMenu* paletteMenu_ = nullptr;
     QMenu* rampsMenu_ = nullptr;
     QDialog* shortcutsWindow_ = nullptr;
-    QDialog* creditsWindow_ = nullptr;
-    std::unique_ptr<LibraryCredits> libraryCredits_;
+    CreditsWindow* creditsWindow_ = nullptr;
     PathLabel* libraryPathLabel_ = nullptr;
 
     QScrollArea* windowScroll_ = nullptr;

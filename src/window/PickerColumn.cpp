@@ -239,11 +239,14 @@ void PickerColumn::setRamps(const std::vector<Ramp>& ramps, const std::vector<St
         rampLines_.emplace_back(name, chooser);
     }
     rampNames_.clear();
+    rampLineByName_.clear();
     for (std::size_t line = 0; line < rampLines_.size(); ++line) {
         const auto& [name, chooser] = rampLines_[line];
         const bool used = line < ramps.size();
         if (used) {
             rampNames_.push_back(ramps[line].Name);
+            if (const QString folded = ramps[line].Name.toCaseFolded(); !rampLineByName_.contains(folded))
+                rampLineByName_.insert(folded, line);
             name->setText(ShownName(ramps[line].Name));
             chooser->setObjectName(QStringLiteral("rampChooser ") + ramps[line].Name);
             chooser->setPalettes(ramps[line].Set);
@@ -266,10 +269,8 @@ void PickerColumn::updateRampsSection()
 
 PaletteChooser* PickerColumn::rampChooser(const QString& ramp) const
 {
-    for (std::size_t line = 0; line < rampNames_.size(); ++line)
-        if (rampNames_[line].compare(ramp, Qt::CaseInsensitive) == 0)
-            return rampLines_[line].second;
-    return nullptr;
+    const auto found = rampLineByName_.constFind(ramp.toCaseFolded());
+    return found == rampLineByName_.constEnd() ? nullptr : rampLines_[found.value()].second;
 }
 
 void PickerColumn::scrollPickIntoView(Part part)

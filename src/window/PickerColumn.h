@@ -3,6 +3,7 @@
 #include "catalogue/Part.h"
 #include "strips/StartupProblem.h"
 
+#include <QHash>
 #include <QList>
 #include <QStringList>
 #include <QScrollArea>
@@ -103,6 +104,9 @@ private:
     // hidden for a library read again with more.
     std::vector<std::pair<QLabel*, PaletteChooser*>> rampLines_;
     std::vector<QString> rampNames_;
+    // The line of each ramp by its case-folded name, the first when two differ only in case: the
+    // window looks up every ramp's chooser after every pick.
+    QHash<QString, std::size_t> rampLineByName_;
 };
 
 } // namespace varnhold

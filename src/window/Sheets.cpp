@@ -4,29 +4,21 @@
 #include "cli/CommandLine.h"
 #include "cli/SheetCommand.h"
 #include "compose/CompositionFile.h"
-#include "credits/Credits.h"
 #include "document/Document.h"
 #include "platform/core/Error.h"
 #include "platform/core/FileSystem.h"
 #include "platform/core/ShownText.h"
 #include "sheets/Cast.h"
+#include "sheets/SheetFiles.h"
 #include "window/CastDialog.h"
+#include "window/CreditsWindow.h"
 
 #include <QApplication>
-#include <QClipboard>
-#include <QDialog>
-#include <QDialogButtonBox>
 #include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>
-#include <QFontDatabase>
-#include <QGuiApplication>
-#include <QLabel>
-#include <QPlainTextEdit>
-#include <QPushButton>
 #include <QRandomGenerator>
 #include <QTextStream>
-#include <QVBoxLayout>
 
 namespace varnhold {
 namespace {
@@ -151,6 +143,40 @@ void MainWindow::makeCast()
     command.CastCount = request->Count;
     command.Seed = request->Seed;
     command.OutputFolder = request->Folder;
+    const auto sheetIn = [](const QString& folder) { return SheetFilesFor(WithTrailingSeparator(folder) + CastSheetName); };
+    // Every file of the cast and of its sheet is checked before one is written, and the artist
+    // asked about any an earlier cast left there.
+    {
+        const WaitCursor waiting;
+        const QStringList replaced = CheckCastOutputs(command, WithTrailingSeparator(document_->libraryFolder()),
+                                                      sheetIn(command.OutputFolder));
+        if (!replaced.isEmpty()) {
+            const QString newFolder = UnusedFolderBeside(command.OutputFolder);
+            const QString question =
+                (replaced.size() == 1 ? tr("1 file in %1 would be replaced by the new cast: %2.")
+                                      : tr("%n files in %1 would be replaced by the new cast, the first %2.", "",
+                                           int(replaced.size())))
+                    .arg(ShownName(QDir::toNativeSeparators(command.OutputFolder)),
+                         ShownName(QFileInfo(replaced.constFirst()).fileName()))
+                + QLatin1Char(' ')
+                + tr("Replace them, or make the cast in the new folder %1?")
+                      .arg(ShownName(QDir::toNativeSeparators(newFolder)));
+            const CastReplaceChoice choice = options_.AskToReplaceCast ? options_.AskToReplaceCast(this, question)
+                                                                       : AskToReplaceCastWithQuestionBox(this, question);
+            if (choice == CastReplaceChoice::Cancel)
+                return;
+            if (choice == CastReplaceChoice::NewFolder) {
+                QDir().mkpath(newFolder);
+                command.OutputFolder = newFolder;
+                castRequest_.Folder = newFolder;
+                CheckCastOutputs(command, WithTrailingSeparator(document_->libraryFolder()), sheetIn(newFolder));
+            }
+        }
+    }
+    // Asked above: whatever is replaced now, the artist said so.
+    command.Overwrite = true;
+    const QString folder = command.OutputFolder;
+
     QString messages;
     QString sheetMessages;
     CastOutcome cast;
@@ -162,15 +188,14 @@ void MainWindow::makeCast()
         QTextStream output(&printed);
         QTextStream errors(&messages);
         cast = MakeCastFiles(command, {}, {}, [] { return QRandomGenerator::system()->generate64(); }, output,
-                             errors);
+                             errors, sheetIn(folder));
         errors.flush();
         if (cast.Written == 0)
             throw Error(WithoutPrefix(messages, CommandKind::Cast));
         QStringList castFiles;
         for (int number = 1; number <= cast.Written; ++number)
-            castFiles << WithTrailingSeparator(request->Folder) + CastFileName(number, request->Count);
-        sheet = PackSheetOf(document_->libraryFolder(), castFiles, WithTrailingSeparator(request->Folder) + CastSheetName,
-                            sheetMessages);
+            castFiles << WithTrailingSeparator(folder) + CastFileName(number, request->Count);
+        sheet = PackSheetOf(document_->libraryFolder(), castFiles, sheetIn(folder).Picture, sheetMessages);
     }
 
     const QString castMessages = WithoutPrefix(messages, CommandKind::Cast);
@@ -181,7 +206,7 @@ void MainWindow::makeCast()
     const QString characters = cast.Written == 1 ? tr("1 character") : tr("%1 characters").arg(cast.Written);
     showStatus(tr("Made %1 with seed %2 and the sheet %3 in %4")
                    .arg(characters, QString::number(cast.Seed), CastSheetName,
-                        ShownName(QDir::toNativeSeparators(request->Folder))));
+                        ShownName(QDir::toNativeSeparators(folder))));
     if (!allMessages.isEmpty())
         showNotice(cast.Written < request->Count
                        ? tr("Only %1 of the %2 characters asked for were made.").arg(cast.Written).arg(request->Count)
@@ -192,61 +217,14 @@ void MainWindow::makeCast()
 void MainWindow::showCredits()
 {
     if (!creditsWindow_) {
-        creditsWindow_ = new QDialog(this);
-        creditsWindow_->setObjectName(QStringLiteral("creditsWindow"));
-        creditsWindow_->setWindowTitle(tr("Credits of this character"));
-        auto* text = new QPlainTextEdit(creditsWindow_);
-        text->setObjectName(QStringLiteral("creditsText"));
-        text->setReadOnly(true);
-        text->setLineWrapMode(QPlainTextEdit::NoWrap);
-        text->setFont(QFontDatabase::systemFont(QFontDatabase::FixedFont));
-        auto* problems = new QLabel(creditsWindow_);
-        problems->setObjectName(QStringLiteral("creditsProblems"));
-        problems->setTextFormat(Qt::PlainText);
-        problems->setWordWrap(true);
-        auto* buttons = new QDialogButtonBox(QDialogButtonBox::Close, creditsWindow_);
-        QPushButton* copy = buttons->addButton(tr("&Copy"), QDialogButtonBox::ActionRole);
-        copy->setObjectName(QStringLiteral("copyCreditsButton"));
-        connect(copy, &QPushButton::clicked, creditsWindow_, [this, text] {
-            QGuiApplication::clipboard()->setText(text->toPlainText());
-            showStatus(tr("Copied the credits"));
-        });
-        connect(buttons, &QDialogButtonBox::rejected, creditsWindow_, &QDialog::close);
-        auto* layout = new QVBoxLayout(creditsWindow_);
-        layout->addWidget(new QLabel(tr("Who made each variant this character draws, as the sheet's credits file lists them:"),
-                                     creditsWindow_));
-        layout->addWidget(text, 1);
-        layout->addWidget(problems);
-        layout->addWidget(buttons);
-        creditsWindow_->resize(640, 320);
-        // Follows the character while it is open.
-        connect(document_, &Document::compositionChanged, creditsWindow_, [this] {
-            if (creditsWindow_->isVisible())
-                showCurrentCredits();
-        });
+        creditsWindow_ = new CreditsWindow(document_, this);
+        connect(creditsWindow_, &CreditsWindow::copied, this, [this] { showStatus(tr("Copied the credits")); });
     }
-    // The credits files are read each time the window opens: an artist fixing one sees the fix.
-    std::vector<CreditsProblem> problems;
-    libraryCredits_ = std::make_unique<LibraryCredits>(
-        ReadLibraryCredits(document_->libraryFolder(), document_->strips(), problems));
-    QStringList lines;
-    for (const CreditsProblem& problem : problems)
-        lines << EscapeControls(problem.Message());
-    auto* problemsLabel = creditsWindow_->findChild<QLabel*>(QStringLiteral("creditsProblems"));
-    problemsLabel->setText(lines.join(QLatin1Char('\n')));
-    problemsLabel->setVisible(!lines.isEmpty());
-    showCurrentCredits();
+    // Read each time the window opens as well: an artist who mended a credits file sees the mend.
+    creditsWindow_->refresh();
     creditsWindow_->show();
     creditsWindow_->raise();
     creditsWindow_->activateWindow();
-}
-
-void MainWindow::showCurrentCredits()
-{
-    const QByteArray csv =
-        EncodeCredits(VariantsUsed({document_->composition()}, document_->strips()), *libraryCredits_);
-    creditsWindow_->findChild<QPlainTextEdit*>(QStringLiteral("creditsText"))->setPlainText(
-        QString::fromUtf8(csv).replace(QStringLiteral("\r\n"), QStringLiteral("\n")));
 }
 
 } // namespace varnhold

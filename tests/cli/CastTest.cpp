@@ -159,8 +159,40 @@ TEST_F(CastRun, ACastIsNeverWrittenOverWhatTheLibraryHolds)
 {
     ASSERT_TRUE(QFile::link(Work() + "lib/Head/01 red.bmp", Work() + "crowd/character-0002.varnhold"));
     ExpectRefused({{{"cast", "3", "--library", "lib", "--seed", "1", "--out-dir", "crowd"},
-                    "varnhold cast: The tile is not written to crowd/character-0002.varnhold: that file is the "
+                    "varnhold cast: The character is not written to crowd/character-0002.varnhold: that file is the "
                     "variant " + Work() + "lib/Head/01 red.bmp\n"}});
+}
+
+// A cast never replaces files of an earlier one without being told to: refused with status 2 and
+// nothing written, unless --overwrite says so. Files of other names, and of a longer cast, stay.
+TEST_F(CastRun, ACastReplacesEarlierFilesOnlyWithOverwrite)
+{
+    ASSERT_EQ(Run({"cast", "3", "--library", "lib", "--seed", "1", "--out-dir", "crowd"}).ExitCode, 0);
+    MakeFile("crowd/character-0004.varnhold", "mine");
+    MakeFile("crowd/character-00001.varnhold", "mine too");
+    QMap<QString, QByteArray> first;
+    for (const QString& name : Files("crowd"))
+        first.insert(name, Bytes(Work() + "crowd/" + name));
+
+    ExpectRefused({{{"cast", "3", "--library", "lib", "--seed", "2", "--out-dir", "crowd"},
+                    "varnhold cast: the cast would replace 3 files already in crowd, the first character-0001.varnhold; "
+                    "nothing is written: give --overwrite to replace them, or another --out-dir\n"},
+                   {{"cast", "5", "--library", "lib", "--seed", "2", "--out-dir", "crowd"},
+                    "varnhold cast: the cast would replace 4 files already in crowd, the first character-0001.varnhold; "
+                    "nothing is written: give --overwrite to replace them, or another --out-dir\n"}});
+    for (auto file = first.cbegin(); file != first.cend(); ++file)
+        EXPECT_EQ(Bytes(Work() + "crowd/" + file.key()), file.value()) << file.key().toStdString();
+    EXPECT_EQ(Files("crowd"), first.keys());
+
+    // Two characters of the earlier three: the third is another cast's name and stays.
+    const auto two = Run({"cast", "2", "--library", "lib", "--seed", "2", "--out-dir", "crowd", "--overwrite"});
+    ASSERT_EQ(two.ExitCode, 0) << two.Describe();
+    const auto fresh = Run({"cast", "2", "--library", "lib", "--seed", "2", "--out-dir", "other"});
+    ASSERT_EQ(fresh.ExitCode, 0) << fresh.Describe();
+    for (const QString& name : Numbered(2))
+        EXPECT_EQ(Bytes(Work() + "crowd/" + name), Bytes(Work() + "other/" + name)) << name.toStdString();
+    for (const char* kept : {"character-0003.varnhold", "character-0004.varnhold", "character-00001.varnhold"})
+        EXPECT_EQ(Bytes(Work() + "crowd/" + kept), first.value(kept)) << kept;
 }
 
 } // namespace

@@ -346,7 +346,9 @@ TEST_F(ExportRun, AnExportNeverWritesOntoWhatItReads)
         ASSERT_TRUE(result.Finished) << label;
         EXPECT_EQ(result.ExitCode, 2) << label << "\n" << result.Describe();
         const QString read = row.Read.startsWith("lib/") ? Work() + row.Read : row.Read;
-        EXPECT_EQ(result.Err, "varnhold export: The tile is not written to " + row.Output + ": that file is the "
+        // What is not written is named: the credits file is not a tile.
+        const QString written = row.Arguments.contains("--credits") ? "The credits file" : "The tile";
+        EXPECT_EQ(result.Err, "varnhold export: " + written + " is not written to " + row.Output + ": that file is the "
                                   + (row.Read.contains("Background") ? "background "
                                      : row.Read.endsWith(".gpl")     ? "palette "
                                      : row.Read.endsWith(".csv")     ? "credits file "

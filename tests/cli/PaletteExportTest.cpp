@@ -99,5 +99,30 @@ TEST_F(PaletteExport, ChoicesThatAreNotPartOrRampAssignmentsAreRefused)
     }
 }
 
+// A palette the library holds a file of, but one that cannot be used, is told with why: the file,
+// the line and the fault, its own or its folder's base's; export and sheet alike.
+TEST_F(PaletteExport, APaletteThatCannotBeUsedIsToldWithTheFileTheLineAndTheFault)
+{
+    WriteText(Library() + "Head/Palettes/Gold.gpl", "GIMP Palette\n221 170 34\njunk\n");
+    WriteText(Library() + "Palettes/Skin/Base.gpl", "not a palette\n");
+    const QString hero = "varnhold export: hero.varnhold picks what the library " + Library() + " does not hold: ";
+    const QString gold = "\"Head: palette Gold\" (" + Library() + "Head/Palettes/Gold.gpl: Gold.gpl is not a palette "
+                         "Varnhold can use: line 3 is not three numbers from 0 to 255: \"junk\")";
+    const auto file = Export({});
+    EXPECT_EQ(file.ExitCode, 1) << file.Describe();
+    EXPECT_EQ(file.Err, hero + gold + "\n");
+
+    const auto ramp = Export({"--ramp", "skin=Dark", "--palette", "Head=Silver"});
+    EXPECT_EQ(ramp.ExitCode, 1) << ramp.Describe();
+    EXPECT_EQ(ramp.Err, hero + "\"Head: palette Silver\", \"ramp skin: palette Dark\" (" + Library()
+                            + "Palettes/Skin/Base.gpl: Base.gpl is not a palette Varnhold can use: it does not begin "
+                              "with \"GIMP Palette\"; none of this folder's palettes can be used)\n");
+
+    const auto sheet = RunVarnhold({"sheet", "--library", "lib", "hero.varnhold", "-o", "sheet.png"}, Work(), Work() + "home");
+    EXPECT_EQ(sheet.ExitCode, 1) << sheet.Describe();
+    EXPECT_EQ(sheet.Err, "varnhold sheet: hero.varnhold picks what the library " + Library() + " does not hold: " + gold
+                             + "\nvarnhold sheet: no sheet written: not one composition could be composed\n");
+}
+
 } // namespace
 } // namespace varnhold

@@ -263,10 +263,10 @@ TEST_F(SheetRun, ASheetIsNeverWrittenOverWhatItReadsNorThroughALink)
     ASSERT_TRUE(QFile::link(Work() + "squire.varnhold", Work() + "out/onto squire.json"));
     ExpectRefused({
         {{"sheet", "--library", "lib", "knight.varnhold", "-o", "out/onto variant.png"},
-         "varnhold sheet: The tile is not written to out/onto variant.png: that file is the variant " + Work()
+         "varnhold sheet: The sheet is not written to out/onto variant.png: that file is the variant " + Work()
              + "lib/Head/01 red.bmp\n"},
         {{"sheet", "--library", "lib", "knight.varnhold", "squire.varnhold", "-o", "out/onto squire.png"},
-         "varnhold sheet: The tile is not written to out/onto squire.json: that file is the composition squire.varnhold\n"},
+         "varnhold sheet: The sheet's metadata is not written to out/onto squire.json: that file is the composition squire.varnhold\n"},
     });
 
     // A link that leads to a file nothing reads is replaced by the sheet's file; the file it led
@@ -278,6 +278,43 @@ TEST_F(SheetRun, ASheetIsNeverWrittenOverWhatItReadsNorThroughALink)
     EXPECT_EQ(Bytes(Work() + "elsewhere.json"), "mine");
     EXPECT_FALSE(QFileInfo(Work() + "out/cast.json").isSymLink());
     EXPECT_TRUE(Bytes(Work() + "out/cast.json").contains("\"knight\""));
+}
+
+// A cast too large for any shell's arguments is sheeted by its folder, or by a list of files:
+// a folder stands for its ".varnhold" files in natural order, "@LIST" for what LIST names.
+TEST_F(SheetRun, AFolderOrAListNamesTheCompositions)
+{
+    const QByteArray knight = Bytes(Work() + "knight.varnhold");
+    for (const char* name : {"crowd/c10.varnhold", "crowd/c2.varnhold", "crowd/c1.VARNHOLD", "crowd/sub/c3.varnhold"})
+        MakeFile(name, knight);
+    MakeFile("crowd/notes.txt", "not a composition");
+    MakeFile("list.txt", "squire.varnhold\r\n\r\ncrowd\nknight.varnhold");
+    QDir(Work()).mkpath("empty");
+    const struct {
+        QStringList Named;
+        QStringList Frames;
+    } rows[] = {
+        {{"crowd"}, {"c1", "c2", "c10"}},
+        {{"@list.txt"}, {"squire", "c1", "c2", "c10", "knight"}},
+        {{"other/knight.varnhold", "@list.txt"}, {"knight", "squire", "c1", "c2", "c10", "knight-2"}},
+    };
+    for (const auto& row : rows) {
+        const std::string label = row.Named.join(' ').toStdString();
+        const auto sheet = Run(QStringList{"sheet", "--library", "lib"} + row.Named
+                               + QStringList{"-o", "out/crowd.png", "--columns", "10"});
+        ASSERT_EQ(sheet.ExitCode, 0) << label << "\n" << sheet.Describe();
+        const QJsonObject frames = QJsonDocument::fromJson(Bytes(Work() + "out/crowd.json")).object().value("frames").toObject();
+        EXPECT_EQ(frames.size(), row.Frames.size()) << label;
+        for (int index = 0; index < row.Frames.size(); ++index)
+            EXPECT_EQ(FrameOf(frames, row.Frames[index]), QRect(index * 32, 0, 32, 32)) << label << " " << index;
+    }
+
+    ExpectRefused({
+        {{"sheet", "--library", "lib", "@missing.txt", "-o", "out/none.png"},
+         "varnhold sheet: cannot read the list of compositions missing.txt: No such file or directory\n"},
+        {{"sheet", "--library", "lib", "empty", "-o", "out/none.png"},
+         "varnhold sheet: the folder empty holds no .varnhold file\n"},
+    });
 }
 
 } // namespace

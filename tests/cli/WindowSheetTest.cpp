@@ -14,6 +14,7 @@
 #include <QPushButton>
 #include <QStatusBar>
 #include <QTemporaryDir>
+#include <QTest>
 
 #include <gtest/gtest.h>
 
@@ -32,6 +33,8 @@ struct SheetWindow {
     QStringList Compositions;
     QString SheetPath;
     std::optional<CastRequest> Cast;
+    CastReplaceChoice ReplaceAnswer = CastReplaceChoice::Cancel;
+    QStringList ReplaceQuestions;
     QStringList Notices;
     QStringList NoticeDetails;
     std::unique_ptr<MainWindow> Window;
@@ -45,6 +48,10 @@ struct SheetWindow {
         options.ChooseOpenFiles = [this](QWidget*, const SaveFileRequest&) { return Compositions; };
         options.ChooseSaveFile = [this](QWidget*, const SaveFileRequest&) { return SheetPath; };
         options.AskForCast = [this](QWidget*, const CastRequest&) { return Cast; };
+        options.AskToReplaceCast = [this](QWidget*, const QString& question) {
+            ReplaceQuestions << question;
+            return ReplaceAnswer;
+        };
         options.ShowNotice = [this](QWidget*, const QString& summary, const QString& details) {
             Notices << summary;
             NoticeDetails << details;
@@ -197,6 +204,80 @@ TEST_F(WindowSheets, MakeACastWritesTheCastAndItsSheet)
     EXPECT_EQ(Bytes(Work() + "hero.varnhold"), hero);
 }
 
+// A second cast into the folder of the first asks first, naming how many files it would replace:
+// cancelled, nothing changes; a new folder keeps the first cast whole; replacing writes the new.
+TEST_F(WindowSheets, MakingACastAgainAsksBeforeReplacingTheEarlierOne)
+{
+    SheetWindow window(Library());
+    window.Cast = CastRequest{3, 7, Work() + "window"};
+    window.Window->makeCast();
+    ASSERT_TRUE(window.ReplaceQuestions.isEmpty());
+    const QStringList files = QDir(Work() + "window").entryList(QDir::Files);
+    ASSERT_EQ(files.size(), 6);
+    const auto contents = [&](const QString& folder) {
+        QStringList all;
+        for (const QString& file : QDir(folder).entryList(QDir::Files))
+            all << file + ":" + QString::fromLatin1(Bytes(folder + "/" + file).toBase64());
+        return all;
+    };
+    const QStringList first = contents(Work() + "window");
+
+    window.Cast = CastRequest{3, 8, Work() + "window"};
+    window.ReplaceAnswer = CastReplaceChoice::Cancel;
+    const QString status = window.Status();
+    window.Window->makeCast();
+    ASSERT_EQ(window.ReplaceQuestions.size(), 1);
+    EXPECT_EQ(window.ReplaceQuestions[0],
+              QStringLiteral("6 files in %1 would be replaced by the new cast, the first character-0001.varnhold. "
+                             "Replace them, or make the cast in the new folder %2?")
+                  .arg(QDir::toNativeSeparators(Work() + "window"), QDir::toNativeSeparators(Work() + "window 2")));
+    EXPECT_EQ(contents(Work() + "window"), first);
+    EXPECT_FALSE(QFileInfo::exists(Work() + "window 2"));
+    EXPECT_EQ(window.Status(), status);
+
+    window.ReplaceAnswer = CastReplaceChoice::NewFolder;
+    window.Window->makeCast();
+    EXPECT_EQ(window.ReplaceQuestions.size(), 2);
+    EXPECT_EQ(contents(Work() + "window"), first);
+    EXPECT_EQ(QDir(Work() + "window 2").entryList(QDir::Files), files);
+    EXPECT_EQ(window.Status(), QStringLiteral("Made 3 characters with seed 8 and the sheet cast.png in %1")
+                                   .arg(QDir::toNativeSeparators(Work() + "window 2")));
+
+    window.ReplaceAnswer = CastReplaceChoice::Replace;
+    window.Window->makeCast();
+    EXPECT_EQ(window.ReplaceQuestions.size(), 3);
+    EXPECT_EQ(contents(Work() + "window"), contents(Work() + "window 2"));
+    EXPECT_NE(contents(Work() + "window"), first);
+}
+
+// Every file of a cast and of its sheet is checked before one is written: a sheet that would go
+// over a palette of the library refuses the cast whole, naming what is not written.
+TEST_F(WindowSheets, ACastWhoseSheetIsRefusedWritesNothing)
+{
+    QDir().mkpath(Library() + "Head/Palettes");
+    testing::WriteText(Library() + "Head/Palettes/Base.gpl", "GIMP Palette\n192 32 32\n");
+    ASSERT_TRUE(QFile::link(Library() + "Head/Palettes/Base.gpl", Work() + "window/cast.png"));
+    const QByteArray palette = Bytes(Library() + "Head/Palettes/Base.gpl");
+    SheetWindow window(Library());
+    window.Cast = CastRequest{3, 7, Work() + "window"};
+    try {
+        window.Window->makeCast();
+        ADD_FAILURE() << "no error";
+    } catch (const Error& error) {
+        EXPECT_EQ(error.Message(), "The sheet is not written to " + Work() + "window/cast.png: that file is the palette "
+                                       + Library() + "Head/Palettes/Base.gpl");
+    }
+    EXPECT_EQ(QDir(Work() + "window").entryList(QDir::Files | QDir::System), QStringList{"cast.png"});
+    EXPECT_EQ(Bytes(Library() + "Head/Palettes/Base.gpl"), palette);
+    EXPECT_TRUE(window.ReplaceQuestions.isEmpty());
+}
+
+// The credits are read off the window's thread: what the credits window shows once they are.
+bool ShowsCredits(QPlainTextEdit* text, const QString& expected)
+{
+    return QTest::qWaitFor([&] { return text->toPlainText() == expected; }, 10000);
+}
+
 // The credits window lists what the character draws, follows the picks, names a row that
 // cannot be used, and copies the list as the sheet's credits file holds it.
 TEST_F(WindowSheets, CreditsOfTheCharacterFollowThePicks)
@@ -210,7 +291,7 @@ TEST_F(WindowSheets, CreditsOfTheCharacterFollowThePicks)
     window.Window->showCredits();
     auto* text = window.Window->findChild<QPlainTextEdit*>("creditsText");
     ASSERT_NE(text, nullptr);
-    EXPECT_EQ(text->toPlainText(), "part,file,author,licence,url\nHead,01 red.bmp,,,\n");
+    EXPECT_TRUE(ShowsCredits(text, "part,file,author,licence,url\nHead,01 red.bmp,,,\n")) << text->toPlainText().toStdString();
     auto* problems = window.Window->findChild<QLabel*>("creditsProblems");
     ASSERT_NE(problems, nullptr);
     EXPECT_TRUE(problems->text().contains(Library() + "CREDITS.csv, line 3")) << problems->text().toStdString();
@@ -219,12 +300,38 @@ TEST_F(WindowSheets, CreditsOfTheCharacterFollowThePicks)
     document.pickVariant(Part::Torso, 1);
     const QString both = "part,file,author,licence,url\nHead,02 blue.bmp,\"Smith, Ann\",CC0,\n"
                          "Torso,01 green.bmp,Tom,CC-BY 4.0,https://tom.example\n";
-    EXPECT_EQ(text->toPlainText(), both);
+    EXPECT_TRUE(ShowsCredits(text, both)) << text->toPlainText().toStdString();
 
     auto* copy = window.Window->findChild<QPushButton*>("copyCreditsButton");
     ASSERT_NE(copy, nullptr);
     copy->click();
     EXPECT_EQ(QGuiApplication::clipboard()->text(), both);
+}
+
+// The credits window follows the library as the pickers do: a credits file mended while it is
+// open is shown after the library is read again (F5) or after a new pick, and Copy copies that.
+TEST_F(WindowSheets, CreditsFollowTheLibraryWhileOpen)
+{
+    testing::WriteText(Library() + "Head/CREDITS.csv", "file,author,licence,url\n01 red.bmp,Ann,CC0,\n");
+    SheetWindow window(Library());
+    Document& document = window.Window->document();
+    document.pickVariant(Part::Head, 1);
+    window.Window->showCredits();
+    auto* text = window.Window->findChild<QPlainTextEdit*>("creditsText");
+    ASSERT_NE(text, nullptr);
+    ASSERT_TRUE(ShowsCredits(text, "part,file,author,licence,url\nHead,01 red.bmp,Ann,CC0,\n"))
+        << text->toPlainText().toStdString();
+
+    testing::WriteText(Library() + "Head/CREDITS.csv", "file,author,licence,url\n01 red.bmp,Bea,CC-BY 4.0,\n");
+    document.reloadLibrary();
+    const QString mended = "part,file,author,licence,url\nHead,01 red.bmp,Bea,CC-BY 4.0,\n";
+    EXPECT_TRUE(ShowsCredits(text, mended)) << text->toPlainText().toStdString();
+    window.Window->findChild<QPushButton*>("copyCreditsButton")->click();
+    EXPECT_EQ(QGuiApplication::clipboard()->text(), mended);
+
+    testing::WriteText(Library() + "CREDITS.csv", "file,author,licence,url\nTorso/*,Tom,CC0,\n");
+    document.pickVariant(Part::Torso, 1);
+    EXPECT_TRUE(ShowsCredits(text, mended + "Torso,01 green.bmp,Tom,CC0,\n")) << text->toPlainText().toStdString();
 }
 
 } // namespace

@@ -75,5 +75,22 @@ TEST(Csv, WritesQuotesOnlyWhereAFieldNeedsThem)
     ExpectRecords(text, {{1, fields}, {3, {"next"}}}, "round trip");
 }
 
+// What reading a file costs is bounded by its rows: reading stops after as many as asked for,
+// blank ones included, and says where; a row of countless fields is a fault, not a record.
+TEST(Csv, ReadingStopsAfterTheRowsAskedForAndAtARowTooWide)
+{
+    const CsvText cut = ReadCsv("a\n\nb\n\"c\nd\"\ne\n", 3);
+    ExpectRecords(cut, {{1, {"a"}}, {3, {"b"}}}, "cut");
+    EXPECT_EQ(cut.UnreadFromLine, 4);
+    const CsvText whole = ReadCsv("a\n\nb\n", 3);
+    EXPECT_EQ(whole.UnreadFromLine, 0);
+
+    const CsvText wide = ReadCsv(QByteArray(5000, ',') + "\nnext\n");
+    ASSERT_EQ(wide.Faults.size(), 1u);
+    EXPECT_EQ(wide.Faults[0].Line, 1);
+    EXPECT_EQ(wide.Faults[0].Fault, "more than 1024 fields in one row");
+    ExpectRecords(wide, {{2, {"next"}}}, "after a row too wide");
+}
+
 } // namespace
 } // namespace varnhold

@@ -342,5 +342,53 @@ TEST(PaletteChoices, MissingPalettesAreNamedAndDroppedAndARandomCharacterDrawsTh
     EXPECT_EQ(last.Ramps, (std::map<QString, QString>{{"Hair", "Red"}, {"Skin", "Dark"}}));
 }
 
+// A library of thousands of ramps: each is found by its name in any letter case, the first of
+// names that differ only in case, and what a composition chooses recolours as it would in a
+// library of two; a random character's choices replace earlier ones under any case.
+TEST(PaletteChoices, RampsAreFoundByNameHoweverManyTheLibraryHolds)
+{
+    std::vector<Ramp> ramps;
+    for (int index = 0; index < 2000; ++index)
+        ramps.push_back({QStringLiteral("Ramp %1").arg(index, 4, 10, QLatin1Char('0')),
+                         {{Rgb(0x010000 * (index % 200) + 0x40)}, {{"Lit", {Rgb(0x100 * index + 0x1)}}}}});
+    ramps.push_back({"ramp 0007", {{0x070040}, {{"Lit", {0x123456}}}}}); // "Ramp 0007" in another case
+    LibraryPalettes palettes;
+    palettes.Ramps = ramps;
+
+    EXPECT_EQ(palettes.FindRamp("RAMP 1999"), &palettes.Ramps[1999]);
+    EXPECT_EQ(palettes.FindRamp("ramp 0007"), &palettes.Ramps[7]);
+    EXPECT_EQ(palettes.Ramps.IndexesOf("Ramp 0007"), (QList<int>{7, 2000}));
+    EXPECT_EQ(palettes.FindRamp("Ramp 2000"), nullptr);
+
+    Composition composition;
+    composition.Ramps = {{"RAMP 1999", "lit"}, {"Ramp 0399", "Lit"}, {"ramp 0007", "Lit"}, {"Nowhere", "Lit"}};
+    // Ramps 0399 and 1999 both list 0xC70040 (199 × 0x010000 + 0x40): the first by name decides.
+    const Recolouring recolouring = PartRecolouring(composition, Part::Head, palettes);
+    EXPECT_EQ(recolouring.Replacement(0xC70040), Rgb(0x018F01));
+    EXPECT_EQ(recolouring.Replacement(0x070040), Rgb(0x000701));
+    EXPECT_EQ(recolouring.Replacement(0x080040), std::nullopt);
+
+    const std::vector<QString> chosen = ChosenRampPalettes(composition, palettes);
+    ASSERT_EQ(chosen.size(), 2001u);
+    EXPECT_EQ(chosen[1999], "lit");
+    EXPECT_EQ(chosen[399], "Lit");
+    EXPECT_EQ(chosen[7], "Lit");
+    EXPECT_EQ(chosen[2000], "Lit");
+    EXPECT_EQ(chosen[8], "");
+    for (std::size_t ramp = 0; ramp < chosen.size(); ++ramp)
+        EXPECT_EQ(chosen[ramp], ChosenRampPalette(composition, palettes.Ramps[ramp].Name)) << ramp;
+
+    // Every ramp of the library chooses Lit: what the composition chose under any case gives way,
+    // of two names that differ only in case the later is kept (as choosing one ramp after the
+    // other keeps it), and a ramp the library lacks stays.
+    const PartStrips noStrips;
+    const Composition drawn = RandomCharacter(composition, noStrips, palettes, [](int) { return 1; });
+    std::map<QString, QString> expected{{"Nowhere", "Lit"}, {"ramp 0007", "Lit"}};
+    for (int index = 0; index < 2000; ++index)
+        if (index != 7)
+            expected[QStringLiteral("Ramp %1").arg(index, 4, 10, QLatin1Char('0'))] = "Lit";
+    EXPECT_EQ(drawn.Ramps, expected);
+}
+
 } // namespace
 } // namespace varnhold
