@@ -67,6 +67,8 @@ SheetOutcome PackSheet(const CommandLine& command, const QString& executableFold
     LoadPartStrips(strips, library.Folder);
     std::vector<StartupProblem> paletteProblems;
     const LibraryPalettes palettes = ReadLibraryPalettes(library.Folder, paletteProblems);
+    if (!PrepareCommand([&] { CheckPaletteOptions(command, palettes, library.Folder); }, prefix, errors))
+        return {ExportStatus::Unusable, files, 0};
 
     // Read on every core: the files are independent, and parsing ten thousand of them is most of
     // what a sheet costs besides encoding its picture. Each is held once, where it was read.

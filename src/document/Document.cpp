@@ -189,10 +189,10 @@ void Document::save(const QString& path)
     undoStack_->setClean();
 }
 
-std::vector<MissingVariant> Document::open(const QString& path)
+std::vector<MissingVariant> Document::open(const QString& path, QStringList* unknownParts)
 {
     // A file that is refused changes nothing: the error ends the command here.
-    const Composition opened = ReadCompositionFile(path);
+    const Composition opened = ReadCompositionFile(path, unknownParts);
     std::vector<MissingVariant> missing = MissingVariants(opened, strips_);
     commit(DropMissingPalettes(MatchPicksToStrips(opened, strips_), palettes_), std::nullopt,
            tr("Open %1").arg(QFileInfo(path).fileName()));

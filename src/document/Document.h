@@ -104,7 +104,8 @@ public:
     // Reads the composition file as one step and makes it the open file; a part whose variant is
     // not in the library is left empty, and returned. A file that is refused throws Error and
     // changes nothing.
-    std::vector<MissingVariant> open(const QString& path);
+    // The keys of its "parts" that name no part of the catalogue are added to unknownParts.
+    std::vector<MissingVariant> open(const QString& path, QStringList* unknownParts = nullptr);
     // The tile was written to a file: what the artist made is kept there.
     void markExported();
 

@@ -130,15 +130,17 @@ void MainWindow::openCompositionFile(const QString& path)
 {
     // A file that is refused changes nothing: the error ends the command here.
     const PerPart<QString> cutBefore = cutOffs_;
-    const std::vector<MissingVariant> missing = document_->open(path);
+    QStringList unknownParts;
+    const std::vector<MissingVariant> missing = document_->open(path, &unknownParts);
     rememberRecent(path);
     // The parts newly cut were told as the tile changed; said again here, or "Opened" would hide them.
     const QString newCuts = NewCutOffs(cutBefore, cutOffs_);
     const QString opened = tr("Opened %1").arg(ShownName(QFileInfo(path).fileName()));
     showStatus(newCuts.isEmpty() ? opened : tr("%1. %2").arg(opened, newCuts));
-    if (missing.empty())
+    if (missing.empty() && unknownParts.isEmpty())
         return;
-    showNotice(MissingVariantsSummary(path, missing), MissingVariantsText(path, missing));
+    showNotice(JoinedLines({UnknownPartsText(path, unknownParts, ShownNameLength), MissingVariantsSummary(path, missing)}),
+               JoinedLines({UnknownPartsText(path, unknownParts, DetailedNameLength), MissingVariantsText(path, missing)}));
 }
 
 void MainWindow::showNotice(const QString& summary, const QString& details)

@@ -4,6 +4,7 @@
 #include "window/core/StartupReport.h"
 
 #include <QString>
+#include <QStringList>
 
 #include <vector>
 
@@ -17,5 +18,11 @@ QString MissingVariantsSummary(const QString& compositionPath, const std::vector
                                int listed = StartupProblemsListed);
 // Every missing variant, for the box's details.
 QString MissingVariantsText(const QString& compositionPath, const std::vector<MissingVariant>& missing);
+
+// The box's lines about the names in the file's "parts" that no part of the catalogue has
+// ("Hed"): what the file meant for them is not drawn. Names cut to nameLength; empty when none.
+QString UnknownPartsText(const QString& compositionPath, const QStringList& unknownParts, int nameLength);
+// The texts that are not empty, a blank line between them.
+QString JoinedLines(const QStringList& texts);
 
 } // namespace varnhold
