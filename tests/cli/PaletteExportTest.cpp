@@ -72,13 +72,26 @@ TEST_F(PaletteExport, TheFilesPalettesUnlessTheCommandLineChoosesOthers)
     }
 }
 
-TEST_F(PaletteExport, PalettesTheLibraryDoesNotOfferFailTheComposition)
+// A palette the library does not offer is the option's fault, whatever the composition picks:
+// refused before anything is written, naming the option.
+TEST_F(PaletteExport, PalettesTheLibraryDoesNotOfferAreTheOptionsFault)
 {
-    const auto result = Export({"--palette", "Head=Silver", "--ramp", "Eyes=Blue"});
-    EXPECT_EQ(result.ExitCode, 1) << result.Describe();
-    EXPECT_TRUE(result.Err.contains("\"Head: palette Silver\"")) << result.Describe();
-    EXPECT_TRUE(result.Err.contains("\"ramp Eyes: palette Blue\"")) << result.Describe();
-    EXPECT_FALSE(QFile::exists(Work() + "tile.png"));
+    const struct {
+        QStringList options;
+        const char* fault;
+    } cases[] = {
+        {{"--palette", "Head=Silver", "--ramp", "Eyes=Blue"}, "--palette Head=Silver: the library "},
+        {{"--ramp", "Eyes=Blue"}, "--ramp Eyes=Blue: the library "},
+        {{"--ramp", "Skin=Pale"}, "--ramp Skin=Pale: the library "},
+    };
+    for (const auto& c : cases) {
+        const auto result = Export(c.options);
+        EXPECT_EQ(result.ExitCode, 2) << result.Describe();
+        EXPECT_TRUE(result.Err.startsWith(QLatin1String("varnhold export: ") + QLatin1String(c.fault)))
+            << result.Describe();
+        EXPECT_FALSE(result.Err.contains("picks what")) << result.Describe();
+        EXPECT_FALSE(QFile::exists(Work() + "tile.png"));
+    }
 }
 
 TEST_F(PaletteExport, ChoicesThatAreNotPartOrRampAssignmentsAreRefused)
