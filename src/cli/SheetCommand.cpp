@@ -93,6 +93,8 @@ SheetOutcome PackSheet(const CommandLine& command, const QString& executableFold
             anyFailed = true;
             continue;
         }
+        for (const QString& warning : OffTileWarnings(packed[index], strips, command.Compositions[qsizetype(index)]))
+            Report(errors, prefix, warning);
         if (kept != index)
             packed[kept] = std::move(packed[index]);
         ++kept;

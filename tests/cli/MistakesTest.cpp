@@ -40,6 +40,9 @@ TEST_F(ExportRun, EachMistakeIsNamedForWhatItIs)
         {{"export", "-l", "lib", "far.varnhold", "--out-dir", "tiles"}, 0,
          prefix + "far.varnhold: Head is moved wholly off the tile (offset 40, 0), so it is not drawn\n", {"far.bmp"}},
         {{"export", "-l", "lib", "edge.varnhold", "--out-dir", "tiles"}, 0, "", {"edge.bmp"}},
+        {{"sheet", "-l", "lib", "far.varnhold", "edge.varnhold", "-o", "tiles/cast.png"}, 0,
+         "varnhold sheet: far.varnhold: Head is moved wholly off the tile (offset 40, 0), so it is not drawn\n",
+         {"cast.credits.csv", "cast.json", "cast.png"}},
         // A palette the library lacks is the option's fault, not the composition's: nothing is written.
         {{"export", "-l", "lib", "knight.varnhold", "--out-dir", "tiles", "--palette", "Head=Silver"}, 2,
          prefix + "--palette Head=Silver: the library " + library + " has no palette Silver for Head\n", {}},
