@@ -25,6 +25,10 @@ install(TARGETS varnhold RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
 install(DIRECTORY assets/library/ DESTINATION ${CMAKE_INSTALL_DATADIR}/varnhold/library)
 install(FILES packaging/${VARNHOLD_APP_ID}.desktop DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)
 install(FILES packaging/${VARNHOLD_APP_ID}.metainfo.xml DESTINATION ${CMAKE_INSTALL_DATADIR}/metainfo)
+# The type of a composition file, which the desktop entry opens; shared-mime-info's trigger (or
+# update-mime-database) adds it to the desktop's database.
+install(FILES packaging/${VARNHOLD_APP_ID}.mime.xml DESTINATION ${CMAKE_INSTALL_DATADIR}/mime/packages
+        RENAME ${VARNHOLD_APP_ID}.xml)
 install(FILES ${VARNHOLD_ICON_SOURCE} DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/scalable/apps
         RENAME ${VARNHOLD_APP_ID}.svg)
 install(FILES ${VARNHOLD_ICON_PNG} DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/256x256/apps)

@@ -63,6 +63,11 @@ int WholeNumber(const QString& text, const QString& what, int lowest, int highes
     return int(value);
 }
 
+bool IsCompositionName(const QString& argument)
+{
+    return argument.endsWith(QStringLiteral(".varnhold"), Qt::CaseInsensitive);
+}
+
 CommandLine Only(CommandKind kind)
 {
     CommandLine command;
@@ -104,13 +109,18 @@ CommandLine ParseWindow(const QStringList& arguments)
     if (parser.isSet(version))
         return Only(CommandKind::ShowVersion);
     command.Library = SingleValue(parser, library);
-    const QStringList positional = parser.positionalArguments();
-    if (positional.size() > 1)
-        throw UsageError(QStringLiteral("one library folder at most, but %1 were given").arg(positional.size()));
-    if (!positional.isEmpty()) {
+    // A composition is told from a library folder by its name, as the desktop tells its type.
+    QStringList folders;
+    for (const QString& argument : parser.positionalArguments())
+        (IsCompositionName(argument) ? command.Compositions : folders) << argument;
+    if (folders.size() > 1)
+        throw UsageError(QStringLiteral("one library folder at most, but %1 were given").arg(folders.size()));
+    if (command.Compositions.size() > 1)
+        throw UsageError(QStringLiteral("one composition at most, but %1 were given").arg(command.Compositions.size()));
+    if (!folders.isEmpty()) {
         if (!command.Library.isEmpty())
             throw UsageError(QStringLiteral("the library folder is given twice: by --library and alone"));
-        command.Library = positional.constFirst();
+        command.Library = folders.constFirst();
     }
     return command;
 }
@@ -292,6 +302,17 @@ CommandLine ParseCommandLine(const QStringList& arguments)
     }
 }
 
+void RefuseUnknownCommand(const QStringList& arguments, const std::function<bool(const QString& path)>& exists)
+{
+    static const QRegularExpression bareWord(QStringLiteral("^[A-Za-z][A-Za-z-]*$"));
+    const QString word = arguments.value(1);
+    if (NamedCommand(arguments) != CommandKind::OpenWindow || !bareWord.match(word).hasMatch() || exists(word))
+        return;
+    throw UsageError(QStringLiteral("unknown command \"%1\", and no library folder of that name is here; the commands "
+                                    "are %2, %3 and %4")
+                         .arg(word, ExportCommand, SheetCommand, CastCommand));
+}
+
 CommandKind NamedCommand(const QStringList& arguments)
 {
     const QString word = arguments.value(1);
@@ -322,6 +343,7 @@ QString HelpText()
 {
     return QStringLiteral(
         "Usage: varnhold [--library DIR | DIR]\n"
+        "       varnhold [--library DIR | DIR] COMPOSITION.varnhold\n"
         "       varnhold export [--library DIR] COMPOSITION.varnhold... (-o FILE | --out-dir DIR)\n"
         "                       [--format bmp|png] [--palette PART=NAME]... [--ramp RAMP=NAME]...\n"
         "                       [--credits FILE]\n"
@@ -335,13 +357,15 @@ QString HelpText()
         "(transparent where a BMP is pure white and where a PNG's alpha is 0), and optionally\n"
         "Background.bmp, or Background.png when there is no bitmap, to show the tile over.\n"
         "\n"
-        "Without a command, opens the window on the library.\n"
+        "Without a command, opens the window on the library, and on COMPOSITION when one is\n"
+        "given, as File > Open would.\n"
         "  -l, --library DIR  read the part folders from DIR (DIR alone says the same)\n"
         "  -h, --help         print this text and exit\n"
         "  -v, --version      print the version and exit\n"
         "\n"
-        "Unless a library is given, it is the program's own folder when a part folder lies\n"
-        "there, and otherwise the user's library, $XDG_DATA_HOME/varnhold/library\n"
+        "Unless a library is given, it is the composition's own folder when a part folder\n"
+        "lies there, else the program's own folder when a part folder lies there, and\n"
+        "otherwise the user's library, $XDG_DATA_HOME/varnhold/library\n"
         "(~/.local/share/varnhold/library), which the first start fills with the installed\n"
         "sample library.\n"
         "\n"

@@ -6,6 +6,7 @@
 #include <QString>
 #include <QStringList>
 
+#include <functional>
 #include <map>
 #include <optional>
 #include <stdexcept>
@@ -26,6 +27,7 @@ struct CommandLine {
     CommandKind Kind = CommandKind::OpenWindow;
     // The library folder named by --library or given alone; empty when none was.
     QString Library;
+    // For the window: the one composition to open, when a file ending in .varnhold is given.
     // For export: the composition files in the order given, and where their tiles go — one file
     // (-o) or one folder (--out-dir), exactly one of the two non-empty.
     QStringList Compositions;
@@ -64,6 +66,12 @@ private:
 
 // Reads the arguments, the program's own path first. Throws UsageError.
 CommandLine ParseCommandLine(const QStringList& arguments);
+
+// Refuses a first argument that reads as a mistyped command ("exprt"): a bare word, letters and
+// hyphens only, that is no command and names nothing on disk (exists says what does). Taken for a
+// library folder, it would be refused for another reason, or its options for unknown ones.
+// Throws UsageError saying "unknown command" and listing the commands.
+void RefuseUnknownCommand(const QStringList& arguments, const std::function<bool(const QString& path)>& exists);
 
 // The command the arguments name, known before they are read: Export, Sheet, Cast or OpenWindow.
 CommandKind NamedCommand(const QStringList& arguments);

@@ -189,6 +189,8 @@ ExportStatus RunExport(const CommandLine& command, const QString& executableFold
     LoadPartStrips(strips, library.Folder);
     std::vector<StartupProblem> paletteProblems;
     const LibraryPalettes palettes = ReadLibraryPalettes(library.Folder, paletteProblems);
+    if (!PrepareCommand([&] { CheckPaletteOptions(command, palettes, library.Folder); }, prefix, errors))
+        return ExportStatus::Unusable;
 
     PieceBoxes boxes(strips);
     bool anyFailed = false;
@@ -203,6 +205,8 @@ ExportStatus RunExport(const CommandLine& command, const QString& executableFold
             const int nearWhitePixels = ExportComposition(composition, strips, palettes, boxes, job.Output, job.Format);
             if (nearWhitePixels > 0)
                 report(NearWhiteNotice(job.Output, nearWhitePixels));
+            for (const QString& warning : OffTileWarnings(composition, strips, job.Composition))
+                report(warning);
             exported.push_back(composition);
         } catch (const Error& error) {
             report(error.Message());

@@ -4,6 +4,7 @@
 #include "compose/Commands.h"
 #include "compose/ComposeTile.h"
 #include "compose/CompositionFile.h"
+#include "compose/PiecePlacement.h"
 #include "palettes/Palettes.h"
 #include "platform/core/Error.h"
 #include "platform/core/Image.h"
@@ -45,7 +46,12 @@ Composition ReadComposableFile(const PartStrips& strips, const LibraryPalettes& 
                                const QString& libraryFolder, const QString& compositionPath,
                                const std::vector<StartupProblem>& paletteProblems)
 {
-    Composition named = ReadCompositionFile(compositionPath);
+    QStringList unknownParts;
+    Composition named = ReadCompositionFile(compositionPath, &unknownParts);
+    if (!unknownParts.isEmpty())
+        throw Error(QStringLiteral("%1 names a part the catalogue does not have: %2")
+                        .arg(compositionPath, ShownName(DescribeUnknownParts(unknownParts), DetailedNameLength)),
+                    compositionPath);
     for (const auto& [part, palette] : command.Palettes)
         named = ChoosePalette(std::move(named), part, palette);
     for (const auto& [ramp, palette] : command.Ramps)
@@ -61,6 +67,38 @@ Composition ReadComposableFile(const PartStrips& strips, const LibraryPalettes& 
                     compositionPath);
     }
     return named;
+}
+
+void CheckPaletteOptions(const CommandLine& command, const LibraryPalettes& palettes, const QString& libraryFolder)
+{
+    for (const auto& [part, palette] : command.Palettes)
+        if (!palette.isEmpty() && !palettes.Parts[part].Find(palette))
+            throw UsageError(QStringLiteral("--palette %1=%2: the library %3 has no palette %2 for %1")
+                                 .arg(PartName(part), palette, libraryFolder));
+    for (const auto& [ramp, palette] : command.Ramps) {
+        if (palette.isEmpty())
+            continue;
+        const Ramp* found = palettes.FindRamp(ramp);
+        if (!found)
+            throw UsageError(QStringLiteral("--ramp %1=%2: the library %3 has no ramp %1").arg(ramp, palette, libraryFolder));
+        if (!found->Set.Find(palette))
+            throw UsageError(QStringLiteral("--ramp %1=%2: the library %3 has no palette %2 for the ramp %1")
+                                 .arg(ramp, palette, libraryFolder));
+    }
+}
+
+QStringList OffTileWarnings(const Composition& composition, const PartStrips& strips, const QString& compositionPath)
+{
+    QStringList warnings;
+    for (Part part : AllParts) {
+        const std::optional<PlacedPiece> placed = PlacePiece(strips, composition, part);
+        if (placed && IsOffTile(placed->OnTile))
+            warnings << QStringLiteral("%1: %2 is moved wholly off the tile (offset %3, %4), so it is not drawn")
+                            .arg(compositionPath, PartName(part))
+                            .arg(composition.Parts[part].OffsetX)
+                            .arg(composition.Parts[part].OffsetY);
+    }
+    return warnings;
 }
 
 int ExportComposition(const Composition& composition, const PartStrips& strips, const LibraryPalettes& palettes,

@@ -130,6 +130,8 @@ SheetOutcome PackSheet(const CommandLine& given, const QString& executableFolder
     LoadPartStrips(strips, library.Folder);
     std::vector<StartupProblem> paletteProblems;
     const LibraryPalettes palettes = ReadLibraryPalettes(library.Folder, paletteProblems);
+    if (!PrepareCommand([&] { CheckPaletteOptions(command, palettes, library.Folder); }, prefix, errors))
+        return {ExportStatus::Unusable, files, 0};
 
     // Read on every core: the files are independent, and parsing ten thousand of them is most of
     // what a sheet costs besides encoding its picture. Each is held once, where it was read.
@@ -155,6 +157,8 @@ SheetOutcome PackSheet(const CommandLine& given, const QString& executableFolder
             anyFailed = true;
             continue;
         }
+        for (const QString& warning : OffTileWarnings(packed[index], strips, command.Compositions[qsizetype(index)]))
+            Report(errors, prefix, warning);
         if (kept != index)
             packed[kept] = std::move(packed[index]);
         ++kept;

@@ -10,12 +10,14 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QStringList>
 
 #include <algorithm>
 #include <array>
 #include <cmath>
 #include <functional>
 #include <limits>
+#include <utility>
 
 namespace varnhold {
 namespace {
@@ -47,6 +49,18 @@ void AppendJsonString(QByteArray& json, const QString& text)
 [[noreturn]] void Refuse(const QString& path, const QString& fault)
 {
     throw Error(QStringLiteral("%1 is not a composition Varnhold can open: %2").arg(path, fault), path);
+}
+
+// Where a byte of the file lies as an editor shows it: line and column from 1, a column counting
+// characters, not bytes.
+std::pair<int, int> LineAndColumn(const QByteArray& bytes, qsizetype offset)
+{
+    offset = std::clamp<qsizetype>(offset, 0, bytes.size());
+    const char* begin = bytes.constData();
+    const int line = int(std::count(begin, begin + offset, '\n')) + 1;
+    const qsizetype lineStart = offset == 0 ? 0 : bytes.lastIndexOf('\n', offset - 1) + 1;
+    const int column = int(QString::fromUtf8(begin + lineStart, offset - lineStart).size()) + 1;
+    return {line, column};
 }
 
 std::int32_t Offset(const QJsonValue& value, const QString& path, const std::function<QString()>& where)
@@ -187,12 +201,20 @@ QByteArray EncodeComposition(const Composition& composition)
     return json;
 }
 
-Composition DecodeComposition(const QByteArray& bytes, const QString& path)
+Composition DecodeComposition(const QByteArray& bytes, const QString& path, QStringList* unknownParts)
 {
     QJsonParseError parseError;
     const QJsonDocument document = QJsonDocument::fromJson(bytes, &parseError);
-    if (parseError.error != QJsonParseError::NoError)
-        Refuse(path, QStringLiteral("not valid JSON (%1 at byte %2)").arg(parseError.errorString()).arg(parseError.offset));
+    if (parseError.error != QJsonParseError::NoError) {
+        // Qt's parser reports the offset just past the character it stopped at; the artist is
+        // shown that character, or the end of a file cut short.
+        const qsizetype offset = parseError.offset;
+        const auto [line, column] = LineAndColumn(bytes, offset > 0 && offset < bytes.size() ? offset - 1 : offset);
+        Refuse(path, QStringLiteral("not valid JSON (%1 at line %2, column %3)")
+                         .arg(parseError.errorString())
+                         .arg(line)
+                         .arg(column));
+    }
     if (!document.isObject())
         Refuse(path, QStringLiteral("not a JSON object"));
     const QJsonObject root = document.object();
@@ -211,9 +233,12 @@ Composition DecodeComposition(const QByteArray& bytes, const QString& path)
     if (!parts.isUndefined() && !parts.isObject())
         Refuse(path, QStringLiteral("\"parts\" must be an object"));
     const QJsonObject partsObject = parts.toObject();
-    for (auto entry = partsObject.begin(); entry != partsObject.end(); ++entry)
+    for (auto entry = partsObject.begin(); entry != partsObject.end(); ++entry) {
         if (const std::optional<Part> part = PartNamed(entry.key()))
             composition.Parts[*part] = DecodeChoice(entry.value(), path, entry.key());
+        else if (unknownParts)
+            unknownParts->append(entry.key());
+    }
     const QJsonValue order = root.value(QStringLiteral("drawOrder"));
     if (!order.isUndefined())
         composition.Order = DecodeDrawOrder(order, path);
@@ -226,7 +251,7 @@ void SaveCompositionFile(const Composition& composition, const QString& path)
     WriteFileReplacing(path, EncodeComposition(composition));
 }
 
-Composition ReadCompositionFile(const QString& path)
+Composition ReadCompositionFile(const QString& path, QStringList* unknownParts)
 {
     // Never a folder or a pipe: reading one would fail late or wait for ever.
     if (const QFileInfo info(path); info.exists() && !info.isFile())
@@ -236,7 +261,21 @@ Composition ReadCompositionFile(const QString& path)
         throw Error(QStringLiteral("Cannot open file %1: %2").arg(path, file.errorString()), path);
     if (file.size() > LargestFile)
         Refuse(path, QStringLiteral("far too large"));
-    return DecodeComposition(file.read(LargestFile + 1), path);
+    return DecodeComposition(file.read(LargestFile + 1), path, unknownParts);
+}
+
+QString DescribeUnknownParts(const QStringList& unknownParts)
+{
+    QStringList described;
+    for (const QString& name : unknownParts) {
+        QString text = QStringLiteral("\"%1\"").arg(name);
+        // A folder renamed by hand, or a file written on a system that ignores case.
+        for (Part part : AllParts)
+            if (PartName(part).compare(name, Qt::CaseInsensitive) == 0)
+                text += QStringLiteral(" (the part is \"%1\")").arg(PartName(part));
+        described << text;
+    }
+    return described.join(QStringLiteral(", "));
 }
 
 std::vector<MissingPalette> MissingPalettes(const Composition& composition, const LibraryPalettes& palettes)

@@ -4,6 +4,7 @@
 
 #include <QByteArray>
 #include <QString>
+#include <QStringList>
 
 #include <optional>
 #include <vector>
@@ -22,13 +23,19 @@ inline const QString CompositionSuffix = QStringLiteral("varnhold");
 
 QByteArray EncodeComposition(const Composition& composition);
 // Reads what EncodeComposition wrote. A pick names a file the library may no longer hold: it is
-// kept by name, and draws nothing until the file is back. Unknown keys are ignored; a part the file does not
-// name is empty at (0, 0). Anything else that is not as written throws Error naming path and the fault.
-Composition DecodeComposition(const QByteArray& bytes, const QString& path);
+// kept by name, and draws nothing until the file is back. Unknown keys are ignored, but a key of
+// "parts" that names no part of the catalogue ("Hed") is added to unknownParts when given, for the
+// reader to tell the artist: the part it meant would otherwise be missing from the tile unsaid. A
+// part the file does not name is empty at (0, 0). Anything else that is not as written throws
+// Error naming path and the fault; JSON that does not parse is placed by line and column.
+Composition DecodeComposition(const QByteArray& bytes, const QString& path, QStringList* unknownParts = nullptr);
 
 // Writes the file through a temporary file moved into place: a failed save keeps the old file.
 void SaveCompositionFile(const Composition& composition, const QString& path);
-Composition ReadCompositionFile(const QString& path);
+Composition ReadCompositionFile(const QString& path, QStringList* unknownParts = nullptr);
+// The part names a file named that are none of the catalogue's, as the artist reads them: "Hed",
+// "head" (the part is "Head").
+QString DescribeUnknownParts(const QStringList& unknownParts);
 
 // A variant a composition names that its part's strip does not hold.
 struct MissingVariant {

@@ -195,10 +195,10 @@ void Document::save(const QString& path)
     undoStack_->setClean();
 }
 
-MissingChoices Document::open(const QString& path)
+MissingChoices Document::open(const QString& path, QStringList* unknownParts)
 {
     // A file that is refused changes nothing: the error ends the command here.
-    const Composition opened = ReadCompositionFile(path);
+    const Composition opened = ReadCompositionFile(path, unknownParts);
     startAfresh(opened, path);
     return missingChoices();
 }

@@ -110,8 +110,9 @@ public:
     void save(const QString& path);
     // Reads the composition file and makes it the open file, with a history of its own. What it
     // chooses that the library does not hold is kept, and returned. A file that is refused
-    // throws Error and changes nothing.
-    MissingChoices open(const QString& path);
+    // throws Error and changes nothing. The keys of its "parts" that name no part of the catalogue
+    // are added to unknownParts.
+    MissingChoices open(const QString& path, QStringList* unknownParts = nullptr);
     // A blank character, never saved: nothing picked, nothing nudged, the default drawing order,
     // no palettes, and a history of its own.
     void newComposition();

@@ -71,6 +71,47 @@ LibraryChoice LocateLibraryFolder(const QString& argument, const QString& progra
     return ChooseLibraryFolder(path, programFolder, false, userDataFolder);
 }
 
+LibraryChoice LocateLibraryForComposition(const QString& compositionPath, const QString& programFolder,
+                                          const QString& userDataFolder)
+{
+    const QString folder = QFileInfo(compositionPath).absolutePath();
+    if (HoldsAnyPartFolder(folder))
+        return {WithTrailingSeparator(folder), LibrarySource::CompositionFolder};
+    return LocateLibraryFolder({}, programFolder, userDataFolder);
+}
+
+LibraryFolderState InspectLibraryFolder(const QString& folder)
+{
+    const QFileInfo info(folder);
+    if (!info.exists())
+        return LibraryFolderState::Missing;
+    if (!info.isDir())
+        return LibraryFolderState::NotAFolder;
+    for (Part part : AllParts)
+        if (DirectoryExists(WithTrailingSeparator(folder) + PartName(part)) || !PartFolderInOtherCase(folder, part).isEmpty())
+            return LibraryFolderState::Usable;
+    return LibraryFolderState::WithoutPartFolders;
+}
+
+void MakePartFolders(const QString& folder)
+{
+    for (Part part : AllParts) {
+        const QString partFolder = WithTrailingSeparator(folder) + PartName(part);
+        if (!QDir().mkpath(partFolder))
+            throw Error(QStringLiteral("Cannot create folder %1").arg(partFolder), partFolder);
+    }
+}
+
+QString PartFolderInOtherCase(const QString& libraryFolder, Part part)
+{
+    const QString name = PartName(part);
+    const QStringList folders = QDir(libraryFolder).entryList(QDir::Dirs | QDir::NoDotAndDotDot | QDir::Hidden);
+    for (const QString& folder : folders)
+        if (folder != name && folder.compare(name, Qt::CaseInsensitive) == 0)
+            return folder;
+    return {};
+}
+
 QString InstalledSampleLibrary(const QString& executableFolder)
 {
     return WithTrailingSeparator(QDir::cleanPath(executableFolder + QStringLiteral("/../share/varnhold/library")));

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "catalogue/Part.h"
+
 #include <QString>
 
 namespace varnhold {
@@ -12,6 +14,9 @@ enum class LibrarySource {
     ProgramFolder,
     // The user's own library under the data folder, made on first start.
     UserFolder,
+    // The folder of the composition opened from outside, which holds part folders: where the
+    // artist saved it beside the parts it was made from.
+    CompositionFolder,
 };
 
 struct LibraryChoice {
@@ -38,6 +43,30 @@ bool HoldsAnyPartFolder(const QString& folder);
 // folder; an argument that is not an existing folder throws Error naming it.
 LibraryChoice LocateLibraryFolder(const QString& argument, const QString& programFolder,
                                   const QString& userDataFolder);
+
+// The library a composition opened from outside (a file manager, "varnhold knight.varnhold") is
+// drawn from when no folder is named: the composition's own folder when a part folder lies there,
+// for a character is saved beside its parts; else the library a start without one uses.
+LibraryChoice LocateLibraryForComposition(const QString& compositionPath, const QString& programFolder,
+                                          const QString& userDataFolder);
+
+// What a library folder is, before the window opens on it.
+enum class LibraryFolderState {
+    // Holds at least one part folder, in any letter case.
+    Usable,
+    Missing,
+    NotAFolder,
+    // A folder without a single part folder: a new library, or a folder chosen by mistake.
+    WithoutPartFolders,
+};
+LibraryFolderState InspectLibraryFolder(const QString& folder);
+
+// Makes the part folders missing in folder, which exists. Throws Error naming the one it could not make.
+void MakePartFolders(const QString& folder);
+
+// The name of a folder in libraryFolder that differs from the part's folder name only in letter
+// case ("head" for "Head"); empty when there is none.
+QString PartFolderInOtherCase(const QString& libraryFolder, Part part);
 
 // Where an installed copy keeps the sample library: share/varnhold/library beside the bin/
 // folder the executable lies in.

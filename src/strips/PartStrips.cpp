@@ -10,6 +10,7 @@
 #include "platform/core/FolderEntries.h"
 #include "platform/core/LargeImage.h"
 #include "strips/DrawCentred.h"
+#include "strips/LibraryFolder.h"
 #include "strips/ListFiles.h"
 
 #include <QFileInfo>
@@ -263,7 +264,15 @@ QString ExistingPartFolder(const QString& libraryFolder, Part part, std::vector<
     const QString folder = WithTrailingSeparator(libraryFolder + QLatin1String(PartNames[part]));
     if (DirectoryExists(folder))
         return folder;
-    problems.push_back({part, folder, QStringLiteral("The part folder is missing")});
+    // A folder named in another letter case is found by a file manager that ignores case, but
+    // not here: said, so that the artist renames it rather than wonders.
+    const QString otherCase = PartFolderInOtherCase(libraryFolder, part);
+    problems.push_back({part, folder,
+                        otherCase.isEmpty()
+                            ? QStringLiteral("The part folder is missing")
+                            : QStringLiteral("The part folder is missing; the folder \"%1\" beside it must be named "
+                                             "\"%2\", in that letter case")
+                                  .arg(otherCase, PartName(part))});
     return {};
 }
 

@@ -178,15 +178,17 @@ void MainWindow::openCompositionFile(const QString& path)
 {
     // A file that is refused changes nothing: the error ends the command here.
     const PerPart<QString> cutBefore = cutOffs_;
-    const MissingChoices missing = document_->open(path);
+    QStringList unknownParts;
+    const MissingChoices missing = document_->open(path, &unknownParts);
     rememberRecent(path);
     // The parts newly cut were told as the tile changed; said again here, or "Opened" would hide them.
     const QString newCuts = NewCutOffs(cutBefore, cutOffs_);
     const QString opened = tr("Opened %1").arg(ShownName(QFileInfo(path).fileName()));
     showStatus(newCuts.isEmpty() ? opened : tr("%1. %2").arg(opened, newCuts));
-    if (missing.IsEmpty())
+    if (missing.IsEmpty() && unknownParts.isEmpty())
         return;
-    showNotice(MissingChoicesSummary(path, missing), MissingChoicesText(path, missing));
+    showNotice(JoinedLines({UnknownPartsText(path, unknownParts, ShownNameLength), MissingChoicesSummary(path, missing)}),
+               JoinedLines({UnknownPartsText(path, unknownParts, DetailedNameLength), MissingChoicesText(path, missing)}));
 }
 
 QString MainWindow::compositionFolder() const

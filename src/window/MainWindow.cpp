@@ -162,7 +162,11 @@ void MainWindow::showEvent(QShowEvent* event)
         return;
     startupReported_ = true;
     // Once the window is on screen, so that the artist sees what the report is about.
-    QTimer::singleShot(0, this, [this] { reportStartupProblems(); });
+    QTimer::singleShot(0, this, [this] {
+        reportStartupProblems();
+        if (!options_.CompositionFile.isEmpty())
+            RunHandler([this] { openCompositionFile(options_.CompositionFile); });
+    });
 }
 
 void MainWindow::reportStartupProblems()

@@ -62,11 +62,22 @@ struct SaveQuestion {
     bool TileExported = false;
 };
 
+// What the artist may do about a library folder the window cannot open as it is.
+enum class LibraryAnswer { ChooseFolder, MakePartFolders, Quit };
+
 // What the window takes from outside: main gives the real folder and the desktop's services,
 // a test gives a fixture folder and answers for the artist.
 struct MainWindowOptions {
     // Where the part folders and "Background.bmp" lie; the executable's folder when empty.
     QString LibraryFolder;
+    // A composition to open once the window is shown, as File → Open opens it; none when empty.
+    QString CompositionFile;
+    // Asks what to do about a library folder the window cannot open as it is (SettleLibraryFolder):
+    // the question, and the answers offered. A question box when unset.
+    std::function<LibraryAnswer(QWidget* window, const QString& question, const std::vector<LibraryAnswer>& offered)>
+        AskAboutLibrary;
+    // Asks for a folder, starting in start; empty when the artist cancels. Qt's folder dialog when unset.
+    std::function<QString(QWidget* window, const QString& title, const QString& start)> ChooseFolder;
     // Opens a folder in the file manager; false when none could be started.
     std::function<bool(const QString& folder)> OpenFolder;
     // Tells the artist, once the window is open, what start-up could not read: a summary that

@@ -6,14 +6,18 @@
 #include "platform/core/ShownText.h"
 #include "strips/LibraryFolder.h"
 #include "platform/widgets/Application.h"
+#include "window/LibraryQuestions.h"
 #include "window/MainWindow.h"
 
 #include <QCoreApplication>
+#include <QFileInfo>
 #include <QRandomGenerator>
 #include <QStandardPaths>
 #include <QTextStream>
 
 #include <cstdio>
+
+#include <unistd.h>
 
 namespace {
 
@@ -35,6 +39,15 @@ void Print(std::FILE* stream, const QString& text)
     std::fputs(varnhold::EscapeControls(text, varnhold::LineBreaks::Kept).toLocal8Bit().constData(), stream);
 }
 
+// Started from a desktop's launcher or file manager rather than typed in a terminal: nobody reads
+// standard error, but there is a display to ask on.
+bool StartedByLauncher()
+{
+    const bool display = !qEnvironmentVariableIsEmpty("DISPLAY") || !qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY")
+                         || !qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM");
+    return display && !isatty(STDERR_FILENO);
+}
+
 QString UserDataFolder()
 {
     return QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation);
@@ -51,6 +64,7 @@ int main(int argc, char** argv)
     const QStringList arguments = ArgumentsOf(argc, argv);
     CommandLine command;
     try {
+        RefuseUnknownCommand(arguments, [](const QString& path) { return QFileInfo::exists(path); });
         command = ParseCommandLine(arguments);
     } catch (const UsageError& error) {
         Print(stderr, MessagePrefix(NamedCommand(arguments)) + error.Message() + QStringLiteral("\nTry 'varnhold --help'.\n"));
@@ -85,32 +99,41 @@ int main(int argc, char** argv)
     }
 
     // A library folder typed on the command line that is not there is refused in the terminal it
-    // was typed in, before a window opens on an empty library. Where none is named, where the
-    // library lies is known only once the application knows its own folder.
+    // was typed in, before a window opens on an empty library. Started by a launcher, nobody reads
+    // that terminal: the window says so too, and asks for another folder. Where none is named,
+    // where the library lies is known only once the application knows its own folder.
     LibraryChoice library;
     try {
         if (!command.Library.isEmpty())
             library = LocateLibraryFolder(command.Library, {}, {});
     } catch (const Error& error) {
         Print(stderr, MessagePrefix(CommandKind::OpenWindow) + error.Message() + QLatin1Char('\n'));
-        return UnusableExitStatus;
+        if (!StartedByLauncher())
+            return UnusableExitStatus;
+        library = {error.Path(), LibrarySource::CommandLine};
     }
 
     Application application(argc, argv);
     const QString executableFolder = QCoreApplication::applicationDirPath();
     if (command.Library.isEmpty())
-        library = LocateLibraryFolder({}, executableFolder, UserDataFolder());
+        library = command.Compositions.isEmpty()
+                      ? LocateLibraryFolder({}, executableFolder, UserDataFolder())
+                      : LocateLibraryForComposition(command.Compositions.constFirst(), executableFolder, UserDataFolder());
     if (library.Source == LibrarySource::UserFolder) {
         try {
             CreateUserLibrary(library.Folder, InstalledSampleLibrary(executableFolder));
         } catch (const Error& error) {
-            // The window still opens on where the library should be, and its start-up report
-            // lists each part folder it could not find there.
+            // The window then asks where the library is instead.
             Print(stderr, MessagePrefix(CommandKind::OpenWindow) + error.Message() + QLatin1Char('\n'));
         }
     }
     MainWindowOptions options;
-    options.LibraryFolder = library.Folder;
+    const std::optional<QString> libraryFolder = SettleLibraryFolder(library.Folder, options);
+    if (!libraryFolder)
+        return UnusableExitStatus;
+    options.LibraryFolder = *libraryFolder;
+    if (!command.Compositions.isEmpty())
+        options.CompositionFile = QFileInfo(command.Compositions.constFirst()).absoluteFilePath();
     MainWindow window(std::move(options));
     window.show();
     return application.exec();

@@ -59,6 +59,71 @@ TEST(CommandLine, WindowFormsAndTheirLibrary)
     }
 }
 
+// A file ending in .varnhold opens in the window; anything else given alone is the library.
+TEST(CommandLine, TheWindowOpensACompositionNamedBesideTheLibrary)
+{
+    const struct {
+        std::vector<const char*> Words;
+        const char* Library;
+        QStringList Compositions;
+    } rows[] = {
+        {{"knight.varnhold"}, "", {"knight.varnhold"}},
+        {{"/home/ann/Knight.VARNHOLD"}, "", {"/home/ann/Knight.VARNHOLD"}},
+        {{"lib", "knight.varnhold"}, "lib", {"knight.varnhold"}},
+        {{"knight.varnhold", "--library", "lib"}, "lib", {"knight.varnhold"}},
+        {{"lib"}, "lib", {}},
+    };
+    for (const auto& row : rows) {
+        const QStringList arguments = Arguments(row.Words);
+        const CommandLine command = ParseCommandLine(arguments);
+        EXPECT_EQ(command.Kind, CommandKind::OpenWindow) << arguments.join(' ').toStdString();
+        EXPECT_EQ(command.Library.toStdString(), row.Library) << arguments.join(' ').toStdString();
+        EXPECT_EQ(command.Compositions, row.Compositions) << arguments.join(' ').toStdString();
+    }
+    try {
+        ParseCommandLine(Arguments({"a.varnhold", "b.varnhold"}));
+        ADD_FAILURE() << "two compositions accepted";
+    } catch (const UsageError& error) {
+        EXPECT_EQ(error.Message(), "one composition at most, but 2 were given");
+    }
+}
+
+// A bare word that is no command and names nothing on disk is a mistyped command.
+TEST(CommandLine, AnUnknownCommandIsNamedAndTheCommandsListed)
+{
+    const QString refusal = QStringLiteral("unknown command \"%1\", and no library folder of that name is here; the "
+                                           "commands are export, sheet and cast");
+    const struct {
+        std::vector<const char*> Words;
+        bool Exists;
+        QString Message; // empty: not refused
+    } rows[] = {
+        {{"exprt", "knight.varnhold", "-o", "tile.bmp"}, false, refusal.arg("exprt")},
+        {{"sheets"}, false, refusal.arg("sheets")},
+        {{"Export", "knight.varnhold"}, false, refusal.arg("Export")},
+        // A library folder of that name is there: the word names it.
+        {{"library"}, true, {}},
+        {{"export", "knight.varnhold", "-o", "tile.bmp"}, false, {}},
+        // Paths, files and options are never taken for commands.
+        {{"./exprt"}, false, {}},
+        {{"my library"}, false, {}},
+        {{"knight.varnhold"}, false, {}},
+        {{"--library", "lib"}, false, {}},
+        {{}, false, {}},
+    };
+    for (const auto& row : rows) {
+        const QStringList arguments = Arguments(row.Words);
+        const std::string label = arguments.join(' ').toStdString();
+        const auto exists = [&](const QString&) { return row.Exists; };
+        try {
+            RefuseUnknownCommand(arguments, exists);
+            EXPECT_TRUE(row.Message.isEmpty()) << label << ": not refused";
+        } catch (const UsageError& error) {
+            EXPECT_EQ(error.Message(), row.Message) << label;
+        }
+    }
+}
+
 struct RefusedCase {
     std::vector<const char*> Words;
     const char* Message;

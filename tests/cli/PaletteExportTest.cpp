@@ -72,13 +72,26 @@ TEST_F(PaletteExport, TheFilesPalettesUnlessTheCommandLineChoosesOthers)
     }
 }
 
-TEST_F(PaletteExport, PalettesTheLibraryDoesNotOfferFailTheComposition)
+// A palette the library does not offer is the option's fault, whatever the composition picks:
+// refused before anything is written, naming the option.
+TEST_F(PaletteExport, PalettesTheLibraryDoesNotOfferAreTheOptionsFault)
 {
-    const auto result = Export({"--palette", "Head=Silver", "--ramp", "Eyes=Blue"});
-    EXPECT_EQ(result.ExitCode, 1) << result.Describe();
-    EXPECT_TRUE(result.Err.contains("\"Head: palette Silver\"")) << result.Describe();
-    EXPECT_TRUE(result.Err.contains("\"ramp Eyes: palette Blue\"")) << result.Describe();
-    EXPECT_FALSE(QFile::exists(Work() + "tile.png"));
+    const struct {
+        QStringList options;
+        const char* fault;
+    } cases[] = {
+        {{"--palette", "Head=Silver", "--ramp", "Eyes=Blue"}, "--palette Head=Silver: the library "},
+        {{"--ramp", "Eyes=Blue"}, "--ramp Eyes=Blue: the library "},
+        {{"--ramp", "Skin=Pale"}, "--ramp Skin=Pale: the library "},
+    };
+    for (const auto& c : cases) {
+        const auto result = Export(c.options);
+        EXPECT_EQ(result.ExitCode, 2) << result.Describe();
+        EXPECT_TRUE(result.Err.startsWith(QLatin1String("varnhold export: ") + QLatin1String(c.fault)))
+            << result.Describe();
+        EXPECT_FALSE(result.Err.contains("picks what")) << result.Describe();
+        EXPECT_FALSE(QFile::exists(Work() + "tile.png"));
+    }
 }
 
 TEST_F(PaletteExport, ChoicesThatAreNotPartOrRampAssignmentsAreRefused)
@@ -112,9 +125,15 @@ TEST_F(PaletteExport, APaletteThatCannotBeUsedIsToldWithTheFileTheLineAndTheFaul
     EXPECT_EQ(file.ExitCode, 1) << file.Describe();
     EXPECT_EQ(file.Err, hero + gold + "\n");
 
-    const auto ramp = Export({"--ramp", "skin=Dark", "--palette", "Head=Silver"});
+    // Chosen by the composition: an option the library cannot honour is the option's fault instead.
+    QByteArray dark = testing::CompositionJson(R"("Head": {"variant": "a.bmp", "palette": "Silver"})");
+    dark.chop(1);
+    WriteText(Work() + "dark.varnhold", dark + R"(, "ramps": {"skin": "Dark"}})");
+    const auto ramp = RunVarnhold({"export", "--library", "lib", "dark.varnhold", "-o", "tile.png"}, Work(),
+                                  Work() + "home");
     EXPECT_EQ(ramp.ExitCode, 1) << ramp.Describe();
-    EXPECT_EQ(ramp.Err, hero + "\"Head: palette Silver\", \"ramp skin: palette Dark\" (" + Library()
+    EXPECT_EQ(ramp.Err, QString(hero).replace("hero.varnhold", "dark.varnhold")
+                            + "\"Head: palette Silver\", \"ramp skin: palette Dark\" (" + Library()
                             + "Palettes/Skin/Base.gpl: Base.gpl is not a palette Varnhold can use: it does not begin "
                               "with \"GIMP Palette\"; none of this folder's palettes can be used)\n");
 

@@ -59,4 +59,20 @@ QString MissingChoicesText(const QString& compositionPath, const MissingChoices&
     return Report(compositionPath, entries, entries.size(), DetailedNameLength);
 }
 
+QString UnknownPartsText(const QString& compositionPath, const QStringList& unknownParts, int nameLength)
+{
+    if (unknownParts.isEmpty())
+        return {};
+    return QStringLiteral("%1 names a part the catalogue does not have, which is left out: %2")
+        .arg(ShownName(QFileInfo(compositionPath).fileName(), nameLength),
+             ShownName(DescribeUnknownParts(unknownParts), nameLength));
+}
+
+QString JoinedLines(const QStringList& texts)
+{
+    QStringList kept = texts;
+    kept.removeAll(QString());
+    return kept.join(QStringLiteral("\n\n"));
+}
+
 } // namespace varnhold

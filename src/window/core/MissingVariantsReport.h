@@ -4,6 +4,7 @@
 #include "window/core/StartupReport.h"
 
 #include <QString>
+#include <QStringList>
 
 namespace varnhold {
 
@@ -16,5 +17,11 @@ QString MissingChoicesSummary(const QString& compositionPath, const MissingChoic
                               int listed = StartupProblemsListed);
 // Every missing choice, for the box's details.
 QString MissingChoicesText(const QString& compositionPath, const MissingChoices& missing);
+
+// The box's lines about the names in the file's "parts" that no part of the catalogue has
+// ("Hed"): what the file meant for them is not drawn. Names cut to nameLength; empty when none.
+QString UnknownPartsText(const QString& compositionPath, const QStringList& unknownParts, int nameLength);
+// The texts that are not empty, a blank line between them.
+QString JoinedLines(const QStringList& texts);
 
 } // namespace varnhold
