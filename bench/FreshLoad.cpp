@@ -2,7 +2,8 @@
 // it as one JSON object. "floor" opens, reads and closes every file LoadPartStrips reads, on one
 // thread, with no decoding: the least any loader pays. "load" is LoadPartStrips itself. A median
 // of repeated loads in one process would reuse memory the first load already faulted in and hide
-// part of the cost, so the report runs this program once for every sample.
+// part of the cost, so the report runs this program once for every sample. "write" writes the
+// benchmark's library of N variants per part there, for scripts that need one.
 
 #include "PartLibrary.h"
 
@@ -16,6 +17,7 @@
 #include <chrono>
 #include <ctime>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <fcntl.h>
 #include <unistd.h>
@@ -55,8 +57,12 @@ int main(int argc, char** argv)
 {
     using namespace varnhold;
     QCoreApplication application(argc, argv);
+    if (argc == 4 && std::strcmp(argv[1], "write") == 0) {
+        bench::GeneratePartLibrary(QDir(QString::fromLocal8Bit(argv[2])).absolutePath() + QLatin1Char('/'), std::atoi(argv[3]));
+        return 0;
+    }
     if (argc != 3 || (std::strcmp(argv[1], "floor") != 0 && std::strcmp(argv[1], "load") != 0)) {
-        std::fprintf(stderr, "usage: %s floor|load PROGRAM_FOLDER\n", argv[0]);
+        std::fprintf(stderr, "usage: %s floor|load LIBRARY_FOLDER, or %s write LIBRARY_FOLDER N\n", argv[0], argv[0]);
         return 2;
     }
     const QString libraryFolder = QDir(QString::fromLocal8Bit(argv[2])).absolutePath() + QLatin1Char('/');

@@ -18,11 +18,13 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QProcess>
+#include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTextStream>
 #include <QThread>
 
 #include <algorithm>
+#include <array>
 #include <chrono>
 #include <cstdio>
 #include <map>
@@ -347,6 +349,102 @@ ChildRun RunTimed(const QString& program, const QStringList& arguments, const QS
             inSeconds(usage.ru_utime) + inSeconds(usage.ru_stime)};
 }
 
+// A headless start in a fresh process: "varnhold export" of a composition that picks nothing, so
+// that what it costs is the program's start and the library's load, against the read floor (a
+// process that only opens, reads and closes every file once), the two taking turns. The tile
+// exists before each timed run, as yesterday's tile does when an artist exports again, so the
+// export guard does all it does for an output that is there.
+constexpr int HeadlessRuns = 15;
+
+struct HeadlessLoad {
+    std::optional<double> Export;
+    std::optional<double> Floor;
+    // The system calls the export makes per file of the library, beyond those it makes for a
+    // library of empty part folders: opening, reading, closing and asking the status of a file.
+    std::optional<std::array<double, 4>> CallsPerFile;
+};
+
+// strace's summary (-c) as calls per system call.
+std::map<QString, double> CallCounts(const QString& summaryFile)
+{
+    QFile file(summaryFile);
+    if (!file.open(QIODevice::ReadOnly))
+        Fail(QStringLiteral("strace wrote no summary to %1").arg(summaryFile));
+    std::map<QString, double> calls;
+    for (const QByteArray& line : file.readAll().split('\n')) {
+        const QList<QByteArray> words = line.simplified().split(' ');
+        // "% time seconds usecs/call calls [errors] syscall"
+        bool number = false;
+        if (words.size() < 5 || words[0].startsWith('-') || words.last() == "total")
+            continue;
+        const double count = words[3].toDouble(&number);
+        if (number)
+            calls[QString::fromLatin1(words.last())] = count;
+    }
+    return calls;
+}
+
+std::map<QString, double> TracedCalls(const QString& program, const QStringList& arguments, const QString& summaryFile)
+{
+    Run(QStringLiteral("strace"), QStringList{QStringLiteral("-f"), QStringLiteral("-c"), QStringLiteral("-o"), summaryFile, program}
+                                      + arguments);
+    return CallCounts(summaryFile);
+}
+
+HeadlessLoad MeasureHeadlessLoad(const QString& libraryFolder, int n, const QString& folder)
+{
+    const QString varnhold = QCoreApplication::applicationDirPath() + QStringLiteral("/../varnhold");
+    if (!QFileInfo(varnhold).isExecutable()) {
+        Progress(QStringLiteral("no varnhold program beside the benchmarks: the headless rows stay empty"));
+        return {};
+    }
+    QDir().mkpath(folder);
+    const QString composition = folder + QStringLiteral("/nothing.") + CompositionSuffix;
+    SaveCompositionFile(Composition(), composition);
+    const QString tile = folder + QStringLiteral("/nothing.bmp");
+    const auto exportOf = [&](const QString& library) {
+        return QStringList{QStringLiteral("export"), QStringLiteral("--library"), library, composition, QStringLiteral("-o"), tile};
+    };
+    HeadlessLoad load;
+    RunTimed(varnhold, exportOf(libraryFolder), folder); // writes the tile the timed runs write over
+    std::vector<double> exports;
+    std::vector<double> floors;
+    for (int run = 0; run < HeadlessRuns; ++run) {
+        floors.push_back(RunTimed(Sibling(QStringLiteral("varnhold_bench_read_floor")), {libraryFolder}, folder).Seconds);
+        exports.push_back(RunTimed(varnhold, exportOf(libraryFolder), folder).Seconds);
+    }
+    load.Export = Median(exports);
+    load.Floor = Median(floors);
+
+    if (QStandardPaths::findExecutable(QStringLiteral("strace")).isEmpty()) {
+        Progress(QStringLiteral("no strace: the row of system calls per file stays empty"));
+        return load;
+    }
+    // The same library without a variant: the calls the export makes whatever the library holds.
+    const QString empty = folder + QStringLiteral("/empty/");
+    for (Part part : AllParts)
+        QDir().mkpath(empty + PartName(part));
+    QFile::copy(libraryFolder + QStringLiteral("Background.bmp"), empty + QStringLiteral("Background.bmp"));
+    const std::map<QString, double> full = TracedCalls(varnhold, exportOf(libraryFolder), folder + QStringLiteral("/calls-full.txt"));
+    const std::map<QString, double> none = TracedCalls(varnhold, exportOf(empty), folder + QStringLiteral("/calls-empty.txt"));
+    const auto perFile = [&](std::initializer_list<const char*> names) {
+        double extra = 0;
+        for (const char* name : names) {
+            const auto count = [&](const std::map<QString, double>& calls) {
+                const auto found = calls.find(QString::fromLatin1(name));
+                return found == calls.end() ? 0.0 : found->second;
+            };
+            extra += count(full) - count(none);
+        }
+        return extra / (double(PartCount) * n);
+    };
+    load.CallsPerFile = std::array<double, 4>{perFile({"open", "openat", "openat2"}),
+                                              perFile({"read", "pread64", "readv", "preadv", "preadv2"}),
+                                              perFile({"close"}),
+                                              perFile({"stat", "lstat", "fstat", "newfstatat", "statx"})};
+    return load;
+}
+
 // A crowd for a game as an artist would make it: "varnhold cast 10000" of the library, then
 // "varnhold sheet" of the ten thousand files it wrote, each program in a fresh process. Only the
 // shell's part, listing the files for the sheet's command line, is left out of the time.
@@ -584,6 +682,11 @@ int Report(const QStringList& arguments)
     const std::optional<double> exportPerComposition
         = ExportPerComposition(root + QStringLiteral("/%1/").arg(largest), largest, root + QStringLiteral("/export"));
 
+    Progress(QStringLiteral("varnhold export of a composition that picks nothing against the read floor, N = %1, %2 fresh processes each; its system calls")
+                 .arg(largest).arg(HeadlessRuns));
+    const HeadlessLoad headless
+        = MeasureHeadlessLoad(root + QStringLiteral("/%1/").arg(largest), largest, root + QStringLiteral("/headless"));
+
     Progress(QStringLiteral("varnhold cast %1, then sheet of them, N = %2, %3 runs in fresh processes").arg(CastSize).arg(largest).arg(CastRuns));
     const CastAndSheet castAndSheet = MeasureCastAndSheet(root + QStringLiteral("/%1/").arg(largest), root + QStringLiteral("/cast"));
 
@@ -677,6 +780,45 @@ int Report(const QStringList& arguments)
     single(QStringLiteral("varnhold export of 1,000 composition files") + atLargest
                + QStringLiteral(", per composition beyond one load (fresh processes, median of %1)").arg(ExportRuns),
            exportPerComposition, QStringLiteral("≤ 1 ms"), 1e-3);
+
+    for (const auto& [label, seconds] :
+         {std::pair{QStringLiteral("varnhold export of a composition picking nothing") + atLargest
+                        + QStringLiteral(", whole process, tile there before (median of %1)").arg(HeadlessRuns),
+                    headless.Export},
+          std::pair{QStringLiteral("  read floor: open, read and close every file once, whole process (median of %1)")
+                        .arg(HeadlessRuns),
+                    headless.Floor}}) {
+        QStringList row{label};
+        for (std::size_t i = 0; i + 1 < sizes.size(); ++i)
+            row << QString();
+        row << Duration(seconds);
+        table.Add(row);
+    }
+    {
+        const std::optional<double> ratio = Divide(headless.Export, headless.Floor);
+        QStringList row{QStringLiteral("  that export ÷ read floor")};
+        for (std::size_t i = 0; i + 1 < sizes.size(); ++i)
+            row << QString();
+        row << Ratio(ratio) << QStringLiteral("≤ 1.5×") << Verdict(ratio, 1.5, true);
+        table.Add(row);
+    }
+    {
+        // Up to a hundredth of a call per file is left for calls that do not come with the files
+        // (a longer listing, more memory).
+        QStringList row{QStringLiteral("  its system calls per file beyond an empty library's (strace): open, read, close, stat")};
+        for (std::size_t i = 0; i + 1 < sizes.size(); ++i)
+            row << QString();
+        if (headless.CallsPerFile) {
+            const std::array<double, 4>& calls = *headless.CallsPerFile;
+            row << QStringLiteral("%1, %2, %3, %4")
+                       .arg(calls[0], 0, 'f', 2).arg(calls[1], 0, 'f', 2).arg(calls[2], 0, 'f', 2).arg(calls[3], 0, 'f', 2)
+                << QStringLiteral("≤ 1, 1, 1, 1")
+                << Verdict(*std::max_element(calls.begin(), calls.end()), 1.01, true);
+        } else {
+            row << QStringLiteral("—") << QStringLiteral("≤ 1, 1, 1, 1") << Verdict(std::nullopt, 1, true);
+        }
+        table.Add(row);
+    }
 
     single(QStringLiteral("varnhold cast 10000, then sheet of those 10,000 files") + atLargest
                + QStringLiteral(", end to end, fresh processes (median of %1)").arg(CastRuns),

@@ -7,6 +7,7 @@
 #include "strips/ReadParts.h"
 
 #include <QFileInfo>
+#include <QRandomGenerator>
 #include <QUndoCommand>
 #include <QUndoStack>
 
@@ -77,7 +78,12 @@ QString StepText(PartCommand command, Part part, const Composition& next)
 
 Document::Document(const QString& libraryFolder, std::chrono::milliseconds quietPeriod, QObject* parent)
     : QObject(parent), libraryFolder_(libraryFolder), current_(std::make_shared<Composition>()),
-      tile_(TileSize, TileSize), undoStack_(new QUndoStack(this)), random_(std::random_device{}())
+      tile_(TileSize, TileSize), undoStack_(new QUndoStack(this)),
+      // Not std::random_device: on x86 it asks the processor (RDRAND), which refuses while its
+      // generator is drained, and after a hundred refusals in a row it throws, here before any
+      // window exists to catch it in: the start ends in std::terminate. The system generator
+      // falls back to the kernel's and never throws.
+      random_(QRandomGenerator::system()->generate())
 {
     undoStack_->setUndoLimit(UndoLimit);
     connect(undoStack_, &QUndoStack::cleanChanged, this, [this](bool clean) { emit modifiedChanged(!clean); });

@@ -15,17 +15,37 @@ namespace {
 
 const QString GplSuffix = QStringLiteral(".gpl");
 
-// The entry of folder named name in any letter case that is a folder (or a file), or empty.
-QString EntryNamed(const QString& folder, const QString& name, bool wantFolder)
+} // namespace
+
+std::vector<QString> PalettesFoldersIn(const QString& folder)
 {
+    std::vector<QString> names;
     for (const FolderEntry& entry : ReadFolderEntries(folder))
-        if (entry.Name.compare(name, Qt::CaseInsensitive) == 0
-            && (wantFolder ? DirectoryExists(folder + entry.Name) : entry.IsFile))
-            return entry.Name;
-    return {};
+        if (!entry.IsFile && entry.Name.compare(PalettesFolderName, Qt::CaseInsensitive) == 0
+            && DirectoryExists(folder + entry.Name))
+            names.push_back(entry.Name);
+    std::sort(names.begin(), names.end(), NaturalLess);
+    std::vector<QString> folders;
+    for (const QString& name : names)
+        folders.push_back(folder + name + QLatin1Char('/'));
+    return folders;
 }
 
-} // namespace
+QString PalettesFolderIn(const QString& folder)
+{
+    const std::vector<QString> folders = PalettesFoldersIn(folder);
+    return folders.empty() ? QString() : folders.front();
+}
+
+std::vector<QString> RampNamesIn(const QString& palettesFolder)
+{
+    std::vector<QString> names;
+    for (const FolderEntry& entry : ReadFolderEntries(palettesFolder))
+        if (!entry.IsFile && DirectoryExists(palettesFolder + entry.Name))
+            names.push_back(entry.Name);
+    std::sort(names.begin(), names.end(), NaturalLess);
+    return names;
+}
 
 const Palette* PaletteSet::Find(const QString& name) const
 {
@@ -118,26 +138,19 @@ PaletteSet ReadPaletteSet(const QString& folder, std::optional<Part> part, std::
 
 PaletteSet ReadPartPalettes(const QString& libraryFolder, Part part, std::vector<StartupProblem>& problems)
 {
-    const QString partFolder = WithTrailingSeparator(libraryFolder + PartName(part));
-    const QString palettes = EntryNamed(partFolder, PalettesFolderName, true);
+    const QString palettes = PalettesFolderIn(WithTrailingSeparator(libraryFolder + PartName(part)));
     if (palettes.isEmpty())
         return {};
-    return ReadPaletteSet(partFolder + palettes + QLatin1Char('/'), part, problems);
+    return ReadPaletteSet(palettes, part, problems);
 }
 
 std::vector<Ramp> ReadRamps(const QString& libraryFolder, std::vector<StartupProblem>& problems)
 {
-    const QString palettes = EntryNamed(libraryFolder, PalettesFolderName, true);
-    if (palettes.isEmpty())
+    const QString folder = PalettesFolderIn(libraryFolder);
+    if (folder.isEmpty())
         return {};
-    const QString folder = libraryFolder + palettes + QLatin1Char('/');
-    std::vector<QString> names;
-    for (const FolderEntry& entry : ReadFolderEntries(folder))
-        if (!entry.IsFile && DirectoryExists(folder + entry.Name))
-            names.push_back(entry.Name);
-    std::sort(names.begin(), names.end(), NaturalLess);
     std::vector<Ramp> ramps;
-    for (const QString& name : names) {
+    for (const QString& name : RampNamesIn(folder)) {
         PaletteSet set = ReadPaletteSet(folder + name + QLatin1Char('/'), std::nullopt, problems);
         if (!set.IsEmpty())
             ramps.push_back({name, std::move(set)});

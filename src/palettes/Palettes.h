@@ -17,6 +17,16 @@ namespace varnhold {
 
 // The folder, inside a part folder or at the library's root, that holds recolour palettes.
 inline const QString PalettesFolderName = QStringLiteral("Palettes");
+// Every folder (or link to one) inside folder (ending in a separator) named "Palettes" in any
+// letter case, each ending in a separator, sorted as ListEntries sorts names. The first is the
+// one palettes are read from: the same whatever order the system lists them in, and whatever
+// else (a file, a pipe) bears the name.
+std::vector<QString> PalettesFoldersIn(const QString& folder);
+// The first of those, or empty when there is none.
+QString PalettesFolderIn(const QString& folder);
+// The ramps' folders (or links to folders) inside a root Palettes folder, by name, sorted.
+std::vector<QString> RampNamesIn(const QString& palettesFolder);
+
 // The palette in such a folder that lists the colours the others replace.
 inline const QString BasePaletteName = QStringLiteral("Base");
 

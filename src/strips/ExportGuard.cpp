@@ -10,10 +10,13 @@
 #include "strips/ReadParts.h"
 
 #include <QFile>
+#include <QFileInfo>
 
-#include <map>
+#include <algorithm>
+#include <functional>
 #include <optional>
 #include <utility>
+#include <vector>
 
 #include <sys/stat.h>
 
@@ -24,12 +27,157 @@ namespace {
 // and links lead to it.
 using FileIdentity = std::pair<dev_t, ino_t>;
 
-std::optional<FileIdentity> IdentityOf(const QString& path)
+struct Status {
+    FileIdentity Identity;
+    // Other names lead to it too (hard links), which may lie anywhere.
+    bool HasOtherNames = false;
+};
+
+std::optional<Status> StatusOf(const QString& path)
 {
     struct stat status {};
     if (::stat(QFile::encodeName(path).constData(), &status) != 0)
         return std::nullopt;
-    return FileIdentity{status.st_dev, status.st_ino};
+    return Status{{status.st_dev, status.st_ino}, !S_ISDIR(status.st_mode) && status.st_nlink > 1};
+}
+
+std::optional<FileIdentity> IdentityOf(const QString& path)
+{
+    const std::optional<Status> status = StatusOf(path);
+    return status ? std::optional<FileIdentity>(status->Identity) : std::nullopt;
+}
+
+bool IsGplName(const QString& name)
+{
+    return name.endsWith(QLatin1String(".gpl"), Qt::CaseInsensitive);
+}
+
+bool IsCreditsName(const QString& name)
+{
+    return name.compare(CreditsFileName, Qt::CaseInsensitive) == 0;
+}
+
+// An output that exists: the path it was given as, and the file it is.
+struct ExistingOutput {
+    QString Path;
+    Status Is;
+};
+
+[[noreturn]] void Refuse(const QString& written, const QString& output, const QString& whatItIs, const QString& read)
+{
+    throw Error(QStringLiteral("%1 is not written to %2: that file is %3 %4").arg(written, output, whatItIs, read), output);
+}
+
+// Every file in the folders of the library under libraryFolder that it reads, with what it is:
+// the variants, the credits files and the palettes. Lists every part folder, so it costs what the
+// library holds: only for an output that other names lead to.
+void ForEveryFileRead(const QString& libraryFolder, const std::function<void(const QString&, const QString&)>& visit)
+{
+    for (Part part : AllParts) {
+        const QString folder = WithTrailingSeparator(libraryFolder + PartName(part));
+        for (const ListedEntry& entry : ListEntries(folder + PictureFilePatterns))
+            visit(folder + entry.Name, QStringLiteral("the variant"));
+    }
+    const auto creditsIn = [&](const QString& folder) {
+        for (const ListedEntry& entry : ListEntries(folder + CreditsFileName))
+            visit(folder + entry.Name, QStringLiteral("the credits file"));
+    };
+    creditsIn(libraryFolder);
+    for (Part part : AllParts)
+        creditsIn(WithTrailingSeparator(libraryFolder + PartName(part)));
+    const auto palettesIn = [&](const QString& folder) {
+        for (const ListedEntry& entry : ListEntries(folder + QStringLiteral("*.gpl")))
+            visit(folder + entry.Name, QStringLiteral("the palette"));
+    };
+    for (Part part : AllParts)
+        for (const QString& palettes : PalettesFoldersIn(WithTrailingSeparator(libraryFolder + PartName(part))))
+            palettesIn(palettes);
+    for (const QString& palettes : PalettesFoldersIn(libraryFolder))
+        for (const QString& ramp : RampNamesIn(palettes))
+            palettesIn(palettes + ramp + QLatin1Char('/'));
+}
+
+// The folders of the library under libraryFolder, each looked up once and only when asked about.
+class LibraryFolders {
+public:
+    explicit LibraryFolders(const QString& libraryFolder) : root_(libraryFolder) {}
+
+    const QString& Root() const { return root_; }
+    bool IsRoot(const FileIdentity& folder) { return Identity(root_, rootIdentity_) == folder; }
+
+    // The part folder that folder is, or null.
+    std::optional<Part> PartAt(const FileIdentity& folder)
+    {
+        for (Part part : AllParts)
+            if (Identity(PartFolder(part), parts_[part]) == folder)
+                return part;
+        return std::nullopt;
+    }
+    QString PartFolder(Part part) const { return WithTrailingSeparator(root_ + PartName(part)); }
+
+    // The folder of palettes (a part's, or a ramp's) that folder is, or empty. Every Palettes
+    // folder counts, in any letter case, whether or not it is the one read: writing into one the
+    // artist took for it is as wrong.
+    QString PalettesAt(const FileIdentity& folder) const
+    {
+        const auto matches = [&](const QString& path) { return IdentityOf(path) == folder; };
+        for (Part part : AllParts)
+            for (const QString& palettes : PalettesFoldersIn(PartFolder(part)))
+                if (matches(palettes))
+                    return palettes;
+        for (const QString& palettes : PalettesFoldersIn(root_))
+            for (const QString& ramp : RampNamesIn(palettes))
+                if (matches(palettes + ramp + QLatin1Char('/')))
+                    return palettes + ramp + QLatin1Char('/');
+        return {};
+    }
+
+private:
+    using Cached = std::optional<std::optional<FileIdentity>>;
+    static std::optional<FileIdentity> Identity(const QString& path, Cached& cached)
+    {
+        if (!cached)
+            cached = IdentityOf(path);
+        return *cached;
+    }
+
+    QString root_;
+    Cached rootIdentity_;
+    PerPart<Cached> parts_;
+};
+
+// What the library reads at the place output lies, if anything: the file is taken where every
+// link leads, and the folder it lies in is compared with the library's folders as the folder it
+// is, so that a linked folder on the way or a link named as the output changes nothing. Only the
+// library's own folders and that one file are looked at, whatever the library holds.
+void RefuseIfReadByLibrary(const ExistingOutput& output, LibraryFolders& library, const QString& written)
+{
+    const QFileInfo resolved(QFileInfo(output.Path).canonicalFilePath());
+    if (resolved.filePath().isEmpty())
+        return; // gone since: it cannot be anything read
+    const std::optional<FileIdentity> folder = IdentityOf(resolved.absolutePath());
+    if (!folder)
+        return;
+    const QString name = resolved.fileName();
+    if (library.IsRoot(*folder)) {
+        if (IsCreditsName(name))
+            Refuse(written, output.Path, QStringLiteral("the credits file"), library.Root() + name);
+        return;
+    }
+    if (const std::optional<Part> part = library.PartAt(*folder)) {
+        if (IsPictureName(name))
+            Refuse(written, output.Path, QStringLiteral("the variant"), library.PartFolder(*part) + name);
+        if (IsCreditsName(name))
+            Refuse(written, output.Path, QStringLiteral("the credits file"), library.PartFolder(*part) + name);
+        return;
+    }
+    // Palettes are looked for only for a palette's name: finding every Palettes folder lists the
+    // part folders.
+    if (IsGplName(name)) {
+        const QString palettes = library.PalettesAt(*folder);
+        if (!palettes.isEmpty())
+            Refuse(written, output.Path, QStringLiteral("the palette"), palettes + name);
+    }
 }
 
 } // namespace
@@ -37,61 +185,37 @@ std::optional<FileIdentity> IdentityOf(const QString& path)
 void RefuseWritingOverWhatIsRead(const QStringList& outputs, const QStringList& compositions,
                                  const QString& libraryFolder, const QString& written)
 {
-    std::map<FileIdentity, QString> outputOf;
+    std::vector<ExistingOutput> existing;
     for (const QString& output : outputs)
-        if (const std::optional<FileIdentity> identity = IdentityOf(output))
-            outputOf.emplace(*identity, output);
-    if (outputOf.empty())
+        if (const std::optional<Status> status = StatusOf(output))
+            existing.push_back({output, *status});
+    if (existing.empty())
         return; // every tile is a new file: the library need not be looked at
 
     const auto refuseIfWritten = [&](const QString& read, const QString& whatItIs) {
         const std::optional<FileIdentity> identity = IdentityOf(read);
         if (!identity)
             return;
-        const auto output = outputOf.find(*identity);
-        if (output != outputOf.end())
-            throw Error(QStringLiteral("%1 is not written to %2: that file is %3 %4")
-                            .arg(written, output->second, whatItIs, read),
-                        output->second);
+        for (const ExistingOutput& output : existing)
+            if (output.Is.Identity == *identity)
+                Refuse(written, output.Path, whatItIs, read);
     };
     for (const QString& composition : compositions)
         refuseIfWritten(composition, QStringLiteral("the composition"));
-    for (Part part : AllParts) {
-        const QString folder = WithTrailingSeparator(libraryFolder + PartName(part));
-        for (const ListedEntry& entry : ListEntries(folder + PictureFilePatterns))
-            refuseIfWritten(folder + entry.Name, QStringLiteral("the variant"));
-    }
+    // The background, wherever a link named as it leads.
     for (const QString& name : {BackgroundFileName, BackgroundPngFileName})
         refuseIfWritten(libraryFolder + name, QStringLiteral("the background"));
-    // The credits files, in any letter case, as they are read.
-    const auto refuseCreditsIn = [&](const QString& folder) {
-        for (const ListedEntry& entry : ListEntries(folder + CreditsFileName))
-            refuseIfWritten(folder + entry.Name, QStringLiteral("the credits file"));
-    };
-    refuseCreditsIn(libraryFolder);
-    for (Part part : AllParts)
-        refuseCreditsIn(WithTrailingSeparator(libraryFolder + PartName(part)));
-    // The palettes: each part's, and each ramp's in the library's own Palettes folder.
-    const auto refusePalettesIn = [&](const QString& folder) {
-        for (const ListedEntry& entry : ListEntries(folder + QStringLiteral("*.gpl")))
-            refuseIfWritten(folder + entry.Name, QStringLiteral("the palette"));
-    };
-    const auto palettesFolderIn = [](const QString& folder) {
-        for (const ListedEntry& entry : ListEntries(folder + PalettesFolderName))
-            if (!entry.IsFile)
-                return folder + entry.Name + QLatin1Char('/');
-        return QString();
-    };
-    for (Part part : AllParts) {
-        const QString palettes = palettesFolderIn(WithTrailingSeparator(libraryFolder + PartName(part)));
-        if (!palettes.isEmpty())
-            refusePalettesIn(palettes);
-    }
-    const QString ramps = palettesFolderIn(libraryFolder);
-    if (!ramps.isEmpty())
-        for (const ListedEntry& ramp : ListEntries(ramps + QLatin1Char('*')))
-            if (!ramp.IsFile)
-                refusePalettesIn(ramps + ramp.Name + QLatin1Char('/'));
+
+    LibraryFolders library(libraryFolder);
+    for (const ExistingOutput& output : existing)
+        RefuseIfReadByLibrary(output, library, written);
+
+    // A file other names lead to may be a file of the library by one of them, wherever the
+    // output's own name lies: only then is every file the library reads compared with it.
+    const bool anyHardLinked
+        = std::any_of(existing.begin(), existing.end(), [](const ExistingOutput& output) { return output.Is.HasOtherNames; });
+    if (anyHardLinked)
+        ForEveryFileRead(libraryFolder, refuseIfWritten);
 }
 
 } // namespace varnhold

@@ -115,10 +115,9 @@ void LibraryWatcher::watchRamps()
 
 QString LibraryWatcher::palettesFolderIn(const QString& folder) const
 {
-    for (const FolderEntry& entry : ReadFolderEntries(folder))
-        if (!entry.IsFile && IsPalettesFolderName(entry.Name))
-            return folder + QLatin1Char('/') + entry.Name;
-    return {};
+    // The one the palettes are read from, found as the reader finds it: a pipe or a file named
+    // like it, or a second folder in another letter case, is not it.
+    return WithoutTrailingSeparator(PalettesFolderIn(folder + QLatin1Char('/')));
 }
 
 std::optional<Part> LibraryWatcher::partOfPalettesFolder(const QString& folder) const

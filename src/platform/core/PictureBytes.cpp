@@ -60,19 +60,46 @@ void PictureFile::open(int folderHandle, const QString& name)
         throw Error(QStringLiteral("Not a file that can be read"), path_);
     }
     size_ = status.st_size;
+    // One byte more than the size says is asked for, so that the same read that brings the bytes
+    // also tells where the file ends: a file that fits is read by one call, never by a second one
+    // that only finds its end.
     const qint64 wanted = std::min(size_, HeadLength);
-    head_.resize(qsizetype(wanted));
+    const qint64 asked = wanted < HeadLength ? wanted + 1 : wanted;
+    head_.resize(qsizetype(asked));
     qint64 got = 0;
     try {
-        readFrom(0, head_.data(), wanted, got);
+        readHead(asked, wanted, got);
     } catch (const Error&) {
         ::close(handle_);
         handle_ = -1;
         throw;
     }
+    if (got > wanted) {
+        // The file grew since it was measured: it is read as long as it was then, and what lies
+        // past the head is read from the file as it is asked for, as for any larger file.
+        head_.truncate(qsizetype(wanted));
+        return;
+    }
     head_.truncate(qsizetype(got));
     if (got < wanted)
         size_ = got; // the file shrank while we opened it: what is there is all there is
+    // The file ended within the head: every byte there is is in memory.
+    whole_ = got < asked;
+}
+
+void PictureFile::readHead(qint64 asked, qint64 wanted, qint64& got)
+{
+    got = 0;
+    while (got < wanted) {
+        const ssize_t n = ::pread(handle_, head_.data() + got, std::size_t(asked - got), off_t(got));
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n < 0)
+            throw Error(FileMessages::StreamRead, path_);
+        if (n == 0)
+            break; // the file ends sooner than it did
+        got += n;
+    }
 }
 
 void PictureFile::readFrom(qint64 offset, char* to, qint64 length, qint64& got) const
@@ -94,7 +121,7 @@ QByteArray PictureFile::Read(qint64 offset, qint64 length) const
 {
     if (offset < 0 || length <= 0)
         return {};
-    if (handle_ < 0 || offset + length <= head_.size())
+    if (handle_ < 0 || whole_ || offset + length <= head_.size())
         return head_.mid(qsizetype(offset), qsizetype(length));
     // What was read on opening is taken from there, never read again: a decoder that read a
     // header there finds the same header here, even when the file is being saved over.
@@ -112,7 +139,7 @@ QByteArrayView PictureFile::Peek(qint64 offset, qint64 length, QByteArray& scrat
 {
     if (offset < 0 || length <= 0)
         return {};
-    if (handle_ < 0 || offset + length <= head_.size()) {
+    if (handle_ < 0 || whole_ || offset + length <= head_.size()) {
         const qint64 from = std::min<qint64>(offset, head_.size());
         return QByteArrayView(head_).sliced(qsizetype(from), qsizetype(std::min(length, head_.size() - from)));
     }

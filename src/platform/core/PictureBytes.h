@@ -11,7 +11,7 @@ namespace varnhold {
 // needs (headers, palette, rows, image data), so that whatever else a file holds (data after
 // the pixels, a huge chunk no decoder knows) is never read: what a file costs is what its picture
 // holds, whatever its size. The first 64 KiB are read on opening, which is a whole variant in
-// nearly every library: reading one costs one call.
+// nearly every library: reading one costs one call, which also finds where it ends.
 class PictureFile {
 public:
     // Opens path. Throws Error naming it.
@@ -42,12 +42,14 @@ public:
 
 private:
     void open(int folderHandle, const QString& name);
+    void readHead(qint64 asked, qint64 wanted, qint64& got);
     void readFrom(qint64 offset, char* to, qint64 length, qint64& got) const;
 
     QString path_;
     int handle_ = -1;
     qint64 size_ = 0;
     QByteArray head_; // the first bytes; all of them for bytes in memory
+    bool whole_ = false; // the file ended within head_: nothing past it is read
 };
 
 } // namespace varnhold
