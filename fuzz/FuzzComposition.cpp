@@ -5,21 +5,15 @@
 #include "compose/CompositionFile.h"
 #include "platform/core/Error.h"
 
+#include "Require.h"
+
 #include <QByteArray>
 #include <QtGlobal>
 
 #include <cstdint>
 #include <cstdlib>
 
-namespace {
-
-void Require(bool condition)
-{
-    if (!condition)
-        std::abort();
-}
-
-} // namespace
+using varnhold::fuzz::Require;
 
 // Qt's JSON parser says nothing, but a warning elsewhere would be printed for most inputs.
 extern "C" int LLVMFuzzerInitialize(int*, char***)

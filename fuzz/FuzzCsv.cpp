@@ -5,20 +5,14 @@
 
 #include "credits/Csv.h"
 
+#include "Require.h"
+
 #include <QByteArray>
 
 #include <cstdint>
 #include <cstdlib>
 
-namespace {
-
-void Require(bool condition)
-{
-    if (!condition)
-        std::abort();
-}
-
-} // namespace
+using varnhold::fuzz::Require;
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
 {

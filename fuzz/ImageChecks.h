@@ -3,6 +3,7 @@
 // What both fuzz targets require of what the core gives back; a broken requirement aborts, which
 // libFuzzer reports as a crash with the input that caused it.
 
+#include "Require.h"
 #include "platform/core/BmpFile.h"
 #include "platform/core/Image.h"
 
@@ -10,12 +11,6 @@
 #include <cstdlib>
 
 namespace varnhold::fuzz {
-
-inline void Require(bool condition)
-{
-    if (!condition)
-        std::abort();
-}
 
 // Which white an image may hold besides opaque colours and the transparent key.
 enum class Whites { KeyOnly, KeyAndDrawn };
