@@ -100,6 +100,52 @@ TEST_F(CastRun, ALibraryThatCannotMakeEnoughWritesWhatItCanAndSaysHowMany)
     EXPECT_EQ(Files("crowd"), Numbered(12));
 }
 
+// Two head files with the same pixels are one character, not two: a cast asked for five over a
+// library of two different heads and one torso makes two, and its sheet holds exactly those two
+// tiles, read by Qt's own PNG reader and checked against tiles written out by hand.
+TEST_F(CastRun, LookAlikeVariantsAreOneCharacter)
+{
+    const QString library = Work() + "twins/";
+    for (const char* part : {"Head", "Torso"})
+        QDir().mkpath(library + part);
+    testing::WriteBmp(library + "Head/01 round.bmp", testing::MakeImage(4, 4, 0xB02020));
+    testing::WriteBmp(library + "Head/02 round again.bmp", testing::MakeImage(4, 4, 0xB02020));
+    testing::WriteBmp(library + "Head/03 square.bmp", testing::MakeImage(5, 5, 0x2020B0));
+    testing::WriteBmp(library + "Torso/01 shirt.bmp", testing::MakeImage(6, 4, 0x20A020));
+    const auto cast = Run({"cast", "5", "--library", "twins", "--seed", "9", "--out-dir", "crowd"});
+    ASSERT_TRUE(cast.Finished);
+    EXPECT_EQ(cast.ExitCode, 1) << cast.Describe();
+    EXPECT_TRUE(cast.Err.contains("makes only 2 different characters, not 5")) << cast.Describe();
+
+    // Heads are centred from the top, the 4-wide at 14 and the 5-wide at 13; the torso, 6 wide,
+    // at 13, 8.
+    const auto withHead = [](int width, Rgb colour) -> testing::TilePixels {
+        return [=](int x, int y) -> std::optional<Rgb> {
+            const int left = (32 - width) / 2;
+            if (x >= left && x < left + width && y < width)
+                return colour;
+            if (x >= 13 && x < 19 && y >= 8 && y < 12)
+                return Rgb(0x20A020);
+            return std::nullopt;
+        };
+    };
+    const auto sheeted = Run({"sheet", "--library", "twins", "crowd", "-o", "crowd.png"});
+    ASSERT_EQ(sheeted.ExitCode, 0) << sheeted.Describe();
+    const QImage sheet(Work() + "crowd.png", "png");
+    const QJsonObject frames = QJsonDocument::fromJson(Bytes(Work() + "crowd.json")).object().value("frames").toObject();
+    ASSERT_EQ(frames.size(), 2) << cast.Describe();
+    int round = 0;
+    int square = 0;
+    for (const QString& key : frames.keys()) {
+        const QJsonObject frame = frames.value(key).toObject().value("frame").toObject();
+        const QPoint corner(frame.value("x").toInt(), frame.value("y").toInt());
+        round += testing::TileDifference(sheet, corner, withHead(4, 0xB02020)).isEmpty();
+        square += testing::TileDifference(sheet, corner, withHead(5, 0x2020B0)).isEmpty();
+    }
+    EXPECT_EQ(round, 1);
+    EXPECT_EQ(square, 1);
+}
+
 TEST_F(CastRun, TheCastMakesASheet)
 {
     ASSERT_EQ(Run({"cast", "12", "--library", "lib", "--seed", "3", "--out-dir", "crowd"}).ExitCode, 0);

@@ -139,6 +139,10 @@ TEST_F(ExportRun, EveryCompositionIsWrittenAsTheWindowComposesIt)
                   EncodeBmp(expected))
             << name;
     }
+    // Pixel for pixel where the catalogue places each part, as read by Qt's own bitmap reader:
+    // the window's composer above could be wrong in the same way as the command line's.
+    EXPECT_EQ(testing::TileDifference(QImage(Work() + QStringLiteral("tiles/knight.bmp")), {}, testing::KnightPixel), "");
+    EXPECT_EQ(testing::TileDifference(QImage(Work() + QStringLiteral("tiles/squire.bmp")), {}, testing::SquirePixel), "");
     // The two compositions differ, so two equal files would mean neither was really composed.
     EXPECT_NE(Bytes(Work() + QStringLiteral("tiles/knight.bmp")), Bytes(Work() + QStringLiteral("tiles/squire.bmp")));
 }

@@ -93,6 +93,9 @@ TEST_F(SheetRun, EachTileIsTheTileExportWritesWhereTheMetadataSays)
             for (int x = tile.Frame.left(); x <= tile.Frame.right(); ++x)
                 covered.setPixel(x, y, 1);
     }
+    // Each tile pixel for pixel where the catalogue places each part, with no composer involved.
+    EXPECT_EQ(testing::TileDifference(packed, tiles[0].Frame.topLeft(), testing::KnightPixel), "");
+    EXPECT_EQ(testing::TileDifference(packed, tiles[1].Frame.topLeft(), testing::SquirePixel), "");
     // The two knights and the squire look different, so equal tiles would mean one was not composed.
     EXPECT_NE(packed.copy(tiles[0].Frame), packed.copy(tiles[2].Frame));
     int transparent = 0;

@@ -182,6 +182,34 @@ TEST(PaletteFolders, RampsAreTheFoldersOfTheLibrarysPalettesFolder)
     EXPECT_FALSE(problems[0].OfPart.has_value());
 }
 
+// "First by name" is the file manager's order, read from disk: "hair" before "Skin 2" before
+// "Skin 10", which differs from plain character order ("Skin 10", "Skin 2", "hair") and from the
+// order the folder happens to list them in. "Skin 2" and "Skin 10" share a base colour, and the
+// first of them by that order decides it.
+TEST(PaletteFolders, RampsComeInNaturalOrderAndTheFirstDecidesASharedColour)
+{
+    PaletteLibrary library;
+    library.Write("Palettes/Skin 10/Base.gpl", Gpl("200 150 120\n"));
+    library.Write("Palettes/Skin 10/Dark.gpl", Gpl("10 10 10\n"));
+    library.Write("Palettes/hair/Base.gpl", Gpl("50 30 10\n"));
+    library.Write("Palettes/hair/Dark.gpl", Gpl("20 20 20\n"));
+    library.Write("Palettes/Skin 2/Base.gpl", Gpl("200 150 120\n"));
+    library.Write("Palettes/Skin 2/Dark.gpl", Gpl("30 30 30\n"));
+    std::vector<StartupProblem> problems;
+    const LibraryPalettes palettes = ReadLibraryPalettes(library.root.Path(), problems);
+    EXPECT_TRUE(problems.empty());
+    QStringList names;
+    for (const Ramp& ramp : palettes.Ramps)
+        names << ramp.Name;
+    EXPECT_EQ(names, (QStringList{"hair", "Skin 2", "Skin 10"}));
+
+    Composition composition;
+    composition.Ramps = {{"Skin 10", "Dark"}, {"Skin 2", "Dark"}, {"hair", "Dark"}};
+    const Recolouring recolouring = PartRecolouring(composition, Part::Head, palettes);
+    EXPECT_EQ(recolouring.Replacement(0xC89678), Rgb(0x1E1E1E));
+    EXPECT_EQ(recolouring.Replacement(0x321E0A), Rgb(0x141414));
+}
+
 // Palettes for the head: base red and blue; Gold makes them gold and white. A skin ramp whose
 // base lists red and green; Dark makes them brown and black. A hair ramp also listing green.
 LibraryPalettes TestPalettes()
