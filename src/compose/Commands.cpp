@@ -55,6 +55,19 @@ Composition NudgePart(Composition composition, Part part, Nudge direction)
     return composition;
 }
 
+Composition NudgePartBy(Composition composition, Part part, long long dx, long long dy)
+{
+    const auto moved = [](std::int32_t value, long long by) {
+        // by is at most a view's width in tile pixels, so the sum cannot overflow 64 bits.
+        return std::int32_t(std::clamp<long long>(value + by, std::numeric_limits<std::int32_t>::min(),
+                                                  std::numeric_limits<std::int32_t>::max()));
+    };
+    PartChoice& choice = composition.Parts[part];
+    choice.OffsetX = moved(choice.OffsetX, dx);
+    choice.OffsetY = moved(choice.OffsetY, dy);
+    return composition;
+}
+
 Composition PutBack(Composition composition, Part part)
 {
     composition.Parts[part].OffsetX = 0;

@@ -27,6 +27,8 @@ Composition PickCell(Composition composition, Part part, int cell, const Strip& 
 // Moves part one pixel. Offsets are unbounded but stop at the ends of their range instead of
 // wrapping a part to the far side.
 Composition NudgePart(Composition composition, Part part, Nudge direction);
+// Moves part by (dx, dy) pixels at once; an offset that would pass the end of its range stops there.
+Composition NudgePartBy(Composition composition, Part part, long long dx, long long dy);
 // Puts part back at its catalogue position.
 Composition PutBack(Composition composition, Part part);
 // Swaps part with its neighbour in the drawing order; nothing changes at either end.

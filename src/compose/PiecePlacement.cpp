@@ -5,6 +5,7 @@
 #include "compose/ComposeTile.h"
 #include "compose/Composition.h"
 #include "compose/VariantBounds.h"
+#include "platform/core/Image.h"
 #include "strips/Strip.h"
 
 #include <QStringList>
@@ -31,6 +32,28 @@ std::optional<PlacedPiece> PlacePiece(const PartStrips& strips, const Compositio
     if (source.IsEmpty())
         return std::nullopt; // an all-white cell: nothing to draw
     return PlacedPiece{source, PlaceOnTile(part, source, composition.Parts[part])};
+}
+
+std::optional<Part> PartAtTilePixel(const PartStrips& strips, const Composition& composition, int x, int y)
+{
+    if (x < 0 || y < 0 || x >= TileSize || y >= TileSize)
+        return std::nullopt;
+    // Later parts cover earlier ones, so the first found from the end is the one that shows.
+    for (auto part = composition.Order.rbegin(); part != composition.Order.rend(); ++part) {
+        const std::optional<PlacedPiece> placed = PlacePiece(strips, composition, *part);
+        if (!placed || IsOffTile(placed->OnTile))
+            continue;
+        const TileRect& onTile = placed->OnTile;
+        if (x < onTile.Left || x >= onTile.Right || y < onTile.Top || y >= onTile.Bottom)
+            continue;
+        // Recolouring never makes a transparent pixel drawn or a drawn one transparent, so the
+        // strip's own pixel decides.
+        const int sourceX = placed->Source.Left + int(x - onTile.Left);
+        const int sourceY = placed->Source.Top + int(y - onTile.Top);
+        if (!IsKeyPixel(strips[*part].Pixels.ScanLine(sourceY)[sourceX]))
+            return *part;
+    }
+    return std::nullopt;
 }
 
 TileOverhang OverhangOf(const TileRect& onTile)

@@ -43,6 +43,10 @@ TileRect PlaceOnTile(Part part, const Rect& box, const PartChoice& choice);
 // a variant without a visible pixel).
 std::optional<PlacedPiece> PlacePiece(const PartStrips& strips, const Composition& composition, Part part);
 
+// The part whose drawn pixel shows at the tile pixel (x, y): the last in the drawing order whose
+// piece has a pixel there that is not transparent. Nothing where no part draws, or off the tile.
+std::optional<Part> PartAtTilePixel(const PartStrips& strips, const Composition& composition, int x, int y);
+
 // By how many pixels a piece reaches past each edge of the tile; 0 where it fits. A side never
 // counts more than the piece's own extent.
 struct TileOverhang {

@@ -156,6 +156,40 @@ bool Document::canApplyToSelectedPart(PartCommand command) const
                   != composition();
 }
 
+void Document::dragPart(Part part, int dx, int dy)
+{
+    if (drag_ && drag_->Dragged != part)
+        endDrag();
+    if (!drag_)
+        drag_ = Drag{part, current_};
+    if (drag_->Interrupted)
+        return;
+    // Measured from where the drag began, so that the part stays under the pixel it was taken by.
+    Composition next = composition();
+    next.Parts[part].OffsetX = drag_->Before->Parts[part].OffsetX;
+    next.Parts[part].OffsetY = drag_->Before->Parts[part].OffsetY;
+    next = NudgePartBy(std::move(next), part, dx, dy);
+    if (next == composition())
+        return;
+    // Shown, but not yet a step: the step is taken once, from where the drag began, at its end.
+    current_ = std::make_shared<Composition>(std::move(next));
+    recompose();
+    emit compositionChanged();
+}
+
+void Document::endDrag()
+{
+    if (!drag_)
+        return;
+    const Drag drag = *drag_;
+    drag_.reset();
+    if (drag.Interrupted)
+        return;
+    const Composition moved = composition();
+    current_ = drag.Before;
+    commit(moved, drag.Dragged, tr("Nudge %1").arg(PartName(drag.Dragged)));
+}
+
 void Document::moveSelectedPartTo(int row)
 {
     if (selectedPart_)
@@ -226,6 +260,7 @@ void Document::startAfresh(const Composition& composition, const QString& path)
     // clear() leaves the stack clean, and says so when it was not: what was opened, or a blank
     // character, has nothing to lose.
     undoStack_->clear();
+    interruptDrag();
     tileExportedSinceSave_ = false;
     current_ = std::make_shared<Composition>(composition);
     setFilePath(path);
@@ -249,8 +284,15 @@ void Document::closeLibrary()
     background_ = SceneBackground();
 }
 
+void Document::interruptDrag()
+{
+    if (drag_)
+        drag_->Interrupted = true;
+}
+
 void Document::commit(const Composition& next, std::optional<Part> part, const QString& text)
 {
+    interruptDrag();
     // A step that changes nothing is not a step.
     if (next == composition())
         return;
@@ -259,6 +301,7 @@ void Document::commit(const Composition& next, std::optional<Part> part, const Q
 
 void Document::stepTo(const std::shared_ptr<Composition>& composition, std::optional<Part> part)
 {
+    interruptDrag();
     current_ = composition;
     // The drawing-order list selects the part that changed.
     if (part)

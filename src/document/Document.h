@@ -96,6 +96,13 @@ public:
     void applyToPart(Part part, PartCommand command);
     // Whether the command would change anything now: a command that cannot act is not offered.
     bool canApplyToSelectedPart(PartCommand command) const;
+    // Shows part moved by (dx, dy) tile pixels from where it stood when the drag began (the first
+    // call since the last endDrag), without a step: the whole drag becomes one when it ends.
+    // Another change in the middle of it (an undo, another command, a file opened) ends it there,
+    // and its later moves are ignored.
+    void dragPart(Part part, int dx, int dy);
+    // The drag is over: what it moved is one step, "Nudge <part>"; none when it moved nothing.
+    void endDrag();
     // Puts the selected part at row of the drawing order.
     void moveSelectedPartTo(int row);
     // Selects part and recolours it with its palette of that name as one step; empty for as drawn.
@@ -148,6 +155,8 @@ private:
     // Shows the composition a step leads to and selects its part.
     void stepTo(const std::shared_ptr<Composition>& composition, std::optional<Part> part);
     void setFilePath(const QString& path);
+    // The composition is changed by something other than the drag going on, if one is.
+    void interruptDrag();
     void recompose();
     void partsRead(const PartsRead& read);
     void backgroundRead(const BackgroundRead& read);
@@ -168,6 +177,14 @@ private:
     bool tileExportedSinceSave_ = false;
     LibraryReloader* reloader_ = nullptr;
     std::mt19937 random_;
+    struct Drag {
+        Part Dragged;
+        // The composition when the drag began, the step's before.
+        std::shared_ptr<Composition> Before;
+        // Something else changed the composition meanwhile: the drag is dropped.
+        bool Interrupted = false;
+    };
+    std::optional<Drag> drag_;
 };
 
 } // namespace varnhold

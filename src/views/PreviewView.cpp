@@ -5,6 +5,7 @@
 #include "platform/widgets/Painting.h"
 #include "views/core/PreviewZoom.h"
 
+#include <QMouseEvent>
 #include <QPainter>
 #include <QPaintEvent>
 #include <QRegion>
@@ -184,6 +185,23 @@ void PreviewView::setGridShown(bool shown)
     update(tileArea());
 }
 
+void PreviewView::setCheckerboardShown(bool shown)
+{
+    if (shown == checkerboardShown_)
+        return;
+    checkerboardShown_ = shown;
+    update(tileArea());
+}
+
+QPoint PreviewView::tilePixelAt(const QPoint& point) const
+{
+    const int zoom = this->zoom();
+    const QRect area = tileArea();
+    // Rounded down, so that the pixels left of and above the tile count from -1.
+    const auto pixel = [zoom](int from) { return from >= 0 ? from / zoom : -((-from + zoom - 1) / zoom); };
+    return {pixel(point.x() - area.left()), pixel(point.y() - area.top())};
+}
+
 void PreviewView::setSelectedPiece(const std::optional<TileRect>& piece)
 {
     if (piece == piece_)
@@ -237,7 +255,13 @@ void PreviewView::paintEvent(QPaintEvent* event)
         const QRegion around = QRegion(exposed).subtracted(tile_.IsEmpty() ? QRect() : area);
         for (const QRect& rect : around)
             painter.fillRect(rect, palette().color(QPalette::Window));
-        StretchDraw(painter, area, tile_, exposed);
+        if (checkerboardShown_) {
+            // A square a tile pixel, counted from the tile's corner, so that each one shows whole.
+            FillCheckerboard(painter, area, exposed, zoom, area.topLeft());
+            StretchDraw(painter, area, tile_, exposed, true);
+        } else {
+            StretchDraw(painter, area, tile_, exposed);
+        }
         if (gridShown_)
             DrawGrid(painter, area, zoom, exposed);
         if (pieceOutlined_ && piece_ && piece_->Width() > 0 && piece_->Height() > 0) {
@@ -273,6 +297,49 @@ void PreviewView::resizeEvent(QResizeEvent* event)
     // The first size is where the view starts, not a change; a room given stays what it was.
     if (event->oldSize().isValid() && !room_.isValid())
         roomChanged(ShownZoom(wantedZoom_, event->oldSize()));
+}
+
+void PreviewView::mousePressEvent(QMouseEvent* event)
+{
+    if (event->button() != Qt::LeftButton || tile_.IsEmpty()) {
+        QWidget::mousePressEvent(event);
+        return;
+    }
+    const QPoint pixel = tilePixelAt(event->position().toPoint());
+    if (!QRect(0, 0, TileSize, TileSize).contains(pixel)) {
+        QWidget::mousePressEvent(event);
+        return;
+    }
+    pressedPixel_ = pixel;
+    draggedBy_ = QPoint();
+    event->accept();
+    emit tilePixelPressed(pixel);
+}
+
+void PreviewView::mouseMoveEvent(QMouseEvent* event)
+{
+    if (!pressedPixel_ || !event->buttons().testFlag(Qt::LeftButton)) {
+        QWidget::mouseMoveEvent(event);
+        return;
+    }
+    // The piece follows the pixel it was taken by: it moves when the mouse reaches the next one.
+    const QPoint by = tilePixelAt(event->position().toPoint()) - *pressedPixel_;
+    event->accept();
+    if (by == draggedBy_)
+        return;
+    draggedBy_ = by;
+    emit dragged(by);
+}
+
+void PreviewView::mouseReleaseEvent(QMouseEvent* event)
+{
+    if (event->button() != Qt::LeftButton || !pressedPixel_) {
+        QWidget::mouseReleaseEvent(event);
+        return;
+    }
+    pressedPixel_.reset();
+    event->accept();
+    emit dragFinished();
 }
 
 } // namespace varnhold

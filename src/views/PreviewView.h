@@ -11,7 +11,8 @@ namespace varnhold {
 
 // The tile magnified by a whole zoom, nearest-neighbour, centred in the view on the window's
 // grey. On request a pixel grid between the tile pixels, and the outline of the selected part's
-// piece, with its cut marked where it reaches past the tile. Ctrl with the wheel zooms.
+// piece, with its cut marked where it reaches past the tile; a checkerboard behind transparency.
+// Ctrl with the wheel zooms. A press on the tile, and a drag from there, are told in tile pixels.
 class PreviewView : public QWidget {
     Q_OBJECT
 
@@ -34,6 +35,14 @@ public:
     bool gridShown() const { return gridShown_; }
     void setGridShown(bool shown);
 
+    // A light checkerboard where the tile is transparent, one square a tile pixel, in place of white.
+    bool checkerboardShown() const { return checkerboardShown_; }
+    void setCheckerboardShown(bool shown);
+
+    // The tile pixel under a point of the view, counted from the tile's top-left corner; outside
+    // the tile it is below 0 or at TileSize and beyond.
+    QPoint tilePixelAt(const QPoint& point) const;
+
     // Where the selected part's piece lands on the tile; nothing when no part is selected or it
     // draws nothing.
     void setSelectedPiece(const std::optional<TileRect>& piece);
@@ -49,11 +58,20 @@ public slots:
 signals:
     // The zoom shown changed, by a command, the wheel or a new size.
     void zoomChanged(int zoom);
+    // The left button went down over the tile pixel.
+    void tilePixelPressed(const QPoint& tilePixel);
+    // The mouse moved with the left button held, by so many whole tile pixels since it was pressed.
+    void dragged(const QPoint& tilePixels);
+    // The left button was let go after a press on the tile.
+    void dragFinished();
 
 protected:
     void paintEvent(QPaintEvent* event) override;
     void wheelEvent(QWheelEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseMoveEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
 
 private:
     QSize room() const;
@@ -66,6 +84,11 @@ private:
     QSize room_;
     bool gridShown_ = false;
     bool pieceOutlined_ = false;
+    bool checkerboardShown_ = false;
+    // The tile pixel the left button went down on, while it is held; and how far the drag has
+    // taken it, in tile pixels.
+    std::optional<QPoint> pressedPixel_;
+    QPoint draggedBy_;
     std::optional<TileRect> piece_;
     // Wheel turns smaller than a notch, kept until they add up to one.
     int wheelTurn_ = 0;

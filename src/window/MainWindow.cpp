@@ -105,6 +105,21 @@ MainWindow::MainWindow(MainWindowOptions options, QWidget* parent) : QMainWindow
                                       : std::optional<Part>(document_->composition().Order[std::size_t(row)]));
     });
 
+    // A press on the preview selects the part drawn there, and dragging it nudges it.
+    connect(previewView_, &PreviewView::tilePixelPressed, this, [this](const QPoint& pixel) {
+        draggedPart_ = PartAtTilePixel(document_->strips(), document_->composition(), pixel.x(), pixel.y());
+        if (draggedPart_)
+            document_->selectPart(*draggedPart_);
+    });
+    connect(previewView_, &PreviewView::dragged, this, [this](const QPoint& by) {
+        if (draggedPart_)
+            document_->dragPart(*draggedPart_, by.x(), by.y());
+    });
+    connect(previewView_, &PreviewView::dragFinished, this, [this] {
+        document_->endDrag();
+        draggedPart_.reset();
+    });
+
     for (Part part : AllParts)
         showStrip(part);
     showRamps();

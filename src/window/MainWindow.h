@@ -278,6 +278,9 @@ private:
     QString sheetPath_;
     CastRequest castRequest_;
     bool startupReported_ = false;
+    // The part a press on the preview took, while the button is held; none when it fell where no
+    // part draws.
+    std::optional<Part> draggedPart_;
 
     QList<QAction*> commands_;
     std::vector<std::pair<QAction*, PartCommand>> partActions_;

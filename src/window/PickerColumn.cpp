@@ -273,6 +273,12 @@ PaletteChooser* PickerColumn::rampChooser(const QString& ramp) const
     return found == rampLineByName_.constEnd() ? nullptr : rampLines_[found.value()].second;
 }
 
+void PickerColumn::setCheckerboardShown(bool shown)
+{
+    for (Part part : AllParts)
+        pickers_[part]->setCheckerboardShown(shown);
+}
+
 void PickerColumn::scrollPickIntoView(Part part)
 {
     const VariantPicker* picker = pickers_[part];

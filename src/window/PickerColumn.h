@@ -60,6 +60,8 @@ public:
     // The ramps to offer, and what could not be read of them; the ramps' lines show only when
     // there is either.
     void setRamps(const std::vector<Ramp>& ramps, const std::vector<StartupProblem>& problems);
+    // Every picker shows a checkerboard behind transparency, or none.
+    void setCheckerboardShown(bool shown);
     // Scrolls the part's picker into view, and its picked cell into the picker's view.
     void scrollPickIntoView(Part part);
 

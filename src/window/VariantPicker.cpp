@@ -28,6 +28,9 @@ constexpr Rgb SelectionColour = 0xFF0000;
 // Along the top and bottom edges while the picker has the keyboard: there every cell has its
 // white margin, so the mark never hides a pixel of a variant.
 constexpr Rgb FocusColour = 0x0000C0;
+// A square of the checkerboard covers four strip pixels: at the picker's zoom a square a pixel
+// would flicker more than it shows.
+constexpr int CheckerSquare = 4 * PickerZoom;
 
 // A widget cannot be wider than this; a strip that would be is shown up to there.
 int SurfaceExtent(int stripExtent)
@@ -92,6 +95,14 @@ void VariantPicker::setRecolouring(const Recolouring& recolouring)
     update();
 }
 
+void VariantPicker::setCheckerboardShown(bool shown)
+{
+    if (shown == checkerboardShown_)
+        return;
+    checkerboardShown_ = shown;
+    update();
+}
+
 bool VariantPicker::event(QEvent* event)
 {
     if (event->type() == QEvent::ToolTip && strip_.CellWidth > 0) {
@@ -113,11 +124,13 @@ void VariantPicker::paintEvent(QPaintEvent* event)
     RunHandler([&] {
         QPainter painter(this);
         const QRect exposed = event->rect();
+        if (checkerboardShown_)
+            FillCheckerboard(painter, rect(), exposed, CheckerSquare, QPoint(0, 0));
         // Only what is shown is recoloured: no copy of a strip of thousands of cells per palette.
         if (recolouring_.IsEmpty())
-            StretchDraw(painter, rect(), strip_.Pixels, exposed);
+            StretchDraw(painter, rect(), strip_.Pixels, exposed, checkerboardShown_);
         else
-            StretchDraw(painter, rect(), strip_.Pixels, exposed,
+            StretchDraw(painter, rect(), strip_.Pixels, exposed, checkerboardShown_,
                         [this](Image& piece) { Recolour(piece, piece.Bounds(), recolouring_); });
         if (hasFocus()) {
             const QColor mark{QRgb(FocusColour)};

@@ -30,6 +30,9 @@ public:
     void setPicked(int cell);
     // How the part is recoloured on the tile, so that its cells look as they would there.
     void setRecolouring(const Recolouring& recolouring);
+    // A light checkerboard where the strip is transparent, in place of white.
+    bool checkerboardShown() const { return checkerboardShown_; }
+    void setCheckerboardShown(bool shown);
 
 signals:
     void cellClicked(int cell);
@@ -56,6 +59,7 @@ private:
     Strip strip_;
     Recolouring recolouring_;
     int picked_ = 0;
+    bool checkerboardShown_ = false;
 };
 
 // The scrolling panel a picker sits in. A sideways wheel, or Shift with the wheel, scrolls the

@@ -5,6 +5,7 @@
 #include "platform/widgets/Application.h"
 #include "views/PreviewView.h"
 #include "window/PathLabel.h"
+#include "window/PickerColumn.h"
 
 #include <QAction>
 #include <QDialog>
@@ -45,6 +46,10 @@ const char* const MouseActions[][2] = {
      QT_TRANSLATE_NOOP("varnhold::MainWindow", "Every command, with its shortcut")},
     {QT_TRANSLATE_NOOP("varnhold::MainWindow", "Ctrl+wheel over the preview"),
      QT_TRANSLATE_NOOP("varnhold::MainWindow", "Zoom the preview in or out")},
+    {QT_TRANSLATE_NOOP("varnhold::MainWindow", "Click a part on the preview"),
+     QT_TRANSLATE_NOOP("varnhold::MainWindow", "Select the part whose pixel shows there")},
+    {QT_TRANSLATE_NOOP("varnhold::MainWindow", "Drag a part on the preview"),
+     QT_TRANSLATE_NOOP("varnhold::MainWindow", "Nudge it by whole tile pixels, as one step to undo")},
     {QT_TRANSLATE_NOOP("varnhold::MainWindow", "Drop picture files on a picker"),
      QT_TRANSLATE_NOOP("varnhold::MainWindow", "Copy them into that part's folder")},
 };
@@ -109,6 +114,8 @@ QString Described(const QAction* action)
 
 // Whether the preview shows its pixel grid, kept between runs.
 const QString PixelGridKey = QStringLiteral("view/pixelGrid");
+// Whether the preview and the pickers show a checkerboard behind transparency, kept between runs.
+const QString CheckerboardKey = QStringLiteral("view/checkerboard");
 
 } // namespace
 
@@ -265,6 +272,19 @@ void MainWindow::createViewMenu(QMenu* view)
     QAction* piece = addCommand(view, tr("Show where part &lands"), Keys({Qt::CTRL | Qt::Key_L}), {});
     piece->setCheckable(true);
     connect(piece, &QAction::toggled, previewView_, &PreviewView::setPieceOutlined);
+
+    QAction* checkerboard = addCommand(view, tr("&Checkerboard behind transparency"), {}, {});
+    checkerboard->setCheckable(true);
+    const auto showCheckerboard = [this](bool shown) {
+        previewView_->setCheckerboardShown(shown);
+        pickerColumn_->setCheckerboardShown(shown);
+    };
+    checkerboard->setChecked(settings()->value(CheckerboardKey, false).toBool());
+    showCheckerboard(checkerboard->isChecked());
+    connect(checkerboard, &QAction::toggled, this, [this, showCheckerboard](bool shown) {
+        showCheckerboard(shown);
+        settings()->setValue(CheckerboardKey, shown);
+    });
     updateViewActions();
 }
 

@@ -67,6 +67,33 @@ TEST(Commands, OffsetsNeverWrapAround)
     EXPECT_EQ(NudgePart(NudgePart(edge, Part::Head, Nudge::Right), Part::Head, Nudge::Up), edge);
 }
 
+TEST(Commands, ADragMovesByWholePixelsAtOnceAndStopsAtTheEndsOfTheRange)
+{
+    constexpr std::int32_t Largest = std::numeric_limits<std::int32_t>::max();
+    constexpr std::int32_t Smallest = std::numeric_limits<std::int32_t>::min();
+    const struct {
+        std::int32_t fromX, fromY;
+        long long dx, dy;
+        std::int32_t x, y;
+    } cases[] = {
+        {5, 7, 3, -2, 8, 5},
+        {5, 7, 0, 0, 5, 7},
+        {-4, 0, -21, 40, -25, 40},
+        {Largest - 2, Smallest + 1, 5, -5, Largest, Smallest},
+        {Smallest, Largest, -1, 1, Smallest, Largest},
+    };
+    for (const auto& c : cases) {
+        Composition start;
+        start.Parts[Part::Torso].OffsetX = c.fromX;
+        start.Parts[Part::Torso].OffsetY = c.fromY;
+        const Composition moved = NudgePartBy(start, Part::Torso, c.dx, c.dy);
+        EXPECT_EQ(moved.Parts[Part::Torso].OffsetX, c.x) << c.fromX << " by " << c.dx;
+        EXPECT_EQ(moved.Parts[Part::Torso].OffsetY, c.y) << c.fromY << " by " << c.dy;
+        EXPECT_EQ(moved.Parts[Part::Head], PartChoice{});
+        EXPECT_EQ(moved.Order, start.Order);
+    }
+}
+
 TEST(Commands, MovingSwapsWithTheNeighbourAndStopsAtTheEnds)
 {
     const Composition start;

@@ -193,5 +193,53 @@ TEST(Overhang, OnlyNewCutsAreTold)
     EXPECT_EQ(NewCutOffs(nudged, none), "");
 }
 
+// A torso of ink over tile rows 8-23 and a head over rows 0-11, drawn after it, transparent on
+// the left of its rows 8-11 and nudged as given.
+struct HeadOverTorso {
+    PartStrips strips;
+    Composition composition;
+
+    explicit HeadOverTorso(int headOffsetX = 0)
+    {
+        strips[Part::Torso] = StripOf({MakeImage(32, 16, Ink)});
+        strips[Part::Head] = StripOf({MakeImage(32, 12, 0x884422, [](int x, int y) {
+            return y >= 8 && x < 16 ? KeyColour : Rgb(0x884422);
+        })});
+        composition.Parts[Part::Torso].Variant = QStringLiteral("1.bmp");
+        composition.Parts[Part::Head] = {QStringLiteral("1.bmp"), headOffsetX, 0};
+    }
+};
+
+TEST(PartAtTilePixel, TheLastDrawnPartWhosePixelIsNotTransparent)
+{
+    const struct {
+        int headOffsetX, x, y;
+        std::optional<Part> expected;
+    } cases[] = {
+        {0, 20, 2, Part::Head},     // only the head there
+        {0, 20, 10, Part::Head},    // both, the head drawn later
+        {0, 4, 10, Part::Torso},    // in the head's box, where it is transparent
+        {0, 4, 20, Part::Torso},
+        {0, 4, 28, std::nullopt},   // nothing drawn
+        {0, -1, 2, std::nullopt},   // off the tile
+        {0, 32, 10, std::nullopt},
+        {0, 2, 32, std::nullopt},
+        {10, 2, 2, std::nullopt},   // the head nudged away from there
+        {10, 12, 2, Part::Head},
+        {10, 20, 10, Part::Torso},  // its transparent corner moved under the mouse
+        {40, 20, 2, std::nullopt},  // off the tile: drawn nowhere
+    };
+    for (const auto& c : cases) {
+        const HeadOverTorso scene(c.headOffsetX);
+        EXPECT_EQ(PartAtTilePixel(scene.strips, scene.composition, c.x, c.y), c.expected)
+            << "head at " << c.headOffsetX << ", pixel " << c.x << ", " << c.y;
+    }
+    // The drawing order decides, not the catalogue: the torso drawn last covers the head.
+    HeadOverTorso torsoLast;
+    std::swap(torsoLast.composition.Order[2], torsoLast.composition.Order[10]);
+    ASSERT_EQ(torsoLast.composition.Order[10], Part::Torso);
+    EXPECT_EQ(PartAtTilePixel(torsoLast.strips, torsoLast.composition, 20, 10), Part::Torso);
+}
+
 } // namespace
 } // namespace varnhold

@@ -88,7 +88,8 @@ TEST(Menus, EveryCommandIsInItsMenuWithItsKeys)
           {"Zoom &out", {"Ctrl+-"}},
           {"&Actual size", {"Ctrl+0"}},
           {"Pixel &grid", {"Ctrl+G"}},
-          {"Show where part &lands", {"Ctrl+L"}}}},
+          {"Show where part &lands", {"Ctrl+L"}},
+          {"&Checkerboard behind transparency", {}}}},
         {"&Help", {{"&Keyboard and mouse", {"F1"}}}},
     };
     const QList<QAction*> bar = window->menuBar()->actions();

@@ -83,7 +83,9 @@ TEST(ViewMenu, TheDefaultWindowShowsThePreviewAsBefore)
     EXPECT_TRUE(ViewAction(*window, "Zoom &out")->isEnabled());
     EXPECT_FALSE(ViewAction(*window, "Pixel &grid")->isChecked());
     EXPECT_FALSE(ViewAction(*window, "Show where part &lands")->isChecked());
+    EXPECT_FALSE(ViewAction(*window, "&Checkerboard behind transparency")->isChecked());
     EXPECT_FALSE(preview->gridShown());
+    EXPECT_FALSE(preview->checkerboardShown());
     EXPECT_FALSE(preview->pieceOutlined());
     ExpectAllInViewAndApart(*window);
 }
@@ -195,6 +197,98 @@ TEST(ViewMenu, ThePixelGridIsOffAtFirstAndRememberedBetweenRuns)
     RunningWindow window(folder.Path(), setup);
     EXPECT_FALSE(ViewAction(*window, "Pixel &grid")->isChecked());
     EXPECT_FALSE(PreviewOf(*window)->gridShown());
+}
+
+// Whether every screen pixel of the tile pixel (x, y), magnified eightfold, is colour.
+void ExpectTilePixelShows(const QImage& shown, int x, int y, Rgb colour)
+{
+    int wrong = 0;
+    for (int dy = 0; dy < 8; ++dy)
+        for (int dx = 0; dx < 8; ++dx)
+            wrong += PixelAt(shown, 8 * x + dx, 8 * y + dy) != colour;
+    EXPECT_EQ(wrong, 0) << "tile pixel " << x << ", " << y << " is not " << std::hex << colour << " but "
+                        << PixelAt(shown, 8 * x, 8 * y);
+}
+
+int CountOf(const QImage& shown, Rgb colour)
+{
+    int count = 0;
+    for (int y = 0; y < shown.height(); ++y)
+        for (int x = 0; x < shown.width(); ++x)
+            count += PixelAt(shown, x, y) == colour;
+    return count;
+}
+
+TEST(ViewMenu, TheCheckerboardShowsWhereNothingIsDrawnAndIsRememberedBetweenRuns)
+{
+    constexpr Rgb CheckerLight = 0xF0F0F0;
+    constexpr Rgb CheckerDark = 0xCCCCCC;
+    LibraryFolderFixture folder;
+    // A head of its own white (columns 0-7), transparent (8-15) and ink (16-31), six rows high,
+    // landing at the tile's top-left corner.
+    QImage head(32, 6, QImage::Format_ARGB32);
+    for (int y = 0; y < 6; ++y)
+        for (int x = 0; x < 32; ++x)
+            head.setPixel(x, y, x < 8 ? 0xFFFFFFFF : x < 16 ? 0x00000000 : (0xFF000000 | Ink));
+    ASSERT_TRUE(head.save(folder.PartFolder(Part::Head) + "01.png"));
+    SettingsFixture settings;
+    WindowSetup setup;
+    setup.SettingsFile = settings.File();
+    {
+        RunningWindow window(folder.Path(), setup);
+        PickVariant(*window, Part::Head, 1);
+        QAction* checkerboard = ViewAction(*window, "&Checkerboard behind transparency");
+        ASSERT_NE(checkerboard, nullptr);
+        EXPECT_FALSE(checkerboard->isChecked());
+        // Off, as the preview always was: the drawn white and the transparency look the same.
+        QImage shown = Grab(PreviewOf(*window));
+        ExpectTilePixelShows(shown, 4, 2, White);
+        ExpectTilePixelShows(shown, 10, 2, White);
+        ExpectTilePixelShows(shown, 20, 2, Ink);
+        ExpectTilePixelShows(shown, 10, 20, White);
+        const QImage pickerBefore = Grab(window->picker(Part::Head));
+        const int inkInPicker = CountOf(pickerBefore, Ink);
+        ASSERT_GT(inkInPicker, 0);
+        EXPECT_EQ(PixelAt(pickerBefore, 2, 2), White);
+
+        checkerboard->trigger();
+        EXPECT_TRUE(PreviewOf(*window)->checkerboardShown());
+        shown = Grab(PreviewOf(*window));
+        // The part's own colours where it draws, its white included; a square a tile pixel, light
+        // and dark by turns, where nothing is drawn.
+        ExpectTilePixelShows(shown, 4, 2, White);
+        ExpectTilePixelShows(shown, 7, 5, White);
+        ExpectTilePixelShows(shown, 20, 2, Ink);
+        ExpectTilePixelShows(shown, 31, 5, Ink);
+        ExpectTilePixelShows(shown, 10, 2, CheckerLight);
+        ExpectTilePixelShows(shown, 11, 2, CheckerDark);
+        ExpectTilePixelShows(shown, 10, 20, CheckerLight);
+        ExpectTilePixelShows(shown, 0, 31, CheckerDark);
+        EXPECT_EQ(CountOf(shown, White), 8 * 6 * 64);
+        EXPECT_EQ(CountOf(shown, Ink), 16 * 6 * 64);
+
+        // The pickers too: the empty first cell in squares of eight screen pixels, the head's
+        // white and ink as they were, twice their size.
+        const QImage picker = Grab(window->picker(Part::Head));
+        EXPECT_EQ(PixelAt(picker, 2, 2), CheckerLight);
+        EXPECT_EQ(PixelAt(picker, 10, 2), CheckerDark);
+        EXPECT_EQ(PixelAt(picker, 10, 10), CheckerLight);
+        EXPECT_EQ(CountOf(picker, Ink), inkInPicker);
+        EXPECT_EQ(CountOf(picker, White), 8 * 6 * 4);
+    }
+    {
+        RunningWindow window(folder.Path(), setup);
+        EXPECT_TRUE(ViewAction(*window, "&Checkerboard behind transparency")->isChecked());
+        EXPECT_TRUE(PreviewOf(*window)->checkerboardShown());
+        EXPECT_TRUE(window->picker(Part::Torso)->checkerboardShown());
+        ExpectTilePixelShows(Grab(PreviewOf(*window)), 10, 20, CheckerLight);
+        ViewAction(*window, "&Checkerboard behind transparency")->trigger();
+        ExpectTilePixelShows(Grab(PreviewOf(*window)), 10, 20, White);
+        EXPECT_EQ(PixelAt(Grab(window->picker(Part::Head)), 2, 2), White);
+    }
+    RunningWindow window(folder.Path(), setup);
+    EXPECT_FALSE(ViewAction(*window, "&Checkerboard behind transparency")->isChecked());
+    EXPECT_FALSE(PreviewOf(*window)->checkerboardShown());
 }
 
 TEST(ViewMenu, WhereThePartLandsAndWhatIsCutOffIsToldOnce)

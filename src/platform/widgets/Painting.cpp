@@ -1,10 +1,14 @@
 #include "platform/widgets/Painting.h"
 
+#include <QImage>
 #include <QPainter>
 #include <QRect>
 
 namespace varnhold {
 namespace {
+
+constexpr QRgb CheckerLight = 0xFFF0F0F0;
+constexpr QRgb CheckerDark = 0xFFCCCCCC;
 
 void Draw(QPainter& painter, const QRect& target, const Image& source, const QRect& exposed, bool keyed,
           const std::function<void(Image& piece)>& adjust)
@@ -62,6 +66,28 @@ void StretchDraw(QPainter& painter, const QRect& target, const Image& source, co
                  const std::function<void(Image& piece)>& adjust)
 {
     Draw(painter, target, source, exposed, false, adjust);
+}
+
+void StretchDraw(QPainter& painter, const QRect& target, const Image& source, const QRect& exposed, bool keyed,
+                 const std::function<void(Image& piece)>& adjust)
+{
+    Draw(painter, target, source, exposed, keyed, adjust);
+}
+
+void FillCheckerboard(QPainter& painter, const QRect& rect, const QRect& exposed, int square, const QPoint& origin)
+{
+    const QRect visible = rect.intersected(exposed);
+    if (visible.isEmpty() || square <= 0)
+        return;
+    // Neither square is white, so that no transparent pixel can be taken for a drawn white one.
+    QImage pattern(2 * square, 2 * square, QImage::Format_RGB32);
+    for (int y = 0; y < 2 * square; ++y)
+        for (int x = 0; x < 2 * square; ++x)
+            pattern.setPixel(x, y, (x / square + y / square) % 2 == 0 ? CheckerLight : CheckerDark);
+    painter.save();
+    painter.setBrushOrigin(origin);
+    painter.fillRect(visible, QBrush(pattern));
+    painter.restore();
 }
 
 void FrameRect(QPainter& painter, const Rect& rect, Rgb colour)
