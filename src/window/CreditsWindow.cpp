@@ -103,8 +103,8 @@ void CreditsWindow::startReading()
         else
             emit creditsShown();
     });
-    // Everything the reading needs is copied here, on the window's thread: the document may
-    // change while it runs.
+    // Everything the reading needs is copied here, on the window's thread: the picks and the
+    // strips may change while it runs.
     watcher->setFuture(QtConcurrent::run(ReadCredits, document_->libraryFolder(), VariantFilesOf(document_->strips()),
                                          VariantsUsed({document_->composition()}, document_->strips())));
 }
