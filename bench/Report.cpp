@@ -445,6 +445,45 @@ HeadlessLoad MeasureHeadlessLoad(const QString& libraryFolder, int n, const QStr
     return load;
 }
 
+// The window's start, process start to its first paint with every picker in view filled, on the
+// library and on one of empty part folders, against the read floor, the three taking turns: the
+// library may add at most 1.3 times the floor to an empty library's start.
+constexpr int FirstPaintRuns = 15;
+
+struct FirstPaint {
+    std::optional<double> Full;
+    std::optional<double> Empty;
+    std::optional<double> Floor;
+    // The window built on a library read first, as it was before it was built while reading.
+    std::optional<double> AfterReading;
+};
+
+FirstPaint MeasureFirstPaint(const QString& libraryFolder, const QString& folder)
+{
+    const QString program = Sibling(QStringLiteral("varnhold_bench_first_paint"));
+    if (!QFileInfo::exists(program)) {
+        Progress(QStringLiteral("no varnhold_bench_first_paint: the window start rows stay empty"));
+        return {};
+    }
+    const QString empty = folder + QStringLiteral("/empty/");
+    for (Part part : AllParts)
+        QDir().mkpath(empty + PartName(part));
+    QFile::copy(libraryFolder + QStringLiteral("Background.bmp"), empty + QStringLiteral("Background.bmp"));
+    const QString settings = folder + QStringLiteral("/window.conf");
+    std::vector<double> full;
+    std::vector<double> none;
+    std::vector<double> floors;
+    std::vector<double> afterReading;
+    RunTimed(program, {libraryFolder, settings}, folder); // the settings file as a second start finds it
+    for (int run = 0; run < FirstPaintRuns; ++run) {
+        floors.push_back(RunTimed(Sibling(QStringLiteral("varnhold_bench_read_floor")), {libraryFolder}, folder).Seconds);
+        full.push_back(RunTimed(program, {libraryFolder, settings}, folder).Seconds);
+        none.push_back(RunTimed(program, {empty, settings}, folder).Seconds);
+        afterReading.push_back(RunTimed(program, {libraryFolder, settings, QStringLiteral("after-reading")}, folder).Seconds);
+    }
+    return {Median(full), Median(none), Median(floors), Median(afterReading)};
+}
+
 // A crowd for a game as an artist would make it: "varnhold cast 10000" of the library, then
 // "varnhold sheet" of the ten thousand files it wrote, each program in a fresh process. Only the
 // shell's part, listing the files for the sheet's command line, is left out of the time.
@@ -687,6 +726,11 @@ int Report(const QStringList& arguments)
     const HeadlessLoad headless
         = MeasureHeadlessLoad(root + QStringLiteral("/%1/").arg(largest), largest, root + QStringLiteral("/headless"));
 
+    Progress(QStringLiteral("the window's start to its first paint, N = %1 and empty part folders, against the read floor, %2 fresh processes each")
+                 .arg(largest).arg(FirstPaintRuns));
+    QDir().mkpath(root + QStringLiteral("/first-paint"));
+    const FirstPaint firstPaint = MeasureFirstPaint(root + QStringLiteral("/%1/").arg(largest), root + QStringLiteral("/first-paint"));
+
     Progress(QStringLiteral("varnhold cast %1, then sheet of them, N = %2, %3 runs in fresh processes").arg(CastSize).arg(largest).arg(CastRuns));
     const CastAndSheet castAndSheet = MeasureCastAndSheet(root + QStringLiteral("/%1/").arg(largest), root + QStringLiteral("/cast"));
 
@@ -820,6 +864,30 @@ int Report(const QStringList& arguments)
         table.Add(row);
     }
 
+    {
+        const auto lastColumn = [&](const QString& label, const QString& value, const QString& target = {},
+                                    const QString& verdict = {}) {
+            QStringList row{label};
+            for (std::size_t i = 0; i + 1 < sizes.size(); ++i)
+                row << QString();
+            row << value;
+            if (!target.isEmpty())
+                row << target << verdict;
+            table.Add(row);
+        };
+        lastColumn(QStringLiteral("the window's start to its first paint, pickers filled") + atLargest
+                       + QStringLiteral(", whole process (median of %1)").arg(FirstPaintRuns),
+                   Duration(firstPaint.Full));
+        lastColumn(QStringLiteral("  the same on empty part folders"), Duration(firstPaint.Empty));
+        lastColumn(QStringLiteral("  the same, the window built only once the library is read"), Duration(firstPaint.AfterReading));
+        lastColumn(QStringLiteral("  read floor, taking turns with them"), Duration(firstPaint.Floor));
+        const std::optional<double> added = firstPaint.Full && firstPaint.Empty
+                                                ? std::optional<double>(*firstPaint.Full - *firstPaint.Empty)
+                                                : std::nullopt;
+        const std::optional<double> ratio = Divide(added, firstPaint.Floor);
+        lastColumn(QStringLiteral("  what the library adds to the start ÷ read floor"), Ratio(ratio), QStringLiteral("≤ 1.3×"),
+                   Verdict(ratio, 1.3, true));
+    }
     single(QStringLiteral("varnhold cast 10000, then sheet of those 10,000 files") + atLargest
                + QStringLiteral(", end to end, fresh processes (median of %1)").arg(CastRuns),
            castAndSheet.Total, QStringLiteral("≤ 2 s"), 2);

@@ -7,11 +7,14 @@
 #include "strips/ReadParts.h"
 
 #include <QFileInfo>
+#include <QFutureWatcher>
 #include <QRandomGenerator>
 #include <QUndoCommand>
 #include <QUndoStack>
+#include <QtConcurrent/QtConcurrentRun>
 
 #include <algorithm>
+#include <utility>
 
 namespace varnhold {
 
@@ -76,9 +79,10 @@ QString StepText(PartCommand command, Part part, const Composition& next)
 
 } // namespace
 
-Document::Document(const QString& libraryFolder, std::chrono::milliseconds quietPeriod, QObject* parent)
+Document::Document(const QString& libraryFolder, std::chrono::milliseconds quietPeriod, QObject* parent,
+                   FirstReading reading)
     : QObject(parent), libraryFolder_(libraryFolder), current_(std::make_shared<Composition>()),
-      tile_(TileSize, TileSize), undoStack_(new QUndoStack(this)),
+      tile_(TileSize, TileSize), undoStack_(new QUndoStack(this)), quietPeriod_(quietPeriod),
       // Not std::random_device: on x86 it asks the processor (RDRAND), which refuses while its
       // generator is drained, and after a hundred refusals in a row it throws, here before any
       // window exists to catch it in: the start ends in std::terminate. The system generator
@@ -88,15 +92,37 @@ Document::Document(const QString& libraryFolder, std::chrono::milliseconds quiet
     undoStack_->setUndoLimit(UndoLimit);
     connect(undoStack_, &QUndoStack::cleanChanged, this, [this](bool clean) { emit modifiedChanged(!clean); });
 
-    startupProblems_ = LoadPartStrips(strips_, libraryFolder_);
-    palettes_ = ReadLibraryPalettes(libraryFolder_, startupProblems_);
-    // A background that cannot be read is one more thing to report; the views then do without.
-    const BackgroundRead background = ReadBackground(libraryFolder_);
-    background_ = PrepareSceneBackground(background.Pixels);
-    startupProblems_.insert(startupProblems_.end(), background.Problems.begin(), background.Problems.end());
+    if (reading == FirstReading::Now) {
+        adopt(ReadLibraryAtStart(libraryFolder_));
+        return;
+    }
+    // The tile is white meanwhile, as for an empty library.
+    ComposeTile(tile_, strips_, composition(), palettes_);
+    firstReading_ = new QFutureWatcher<LibraryAtStart>(this);
+    connect(firstReading_, &QFutureWatcher<LibraryAtStart>::finished, this, [this] {
+        QFutureWatcher<LibraryAtStart>* watcher = std::exchange(firstReading_, nullptr);
+        watcher->deleteLater();
+        adopt(watcher->future().takeResult());
+        for (Part part : AllParts)
+            emit stripChanged(part);
+        emit rampsChanged();
+        emit backgroundChanged();
+        emit tileChanged();
+        emit compositionChanged();
+        emit libraryRead();
+    });
+    firstReading_->setFuture(QtConcurrent::run(ReadLibraryAtStart, libraryFolder_));
+}
+
+void Document::adopt(LibraryAtStart contents)
+{
+    strips_ = std::move(contents.Strips);
+    palettes_ = std::move(contents.Palettes);
+    background_ = std::move(contents.Background);
+    startupProblems_ = std::move(contents.Problems);
     ComposeTile(tile_, strips_, composition(), palettes_);
 
-    reloader_ = new LibraryReloader(libraryFolder_, this, quietPeriod);
+    reloader_ = new LibraryReloader(libraryFolder_, this, quietPeriod_);
     connect(reloader_, &LibraryReloader::partsRead, this, &Document::partsRead);
     connect(reloader_, &LibraryReloader::backgroundRead, this, &Document::backgroundRead);
     connect(reloader_, &LibraryReloader::rampsRead, this, &Document::rampsRead);
@@ -277,6 +303,9 @@ void Document::reloadLibrary()
 void Document::closeLibrary()
 {
     // Reads still running are told to stop; what they would bring is dropped with the reloader.
+    // A first reading still going on runs to its end on its own thread, and is dropped with
+    // its watcher.
+    delete std::exchange(firstReading_, nullptr);
     delete reloader_;
     reloader_ = nullptr;
     strips_ = PartStrips();

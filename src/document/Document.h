@@ -3,6 +3,7 @@
 #include "compose/Commands.h"
 #include "compose/Composition.h"
 #include "compose/CompositionFile.h"
+#include "document/LibraryAtStart.h"
 #include "palettes/Palettes.h"
 #include "platform/core/Image.h"
 #include "strips/PartStrips.h"
@@ -19,6 +20,7 @@
 #include <vector>
 
 class QUndoStack;
+template <typename T> class QFutureWatcher;
 
 namespace varnhold {
 
@@ -47,14 +49,20 @@ public:
     // As many steps as anyone undoes; the oldest go first beyond it.
     static constexpr int UndoLimit = 10000;
 
+    // When the library folder is first read: before the constructor returns, or on another
+    // thread while the window is built, the document drawing from an empty library meanwhile.
+    enum class FirstReading { Now, InBackground };
+
     // Reads the part folders and the background under libraryFolder (which ends in a separator)
     // and watches them from then on; a folder must be still for quietPeriod before it is read again.
     explicit Document(const QString& libraryFolder,
                       std::chrono::milliseconds quietPeriod = std::chrono::milliseconds(250),
-                      QObject* parent = nullptr);
+                      QObject* parent = nullptr, FirstReading reading = FirstReading::Now);
     ~Document() override;
 
     const QString& libraryFolder() const { return libraryFolder_; }
+    // Whether the first reading of the library is still going on; libraryRead() ends it.
+    bool isReadingLibrary() const { return firstReading_ != nullptr; }
     // Everything the first reading could not read, in the order it was met.
     const std::vector<StartupProblem>& startupProblems() const { return startupProblems_; }
     const PartStrips& strips() const { return strips_; }
@@ -144,6 +152,9 @@ signals:
     void rampsChanged();
     void filePathChanged();
     void modifiedChanged(bool modified);
+    // The first reading of the library is done: every strip, palette, the background and the
+    // start-up problems are there, each signalled as changed first.
+    void libraryRead();
 
 private:
     friend class CompositionStep;
@@ -161,6 +172,8 @@ private:
     void partsRead(const PartsRead& read);
     void backgroundRead(const BackgroundRead& read);
     void rampsRead(const RampsRead& read);
+    // Takes what the first reading found, and from then on keeps it in step with the folder.
+    void adopt(LibraryAtStart contents);
 
     QString libraryFolder_;
     PartStrips strips_;
@@ -176,6 +189,8 @@ private:
     QUndoStack* undoStack_;
     bool tileExportedSinceSave_ = false;
     LibraryReloader* reloader_ = nullptr;
+    QFutureWatcher<LibraryAtStart>* firstReading_ = nullptr;
+    std::chrono::milliseconds quietPeriod_;
     std::mt19937 random_;
     struct Drag {
         Part Dragged;

@@ -14,12 +14,16 @@
 #include "strips/ListFiles.h"
 
 #include <QFileInfo>
+#include <QThread>
 #include <QThreadPool>
 #include <QtConcurrent/QtConcurrentMap>
 
 #include <algorithm>
 #include <atomic>
+#include <exception>
 #include <limits>
+#include <system_error>
+#include <thread>
 
 namespace varnhold {
 namespace {
@@ -300,25 +304,48 @@ Strip LoadPartStrip(const QString& libraryFolder, Part part, std::vector<Startup
     return BuildStripWith(folder, part, problems, MaxImagePixels, memory, stop);
 }
 
-std::vector<StartupProblem> LoadPartStrips(PartStrips& strips, const QString& libraryFolder,
-                                           const PartLoaded& partLoaded)
+std::vector<StartupProblem> LoadPartStrips(PartStrips& strips, const QString& libraryFolder)
 {
-    // One part after the other on the calling thread. Reading the next part's files on a second
-    // thread while this one built the strip before measured slower on the two-core machine
-    // Varnhold is measured on: the second thread's memory is fresh memory of its own.
-    std::vector<StartupProblem> problems;
-    // The strips lie end to end in memory, so that no large page is cleared for one strip's last
-    // few bytes alone.
-    LargeImageArena memory;
-    for (Part part : AllParts) {
-        // The old strip goes first, so that a part read again never holds two strips at once.
-        strips[part] = Strip();
-        const QString folder = ExistingPartFolder(libraryFolder, part, problems);
-        if (!folder.isEmpty())
-            strips[part] = BuildStripWith(folder, part, problems, MaxImagePixels, memory);
-        if (partLoaded)
-            partLoaded(part);
+    // Each core takes the next part not yet taken, so that a part of many variants does not keep
+    // the other cores waiting. The strips of a core's parts lie end to end in memory, so that no
+    // large page is cleared for one strip's last few bytes alone.
+    PerPart<std::vector<StartupProblem>> problemsOf;
+    std::atomic<int> nextPart{0};
+    const auto readParts = [&] {
+        LargeImageArena memory;
+        for (int index; (index = nextPart++) < PartCount;) {
+            const Part part = AllParts[std::size_t(index)];
+            // The old strip goes first, so that a part read again never holds two strips at once.
+            strips[part] = Strip();
+            const QString folder = ExistingPartFolder(libraryFolder, part, problemsOf[part]);
+            if (!folder.isEmpty())
+                strips[part] = BuildStripWith(folder, part, problemsOf[part], MaxImagePixels, memory);
+        }
+    };
+    {
+        std::vector<std::jthread> helpers;
+        std::vector<std::exception_ptr> failures(std::size_t(std::clamp(QThread::idealThreadCount(), 1, 4) - 1));
+        try {
+            for (std::exception_ptr& failure : failures)
+                helpers.emplace_back([&readParts, &failure] {
+                    try {
+                        readParts();
+                    } catch (...) {
+                        failure = std::current_exception();
+                    }
+                });
+        } catch (const std::system_error&) {
+            // No thread to be had: this one reads what is left.
+        }
+        readParts(); // the helpers are joined when they go, also when this throws
+        helpers.clear();
+        for (const std::exception_ptr& failure : failures)
+            if (failure)
+                std::rethrow_exception(failure);
     }
+    std::vector<StartupProblem> problems;
+    for (Part part : AllParts)
+        problems.insert(problems.end(), problemsOf[part].begin(), problemsOf[part].end());
     return problems;
 }
 

@@ -27,12 +27,8 @@ Strip BuildStrip(const QString& folder, Part part, std::vector<StartupProblem>& 
 Strip LoadPartStrip(const QString& libraryFolder, Part part, std::vector<StartupProblem>& problems,
                     const std::stop_token& stop = {});
 
-// Called after each part's strip is in place, before the next part is read.
-using PartLoaded = std::function<void(Part part)>;
-
-// Reads the eleven part folders under libraryFolder into strips, in catalogue order, and returns
-// everything that could not be read.
-std::vector<StartupProblem> LoadPartStrips(PartStrips& strips, const QString& libraryFolder,
-                                           const PartLoaded& partLoaded = {});
+// Reads the eleven part folders under libraryFolder into strips, on every core, and returns
+// everything that could not be read, in catalogue order.
+std::vector<StartupProblem> LoadPartStrips(PartStrips& strips, const QString& libraryFolder);
 
 } // namespace varnhold

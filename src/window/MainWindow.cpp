@@ -83,7 +83,9 @@ MainWindow::MainWindow(MainWindowOptions options, QWidget* parent) : QMainWindow
 
     const QString libraryFolder = WithTrailingSeparator(
         options_.LibraryFolder.isEmpty() ? QCoreApplication::applicationDirPath() : options_.LibraryFolder);
-    document_ = new Document(libraryFolder, options_.QuietPeriod, this);
+    document_ = new Document(libraryFolder, options_.QuietPeriod, this,
+                             options_.ReadLibraryWhileBuilding ? Document::FirstReading::InBackground
+                                                               : Document::FirstReading::Now);
     drawOrderModel_ = new DrawOrderModel(*document_, this);
 
     createContent();
@@ -99,6 +101,7 @@ MainWindow::MainWindow(MainWindowOptions options, QWidget* parent) : QMainWindow
     connect(document_, &Document::rampsChanged, this, [this] { showRamps(); });
     connect(document_, &Document::filePathChanged, this, [this] { updateTitle(); });
     connect(document_, &Document::modifiedChanged, this, [this] { updateTitle(); });
+    connect(document_, &Document::libraryRead, this, [this] { finishStart(); });
     connect(drawOrderList_->selectionModel(), &QItemSelectionModel::selectionChanged, this, [this] {
         const int row = drawOrderList_->selectedRow();
         document_->selectPart(row < 0 ? std::nullopt
@@ -173,15 +176,22 @@ PaletteChooser* MainWindow::rampChooser(const QString& ramp) const
 void MainWindow::showEvent(QShowEvent* event)
 {
     QMainWindow::showEvent(event);
-    if (startupReported_)
+    if (shown_)
+        return;
+    shown_ = true;
+    // Once the window is on screen, so that the artist sees what the report is about.
+    QTimer::singleShot(0, this, [this] { finishStart(); });
+}
+
+void MainWindow::finishStart()
+{
+    if (startupReported_ || !shown_ || document_->isReadingLibrary())
         return;
     startupReported_ = true;
-    // Once the window is on screen, so that the artist sees what the report is about.
-    QTimer::singleShot(0, this, [this] {
-        reportStartupProblems();
-        if (!options_.CompositionFile.isEmpty())
-            RunHandler([this] { openCompositionFile(options_.CompositionFile); });
-    });
+    reportStartupProblems();
+    // Opened on the library read, so that no pick shows as missing for a moment.
+    if (!options_.CompositionFile.isEmpty())
+        RunHandler([this] { openCompositionFile(options_.CompositionFile); });
 }
 
 void MainWindow::reportStartupProblems()

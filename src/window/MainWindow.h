@@ -119,6 +119,9 @@ struct MainWindowOptions {
     QString SettingsFile;
     // How long a changed folder must be still before it is read again.
     std::chrono::milliseconds QuietPeriod{250};
+    // Whether the library is read on another thread while the window is built, the pickers
+    // filling once it is read; otherwise the window is built on a library already read.
+    bool ReadLibraryWhileBuilding = false;
 };
 
 // The one window: menus above; pickers on the left; the three views, the nudge pad, the
@@ -265,6 +268,9 @@ private:
     void showSelectedPiece();
     void updateTitle();
     void reportStartupProblems();
+    // Reports what the start met and opens the composition asked for, once the window is on
+    // screen and the library is read, whichever comes last.
+    void finishStart();
 
     MainWindowOptions options_;
     Document* document_ = nullptr;
@@ -277,6 +283,8 @@ private:
     QString openedCompositionPath_;
     QString sheetPath_;
     CastRequest castRequest_;
+    // The window has been shown; once the library is read too, the start is reported.
+    bool shown_ = false;
     bool startupReported_ = false;
     // The part a press on the preview took, while the button is held; none when it fell where no
     // part draws.

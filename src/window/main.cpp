@@ -132,6 +132,8 @@ int main(int argc, char** argv)
     if (!libraryFolder)
         return UnusableExitStatus;
     options.LibraryFolder = *libraryFolder;
+    // The window is built on one core while the library is read on the other.
+    options.ReadLibraryWhileBuilding = true;
     if (!command.Compositions.isEmpty())
         options.CompositionFile = QFileInfo(command.Compositions.constFirst()).absoluteFilePath();
     MainWindow window(std::move(options));

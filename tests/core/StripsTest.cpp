@@ -161,16 +161,12 @@ TEST(LoadPartStrips, ReadsEveryPartAndGoesOnPastMissingFoldersAndBadFiles)
     WriteBytes(program.File("Head/zz.bmp"), "GIF89a, not a bitmap at all");
 
     PartStrips strips;
-    std::vector<Part> partsLoaded;
-    const auto problems = LoadPartStrips(strips, program.Path(), [&](Part part) {
-        partsLoaded.push_back(part);
-        const int number = int(part) + 1;
-        EXPECT_EQ(strips[part].CellWidth, part == Part::ArmRight ? 0 : number + 2); // in place already
-    });
+    const auto problems = LoadPartStrips(strips, program.Path());
 
-    EXPECT_EQ(partsLoaded, std::vector<Part>(AllParts.begin(), AllParts.end()));
+    // Each part's own variant in its own strip, whichever core read it.
     for (Part part : AllParts) {
         const int number = int(part) + 1;
+        EXPECT_EQ(strips[part].CellWidth, part == Part::ArmRight ? 0 : number + 2) << PartName(part).toStdString();
         if (part != Part::ArmRight) {
             EXPECT_EQ(strips[part].Pixels.Pixel(number + 2 + 1, 1), 0x101010u * number);
         }

@@ -3,6 +3,7 @@
 #include "platform/core/Error.h"
 
 #include <QGroupBox>
+#include <QLabel>
 #include <QMenuBar>
 #include <QMessageBox>
 #include <QPushButton>
@@ -263,6 +264,105 @@ TEST(StartUp, OnASmallScreenTheWindowFitsWithTheControlsBesideTheViews)
         EXPECT_TRUE(shown(exportButton));
         EXPECT_GE(window->pickerColumn()->width(), screen.pickers);
     }
+}
+
+// The window as the program starts it, built while the library is read on another thread, ends
+// as one built on a library read first: the same pickers, tile and marks, the start-up problems
+// reported once the library is read, and the composition given at start opened on it, so that no
+// pick it names shows as missing for a moment.
+TEST(StartUp, AWindowBuiltWhileTheLibraryIsReadEndsAsOneBuiltOnItReadFirst)
+{
+    LibraryFolderFixture folder;
+    folder.AddVariants(Part::Head, {MakeImage(4, 6, 0x884422), MakeImage(5, 3, 0x2244AA)});
+    folder.AddVariants(Part::Torso, {MakeImage(10, 6, 0x22AA55)});
+    WriteBytes(folder.PartFolder(Part::Legs) + "01.bmp", "BM broken");
+    testing::TempFolder elsewhere;
+    const QString knight = elsewhere.File("knight.varnhold");
+    WriteBytes(knight, R"({"format": "varnhold-composition", "version": 1, "parts": {
+        "Head": {"variant": "02.bmp", "offset": [1, 0]}, "Torso": {"variant": "01.bmp", "offset": [0, 2]},
+        "Robe": {"variant": "gone.bmp", "offset": [0, 0]}}})");
+
+    struct Start {
+        std::vector<QString> Reports;
+        std::vector<QString> Notices;
+        // Whether the head's variants were there when the start was reported.
+        std::vector<bool> HeadReadWhenReported;
+        std::unique_ptr<MainWindow> Window;
+    };
+    const auto start = [&](bool whileBuilding) {
+        auto begun = std::make_unique<Start>();
+        Start* started = begun.get();
+        MainWindowOptions options;
+        options.LibraryFolder = folder.Path();
+        options.CompositionFile = knight;
+        options.SettingsFile = elsewhere.File(whileBuilding ? "while.conf" : "first.conf");
+        options.ReadLibraryWhileBuilding = whileBuilding;
+        options.ReportStartupProblems = [started](QWidget*, const QString& summary, const QString&) {
+            started->Reports.push_back(summary);
+            started->HeadReadWhenReported.push_back(started->Window->document().strips()[Part::Head].CellWidth > 0);
+        };
+        options.ShowNotice = [started](QWidget*, const QString& summary, const QString&) {
+            started->Notices.push_back(summary);
+        };
+        begun->Window = std::make_unique<MainWindow>(std::move(options));
+        begun->Window->show();
+        // The report, then the composition opened, which tells of the pick the library lacks.
+        EXPECT_TRUE(QTest::qWaitFor([started] { return !started->Notices.empty(); }, 10000));
+        return begun;
+    };
+    const std::unique_ptr<Start> first = start(false);
+    const std::unique_ptr<Start> whileBuilding = start(true);
+
+    ASSERT_EQ(whileBuilding->Reports.size(), 1u);
+    EXPECT_EQ(whileBuilding->Reports, first->Reports);
+    EXPECT_TRUE(whileBuilding->Reports[0].contains("01.bmp")) << whileBuilding->Reports[0].toStdString();
+    EXPECT_EQ(whileBuilding->HeadReadWhenReported, std::vector<bool>{true});
+    // Only the pick whose file is not there is missing: none of those read meanwhile.
+    ASSERT_EQ(whileBuilding->Notices.size(), 1u);
+    EXPECT_EQ(whileBuilding->Notices, first->Notices);
+    EXPECT_TRUE(whileBuilding->Notices[0].contains("Robe: gone.bmp")) << whileBuilding->Notices[0].toStdString();
+    EXPECT_FALSE(whileBuilding->Notices[0].contains("Head")) << whileBuilding->Notices[0].toStdString();
+    const MainWindow& built = *whileBuilding->Window;
+    EXPECT_EQ(built.document().filePath(), knight);
+    EXPECT_FALSE(built.document().isModified());
+    EXPECT_EQ(built.document().composition(), first->Window->document().composition());
+    EXPECT_TRUE(built.document().tile() == first->Window->document().tile());
+    // The second head, 5×3 in blue, and the torso, 10×6 in green, are drawn whole.
+    const auto pixelsOf = [&](std::uint32_t colour) {
+        int count = 0;
+        for (int y = 0; y < 32; ++y)
+            for (int x = 0; x < 32; ++x)
+                count += (built.document().tile().Pixel(x, y) & 0xFFFFFF) == colour;
+        return count;
+    };
+    EXPECT_EQ(pixelsOf(0x2244AA), 5 * 3);
+    EXPECT_EQ(pixelsOf(0x22AA55), 10 * 6);
+    for (Part part : {Part::Head, Part::Torso, Part::Robe}) {
+        EXPECT_TRUE(built.picker(part)->grab().toImage() == first->Window->picker(part)->grab().toImage())
+            << PartName(part).toStdString();
+        EXPECT_EQ(built.missingMark(part)->isVisibleTo(&built), part == Part::Robe) << PartName(part).toStdString();
+    }
+}
+
+// Closing the window before the library is read leaves the reading to end on its own.
+TEST(StartUp, AWindowClosedWhileTheLibraryIsReadEndsCleanly)
+{
+    LibraryFolderFixture folder;
+    folder.AddVariants(Part::Head, {MakeImage(4, 6, 0x884422)});
+    for (int round = 0; round < 3; ++round) {
+        MainWindowOptions options;
+        options.LibraryFolder = folder.Path();
+        testing::TempFolder settings;
+        options.SettingsFile = settings.File("varnhold.conf");
+        options.ReadLibraryWhileBuilding = true;
+        auto window = std::make_unique<MainWindow>(std::move(options));
+        window->show();
+        window->close();
+        window.reset();
+        QCoreApplication::processEvents();
+    }
+    RunningWindow after(folder.Path());
+    EXPECT_GT(after->document().strips()[Part::Head].CellWidth, 0);
 }
 
 } // namespace

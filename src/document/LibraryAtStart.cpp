@@ -1,0 +1,19 @@
+#include "document/LibraryAtStart.h"
+
+#include "strips/ReadParts.h"
+
+namespace varnhold {
+
+LibraryAtStart ReadLibraryAtStart(const QString& libraryFolder)
+{
+    LibraryAtStart contents;
+    contents.Problems = LoadPartStrips(contents.Strips, libraryFolder);
+    contents.Palettes = ReadLibraryPalettes(libraryFolder, contents.Problems);
+    // A background that cannot be read is one more thing to report; the views then do without.
+    const BackgroundRead background = ReadBackground(libraryFolder);
+    contents.Background = PrepareSceneBackground(background.Pixels);
+    contents.Problems.insert(contents.Problems.end(), background.Problems.begin(), background.Problems.end());
+    return contents;
+}
+
+} // namespace varnhold

@@ -1,0 +1,27 @@
+#pragma once
+
+#include "palettes/Palettes.h"
+#include "strips/PartStrips.h"
+#include "strips/StartupProblem.h"
+#include "views/core/SceneBackground.h"
+
+#include <QString>
+
+#include <vector>
+
+namespace varnhold {
+
+// Everything a document draws from, as its first reading of the library folder finds it.
+struct LibraryAtStart {
+    PartStrips Strips;
+    LibraryPalettes Palettes;
+    SceneBackground Background;
+    // Everything that could not be read, in the order it was met.
+    std::vector<StartupProblem> Problems;
+};
+
+// Reads the part folders, the palettes and the background under libraryFolder (which ends in a
+// separator). Touches nothing but the files, so it may run on any thread.
+LibraryAtStart ReadLibraryAtStart(const QString& libraryFolder);
+
+} // namespace varnhold
