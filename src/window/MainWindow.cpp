@@ -5,7 +5,7 @@
 #include "credits/Credits.h"
 #include "document/Document.h"
 #include "document/DrawOrderModel.h"
-#include "palettes/Recolouring.h"
+#include "compose/PartRecolouring.h"
 #include "platform/core/FileSystem.h"
 #include "platform/core/ShownText.h"
 #include "platform/widgets/Application.h"
