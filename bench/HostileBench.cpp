@@ -11,10 +11,10 @@
 #include "PartLibrary.h"
 
 #include "catalogue/Catalogue.h"
+#include "compose/SceneBackground.h"
+#include "library/StartupProblem.h"
 #include "platform/core/BmpFile.h"
 #include "platform/core/PngFile.h"
-#include "strips/StartupProblem.h"
-#include "views/core/SceneBackground.h"
 #include "window/core/StartupReport.h"
 
 #include <QCoreApplication>

@@ -1,11 +1,11 @@
 #include "PartLibrary.h"
 
 #include "catalogue/Catalogue.h"
+#include "library/ListFiles.h"
 #include "platform/core/BmpFile.h"
 #include "platform/core/FileSystem.h"
 #include "platform/core/Image.h"
 #include "platform/core/PngFile.h"
-#include "strips/ListFiles.h"
 
 #include <QDir>
 #include <QFile>

@@ -9,7 +9,7 @@
 #include "compose/Composition.h"
 #include "platform/core/BmpFile.h"
 #include "platform/core/Image.h"
-#include "strips/LibraryReloader.h"
+#include "reading/LibraryReloader.h"
 #include "strips/PartStrips.h"
 
 #include <QCoreApplication>

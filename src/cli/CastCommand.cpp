@@ -6,7 +6,7 @@
 #include "platform/core/SaveFile.h"
 #include "sheets/Cast.h"
 #include "platform/core/FileSystem.h"
-#include "strips/ExportGuard.h"
+#include "reading/ExportGuard.h"
 #include "strips/LibraryFolder.h"
 #include "strips/PartStrips.h"
 

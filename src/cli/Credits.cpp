@@ -1,7 +1,9 @@
 #include "cli/Credits.h"
 
 #include "cli/ExportCommand.h"
+#include "compose/VariantsUsed.h"
 #include "credits/Credits.h"
+#include "reading/ReadCredits.h"
 
 #include <QTextStream>
 

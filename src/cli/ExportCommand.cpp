@@ -9,7 +9,7 @@
 #include "platform/core/FileSystem.h"
 #include "platform/core/SaveFile.h"
 #include "platform/core/ShownText.h"
-#include "strips/ExportGuard.h"
+#include "reading/ExportGuard.h"
 #include "strips/PartFolderOf.h"
 #include "strips/LibraryFolder.h"
 #include "strips/PartStrips.h"

@@ -4,7 +4,7 @@
 #include "compose/Composition.h"
 #include "compose/TileFile.h"
 #include "strips/PartStrips.h"
-#include "strips/StartupProblem.h"
+#include "library/StartupProblem.h"
 
 #include <vector>
 

@@ -7,9 +7,9 @@
 #include "platform/core/Error.h"
 #include "sheets/SheetLayout.h"
 #include "sheets/SheetMetadata.h"
-#include "strips/ExportGuard.h"
+#include "reading/ExportGuard.h"
 #include "strips/LibraryFolder.h"
-#include "strips/ListFiles.h"
+#include "library/ListFiles.h"
 #include "strips/PartStrips.h"
 
 #include <QDir>

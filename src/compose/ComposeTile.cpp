@@ -2,10 +2,10 @@
 
 #include "compose/Commands.h"
 #include "compose/Composition.h"
+#include "compose/PartRecolouring.h"
 #include "compose/PiecePlacement.h"
 #include "compose/VariantBounds.h"
 #include "palettes/Palettes.h"
-#include "palettes/Recolouring.h"
 #include "platform/core/Image.h"
 
 namespace varnhold {

@@ -1,11 +1,8 @@
 #include "credits/Credits.h"
 
 #include "catalogue/Catalogue.h"
-#include "compose/Commands.h"
-#include "compose/Composition.h"
 #include "credits/Csv.h"
-#include "strips/ListFiles.h"
-#include "strips/Strip.h"
+#include "library/ListFiles.h"
 
 #include <QFile>
 #include <QFileInfo>
@@ -217,20 +214,6 @@ Credit LibraryCredits::Of(Part part, const QString& file) const
     return rootEvery_.value_or(Credit{});
 }
 
-PerPart<std::vector<QString>> VariantFilesOf(const PartStrips& strips)
-{
-    PerPart<std::vector<QString>> files;
-    for (Part part : AllParts)
-        files[part] = strips[part].CellFiles();
-    return files;
-}
-
-LibraryCredits ReadLibraryCredits(const QString& libraryFolder, const PartStrips& strips,
-                                  std::vector<CreditsProblem>& problems)
-{
-    return ReadLibraryCredits(libraryFolder, VariantFilesOf(strips), problems);
-}
-
 LibraryCredits ReadLibraryCredits(const QString& libraryFolder, const PerPart<std::vector<QString>>& variantFiles,
                                   std::vector<CreditsProblem>& problems)
 {
@@ -282,25 +265,6 @@ LibraryCredits ReadLibraryCredits(const QString& libraryFolder, const PerPart<st
     }
     SortByLine(problems, first, rootPath, unread);
     return credits;
-}
-
-std::vector<UsedVariant> VariantsUsed(const std::vector<Composition>& compositions, const PartStrips& strips)
-{
-    PerPart<std::vector<bool>> used;
-    for (Part part : AllParts)
-        used[part].assign(std::size_t(std::max(strips[part].CellCount(), 0)), false);
-    for (const Composition& composition : compositions)
-        for (Part part : AllParts) {
-            const int cell = PickedCell(composition, part, strips[part]);
-            if (cell > 0)
-                used[part][std::size_t(cell)] = true;
-        }
-    std::vector<UsedVariant> variants;
-    for (Part part : AllParts)
-        for (int cell = 1; cell < int(used[part].size()); ++cell)
-            if (used[part][std::size_t(cell)])
-                variants.push_back({part, strips[part].FileOfCell(cell)});
-    return variants;
 }
 
 QByteArray EncodeCredits(const std::vector<UsedVariant>& variants, const LibraryCredits& credits)

@@ -11,10 +11,6 @@
 
 namespace varnhold {
 
-struct Composition;
-struct Strip;
-using PartStrips = PerPart<Strip>;
-
 // The file a part folder, or the library's root for every part, may hold to credit its
 // variants: a CSV file with the columns file, author, licence and url.
 inline const QString CreditsFileName = QStringLiteral("CREDITS.csv");
@@ -63,18 +59,14 @@ private:
     std::optional<Credit> rootEvery_;
 };
 
-// Reads the credits files of the library at libraryFolder (which ends in a separator); strips
-// say which variants each part folder holds. Every row that cannot be used is added to
-// problems and left out; a problem never stops the reading of the other rows. What a file costs
-// is bounded by its rows as well as its bytes: beyond 100000 rows it is not read, and of its
-// problems only the first few are kept, followed by how many more there are.
-LibraryCredits ReadLibraryCredits(const QString& libraryFolder, const PartStrips& strips,
-                                  std::vector<CreditsProblem>& problems);
-// The same, knowing each part folder's variants by their file names alone (each strip's
-// CellFiles()), so that it can be read on another thread than the strips'.
+// Reads the credits files of the library at libraryFolder (which ends in a separator);
+// variantFiles say which variants each part folder holds, by their file names alone (each strip's
+// CellFiles()), so that it can be read on another thread than the strips'. Every row that cannot
+// be used is added to problems and left out; a problem never stops the reading of the other rows.
+// What a file costs is bounded by its rows as well as its bytes: beyond 100000 rows it is not
+// read, and of its problems only the first few are kept, followed by how many more there are.
 LibraryCredits ReadLibraryCredits(const QString& libraryFolder, const PerPart<std::vector<QString>>& variantFiles,
                                   std::vector<CreditsProblem>& problems);
-PerPart<std::vector<QString>> VariantFilesOf(const PartStrips& strips);
 
 // A variant file a composition draws.
 struct UsedVariant {
@@ -83,12 +75,6 @@ struct UsedVariant {
 
     friend bool operator==(const UsedVariant&, const UsedVariant&) = default;
 };
-
-// Every variant file the compositions draw, each once, sorted by part in catalogue order (the
-// order of the pickers, "Head" first) and then by file in the order of the part's picker.
-// Compositions are matched to the strips (MatchPicksToStrips): a pick the strips do not hold is
-// not drawn and not listed.
-std::vector<UsedVariant> VariantsUsed(const std::vector<Composition>& compositions, const PartStrips& strips);
 
 // The credits of the variants as CSV: the header "part,file,author,licence,url", then one row a
 // variant in the order given, empty fields where nobody is credited. Every cell is made inert

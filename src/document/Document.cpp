@@ -3,8 +3,8 @@
 #include "catalogue/Catalogue.h"
 #include "compose/ComposeTile.h"
 #include "palettes/Palettes.h"
-#include "strips/LibraryReloader.h"
-#include "strips/ReadParts.h"
+#include "reading/LibraryReloader.h"
+#include "reading/ReadParts.h"
 
 #include <QFileInfo>
 #include <QFutureWatcher>

@@ -3,12 +3,12 @@
 #include "compose/Commands.h"
 #include "compose/Composition.h"
 #include "compose/CompositionFile.h"
+#include "compose/SceneBackground.h"
 #include "document/LibraryAtStart.h"
+#include "library/StartupProblem.h"
 #include "palettes/Palettes.h"
 #include "platform/core/Image.h"
 #include "strips/PartStrips.h"
-#include "strips/StartupProblem.h"
-#include "views/core/SceneBackground.h"
 
 #include <QObject>
 #include <QString>

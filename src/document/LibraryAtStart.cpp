@@ -1,6 +1,6 @@
 #include "document/LibraryAtStart.h"
 
-#include "strips/ReadParts.h"
+#include "reading/ReadParts.h"
 
 namespace varnhold {
 

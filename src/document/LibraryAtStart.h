@@ -1,9 +1,9 @@
 #pragma once
 
+#include "compose/SceneBackground.h"
+#include "library/StartupProblem.h"
 #include "palettes/Palettes.h"
 #include "strips/PartStrips.h"
-#include "strips/StartupProblem.h"
-#include "views/core/SceneBackground.h"
 
 #include <QString>
 

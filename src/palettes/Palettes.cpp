@@ -1,11 +1,11 @@
 #include "palettes/Palettes.h"
 
 #include "catalogue/Catalogue.h"
+#include "library/ListFiles.h"
 #include "palettes/GimpPalette.h"
 #include "platform/core/Error.h"
 #include "platform/core/FileSystem.h"
 #include "platform/core/FolderEntries.h"
-#include "strips/ListFiles.h"
 
 #include <algorithm>
 #include <set>

@@ -1,8 +1,8 @@
 #pragma once
 
 #include "catalogue/Part.h"
+#include "library/StartupProblem.h"
 #include "platform/core/Image.h"
-#include "strips/StartupProblem.h"
 
 #include <QHash>
 #include <QList>

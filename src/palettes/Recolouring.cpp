@@ -1,6 +1,5 @@
 #include "palettes/Recolouring.h"
 
-#include "compose/Composition.h"
 #include "palettes/Palettes.h"
 
 #include <algorithm>
@@ -60,12 +59,13 @@ void Recolouring::Add(Rgb from, Rgb to)
     replaced_.insert(at, {from, to & KeyColour});
 }
 
-Recolouring PartRecolouring(const Composition& composition, Part part, const LibraryPalettes& palettes)
+Recolouring PartRecolouring(Part part, const QString& ownPalette, const std::map<QString, QString>& rampPalettes,
+                            const LibraryPalettes& palettes)
 {
     std::vector<std::pair<Rgb, Rgb>> replacements;
     // The part's own palette first: it decides every colour its base lists.
     const PaletteSet& own = palettes.Parts[part];
-    if (const Palette* palette = own.Find(composition.Parts[part].Palette))
+    if (const Palette* palette = own.Find(ownPalette))
         AddPalette(replacements, own, *palette);
     // Then the chosen ramps in the library's order, each found by its name rather than by going
     // through every ramp of the library for every choice.
@@ -76,7 +76,7 @@ Recolouring PartRecolouring(const Composition& composition, Part part, const Lib
     };
     std::vector<RampChoice> chosen;
     int choice = 0;
-    for (const auto& [name, palette] : composition.Ramps) {
+    for (const auto& [name, palette] : rampPalettes) {
         for (int ramp : palettes.Ramps.IndexesOf(name))
             chosen.push_back({ramp, choice, &palette});
         ++choice;

@@ -3,13 +3,15 @@
 #include "catalogue/Part.h"
 #include "platform/core/Image.h"
 
+#include <QString>
+
+#include <map>
 #include <optional>
 #include <utility>
 #include <vector>
 
 namespace varnhold {
 
-struct Composition;
 struct LibraryPalettes;
 
 // What the chosen palettes make of one part's colours: each colour a chosen palette replaces,
@@ -38,10 +40,13 @@ private:
     std::vector<std::pair<Rgb, Rgb>> replaced_;
 };
 
-// How part is recoloured in composition: where its own palette is chosen and the part's base
-// lists the colour, that palette decides; every other colour the chosen ramps decide, the first
-// ramp (by name) whose base lists it. Palettes the library does not hold are as drawn.
-Recolouring PartRecolouring(const Composition& composition, Part part, const LibraryPalettes& palettes);
+// How part is recoloured by the palettes chosen for it: where its own palette (ownPalette, empty
+// for none) is chosen and the part's base lists the colour, that palette decides; every other
+// colour the chosen ramps decide (rampPalettes holds the palette chosen for each ramp, by ramp
+// name), the first ramp (by name) whose base lists it. Palettes the library does not hold are as
+// drawn.
+Recolouring PartRecolouring(Part part, const QString& ownPalette, const std::map<QString, QString>& rampPalettes,
+                            const LibraryPalettes& palettes);
 
 // Recolours every pixel of image inside rect that is not transparent.
 void Recolour(Image& image, const Rect& rect, const Recolouring& recolouring);

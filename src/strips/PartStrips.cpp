@@ -1,17 +1,17 @@
 #include "strips/PartStrips.h"
 
 #include "catalogue/Catalogue.h"
+#include "library/ListFiles.h"
 #include "platform/core/BmpFile.h"
-#include "platform/core/ImageFile.h"
-#include "platform/core/PngFile.h"
 #include "platform/core/Error.h"
-#include "platform/core/PictureBytes.h"
 #include "platform/core/FileSystem.h"
 #include "platform/core/FolderEntries.h"
+#include "platform/core/ImageFile.h"
 #include "platform/core/LargeImage.h"
+#include "platform/core/PictureBytes.h"
+#include "platform/core/PngFile.h"
 #include "strips/DrawCentred.h"
 #include "strips/LibraryFolder.h"
-#include "strips/ListFiles.h"
 
 #include <QFileInfo>
 #include <QThread>

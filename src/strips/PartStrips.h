@@ -1,10 +1,10 @@
 #pragma once
 
 #include "catalogue/Part.h"
+#include "library/StartupProblem.h"
 #include "platform/core/BmpFile.h"
 #include "platform/core/Image.h"
 #include "strips/Strip.h"
-#include "strips/StartupProblem.h"
 
 #include <QString>
 

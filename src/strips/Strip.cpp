@@ -30,4 +30,12 @@ int Strip::CellOfFile(const QString& fileName) const
     return cellOfFile_.value(fileName, 0);
 }
 
+PerPart<std::vector<QString>> VariantFilesOf(const PartStrips& strips)
+{
+    PerPart<std::vector<QString>> files;
+    for (Part part : AllParts)
+        files[part] = strips[part].CellFiles();
+    return files;
+}
+
 } // namespace varnhold

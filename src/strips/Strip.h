@@ -40,4 +40,8 @@ private:
 
 using PartStrips = PerPart<Strip>;
 
+// Each part's variant files as its strip holds them (each strip's CellFiles()): what a reader on
+// another thread needs of the strips, copied.
+PerPart<std::vector<QString>> VariantFilesOf(const PartStrips& strips);
+
 } // namespace varnhold

@@ -1,5 +1,6 @@
 #include "window/CreditsWindow.h"
 
+#include "compose/VariantsUsed.h"
 #include "credits/Credits.h"
 #include "document/Document.h"
 #include "platform/core/ShownText.h"

@@ -7,7 +7,8 @@ namespace varnhold {
 // The drawing-order list, a view of the order being edited. Its first arrow key, while no row is
 // selected, selects the row the keyboard cursor stands on instead of stepping past it: after
 // start-up, Down selects the first row, not the second. A row dragged to a new place is asked
-// for, not moved: the list shows the order its model is given.
+// for, not moved: the list shows the order its model is given, and the selection its selection
+// model is given.
 class DrawOrderList : public QListView {
     Q_OBJECT
 

@@ -11,7 +11,7 @@
 #include "platform/widgets/Application.h"
 #include "platform/widgets/MessageBoxes.h"
 #include "platform/widgets/ToolTips.h"
-#include "strips/ExportGuard.h"
+#include "reading/ExportGuard.h"
 #include "strips/PartFolderOf.h"
 #include "window/core/MissingVariantsReport.h"
 

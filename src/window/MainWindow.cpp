@@ -5,7 +5,7 @@
 #include "credits/Credits.h"
 #include "document/Document.h"
 #include "document/DrawOrderModel.h"
-#include "palettes/Recolouring.h"
+#include "compose/PartRecolouring.h"
 #include "platform/core/FileSystem.h"
 #include "platform/core/ShownText.h"
 #include "platform/widgets/Application.h"
@@ -23,7 +23,6 @@
 #include <QCloseEvent>
 #include <QCoreApplication>
 #include <QFileInfo>
-#include <QItemSelectionModel>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QSettings>
@@ -102,11 +101,6 @@ MainWindow::MainWindow(MainWindowOptions options, QWidget* parent) : QMainWindow
     connect(document_, &Document::filePathChanged, this, [this] { updateTitle(); });
     connect(document_, &Document::modifiedChanged, this, [this] { updateTitle(); });
     connect(document_, &Document::libraryRead, this, [this] { finishStart(); });
-    connect(drawOrderList_->selectionModel(), &QItemSelectionModel::selectionChanged, this, [this] {
-        const int row = drawOrderList_->selectedRow();
-        document_->selectPart(row < 0 ? std::nullopt
-                                      : std::optional<Part>(document_->composition().Order[std::size_t(row)]));
-    });
 
     // A press on the preview selects the part drawn there, and dragging it nudges it.
     connect(previewView_, &PreviewView::tilePixelPressed, this, [this](const QPoint& pixel) {
@@ -285,9 +279,7 @@ void MainWindow::showMissingChoices()
 
 void MainWindow::showSelection()
 {
-    // The list is told which row is selected; what it then reports back is the same part.
-    const std::optional<Part> selected = document_->selectedPart();
-    drawOrderList_->selectRow(selected ? DrawOrderRow(document_->composition().Order, *selected) : -1);
+    // The drawing-order list shows the selection itself (DrawOrderSelection).
     updateActions();
     showSelectedPiece();
 }

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "catalogue/Part.h"
-#include "strips/StartupProblem.h"
+#include "library/StartupProblem.h"
 
 #include <QHash>
 #include <QList>

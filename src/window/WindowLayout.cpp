@@ -2,6 +2,7 @@
 
 #include "document/Document.h"
 #include "document/DrawOrderModel.h"
+#include "document/DrawOrderSelection.h"
 #include "compose/ComposeTile.h"
 #include "platform/widgets/Application.h"
 #include "views/ImageView.h"
@@ -182,6 +183,10 @@ void MainWindow::createDrawOrderGroup()
 
     drawOrderList_ = Named(new DrawOrderList(drawOrderGroup_), "drawOrderList", {137, 177});
     drawOrderList_->setModel(drawOrderModel_);
+    // The list's selection is the document's, not one of its own kept in step.
+    QItemSelectionModel* ownSelection = drawOrderList_->selectionModel();
+    drawOrderList_->setSelectionModel(new DrawOrderSelection(*document_, drawOrderModel_));
+    delete ownSelection;
     drawOrderList_->setFrameShape(QFrame::NoFrame);
     drawOrderList_->setSelectionMode(QAbstractItemView::SingleSelection);
     drawOrderList_->setUniformItemSizes(true);

@@ -1,7 +1,9 @@
 #include "credits/Credits.h"
 
 #include "compose/Composition.h"
+#include "compose/VariantsUsed.h"
 #include "credits/Csv.h"
+#include "reading/ReadCredits.h"
 #include "strips/PartStrips.h"
 
 #include "support/Fixtures.h"

@@ -1,7 +1,7 @@
 #include "palettes/Palettes.h"
 #include "platform/core/Error.h"
 #include "platform/core/PictureBytes.h"
-#include "strips/ExportGuard.h"
+#include "reading/ExportGuard.h"
 #include "support/Fixtures.h"
 
 #include <QDir>

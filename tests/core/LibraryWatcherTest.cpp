@@ -1,7 +1,7 @@
 #include "EventLoop.h"
 
 #include "catalogue/Catalogue.h"
-#include "strips/LibraryWatcher.h"
+#include "reading/LibraryWatcher.h"
 #include "support/Fixtures.h"
 
 #include <gtest/gtest.h>

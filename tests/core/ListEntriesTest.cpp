@@ -1,4 +1,4 @@
-#include "strips/ListFiles.h"
+#include "library/ListFiles.h"
 #include "support/Fixtures.h"
 #include "support/Pictures.h"
 

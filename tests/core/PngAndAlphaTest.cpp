@@ -1,16 +1,16 @@
 #include "compose/ComposeTile.h"
 #include "compose/Composition.h"
+#include "library/ListFiles.h"
 #include "platform/core/BmpFile.h"
 #include "platform/core/Error.h"
 #include "platform/core/ImageFile.h"
 #include "platform/core/PngFile.h"
-#include "strips/ListFiles.h"
+#include "reading/ReadParts.h"
 #include "strips/PartStrips.h"
-#include "strips/ReadParts.h"
 #include "support/BmpBuilder.h"
 #include "support/Fixtures.h"
-#include "support/PngShapes.h"
 #include "support/Pictures.h"
+#include "support/PngShapes.h"
 
 #include <QBuffer>
 #include <QImageReader>

@@ -2,8 +2,8 @@
 
 #include "catalogue/Catalogue.h"
 #include "platform/core/PngFile.h"
-#include "strips/LibraryReloader.h"
-#include "strips/ReadParts.h"
+#include "reading/LibraryReloader.h"
+#include "reading/ReadParts.h"
 #include "support/Fixtures.h"
 
 #include <gtest/gtest.h>

@@ -1,7 +1,7 @@
+#include "compose/SceneBackground.h"
 #include "platform/core/BmpFile.h"
 #include "support/BmpBuilder.h"
 #include "support/Fixtures.h"
-#include "views/core/SceneBackground.h"
 
 #include <gtest/gtest.h>
 

@@ -1,5 +1,5 @@
 #include "catalogue/Catalogue.h"
-#include "strips/ListFiles.h"
+#include "library/ListFiles.h"
 #include "strips/PartStrips.h"
 #include "support/Fixtures.h"
 #include "support/Pictures.h"

@@ -2,10 +2,10 @@
 
 // What tests read back from files and images, beside the program's own readers.
 
+#include "library/ListFiles.h"
 #include "platform/core/BmpFile.h"
 #include "platform/core/Image.h"
 #include "platform/core/PictureBytes.h"
-#include "strips/ListFiles.h"
 
 #include <QDir>
 #include <QFileInfo>

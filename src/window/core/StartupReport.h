@@ -1,7 +1,7 @@
 #pragma once
 
 #include "platform/core/ShownText.h"
-#include "strips/StartupProblem.h"
+#include "library/StartupProblem.h"
 
 #include <QString>
 

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "catalogue/Part.h"
-#include "strips/ReadParts.h"
+#include "reading/ReadParts.h"
 
 #include <QList>
 #include <QObject>

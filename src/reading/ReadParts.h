@@ -1,10 +1,10 @@
 #pragma once
 
 #include "catalogue/Part.h"
-#include "platform/core/Image.h"
+#include "library/StartupProblem.h"
 #include "palettes/Palettes.h"
+#include "platform/core/Image.h"
 #include "strips/PartStrips.h"
-#include "strips/StartupProblem.h"
 
 #include <QFuture>
 #include <QList>

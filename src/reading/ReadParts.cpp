@@ -1,4 +1,4 @@
-#include "strips/ReadParts.h"
+#include "reading/ReadParts.h"
 
 #include "platform/core/ImageFile.h"
 

@@ -1,4 +1,4 @@
-#include "strips/ListFiles.h"
+#include "library/ListFiles.h"
 
 #include "platform/core/FolderEntries.h"
 

@@ -1,7 +1,7 @@
-#include "strips/LibraryWatcher.h"
+#include "reading/LibraryWatcher.h"
 
 #include "platform/core/ImageFile.h"
-#include "strips/ReadParts.h"
+#include "reading/ReadParts.h"
 
 #include "catalogue/Catalogue.h"
 #include "palettes/Palettes.h"

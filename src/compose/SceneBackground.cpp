@@ -1,4 +1,4 @@
-#include "views/core/SceneBackground.h"
+#include "compose/SceneBackground.h"
 
 
 #include <algorithm>

@@ -1,7 +1,7 @@
-#include "strips/LibraryReloader.h"
+#include "reading/LibraryReloader.h"
 
 #include "catalogue/Catalogue.h"
-#include "strips/LibraryWatcher.h"
+#include "reading/LibraryWatcher.h"
 
 #include <QFutureWatcher>
 

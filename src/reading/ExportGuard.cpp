@@ -1,13 +1,13 @@
-#include "strips/ExportGuard.h"
+#include "reading/ExportGuard.h"
 
 #include "catalogue/Catalogue.h"
 #include "credits/Credits.h"
+#include "library/ListFiles.h"
 #include "palettes/Palettes.h"
 #include "platform/core/Error.h"
 #include "platform/core/FileSystem.h"
 #include "platform/core/ImageFile.h"
-#include "strips/ListFiles.h"
-#include "strips/ReadParts.h"
+#include "reading/ReadParts.h"
 
 #include <QFile>
 #include <QFileInfo>

@@ -1,0 +1,18 @@
+#pragma once
+
+#include "credits/Credits.h"
+#include "strips/Strip.h"
+
+#include <vector>
+
+namespace varnhold {
+
+struct Composition;
+
+// Every variant file the compositions draw, each once, sorted by part in catalogue order (the
+// order of the pickers, "Head" first) and then by file in the order of the part's picker.
+// Compositions are matched to the strips (MatchPicksToStrips): a pick the strips do not hold is
+// not drawn and not listed.
+std::vector<UsedVariant> VariantsUsed(const std::vector<Composition>& compositions, const PartStrips& strips);
+
+} // namespace varnhold
