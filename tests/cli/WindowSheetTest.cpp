@@ -320,7 +320,8 @@ TEST_F(WindowSheets, ACancelledCastLeavesNoFile)
         auto* bar = progress->findChild<QProgressBar*>();
         ASSERT_NE(bar, nullptr);
         QObject::connect(bar, &QProgressBar::valueChanged, progress, [&](int value) {
-            if (value > 0 && !cancelled) {
+            // Past the first batch of characters, which are on disk by then.
+            if (value > 1100 && !cancelled) {
                 cancelled = true;
                 progress->findChild<QPushButton*>()->click();
             }
