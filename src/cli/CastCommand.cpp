@@ -5,6 +5,7 @@
 #include "sheets/LibraryContents.h"
 #include "strips/LibraryFolder.h"
 
+#include <QCoreApplication>
 #include <QFileInfo>
 #include <QTextStream>
 
@@ -22,7 +23,8 @@ ExportStatus RunCast(const CommandLine& command, const QString& executableFolder
             if (!replaced.isEmpty() && !command.Overwrite)
                 throw Error(QStringLiteral("the cast would replace %1 already in %2, the first %3; nothing is written: "
                                            "give --overwrite to replace them, or another --out-dir")
-                                .arg(replaced.size() == 1 ? QStringLiteral("1 file") : QStringLiteral("%1 files").arg(replaced.size()),
+                                .arg(QCoreApplication::translate("varnhold::CommandLine", "%n file(s)", nullptr,
+                                                                 int(replaced.size())),
                                      command.OutputFolder, QFileInfo(replaced.constFirst()).fileName()),
                             replaced.constFirst());
         },

@@ -129,7 +129,7 @@ void MainWindow::reportSheet(const SheetOutcome& outcome)
     // Nothing written: the reason is the error, shown as every error is.
     if (outcome.Packed == 0)
         throw Error(messages.isEmpty() ? tr("No sheet was written.") : messages);
-    const QString tiles = outcome.Packed == 1 ? tr("1 tile") : tr("%1 tiles").arg(outcome.Packed);
+    const QString tiles = tr("%n tile(s)", nullptr, outcome.Packed);
     showStatus(tr("Exported sheet %1 of %2, with %3 and %4")
                    .arg(ShownName(QFileInfo(outcome.Files.Picture).fileName()), tiles,
                         ShownName(QFileInfo(outcome.Files.Metadata).fileName()),
@@ -166,9 +166,7 @@ void MainWindow::makeCast()
         if (!replaced.isEmpty()) {
             const QString newFolder = UnusedFolderBeside(folder);
             const QString question =
-                (replaced.size() == 1 ? tr("1 file in %1 would be replaced by the new cast: %2.")
-                                      : tr("%n files in %1 would be replaced by the new cast, the first %2.", "",
-                                           int(replaced.size())))
+                tr("%n file(s) in %1 would be replaced by the new cast, the first %2.", nullptr, int(replaced.size()))
                     .arg(ShownName(QDir::toNativeSeparators(folder)),
                          ShownName(QFileInfo(replaced.constFirst()).fileName()))
                 + QLatin1Char(' ')
@@ -222,7 +220,7 @@ void MainWindow::makeCast()
     const QString allMessages = LinesOf(problems);
     if (made.Sheet.Packed == 0)
         throw Error(allMessages);
-    const QString characters = written == 1 ? tr("1 character") : tr("%1 characters").arg(written);
+    const QString characters = tr("%n character(s)", nullptr, written);
     showStatus(tr("Made %1 with seed %2 and the sheet %3 in %4")
                    .arg(characters, QString::number(seed), CastSheetName, ShownName(QDir::toNativeSeparators(folder))));
     if (!allMessages.isEmpty())

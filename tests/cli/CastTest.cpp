@@ -281,6 +281,11 @@ TEST_F(CastRun, ACastReplacesEarlierFilesOnlyWithOverwrite)
     for (auto file = first.cbegin(); file != first.cend(); ++file)
         EXPECT_EQ(Bytes(Work() + "crowd/" + file.key()), file.value()) << file.key().toStdString();
     EXPECT_EQ(Files("crowd"), first.keys());
+    // One file is one file.
+    MakeFile("again/character-0001.varnhold", "mine");
+    ExpectRefused({{{"cast", "1", "--library", "lib", "--seed", "2", "--out-dir", "again"},
+                    "varnhold cast: the cast would replace 1 file already in again, the first character-0001.varnhold; "
+                    "nothing is written: give --overwrite to replace them, or another --out-dir\n"}});
 
     // Two characters of the earlier three: the third is another cast's name and stays.
     const auto two = Run({"cast", "2", "--library", "lib", "--seed", "2", "--out-dir", "crowd", "--overwrite"});

@@ -337,6 +337,25 @@ TEST_F(WindowSheets, ACancelledCastLeavesNoFile)
     EXPECT_EQ(progress, nullptr);
 }
 
+// Counted messages say one thing and many things as English does: "1 character", "1 file ... :
+// NAME." for one, "6 files ..., the first NAME." for many (above).
+TEST_F(WindowSheets, CountedMessagesSayOneAsOne)
+{
+    SheetWindow window(Library());
+    window.Cast = CastRequest{1, 7, Work() + "one"};
+    QDir().mkpath(Work() + "one");
+    testing::WriteText(Work() + "one/character-0001.varnhold", "an earlier character");
+    window.ReplaceAnswer = CastReplaceChoice::Replace;
+    window.Window->makeCast();
+    ASSERT_EQ(window.ReplaceQuestions.size(), 1);
+    EXPECT_EQ(window.ReplaceQuestions[0],
+              QStringLiteral("1 file in %1 would be replaced by the new cast: character-0001.varnhold. "
+                             "Replace them, or make the cast in the new folder %2?")
+                  .arg(QDir::toNativeSeparators(Work() + "one"), QDir::toNativeSeparators(Work() + "one 2")));
+    EXPECT_EQ(window.Status(), QStringLiteral("Made 1 character with seed 7 and the sheet cast.png in %1")
+                                   .arg(QDir::toNativeSeparators(Work() + "one")));
+}
+
 // The credits are read off the window's thread: what the credits window shows once they are.
 bool ShowsCredits(QPlainTextEdit* text, const QString& expected)
 {
