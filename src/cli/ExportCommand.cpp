@@ -1,7 +1,6 @@
 #include "cli/ExportCommand.h"
 
 #include "catalogue/Catalogue.h"
-#include "cli/Credits.h"
 #include "cli/ExportComposition.h"
 #include "compose/ComposeTile.h"
 #include "palettes/Palettes.h"
@@ -9,6 +8,9 @@
 #include "platform/core/FileSystem.h"
 #include "platform/core/SaveFile.h"
 #include "platform/core/ShownText.h"
+#include "sheets/ComposableFile.h"
+#include "sheets/CreditsOfCompositions.h"
+#include "sheets/OutputFolder.h"
 #include "reading/ExportGuard.h"
 #include "strips/PartFolderOf.h"
 #include "strips/LibraryFolder.h"
@@ -17,7 +19,6 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QHash>
-#include <QTemporaryFile>
 #include <QTextStream>
 
 #include <set>
@@ -74,6 +75,21 @@ std::vector<ExportJob> PlanJobs(const CommandLine& command)
 
 } // namespace
 
+ExportStatus StatusOf(WorkStatus status)
+{
+    switch (status) {
+    case WorkStatus::AllDone:
+        return ExportStatus::AllWritten;
+    case WorkStatus::SomeLeftOut:
+    case WorkStatus::NothingComposed:
+        return ExportStatus::SomeFailed;
+    case WorkStatus::NotWritten:
+    case WorkStatus::Cancelled:
+        break;
+    }
+    return ExportStatus::Unusable;
+}
+
 InputFiles::InputFiles(const QStringList& paths)
 {
     for (const QString& path : paths)
@@ -114,19 +130,6 @@ std::vector<ExportJob> PlanExport(const CommandLine& command)
             throw UsageError(QStringLiteral("the credits and a tile would both be written to %1").arg(tile));
     }
     return jobs;
-}
-
-void CheckOutputFolder(const QString& folder)
-{
-    const QFileInfo info(folder);
-    const QString path = info.absoluteFilePath();
-    if (!info.exists())
-        throw Error(QStringLiteral("The output folder %1 does not exist").arg(path), path);
-    if (!info.isDir())
-        throw Error(QStringLiteral("The output folder %1 is not a folder").arg(path), path);
-    QTemporaryFile probe(path + QStringLiteral("/.varnhold-export-XXXXXX"));
-    if (!probe.open())
-        throw Error(QStringLiteral("Cannot write to the output folder %1: %2").arg(path, probe.errorString()), path);
 }
 
 void Report(QTextStream& errors, const QString& prefix, const QString& message)
@@ -201,7 +204,8 @@ ExportStatus RunExport(const CommandLine& command, const QString& executableFold
                 throw Error(QStringLiteral("%1: cannot write its tile to %2, which is a folder").arg(job.Composition, job.Output),
                             job.Output);
             const Composition composition =
-                ReadComposableFile(strips, palettes, command, library.Folder, job.Composition, paletteProblems);
+                ReadComposableFile(strips, palettes, {command.Palettes, command.Ramps}, library.Folder, job.Composition,
+                                   paletteProblems);
             const int nearWhitePixels = ExportComposition(composition, strips, palettes, boxes, job.Output, job.Format);
             if (nearWhitePixels > 0)
                 report(NearWhiteNotice(job.Output, nearWhitePixels));
@@ -215,8 +219,11 @@ ExportStatus RunExport(const CommandLine& command, const QString& executableFold
     }
     if (!command.Credits.isEmpty()) {
         try {
-            WriteFileReplacing(command.Credits, CreditsOfCompositions(library.Folder, strips, exported, prefix, errors),
-                               LinkAtPath::Replaced);
+            WorkProblems creditsProblems;
+            const QByteArray credits = CreditsOfCompositions(library.Folder, strips, exported, creditsProblems);
+            for (const WorkProblem& problem : creditsProblems)
+                report(problem.Message);
+            WriteFileReplacing(command.Credits, credits, LinkAtPath::Replaced);
         } catch (const Error& error) {
             report(error.Message());
             anyFailed = true;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "cli/CommandLine.h"
+#include "sheets/Work.h"
 
 #include <QHash>
 #include <QString>
@@ -35,6 +36,10 @@ enum class ExportStatus {
     Unusable = 2,
 };
 
+// The exit status of a sheet or cast that ended so: one that wrote nothing because its output
+// could not be written is unusable; one that left anything out, or every input, failed.
+ExportStatus StatusOf(WorkStatus status);
+
 // The files a command reads, found by where they lie, so that nothing it writes goes over one.
 // Each path is made absolute once: a build exporting thousands of compositions must not pay for
 // every pair.
@@ -56,10 +61,6 @@ private:
 // another or contradicts --format, when two compositions would be written to the same file, and
 // when a tile or the credits would be written over a composition, or the credits over a tile.
 std::vector<ExportJob> PlanExport(const CommandLine& command);
-
-// Makes sure tiles can be written into folder, which must exist: writes and removes a file there,
-// the one test that holds whoever runs it and whatever the file system. Throws Error.
-void CheckOutputFolder(const QString& folder);
 
 // Writes a message about a command to errors, after prefix. Messages name files the artist did
 // not choose (variants a composition names, credits a library holds): their control characters

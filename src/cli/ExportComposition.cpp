@@ -1,73 +1,11 @@
 #include "cli/ExportComposition.h"
 
 #include "catalogue/Catalogue.h"
-#include "compose/Commands.h"
 #include "compose/ComposeTile.h"
-#include "compose/CompositionFile.h"
-#include "compose/PiecePlacement.h"
 #include "palettes/Palettes.h"
-#include "platform/core/Error.h"
 #include "platform/core/Image.h"
-#include "platform/core/ShownText.h"
-
-#include <QDir>
-#include <QFileInfo>
-#include <QStringList>
 
 namespace varnhold {
-namespace {
-
-// Why the library holds no usable palette of that name, when reading its palettes said: a problem
-// with the palette's own file, or with its folder's base, which none of the folder's palettes
-// can be used without. Empty when nothing was read amiss (the palette is simply not there).
-QString WhyUnusable(const MissingPalette& missing, const std::vector<StartupProblem>& problems)
-{
-    QStringList reasons;
-    for (const StartupProblem& problem : problems) {
-        if (problem.OfPart != missing.InPart)
-            continue;
-        // A problem of a whole folder names the folder, ending in a separator; one of a file, the file.
-        const bool ofFolder = problem.Path.endsWith(QLatin1Char('/'));
-        const QFileInfo file(ofFolder ? problem.Path.chopped(1) : problem.Path);
-        const QString folder = ofFolder ? file.fileName() : file.dir().dirName();
-        if (!missing.InPart && folder.compare(missing.Ramp, Qt::CaseInsensitive) != 0)
-            continue;
-        const QString name = file.completeBaseName();
-        if (ofFolder || name.compare(BasePaletteName, Qt::CaseInsensitive) == 0
-            || name.compare(missing.Palette, Qt::CaseInsensitive) == 0)
-            reasons << QStringLiteral("%1: %2").arg(problem.Path, problem.Message);
-    }
-    return reasons.isEmpty() ? QString() : QStringLiteral(" (%1)").arg(reasons.join(QStringLiteral("; ")));
-}
-
-} // namespace
-
-Composition ReadComposableFile(const PartStrips& strips, const LibraryPalettes& palettes, const CommandLine& command,
-                               const QString& libraryFolder, const QString& compositionPath,
-                               const std::vector<StartupProblem>& paletteProblems)
-{
-    QStringList unknownParts;
-    Composition named = ReadCompositionFile(compositionPath, &unknownParts);
-    if (!unknownParts.isEmpty())
-        throw Error(QStringLiteral("%1 names a part the catalogue does not have: %2")
-                        .arg(compositionPath, ShownName(DescribeUnknownParts(unknownParts), DetailedNameLength)),
-                    compositionPath);
-    for (const auto& [part, palette] : command.Palettes)
-        named = ChoosePalette(std::move(named), part, palette);
-    for (const auto& [ramp, palette] : command.Ramps)
-        named = ChooseRampPalette(std::move(named), ramp, palette);
-    QStringList variants;
-    for (const MissingVariant& variant : MissingVariants(named, strips))
-        variants << QStringLiteral("\"%1/%2\"").arg(PartName(variant.InPart), ShownName(variant.Variant));
-    for (const MissingPalette& palette : MissingPalettes(named, palettes))
-        variants << QStringLiteral("\"%1\"").arg(ShownName(DescribeMissing(palette))) + WhyUnusable(palette, paletteProblems);
-    if (!variants.isEmpty()) {
-        throw Error(QStringLiteral("%1 picks what the library %2 does not hold: %3")
-                        .arg(compositionPath, libraryFolder, variants.join(QStringLiteral(", "))),
-                    compositionPath);
-    }
-    return named;
-}
 
 void CheckPaletteOptions(const CommandLine& command, const LibraryPalettes& palettes, const QString& libraryFolder)
 {
@@ -85,20 +23,6 @@ void CheckPaletteOptions(const CommandLine& command, const LibraryPalettes& pale
             throw UsageError(QStringLiteral("--ramp %1=%2: the library %3 has no palette %2 for the ramp %1")
                                  .arg(ramp, palette, libraryFolder));
     }
-}
-
-QStringList OffTileWarnings(const Composition& composition, const PartStrips& strips, const QString& compositionPath)
-{
-    QStringList warnings;
-    for (Part part : AllParts) {
-        const std::optional<PlacedPiece> placed = PlacePiece(strips, composition, part);
-        if (placed && IsOffTile(placed->OnTile))
-            warnings << QStringLiteral("%1: %2 is moved wholly off the tile (offset %3, %4), so it is not drawn")
-                            .arg(compositionPath, PartName(part))
-                            .arg(composition.Parts[part].OffsetX)
-                            .arg(composition.Parts[part].OffsetY);
-    }
-    return warnings;
 }
 
 int ExportComposition(const Composition& composition, const PartStrips& strips, const LibraryPalettes& palettes,

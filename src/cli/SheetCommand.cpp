@@ -1,26 +1,17 @@
 #include "cli/SheetCommand.h"
 
-#include "cli/Credits.h"
 #include "cli/ExportComposition.h"
-#include "compose/ComposeTile.h"
-#include "palettes/Palettes.h"
-#include "platform/core/Error.h"
-#include "sheets/SheetLayout.h"
-#include "sheets/SheetMetadata.h"
-#include "reading/ExportGuard.h"
+#include "sheets/PackSheet.h"
 #include "strips/LibraryFolder.h"
 #include "library/ListFiles.h"
-#include "strips/PartStrips.h"
 
 #include <QDir>
 #include <QDirIterator>
 #include <QFile>
 #include <QFileInfo>
 #include <QTextStream>
-#include <QtConcurrent/QtConcurrentMap>
 
 #include <algorithm>
-#include <numeric>
 
 namespace varnhold {
 namespace {
@@ -99,91 +90,32 @@ SheetFiles PlanSheet(const CommandLine& command)
     return files;
 }
 
-SheetOutcome PackSheet(const CommandLine& given, const QString& executableFolder, const QString& userDataFolder,
-                       QTextStream& errors)
+ExportStatus RunSheet(const CommandLine& given, const QString& executableFolder, const QString& userDataFolder,
+                      QTextStream& errors)
 {
     const QString prefix = MessagePrefix(CommandKind::Sheet);
-    CommandLine command = given;
-    SheetFiles files;
+    SheetRequest request{{}, {}, given.Columns, given.Padding, {given.Palettes, given.Ramps}};
     LibraryChoice library;
     const bool prepared = PrepareCommand(
         [&] {
-            command.Compositions = CompositionsNamed(given.Compositions);
-            files = PlanSheet(command);
-            // Refused before anything is read: leaving compositions out only makes a sheet smaller.
-            const SheetLayout asked = LayOutSheet(int(command.Compositions.size()), command.Columns, command.Padding, TileSize);
-            if (const std::optional<QString> tooLarge = SheetTooLarge(asked))
-                throw UsageError(*tooLarge);
+            CommandLine command = given;
+            command.Compositions = request.Compositions = CompositionsNamed(given.Compositions);
+            request.Files = PlanSheet(command);
+            CheckSheetSize(int(request.Compositions.size()), request.Columns, request.Padding);
             library = PrepareLibraryFolder(command.Library, executableFolder, userDataFolder);
-            CheckOutputFolder(QFileInfo(files.Picture).absolutePath());
-            const std::pair<QString, QString> outputs[] = {{files.Picture, QStringLiteral("The sheet")},
-                                                           {files.Metadata, QStringLiteral("The sheet's metadata")},
-                                                           {files.Credits, QStringLiteral("The sheet's credits file")}};
-            for (const auto& [output, what] : outputs)
-                RefuseWritingOverWhatIsRead({output}, command.Compositions, library.Folder, what);
+            CheckSheetOutputs(request.Files, request.Compositions, library.Folder);
         },
         prefix, errors);
     if (!prepared)
-        return {ExportStatus::Unusable, files, 0};
+        return ExportStatus::Unusable;
 
-    PartStrips strips;
-    LoadPartStrips(strips, library.Folder);
-    std::vector<StartupProblem> paletteProblems;
-    const LibraryPalettes palettes = ReadLibraryPalettes(library.Folder, paletteProblems);
-    if (!PrepareCommand([&] { CheckPaletteOptions(command, palettes, library.Folder); }, prefix, errors))
-        return {ExportStatus::Unusable, files, 0};
-
-    // Read on every core: the files are independent, and parsing ten thousand of them is most of
-    // what a sheet costs besides encoding its picture. Each is held once, where it was read.
-    std::vector<int> indexes(std::size_t(command.Compositions.size()));
-    std::iota(indexes.begin(), indexes.end(), 0);
-    std::vector<QString> failures(indexes.size());
-    std::vector<Composition> packed(indexes.size());
-    QtConcurrent::blockingMap(indexes, [&](int index) {
-        try {
-            packed[std::size_t(index)] =
-                ReadComposableFile(strips, palettes, command, library.Folder, command.Compositions[index],
-                                   paletteProblems);
-        } catch (const Error& error) {
-            failures[std::size_t(index)] = error.Message();
-        }
-    });
-    bool anyFailed = false;
-    QStringList packedPaths;
-    std::size_t kept = 0;
-    for (std::size_t index = 0; index < packed.size(); ++index) {
-        if (!failures[index].isEmpty()) {
-            Report(errors, prefix, failures[index]);
-            anyFailed = true;
-            continue;
-        }
-        for (const QString& warning : OffTileWarnings(packed[index], strips, command.Compositions[qsizetype(index)]))
-            Report(errors, prefix, warning);
-        if (kept != index)
-            packed[kept] = std::move(packed[index]);
-        ++kept;
-        packedPaths << command.Compositions[qsizetype(index)];
-    }
-    packed.resize(kept);
-    if (packed.empty()) {
-        Report(errors, prefix, QStringLiteral("no sheet written: not one composition could be composed"));
-        return {ExportStatus::SomeFailed, files, 0};
-    }
-
-    const SheetLayout layout = LayOutSheet(int(packed.size()), command.Columns, command.Padding, TileSize);
-    const SheetMeta meta{QStringLiteral("Varnhold"), QStringLiteral(VARNHOLD_VERSION), QFileInfo(files.Picture).fileName()};
-    const QByteArray metadata = EncodeSheetMetadata(FrameKeys(packedPaths), layout, meta);
-    const QByteArray credits = CreditsOfCompositions(library.Folder, strips, packed, prefix, errors);
-    PieceBoxes boxes(strips);
-    try {
-        WriteSheet(files, layout,
-                   [&](int index, Image& tile) { ComposeTile(tile, strips, packed[std::size_t(index)], palettes, boxes); },
-                   metadata, credits);
-    } catch (const Error& error) {
-        Report(errors, prefix, error.Message());
-        return {ExportStatus::Unusable, files, 0};
-    }
-    return {anyFailed ? ExportStatus::SomeFailed : ExportStatus::AllWritten, files, int(packed.size())};
+    const LibraryContents contents = ReadLibraryContents(library.Folder);
+    if (!PrepareCommand([&] { CheckPaletteOptions(given, contents.Palettes, library.Folder); }, prefix, errors))
+        return ExportStatus::Unusable;
+    const SheetOutcome outcome = PackSheet(request, contents);
+    for (const WorkProblem& problem : outcome.Problems)
+        Report(errors, prefix, problem.Message);
+    return StatusOf(outcome.Status);
 }
 
 } // namespace varnhold

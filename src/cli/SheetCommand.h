@@ -21,24 +21,11 @@ QStringList CompositionsNamed(const QStringList& arguments);
 // file of the sheet would be written over one of the compositions.
 SheetFiles PlanSheet(const CommandLine& command);
 
-// What a sheet command did: its status, the files it wrote and how many tiles they hold (0 when
-// no sheet was written).
-struct SheetOutcome {
-    ExportStatus Status = ExportStatus::Unusable;
-    SheetFiles Files;
-    int Packed = 0;
-};
-
-// Carries out a sheet command: locates and loads the library as export does, reads every
-// composition, and packs the tiles of those that can be composed into one sheet, with its
-// metadata and credits. A composition that fails is named and left out; the others are still
-// packed. Every message is written to errors, prefixed with "varnhold sheet: ".
-SheetOutcome PackSheet(const CommandLine& command, const QString& executableFolder, const QString& userDataFolder,
-                       QTextStream& errors);
-inline ExportStatus RunSheet(const CommandLine& command, const QString& executableFolder,
-                             const QString& userDataFolder, QTextStream& errors)
-{
-    return PackSheet(command, executableFolder, userDataFolder, errors).Status;
-}
+// Carries out a sheet command: locates and reads the library as export does and packs the
+// compositions named into one sheet with its metadata and credits (PackSheet). A composition that
+// fails is named and left out; the others are still packed. Every message is written to errors,
+// prefixed with "varnhold sheet: ".
+ExportStatus RunSheet(const CommandLine& command, const QString& executableFolder, const QString& userDataFolder,
+                      QTextStream& errors);
 
 } // namespace varnhold

@@ -254,7 +254,7 @@ private:
     std::unique_ptr<QSettings> settings() const;
 
     // Sheets, casts and credits (Sheets.cpp).
-    void reportSheet(const SheetOutcome& outcome, const QString& messages);
+    void reportSheet(const SheetOutcome& outcome);
 
     // Showing the character being edited.
     void showComposition();

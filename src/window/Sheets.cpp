@@ -1,24 +1,22 @@
 #include "window/MainWindow.h"
 
-#include "cli/CastCommand.h"
-#include "cli/CommandLine.h"
-#include "cli/SheetCommand.h"
-#include "compose/CompositionFile.h"
+#include "catalogue/Part.h"
 #include "document/Document.h"
 #include "platform/core/Error.h"
 #include "platform/core/FileSystem.h"
 #include "platform/core/ShownText.h"
 #include "sheets/Cast.h"
-#include "sheets/SheetFiles.h"
+#include "sheets/CastFiles.h"
+#include "sheets/PackSheet.h"
 #include "window/CastDialog.h"
 #include "window/CreditsWindow.h"
+#include "window/WorkProgress.h"
 
 #include <QApplication>
 #include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QRandomGenerator>
-#include <QTextStream>
 
 namespace varnhold {
 namespace {
@@ -54,30 +52,41 @@ QStringList AskForFilesWithQtDialog(QWidget* window, const SaveFileRequest& requ
     return dialog.selectedFiles();
 }
 
-// The command line's messages, one a line, without the prefix that names the program in a
-// terminal: in the window the artist knows who speaks.
-QString WithoutPrefix(const QString& messages, CommandKind kind)
+// The library as the window shows it, strips and palettes as the document holds them: a sheet
+// packs what the artist sees, even of a file changed on disk since it was read.
+LibraryContents ShownLibrary(const Document& document)
 {
-    const QString prefix = MessagePrefix(kind);
-    QStringList lines = messages.split(QLatin1Char('\n'), Qt::SkipEmptyParts);
-    for (QString& line : lines)
-        if (line.startsWith(prefix))
-            line.remove(0, prefix.size());
+    LibraryContents library{WithTrailingSeparator(document.libraryFolder()), document.strips(), document.palettes(), {}};
+    for (Part part : AllParts)
+        library.PaletteProblems.insert(library.PaletteProblems.end(), document.problems(part).begin(),
+                                       document.problems(part).end());
+    library.PaletteProblems.insert(library.PaletteProblems.end(), document.rampProblems().begin(),
+                                   document.rampProblems().end());
+    return library;
+}
+
+// What went wrong or was left out, one a line, control characters shown as escapes: names come
+// from files the artist did not choose.
+QString LinesOf(const WorkProblems& problems)
+{
+    QStringList lines;
+    for (const WorkProblem& problem : problems)
+        lines << EscapeControls(problem.Message, LineBreaks::Kept);
     return lines.join(QLatin1Char('\n'));
 }
 
-// A sheet of the compositions at paths, written as picturePath with its metadata and credits,
-// exactly as the command line writes one from the same library.
-SheetOutcome PackSheetOf(const QString& libraryFolder, const QStringList& paths, const QString& picturePath,
-                         QString& messages)
+// The files of the sheet picturePath names, ".png" added when it has no extension. A sheet is
+// always a PNG: any other extension is refused. Throws Error.
+SheetFiles SheetFilesNamed(const QString& picturePath)
 {
-    CommandLine command;
-    command.Kind = CommandKind::Sheet;
-    command.Library = libraryFolder;
-    command.Compositions = paths;
-    command.OutputFile = picturePath;
-    QTextStream errors(&messages);
-    return PackSheet(command, {}, {}, errors);
+    const QString extension = QFileInfo(picturePath).suffix();
+    if (extension.isEmpty())
+        return SheetFilesFor(picturePath + QStringLiteral(".png"));
+    if (extension.compare(QStringLiteral("png"), Qt::CaseInsensitive) != 0)
+        throw Error(MainWindow::tr("The sheet %1 is not written: a sheet is a PNG, not a .%2 file")
+                        .arg(QDir::toNativeSeparators(picturePath), extension),
+                    picturePath);
+    return SheetFilesFor(picturePath);
 }
 
 } // namespace
@@ -98,20 +107,29 @@ void MainWindow::exportSheet()
         return;
     sheetPath_ = picture;
 
-    QString messages;
-    const SheetOutcome outcome = [&] {
+    const SheetRequest request{paths, SheetFilesNamed(picture)};
+    {
         const WaitCursor waiting;
-        return PackSheetOf(document_->libraryFolder(), paths, picture, messages);
-    }();
-    reportSheet(outcome, WithoutPrefix(messages, CommandKind::Sheet));
+        CheckSheetSize(int(paths.size()), request.Columns, request.Padding);
+        CheckSheetOutputs(request.Files, paths, WithTrailingSeparator(document_->libraryFolder()));
+    }
+    const LibraryContents library = ShownLibrary(*document_);
+    reportSheet(RunWithProgress(this, tr("Packing the sheet…"), [&request, &library](const WorkControl& control) {
+        return PackSheet(request, library, control);
+    }));
 }
 
-void MainWindow::reportSheet(const SheetOutcome& outcome, const QString& messages)
+void MainWindow::reportSheet(const SheetOutcome& outcome)
 {
+    if (outcome.Status == WorkStatus::Cancelled) {
+        showStatus(tr("Cancelled the sheet: nothing was written"));
+        return;
+    }
+    const QString messages = LinesOf(outcome.Problems);
     // Nothing written: the reason is the error, shown as every error is.
     if (outcome.Packed == 0)
         throw Error(messages.isEmpty() ? tr("No sheet was written.") : messages);
-    const QString tiles = outcome.Packed == 1 ? tr("1 tile") : tr("%1 tiles").arg(outcome.Packed);
+    const QString tiles = tr("%n tile(s)", nullptr, outcome.Packed);
     showStatus(tr("Exported sheet %1 of %2, with %3 and %4")
                    .arg(ShownName(QFileInfo(outcome.Files.Picture).fileName()), tiles,
                         ShownName(QFileInfo(outcome.Files.Metadata).fileName()),
@@ -137,26 +155,19 @@ void MainWindow::makeCast()
     // is refused below with the reason.
     QDir().mkpath(request->Folder);
 
-    CommandLine command;
-    command.Kind = CommandKind::Cast;
-    command.Library = document_->libraryFolder();
-    command.CastCount = request->Count;
-    command.Seed = request->Seed;
-    command.OutputFolder = request->Folder;
+    QString folder = request->Folder;
+    const QString libraryFolder = WithTrailingSeparator(document_->libraryFolder());
     const auto sheetIn = [](const QString& folder) { return SheetFilesFor(WithTrailingSeparator(folder) + CastSheetName); };
     // Every file of the cast and of its sheet is checked before one is written, and the artist
     // asked about any an earlier cast left there.
     {
         const WaitCursor waiting;
-        const QStringList replaced = CheckCastOutputs(command, WithTrailingSeparator(document_->libraryFolder()),
-                                                      sheetIn(command.OutputFolder));
+        const QStringList replaced = CheckCastOutputs(request->Count, folder, libraryFolder, sheetIn(folder));
         if (!replaced.isEmpty()) {
-            const QString newFolder = UnusedFolderBeside(command.OutputFolder);
+            const QString newFolder = UnusedFolderBeside(folder);
             const QString question =
-                (replaced.size() == 1 ? tr("1 file in %1 would be replaced by the new cast: %2.")
-                                      : tr("%n files in %1 would be replaced by the new cast, the first %2.", "",
-                                           int(replaced.size())))
-                    .arg(ShownName(QDir::toNativeSeparators(command.OutputFolder)),
+                tr("%n file(s) in %1 would be replaced by the new cast, the first %2.", nullptr, int(replaced.size()))
+                    .arg(ShownName(QDir::toNativeSeparators(folder)),
                          ShownName(QFileInfo(replaced.constFirst()).fileName()))
                 + QLatin1Char(' ')
                 + tr("Replace them, or make the cast in the new folder %1?")
@@ -167,50 +178,54 @@ void MainWindow::makeCast()
                 return;
             if (choice == CastReplaceChoice::NewFolder) {
                 QDir().mkpath(newFolder);
-                command.OutputFolder = newFolder;
+                folder = newFolder;
                 castRequest_.Folder = newFolder;
-                CheckCastOutputs(command, WithTrailingSeparator(document_->libraryFolder()), sheetIn(newFolder));
+                CheckCastOutputs(request->Count, folder, libraryFolder, sheetIn(folder));
             }
         }
     }
-    // Asked above: whatever is replaced now, the artist said so.
-    command.Overwrite = true;
-    const QString folder = command.OutputFolder;
+    // Asked above: whatever is replaced now, the artist said so. The seed is told in the status bar.
+    const quint64 seed = request->Seed ? *request->Seed : QRandomGenerator::system()->generate64();
+    const LibraryContents library = ShownLibrary(*document_);
+    const int count = request->Count;
+    struct CastAndSheet {
+        CastOutcome Cast;
+        SheetOutcome Sheet;
+    };
+    const CastAndSheet made = RunWithProgress(this, tr("Making the cast…"), [&](const WorkControl& control) {
+        // One step a character made, then two a tile of the sheet: one read, one drawn.
+        const int steps = count * 3;
+        CastAndSheet made;
+        made.Cast = MakeCastFiles(count, seed, folder, library,
+                                  {[&](int done, int) { control.Advance(done, steps); }, control.CancelRequested});
+        if (made.Cast.Written.isEmpty())
+            return made;
+        made.Sheet = PackSheet({made.Cast.Written, sheetIn(folder)}, library,
+                               {[&](int done, int) { control.Advance(count + done, steps); }, control.CancelRequested});
+        // A cast is kept with its sheet or not at all.
+        if (made.Sheet.Status == WorkStatus::Cancelled)
+            RemoveCastFiles(made.Cast.Written);
+        return made;
+    });
 
-    QString messages;
-    QString sheetMessages;
-    CastOutcome cast;
-    SheetOutcome sheet;
-    {
-        const WaitCursor waiting;
-        // The seed is told in the status bar, not printed.
-        QString printed;
-        QTextStream output(&printed);
-        QTextStream errors(&messages);
-        cast = MakeCastFiles(command, {}, {}, [] { return QRandomGenerator::system()->generate64(); }, output,
-                             errors, sheetIn(folder));
-        errors.flush();
-        if (cast.Written == 0)
-            throw Error(WithoutPrefix(messages, CommandKind::Cast));
-        QStringList castFiles;
-        for (int number = 1; number <= cast.Written; ++number)
-            castFiles << WithTrailingSeparator(folder) + CastFileName(number, request->Count);
-        sheet = PackSheetOf(document_->libraryFolder(), castFiles, sheetIn(folder).Picture, sheetMessages);
+    if (made.Cast.Status == WorkStatus::Cancelled || made.Sheet.Status == WorkStatus::Cancelled) {
+        showStatus(tr("Cancelled the cast: nothing of it was kept"));
+        return;
     }
-
-    const QString castMessages = WithoutPrefix(messages, CommandKind::Cast);
-    const QString allMessages =
-        QStringList({castMessages, WithoutPrefix(sheetMessages, CommandKind::Sheet)}).join(QLatin1Char('\n')).trimmed();
-    if (sheet.Packed == 0)
+    const int written = int(made.Cast.Written.size());
+    if (written == 0)
+        throw Error(LinesOf(made.Cast.Problems));
+    WorkProblems problems = made.Cast.Problems;
+    problems.insert(problems.end(), made.Sheet.Problems.begin(), made.Sheet.Problems.end());
+    const QString allMessages = LinesOf(problems);
+    if (made.Sheet.Packed == 0)
         throw Error(allMessages);
-    const QString characters = cast.Written == 1 ? tr("1 character") : tr("%1 characters").arg(cast.Written);
+    const QString characters = tr("%n character(s)", nullptr, written);
     showStatus(tr("Made %1 with seed %2 and the sheet %3 in %4")
-                   .arg(characters, QString::number(cast.Seed), CastSheetName,
-                        ShownName(QDir::toNativeSeparators(folder))));
+                   .arg(characters, QString::number(seed), CastSheetName, ShownName(QDir::toNativeSeparators(folder))));
     if (!allMessages.isEmpty())
-        showNotice(cast.Written < request->Count
-                       ? tr("Only %1 of the %2 characters asked for were made.").arg(cast.Written).arg(request->Count)
-                       : tr("The cast was made, but not everything went as asked."),
+        showNotice(written < count ? tr("Only %1 of the %2 characters asked for were made.").arg(written).arg(count)
+                                   : tr("The cast was made, but not everything went as asked."),
                    allMessages);
 }
 

@@ -4,6 +4,7 @@
 #include "cli/SheetCommand.h"
 #include "platform/core/Error.h"
 #include "platform/core/ShownText.h"
+#include "platform/core/Translations.h"
 #include "strips/LibraryFolder.h"
 #include "platform/widgets/Application.h"
 #include "window/LibraryQuestions.h"
@@ -84,6 +85,7 @@ int main(int argc, char** argv)
         // Images are composed and written with Qt Gui's image classes, which need no GUI
         // application, so these run on a server or in a game's build with no display at all.
         QCoreApplication application(argc, argv);
+        InstallTranslations(application);
         QTextStream output(stdout);
         QTextStream errors(stderr);
         const QString executableFolder = QCoreApplication::applicationDirPath();

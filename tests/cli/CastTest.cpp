@@ -1,5 +1,6 @@
 #include "CommandLineRun.h"
 
+#include "catalogue/Catalogue.h"
 #include "compose/CompositionFile.h"
 
 #include <QJsonDocument>
@@ -8,12 +9,13 @@
 
 #include <gtest/gtest.h>
 
+#include <map>
+
 namespace varnhold {
 namespace {
 
 using testing::Bytes;
 using testing::CommandLineRun;
-using testing::ComposedTile;
 
 class CastRun : public CommandLineRun {
 protected:
@@ -55,18 +57,27 @@ TEST_F(CastRun, TheSameSeedMakesTheSameFilesEachADifferentTile)
     ASSERT_EQ(second.ExitCode, 0) << second.Describe();
     EXPECT_EQ(Files("second"), Numbered(8));
 
-    std::vector<Image> tiles;
+    // Every variant of this library looks unlike every other of its part, and a cast's characters
+    // keep a new composition's offsets and order: characters whose picks differ look different.
+    QStringList picks;
     for (const QString& name : Numbered(8)) {
         EXPECT_EQ(Bytes(Work() + "second/" + name), Bytes(Work() + "first/" + name)) << name.toStdString();
         // A composition Varnhold opens, with a head and a torso from the library.
         const Composition character = ReadCompositionFile(Work() + "first/" + name);
         EXPECT_FALSE(character.Parts[Part::Head].Variant.isEmpty()) << name.toStdString();
         EXPECT_FALSE(character.Parts[Part::Torso].Variant.isEmpty()) << name.toStdString();
-        tiles.push_back(ComposedTile(Work() + "lib/", Work() + "first/" + name));
+        EXPECT_EQ(character.Order, DefaultDrawOrder()) << name.toStdString();
+        QStringList offsets;
+        for (Part part : AllParts)
+            if (character.Parts[part].OffsetX != 0 || character.Parts[part].OffsetY != 0)
+                offsets << PartName(part);
+        EXPECT_TRUE(offsets.isEmpty()) << name.toStdString() << " nudges " << offsets.join(", ").toStdString();
+        picks << character.Parts[Part::Head].Variant + " / " + character.Parts[Part::Torso].Variant + " / "
+                     + character.Parts[Part::Legs].Variant + " / " + character.Parts[Part::ItemLeft].Variant;
     }
-    for (std::size_t i = 0; i < tiles.size(); ++i)
-        for (std::size_t j = i + 1; j < tiles.size(); ++j)
-            EXPECT_NE(tiles[i], tiles[j]) << "characters " << i + 1 << " and " << j + 1 << " look alike";
+    for (qsizetype i = 0; i < picks.size(); ++i)
+        for (qsizetype j = i + 1; j < picks.size(); ++j)
+            EXPECT_NE(picks[i], picks[j]) << "characters " << i + 1 << " and " << j + 1 << " look alike";
 
     const auto other = Run({"cast", "8", "--library", "lib", "--seed", "2025", "--out-dir", "other"});
     ASSERT_EQ(other.ExitCode, 0) << other.Describe();
@@ -144,6 +155,47 @@ TEST_F(CastRun, LookAlikeVariantsAreOneCharacter)
     }
     EXPECT_EQ(round, 1);
     EXPECT_EQ(square, 1);
+}
+
+// Each character of a cast is the tile its picks draw, exported by the command line and checked
+// against tiles written out by hand: a 4-wide red head or a 5-wide blue one, centred from the top
+// (at 14 and at 13), over the 6-wide shirt at 13, 8. Two heads and one shirt make two characters.
+TEST_F(CastRun, EachCharacterIsTheTileItsPicksDraw)
+{
+    const QString library = Work() + "pair/";
+    for (const char* part : {"Head", "Torso"})
+        QDir().mkpath(library + part);
+    testing::WriteBmp(library + "Head/01 round.bmp", testing::MakeImage(4, 4, 0xB02020));
+    testing::WriteBmp(library + "Head/02 square.bmp", testing::MakeImage(5, 5, 0x2020B0));
+    testing::WriteBmp(library + "Torso/01 shirt.bmp", testing::MakeImage(6, 4, 0x20A020));
+    const auto cast = Run({"cast", "2", "--library", "pair", "--seed", "4", "--out-dir", "crowd"});
+    ASSERT_EQ(cast.ExitCode, 0) << cast.Describe();
+    QDir(Work()).mkpath("tiles");
+    const auto exported = Run({"export", "--library", "pair", "--format", "png", "--out-dir", "tiles",
+                               "crowd/character-0001.varnhold", "crowd/character-0002.varnhold"});
+    ASSERT_EQ(exported.ExitCode, 0) << exported.Describe();
+
+    const std::map<QString, std::pair<int, Rgb>> heads{{"01 round.bmp", {4, 0xB02020}}, {"02 square.bmp", {5, 0x2020B0}}};
+    QStringList headsDrawn;
+    for (const char* name : {"character-0001", "character-0002"}) {
+        SCOPED_TRACE(name);
+        const QString head = ReadCompositionFile(Work() + "crowd/" + name + ".varnhold").Parts[Part::Head].Variant;
+        ASSERT_EQ(heads.count(head), 1u) << head.toStdString();
+        const auto [width, colour] = heads.at(head);
+        const testing::TilePixels expected = [=](int x, int y) -> std::optional<Rgb> {
+            const int left = (32 - width) / 2;
+            if (x >= left && x < left + width && y < width)
+                return colour;
+            if (x >= 13 && x < 19 && y >= 8 && y < 12)
+                return Rgb(0x20A020);
+            return std::nullopt;
+        };
+        const QImage tile(Work() + "tiles/" + name + ".png", "png");
+        EXPECT_EQ(testing::TileDifference(tile, {0, 0}, expected), QString());
+        headsDrawn << head;
+    }
+    headsDrawn.sort();
+    EXPECT_EQ(headsDrawn, QStringList({"01 round.bmp", "02 square.bmp"}));
 }
 
 TEST_F(CastRun, TheCastMakesASheet)
@@ -229,6 +281,11 @@ TEST_F(CastRun, ACastReplacesEarlierFilesOnlyWithOverwrite)
     for (auto file = first.cbegin(); file != first.cend(); ++file)
         EXPECT_EQ(Bytes(Work() + "crowd/" + file.key()), file.value()) << file.key().toStdString();
     EXPECT_EQ(Files("crowd"), first.keys());
+    // One file is one file.
+    MakeFile("again/character-0001.varnhold", "mine");
+    ExpectRefused({{{"cast", "1", "--library", "lib", "--seed", "2", "--out-dir", "again"},
+                    "varnhold cast: the cast would replace 1 file already in again, the first character-0001.varnhold; "
+                    "nothing is written: give --overwrite to replace them, or another --out-dir\n"}});
 
     // Two characters of the earlier three: the third is another cast's name and stays.
     const auto two = Run({"cast", "2", "--library", "lib", "--seed", "2", "--out-dir", "crowd", "--overwrite"});

@@ -5,6 +5,7 @@
 #include "document/Document.h"
 #include "platform/core/PngFile.h"
 #include "window/MainWindow.h"
+#include "platform/core/Translations.h"
 
 #include <QApplication>
 #include <QFile>
@@ -157,6 +158,8 @@ int main(int argc, char** argv)
     // Nor does it keep anything in the user's settings.
     QStandardPaths::setTestModeEnabled(true);
     QApplication application(argc, argv);
+    // As the program does at start: counted messages take their English forms from it.
+    varnhold::InstallTranslations(application);
     ::testing::InitGoogleTest(&argc, argv);
     return RUN_ALL_TESTS();
 }

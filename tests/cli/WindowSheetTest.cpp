@@ -11,10 +11,14 @@
 #include <QFile>
 #include <QLabel>
 #include <QPlainTextEdit>
+#include <QPointer>
+#include <QProgressBar>
+#include <QProgressDialog>
 #include <QPushButton>
 #include <QStatusBar>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTimer>
 
 #include <gtest/gtest.h>
 
@@ -270,6 +274,86 @@ TEST_F(WindowSheets, ACastWhoseSheetIsRefusedWritesNothing)
     EXPECT_EQ(QDir(Work() + "window").entryList(QDir::Files | QDir::System), QStringList{"cast.png"});
     EXPECT_EQ(Bytes(Library() + "Head/Palettes/Base.gpl"), palette);
     EXPECT_TRUE(window.ReplaceQuestions.isEmpty());
+}
+
+// The window packs the strips it shows: a variant deleted from disk since the library was read is
+// still drawn, exactly as written out here: the red head (8×7 inside its white frame) centred at
+// 12 on the top row, the grey torso (10×10) centred at 11 on row 8.
+TEST_F(WindowSheets, TheSheetPacksTheLibraryTheWindowShows)
+{
+    SheetWindow window(Library());
+    ASSERT_TRUE(QFile::remove(Library() + "Head/01 red.bmp"));
+    window.Compositions = {Work() + "hero.varnhold"};
+    window.SheetPath = Work() + "window/sheet.png";
+    window.Window->exportSheet();
+
+    EXPECT_EQ(window.Status(), "Exported sheet sheet.png of 1 tile, with sheet.json and sheet.credits.csv");
+    EXPECT_TRUE(window.Notices.isEmpty()) << window.NoticeDetails.join("\n").toStdString();
+    const auto hero = [](int x, int y) -> std::optional<Rgb> {
+        if (x >= 12 && x < 20 && y < 7)
+            return testing::FramedColumn(0xC02020, x - 12);
+        if (x >= 11 && x < 21 && y >= 8 && y < 18)
+            return testing::FramedColumn(0x808890, x - 11);
+        return std::nullopt;
+    };
+    const QImage sheet(Work() + "window/sheet.png", "png");
+    EXPECT_EQ(testing::TileDifference(sheet, {0, 0}, hero), QString());
+}
+
+// A cast of thousands runs behind a progress dialog while the window goes on answering; Cancel
+// stops it, and leaves neither a character nor a sheet behind.
+TEST_F(WindowSheets, ACancelledCastLeavesNoFile)
+{
+    // 75 heads and 75 torsos, each of its own colour: far more characters than asked for.
+    for (int i = 0; i < 75; ++i) {
+        testing::WriteBmp(Library() + QStringLiteral("Head/h%1.bmp").arg(i), testing::MakeImage(4, 4, Rgb(0x400000 + 0x000302 * i)));
+        testing::WriteBmp(Library() + QStringLiteral("Torso/t%1.bmp").arg(i), testing::MakeImage(6, 5, Rgb(0x004000 + 0x020003 * i)));
+    }
+    SheetWindow window(Library());
+    window.Cast = CastRequest{5000, 11, Work() + "window"};
+    QPointer<QProgressDialog> progress;
+    bool cancelled = false;
+    // The first event the window handles once the cast has begun: the cast is not over yet.
+    QTimer::singleShot(0, window.Window.get(), [&] {
+        progress = window.Window->findChild<QProgressDialog*>();
+        ASSERT_NE(progress, nullptr);
+        auto* bar = progress->findChild<QProgressBar*>();
+        ASSERT_NE(bar, nullptr);
+        QObject::connect(bar, &QProgressBar::valueChanged, progress, [&](int value) {
+            // Past the first batch of characters, which are on disk by then.
+            if (value > 1100 && !cancelled) {
+                cancelled = true;
+                progress->findChild<QPushButton*>()->click();
+            }
+        });
+    });
+    window.Window->makeCast();
+
+    EXPECT_TRUE(cancelled);
+    EXPECT_EQ(window.Status(), "Cancelled the cast: nothing of it was kept");
+    EXPECT_TRUE(window.Notices.isEmpty());
+    EXPECT_EQ(QDir(Work() + "window").entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot), QStringList());
+    // The dialog goes with the work.
+    EXPECT_EQ(progress, nullptr);
+}
+
+// Counted messages say one thing and many things as English does: "1 character", "1 file ... :
+// NAME." for one, "6 files ..., the first NAME." for many (above).
+TEST_F(WindowSheets, CountedMessagesSayOneAsOne)
+{
+    SheetWindow window(Library());
+    window.Cast = CastRequest{1, 7, Work() + "one"};
+    QDir().mkpath(Work() + "one");
+    testing::WriteText(Work() + "one/character-0001.varnhold", "an earlier character");
+    window.ReplaceAnswer = CastReplaceChoice::Replace;
+    window.Window->makeCast();
+    ASSERT_EQ(window.ReplaceQuestions.size(), 1);
+    EXPECT_EQ(window.ReplaceQuestions[0],
+              QStringLiteral("1 file in %1 would be replaced by the new cast: character-0001.varnhold. "
+                             "Replace them, or make the cast in the new folder %2?")
+                  .arg(QDir::toNativeSeparators(Work() + "one"), QDir::toNativeSeparators(Work() + "one 2")));
+    EXPECT_EQ(window.Status(), QStringLiteral("Made 1 character with seed 7 and the sheet cast.png in %1")
+                                   .arg(QDir::toNativeSeparators(Work() + "one")));
 }
 
 // The credits are read off the window's thread: what the credits window shows once they are.

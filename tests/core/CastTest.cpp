@@ -1,13 +1,14 @@
 #include "sheets/Cast.h"
 
 #include "catalogue/Catalogue.h"
-#include "compose/ComposeTile.h"
 #include "palettes/Palettes.h"
 #include "strips/PartStrips.h"
 
 #include "support/Fixtures.h"
 
 #include <gtest/gtest.h>
+
+#include <algorithm>
 
 namespace varnhold {
 namespace {
@@ -45,23 +46,43 @@ std::vector<Composition> Cast(int count, std::uint64_t seed, const PartStrips& s
     return characters;
 }
 
-std::vector<Image> Tiles(const std::vector<Composition>& characters, const PartStrips& strips,
-                         const LibraryPalettes& palettes = LibraryPalettes())
+// How a character looks, told from the library the test wrote rather than by composing it: each
+// part's variant by its size and colour (two files of the same pixels look alike, and a new
+// composition places a variant by its size alone), each part's palette and each ramp's. Two
+// characters that look alike have the same look.
+QString Look(const Composition& character, const std::vector<Variant>& library)
 {
-    std::vector<Image> tiles;
-    for (const Composition& character : characters) {
-        Image tile(TileSize, TileSize);
-        ComposeTile(tile, strips, character, palettes);
-        tiles.push_back(tile);
+    QStringList parts;
+    for (Part part : AllParts) {
+        const PartChoice& choice = character.Parts[part];
+        const auto variant = std::find_if(library.begin(), library.end(), [&](const Variant& v) {
+            return v.InPart == part && v.File == choice.Variant;
+        });
+        parts << (variant == library.end() ? QStringLiteral("-")
+                                           : QStringLiteral("%1x%2 %3 %4")
+                                                 .arg(variant->Width)
+                                                 .arg(variant->Height)
+                                                 .arg(variant->Colour, 6, 16, QLatin1Char('0'))
+                                                 .arg(choice.Palette));
     }
-    return tiles;
+    for (const auto& [ramp, palette] : character.Ramps)
+        parts << ramp + "=" + palette;
+    return parts.join("; ");
 }
 
-void ExpectAllDifferent(const std::vector<Image>& tiles)
+std::vector<QString> Looks(const std::vector<Composition>& characters, const std::vector<Variant>& library)
 {
-    for (std::size_t i = 0; i < tiles.size(); ++i)
-        for (std::size_t j = i + 1; j < tiles.size(); ++j)
-            ASSERT_NE(tiles[i], tiles[j]) << "characters " << i << " and " << j << " look alike";
+    std::vector<QString> looks;
+    for (const Composition& character : characters)
+        looks.push_back(Look(character, library));
+    return looks;
+}
+
+void ExpectAllDifferent(const std::vector<QString>& looks)
+{
+    for (std::size_t i = 0; i < looks.size(); ++i)
+        for (std::size_t j = i + 1; j < looks.size(); ++j)
+            ASSERT_NE(looks[i], looks[j]) << "characters " << i << " and " << j << " look alike";
 }
 
 // Two heads that look different and a third that is the first again under another name, two
@@ -76,14 +97,15 @@ std::vector<Variant> SmallLibrary()
 TEST(Cast, EveryCharacterIsADifferentTileAndALibraryThatRunsOutGivesAllItCan)
 {
     TempFolder folder;
-    const PartStrips strips = WriteLibrary(folder, SmallLibrary());
+    const std::vector<Variant> library = SmallLibrary();
+    const PartStrips strips = WriteLibrary(folder, library);
     for (const int asked : {1, 5, 8, 9, 100}) {
         int made = 0;
         const std::vector<Composition> characters = Cast(asked, 7, strips, &made);
         const int expected = std::min(asked, 8);
         EXPECT_EQ(made, expected) << asked;
         ASSERT_EQ(int(characters.size()), expected) << asked;
-        ExpectAllDifferent(Tiles(characters, strips));
+        ExpectAllDifferent(Looks(characters, library));
         for (const Composition& character : characters) {
             // Drawn as the window's random character draws: every part with variants has one, an
             // optional one may be left off; offsets and order stay as a new composition has them.
@@ -100,15 +122,16 @@ TEST(Cast, EveryCharacterIsADifferentTileAndALibraryThatRunsOutGivesAllItCan)
 TEST(Cast, PalettesAndRampsAreDrawnAsTheRandomCharacterDrawsThem)
 {
     TempFolder folder;
-    const PartStrips strips = WriteLibrary(folder, {{Part::Head, "1 head.bmp", 6, 6, 0xC02020},
-                                                    {Part::Torso, "1 torso.bmp", 8, 8, 0x2040C0}});
+    const std::vector<Variant> library{{Part::Head, "1 head.bmp", 6, 6, 0xC02020},
+                                       {Part::Torso, "1 torso.bmp", 8, 8, 0x2040C0}};
+    const PartStrips strips = WriteLibrary(folder, library);
     LibraryPalettes palettes;
     palettes.Parts[Part::Head] = {{0xC02020}, {{"Gold", {0xE0B040}}, {"Green", {0x20C020}}}};
     palettes.Ramps = {{"Skin", {{0x2040C0}, {{"Tan", {0xC09060}}}}}};
     int made = 0;
     const std::vector<Composition> characters = Cast(10, 3, strips, &made, palettes);
     EXPECT_EQ(made, 6);
-    ExpectAllDifferent(Tiles(characters, strips, palettes));
+    ExpectAllDifferent(Looks(characters, library));
     QStringList choices;
     for (const Composition& character : characters)
         choices << character.Parts[Part::Head].Palette + "/"
@@ -143,11 +166,12 @@ std::vector<Variant> LargeLibrary()
 TEST(Cast, ALargeLibraryIsDrawnAtRandomAndStillGivesDifferentTilesTheSameForTheSameSeed)
 {
     TempFolder folder;
-    const PartStrips strips = WriteLibrary(folder, LargeLibrary());
+    const std::vector<Variant> library = LargeLibrary();
+    const PartStrips strips = WriteLibrary(folder, library);
     int made = 0;
     const std::vector<Composition> characters = Cast(300, 99, strips, &made);
     EXPECT_EQ(made, 300);
-    ExpectAllDifferent(Tiles(characters, strips));
+    ExpectAllDifferent(Looks(characters, library));
     EXPECT_EQ(Cast(300, 99, strips), characters);
     EXPECT_NE(Cast(300, 100, strips), characters);
 }
@@ -166,7 +190,7 @@ TEST(Cast, ALargeLibraryWhoseVariantsLookAlikeEndsInsteadOfDrawingForEver)
     const std::vector<Composition> characters = Cast(10, 5, strips, &made);
     // One look for the body, with no item or one of three.
     EXPECT_EQ(made, 4);
-    ExpectAllDifferent(Tiles(characters, strips));
+    ExpectAllDifferent(Looks(characters, variants));
 }
 
 TEST(Cast, ABlankTileIsNoCharacter)

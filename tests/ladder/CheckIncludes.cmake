@@ -15,8 +15,12 @@ list(SORT files)
 set(faults 0)
 foreach(file ${files})
   get_filename_component(room ${file} DIRECTORY)
+  get_filename_component(name ${file} NAME)
   if(room STREQUAL "")
     continue() # the build's own helpers beside the rooms
+  endif()
+  if(name STREQUAL "main.cpp")
+    set(room program) # the program itself, above every room
   endif()
   if(NOT DEFINED "ALLOWED_${room}")
     message("${file} is in ${room}, which is not on the ladder (src/CMakeLists.txt)")

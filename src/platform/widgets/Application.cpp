@@ -1,6 +1,7 @@
 #include "platform/widgets/Application.h"
 
 #include "platform/core/Error.h"
+#include "platform/core/Translations.h"
 #include "platform/widgets/MessageBoxes.h"
 
 #include <QTimer>
@@ -39,6 +40,7 @@ Application::Application(int& argc, char** argv)
     : QApplication(argc, argv), presenter_([](const QString& message) { ShowErrorBox(activeWindow(), message); })
 {
     setApplicationName(ApplicationTitle);
+    InstallTranslations(*this);
 }
 
 bool Application::notify(QObject* receiver, QEvent* event)

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "compose/Composition.h"
+#include "sheets/Work.h"
 #include "strips/PartStrips.h"
 
 #include <QByteArray>
@@ -8,14 +9,11 @@
 
 #include <vector>
 
-class QTextStream;
-
 namespace varnhold {
 
 // The credits file of what the compositions draw, from the library's credits files. A row of
-// those that cannot be used is written to errors, after prefix, and never stops the command.
+// those that cannot be used is added to problems and never stops the work.
 QByteArray CreditsOfCompositions(const QString& libraryFolder, const PartStrips& strips,
-                                 const std::vector<Composition>& compositions, const QString& prefix,
-                                 QTextStream& errors);
+                                 const std::vector<Composition>& compositions, WorkProblems& problems);
 
 } // namespace varnhold

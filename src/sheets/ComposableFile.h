@@ -1,0 +1,41 @@
+#pragma once
+
+#include "catalogue/Part.h"
+#include "compose/Composition.h"
+#include "strips/PartStrips.h"
+#include "library/StartupProblem.h"
+
+#include <QString>
+#include <QStringList>
+
+#include <map>
+#include <vector>
+
+namespace varnhold {
+
+struct LibraryPalettes;
+
+// Palettes chosen over what every composition says, for a part or for a ramp; an empty name is
+// as drawn.
+struct PaletteChoices {
+    std::map<Part, QString> Palettes;
+    std::map<QString, QString> Ramps;
+};
+
+// Reads one composition file to be composed without a window, choices taken over what it says.
+// A file that is not a composition, one that names a part the catalogue does not have ("Hed"),
+// or one that picks a variant or a palette the library (at libraryFolder) does not hold, throws
+// Error naming the composition file and what it names: the window would open it with those parts
+// as drawn or empty, for the artist to see and mend, but a tile made unattended without them would
+// pass for a finished one. A palette the library holds a file of that could not be read is told
+// with why, from paletteProblems (what reading the library's palettes found): the file, the line
+// and the fault.
+Composition ReadComposableFile(const PartStrips& strips, const LibraryPalettes& palettes, const PaletteChoices& choices,
+                               const QString& libraryFolder, const QString& compositionPath,
+                               const std::vector<StartupProblem>& paletteProblems = {});
+
+// What the artist is warned of in a composition that is written all the same: each part its nudge
+// carries wholly off the tile, so that it is not drawn. One line each, naming compositionPath.
+QStringList OffTileWarnings(const Composition& composition, const PartStrips& strips, const QString& compositionPath);
+
+} // namespace varnhold

@@ -1,0 +1,27 @@
+#pragma once
+
+#include "palettes/Palettes.h"
+#include "strips/PartStrips.h"
+#include "library/StartupProblem.h"
+
+#include <QString>
+
+#include <vector>
+
+namespace varnhold {
+
+// The library a sheet or a cast is made from, as read: the window's document holds it already,
+// the command line reads it once. Folder ends in a separator.
+struct LibraryContents {
+    QString Folder;
+    PartStrips Strips;
+    LibraryPalettes Palettes;
+    // What reading the palettes found amiss, to say why a palette a composition picks is missing.
+    std::vector<StartupProblem> PaletteProblems;
+};
+
+// Reads the library at folder (ending in a separator) for a sheet or a cast made without a window.
+// What cannot be read is not yet an error: it becomes one for the compositions that pick from it.
+LibraryContents ReadLibraryContents(const QString& folder);
+
+} // namespace varnhold

@@ -1,0 +1,112 @@
+#include "sheets/PackSheet.h"
+
+#include "compose/ComposeTile.h"
+#include "platform/core/Error.h"
+#include "platform/core/Image.h"
+#include "sheets/CreditsOfCompositions.h"
+#include "sheets/OutputFolder.h"
+#include "sheets/SheetLayout.h"
+#include "sheets/SheetMetadata.h"
+#include "reading/ExportGuard.h"
+
+#include <QFileInfo>
+#include <QtConcurrent/QtConcurrentMap>
+
+#include <numeric>
+
+namespace varnhold {
+
+void CheckSheetSize(int count, std::optional<int> columns, int padding)
+{
+    if (const std::optional<QString> tooLarge = SheetTooLarge(LayOutSheet(count, columns, padding, TileSize)))
+        throw Error(*tooLarge);
+}
+
+void CheckSheetOutputs(const SheetFiles& files, const QStringList& compositions, const QString& libraryFolder)
+{
+    CheckOutputFolder(QFileInfo(files.Picture).absolutePath());
+    const std::pair<QString, QString> outputs[] = {{files.Picture, QStringLiteral("The sheet")},
+                                                   {files.Metadata, QStringLiteral("The sheet's metadata")},
+                                                   {files.Credits, QStringLiteral("The sheet's credits file")}};
+    for (const auto& [output, what] : outputs)
+        RefuseWritingOverWhatIsRead({output}, compositions, libraryFolder, what);
+}
+
+SheetOutcome PackSheet(const SheetRequest& request, const LibraryContents& library, const WorkControl& control)
+{
+    SheetOutcome outcome{WorkStatus::NotWritten, request.Files};
+    const QStringList& paths = request.Compositions;
+    const int steps = int(paths.size()) * 2;
+
+    // Read on every core: the files are independent, and parsing ten thousand of them is most of
+    // what a sheet costs besides encoding its picture. Each is held once, where it was read.
+    std::vector<int> indexes(std::size_t(paths.size()));
+    std::iota(indexes.begin(), indexes.end(), 0);
+    std::vector<QString> failures(indexes.size());
+    std::vector<Composition> packed(indexes.size());
+    QtConcurrent::blockingMap(indexes, [&](int index) {
+        if (control.Cancelled())
+            return;
+        try {
+            packed[std::size_t(index)] = ReadComposableFile(library.Strips, library.Palettes, request.Choices,
+                                                            library.Folder, paths[index], library.PaletteProblems);
+        } catch (const Error& error) {
+            failures[std::size_t(index)] = error.Message();
+        }
+    });
+    if (control.Cancelled())
+        return {WorkStatus::Cancelled, request.Files};
+    control.Advance(int(paths.size()), steps);
+
+    bool anyFailed = false;
+    QStringList packedPaths;
+    std::size_t kept = 0;
+    for (std::size_t index = 0; index < packed.size(); ++index) {
+        const QString& path = paths[qsizetype(index)];
+        if (!failures[index].isEmpty()) {
+            outcome.Problems.push_back({failures[index], path});
+            anyFailed = true;
+            continue;
+        }
+        for (const QString& warning : OffTileWarnings(packed[index], library.Strips, path))
+            outcome.Problems.push_back({warning, path});
+        if (kept != index)
+            packed[kept] = std::move(packed[index]);
+        ++kept;
+        packedPaths << path;
+    }
+    packed.resize(kept);
+    if (packed.empty()) {
+        outcome.Problems.push_back({QStringLiteral("no sheet written: not one composition could be composed"), {}});
+        outcome.Status = WorkStatus::NothingComposed;
+        return outcome;
+    }
+
+    const SheetLayout layout = LayOutSheet(int(packed.size()), request.Columns, request.Padding, TileSize);
+    const SheetMeta meta{QStringLiteral("Varnhold"), QStringLiteral(VARNHOLD_VERSION),
+                         QFileInfo(request.Files.Picture).fileName()};
+    const QByteArray metadata = EncodeSheetMetadata(FrameKeys(packedPaths), layout, meta);
+    const QByteArray credits = CreditsOfCompositions(library.Folder, library.Strips, packed, outcome.Problems);
+    PieceBoxes boxes(library.Strips);
+    try {
+        WriteSheet(request.Files, layout,
+                   [&](int index, Image& tile) {
+                       // Thrown through the writer, whose files are then never moved into place.
+                       if (control.Cancelled())
+                           throw WorkCancelled();
+                       ComposeTile(tile, library.Strips, packed[std::size_t(index)], library.Palettes, boxes);
+                       control.Advance(int(paths.size()) + index + 1, steps);
+                   },
+                   metadata, credits);
+    } catch (const WorkCancelled&) {
+        return {WorkStatus::Cancelled, request.Files};
+    } catch (const Error& error) {
+        outcome.Problems.push_back({error.Message(), error.Path()});
+        return outcome;
+    }
+    outcome.Status = anyFailed ? WorkStatus::SomeLeftOut : WorkStatus::AllDone;
+    outcome.Packed = int(packed.size());
+    return outcome;
+}
+
+} // namespace varnhold

@@ -1,0 +1,53 @@
+#pragma once
+
+#include "sheets/ComposableFile.h"
+#include "sheets/LibraryContents.h"
+#include "sheets/SheetFiles.h"
+#include "sheets/Work.h"
+
+#include <QString>
+#include <QStringList>
+
+#include <optional>
+
+namespace varnhold {
+
+// A sheet to pack: the composition files in order, the files to write, the layout asked for
+// (columns when given, padding in pixels) and palettes chosen over what the compositions say.
+struct SheetRequest {
+    QStringList Compositions;
+    SheetFiles Files;
+    std::optional<int> Columns;
+    int Padding = 0;
+    PaletteChoices Choices;
+};
+
+// What packing a sheet did. Status is AllDone, SomeLeftOut (compositions that could not be
+// composed are named in the problems and left out), NothingComposed, NotWritten (the problems
+// say why) or Cancelled.
+struct SheetOutcome {
+    WorkStatus Status = WorkStatus::NotWritten;
+    SheetFiles Files;
+    // How many tiles the sheet holds; 0 when none was written.
+    int Packed = 0;
+    WorkProblems Problems;
+};
+
+// Refuses a sheet of count tiles too large for any engine to load, before anything is read:
+// leaving compositions out only makes a sheet smaller. Throws Error saying which column counts
+// would fit.
+void CheckSheetSize(int count, std::optional<int> columns, int padding);
+
+// Everything checked about a sheet's files before one is read: that their folder can be written,
+// and that none of them would go over a composition or any file of the library at libraryFolder.
+// Throws Error naming what is not written.
+void CheckSheetOutputs(const SheetFiles& files, const QStringList& compositions, const QString& libraryFolder);
+
+// Reads every composition of request (on every core), composes the tiles of those that can be
+// composed from library, and writes them into one sheet with its metadata and credits. A
+// composition that fails is named in the problems and left out; so is each part nudged wholly off
+// a tile, and each credits row that cannot be used. Reports one step a composition read and one a
+// tile drawn to control, and stops when it asks: a sheet is written whole or not at all.
+SheetOutcome PackSheet(const SheetRequest& request, const LibraryContents& library, const WorkControl& control = {});
+
+} // namespace varnhold
