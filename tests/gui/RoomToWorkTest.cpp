@@ -107,6 +107,11 @@ const Screen Screens[] = {
     {"2560x1440 at scale 2", QRect(0, 0, 1280, 720), 320},
 };
 
+void PrintTo(const Screen& screen, std::ostream* out)
+{
+    *out << screen.Name;
+}
+
 class OnEveryScreen : public ::testing::TestWithParam<Screen> {};
 
 TEST_P(OnEveryScreen, ViewsAndControlsAreWholeApartAndOnTheScreen)
