@@ -919,6 +919,7 @@ int Report(const QStringList& arguments)
 
     std::optional<double> zoomStep;
     std::optional<double> gridToggle;
+    std::optional<double> pickerZoomStep;
     QString largestZoom = QStringLiteral("?");
     std::optional<double> pick;
     std::optional<double> undo;
@@ -934,6 +935,7 @@ int Report(const QStringList& arguments)
             repaint[n] = Field(*window, QStringLiteral("PickerRepaint/%1/").arg(n), QStringLiteral("median_per_call_s"));
         zoomStep = Field(*window, QStringLiteral("PreviewZoomStep/"), QStringLiteral("median_per_call_s"));
         gridToggle = Field(*window, QStringLiteral("PreviewGridToggle/"), QStringLiteral("median_per_call_s"));
+        pickerZoomStep = Field(*window, QStringLiteral("PickerZoomStep/"), QStringLiteral("median_per_call_s"));
         if (const std::optional<double> zoom = Field(*window, QStringLiteral("PreviewZoomStep/"), QStringLiteral("zoom")))
             largestZoom = QString::number(int(*zoom));
     }
@@ -954,6 +956,9 @@ int Report(const QStringList& arguments)
            zoomStep, QStringLiteral("≤ 16 ms"), 16e-3);
     single(QStringLiteral("preview pixel grid shown or hidden at %1×, to repainted (median)").arg(largestZoom), gridToggle,
            QStringLiteral("≤ 16 ms"), 16e-3);
+    single(QStringLiteral("every picker from 3× to 4×") + atLargest
+               + QStringLiteral(", 1920×1080 window, until laid out and repainted (median)"),
+           pickerZoomStep, QStringLiteral("≤ 16 ms"), 16e-3);
 
     // Files that declare more than they hold, and a very long start-up report.
     Progress(QStringLiteral("tiny files declaring huge pictures, a huge background, a report of 50,000 problems"));

@@ -14,6 +14,7 @@
 #include "views/PreviewView.h"
 #include "window/MainWindow.h"
 #include "window/PaletteChooser.h"
+#include "window/PickerColumn.h"
 #include "window/VariantPicker.h"
 
 #include <QScrollArea>
@@ -411,6 +412,37 @@ void PreviewGridToggle(benchmark::State& state, const QString& libraryFolder)
     Report(state, shown, perToggle);
 }
 
+// Every picker one size larger (3× to 4×), from the call until the column is laid out again and
+// the pickers in view are painted; the step back is made outside the clock.
+void PickerZoomStep(benchmark::State& state, const QString& libraryFolder)
+{
+    WatchedWindow watched(libraryFolder);
+    watched.Window->resize(1920, 1080);
+    QCoreApplication::processEvents();
+    auto* column = watched.Window->findChild<PickerColumn*>(QStringLiteral("pickerColumn"));
+    std::vector<double> perStep;
+    for (auto _ : state) {
+        state.PauseTiming();
+        column->setPickerZoom(LargestPickerZoom - 1);
+        LargestPreview::Paint();
+        watched.Counter.Paints.clear();
+        state.ResumeTiming();
+
+        const auto start = Clock::now();
+        column->setPickerZoom(LargestPickerZoom);
+        LargestPreview::Paint();
+        const std::chrono::duration<double> elapsed = Clock::now() - start;
+
+        if (watched.Parts.empty() || watched.Counter.Paints[watched.Window->picker(watched.Parts.front())] == 0) {
+            state.SkipWithError("a picker size step left the first picker unpainted");
+            break;
+        }
+        perStep.push_back(elapsed.count());
+    }
+    state.counters["median_per_call_s"] = Median(perStep);
+    state.counters["surface_width"] = watched.Parts.empty() ? 0 : watched.Window->picker(watched.Parts.front())->width();
+}
+
 } // namespace
 } // namespace varnhold::bench
 
@@ -445,6 +477,9 @@ int main(int argc, char** argv)
                                  LibraryFolder(root, sizes.back()))
         ->Unit(benchmark::kMicrosecond)->UseRealTime()->Repetitions(3)->ReportAggregatesOnly(true);
     benchmark::RegisterBenchmark(("PreviewGridToggle/" + std::to_string(sizes.back())).c_str(), PreviewGridToggle,
+                                 LibraryFolder(root, sizes.back()))
+        ->Unit(benchmark::kMicrosecond)->UseRealTime()->Repetitions(3)->ReportAggregatesOnly(true);
+    benchmark::RegisterBenchmark(("PickerZoomStep/" + std::to_string(sizes.back())).c_str(), PickerZoomStep,
                                  LibraryFolder(root, sizes.back()))
         ->Unit(benchmark::kMicrosecond)->UseRealTime()->Repetitions(3)->ReportAggregatesOnly(true);
 

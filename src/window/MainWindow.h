@@ -199,10 +199,15 @@ private:
     // The views' block and the controls' block stand one above the other while the window is
     // tall enough, and side by side in a shorter window.
     void arrangeRightSide();
+    // The preview as large as its zoom asks, within the room the window gives it, scrolling
+    // beyond that.
+    void fitPreview();
     // The largest square the preview may grow to in the window as it is now; never smaller than
     // the preview of the default window.
     QSize previewRoom() const;
     void placeWindow();
+    // The part of the screen the window and its own windows must fit in.
+    QRect screenArea() const;
     void rememberWindowPlace();
 
     // The menus and their actions (WindowActions.cpp).
@@ -216,6 +221,8 @@ private:
     QAction* partAction(PartCommand command) const;
     void bindButton(QPushButton* button, QAction* action);
     void showPartMenu(Part part, const QPoint& globalPosition);
+    // Every command, in one submenu for each menu of the menu bar.
+    void showPreviewMenu(const QPoint& globalPosition);
     void updateActions();
     // The selected part's palettes and every ramp's, each entry checked when it is chosen.
     void fillPaletteMenu();
@@ -223,6 +230,8 @@ private:
     void updateRecentMenu();
     void updateViewActions();
     void createViewMenu(QMenu* view);
+    // 2×, 3× and 4×, the one the pickers show checked, kept between runs.
+    void createPickerSizeMenu(QMenu* view);
 
     // Files (Export.cpp).
     QString askForFile(bool saving, const SaveFileRequest& request);
@@ -306,9 +315,8 @@ private:
     QScrollArea* windowScroll_ = nullptr;
     QWidget* content_ = nullptr;
     QBoxLayout* rightSide_ = nullptr;
-    // The width the pickers have in the default window, which a growing preview leaves them.
-    int keptPickerWidth_ = 0;
     PickerColumn* pickerColumn_ = nullptr;
+    QScrollArea* previewScroll_ = nullptr;
     PreviewView* previewView_ = nullptr;
     ImageView* sceneView_ = nullptr;
     ImageView* sceneView2x_ = nullptr;

@@ -20,13 +20,17 @@ constexpr int Swatch = 6;
 constexpr int SwatchesShown = 12;
 constexpr int Gap = 4;
 constexpr int Height = 16;
+// Between two rows of a wrapped chooser.
+constexpr int RowGap = 2;
 constexpr Rgb FrameColour = 0xFF0000;
 
 } // namespace
 
 PaletteChooser::PaletteChooser(QWidget* parent) : QWidget(parent)
 {
-    setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
+    QSizePolicy policy(QSizePolicy::Preferred, QSizePolicy::Fixed);
+    policy.setHeightForWidth(true);
+    setSizePolicy(policy);
     hide();
 }
 
@@ -51,27 +55,58 @@ QString PaletteChooser::nameOf(int index) const
     return index <= 0 ? QString() : palettes_.Palettes[std::size_t(index - 1)].Name;
 }
 
-QRect PaletteChooser::entryRect(int index) const
+int PaletteChooser::entryWidth(int index) const
 {
     // "As drawn" is the base's colours crossed out; every palette its own colours.
-    int left = 0;
-    for (int i = 0; i < index; ++i) {
-        const std::size_t colours = i == 0 ? palettes_.Base.size() : palettes_.Palettes[std::size_t(i - 1)].Colours.size();
-        left += 4 + Swatch * int(std::min<std::size_t>(colours, SwatchesShown)) + Gap;
-    }
     const std::size_t colours = index == 0 ? palettes_.Base.size() : palettes_.Palettes[std::size_t(index - 1)].Colours.size();
-    return QRect(left, 0, 4 + Swatch * int(std::min<std::size_t>(colours, SwatchesShown)), Height);
+    return 4 + Swatch * int(std::min<std::size_t>(colours, SwatchesShown));
+}
+
+QRect PaletteChooser::entryRectWithin(int index, int width) const
+{
+    // An entry that would reach past the right edge starts the next row, unless it is the first
+    // of its row and would not fit on any.
+    int left = 0;
+    int top = 0;
+    for (int i = 0;; ++i) {
+        const int entry = entryWidth(i);
+        if (left > 0 && left + entry > width) {
+            left = 0;
+            top += Height + RowGap;
+        }
+        if (i == index)
+            return QRect(left, top, entry, Height);
+        left += entry + Gap;
+    }
+}
+
+QRect PaletteChooser::entryRect(int index) const
+{
+    return entryRectWithin(index, width());
 }
 
 QSize PaletteChooser::sizeHint() const
 {
-    const QRect last = entryRect(int(palettes_.Palettes.size()));
+    const QRect last = entryRectWithin(entryCount() - 1, QWIDGETSIZE_MAX);
     return QSize(last.right() + 1, Height);
+}
+
+QSize PaletteChooser::minimumSizeHint() const
+{
+    int widest = 0;
+    for (int index = 0; index < entryCount(); ++index)
+        widest = std::max(widest, entryWidth(index));
+    return QSize(widest, Height);
+}
+
+int PaletteChooser::heightForWidth(int width) const
+{
+    return entryRectWithin(entryCount() - 1, width).bottom() + 1;
 }
 
 int PaletteChooser::entryUnder(const QPoint& point) const
 {
-    for (int index = 0; index <= int(palettes_.Palettes.size()); ++index)
+    for (int index = 0; index < entryCount(); ++index)
         if (entryRect(index).contains(point))
             return index;
     return -1;
@@ -95,15 +130,16 @@ bool PaletteChooser::event(QEvent* event)
 void PaletteChooser::paintEvent(QPaintEvent*)
 {
     QPainter painter(this);
-    for (int index = 0; index <= int(palettes_.Palettes.size()); ++index) {
+    for (int index = 0; index < entryCount(); ++index) {
         const QRect entry = entryRect(index);
         const std::vector<Rgb>& colours = index == 0 ? palettes_.Base : palettes_.Palettes[std::size_t(index - 1)].Colours;
         for (int i = 0; i < std::min<int>(int(colours.size()), SwatchesShown); ++i)
-            painter.fillRect(QRect(entry.left() + 2 + i * Swatch, 3, Swatch, Height - 6), QColor(QRgb(colours[std::size_t(i)])));
+            painter.fillRect(QRect(entry.left() + 2 + i * Swatch, entry.top() + 3, Swatch, Height - 6),
+                             QColor(QRgb(colours[std::size_t(i)])));
         if (index == 0) {
             // The base crossed out: the colours as they are drawn, nothing replaced.
             painter.setPen(QColor(Qt::black));
-            painter.drawLine(entry.left() + 2, Height - 4, entry.right() - 2, 3);
+            painter.drawLine(entry.left() + 2, entry.top() + Height - 4, entry.right() - 2, entry.top() + 3);
         }
         const bool chosen = nameOf(index).compare(chosen_, Qt::CaseInsensitive) == 0
                             && (index == 0 || !chosen_.isEmpty());

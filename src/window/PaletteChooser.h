@@ -6,8 +6,8 @@
 
 namespace varnhold {
 
-// One row of palettes to choose from: "as drawn" first, then each palette shown as its colours,
-// the chosen one framed. A click asks for a palette; what is chosen is decided elsewhere and
+// Palettes to choose from, in a row that wraps onto more rows where it is wider than the room it
+// has: "as drawn" first, then each palette shown as its colours, the chosen one framed. A click asks for a palette; what is chosen is decided elsewhere and
 // handed back with setChosen.
 class PaletteChooser : public QWidget {
     Q_OBJECT
@@ -21,7 +21,11 @@ public:
     void setChosen(const QString& name);
     const QString& chosen() const { return chosen_; }
 
+    // One row; no narrower than the widest entry.
     QSize sizeHint() const override;
+    QSize minimumSizeHint() const override;
+    bool hasHeightForWidth() const override { return true; }
+    int heightForWidth(int width) const override;
     // Where the entry of each choice is drawn, "as drawn" first.
     QRect entryRect(int index) const;
 
@@ -36,6 +40,10 @@ protected:
 
 private:
     int entryUnder(const QPoint& point) const;
+    int entryCount() const { return int(palettes_.Palettes.size()) + 1; }
+    // An entry's size, laid in rows within width.
+    QRect entryRectWithin(int index, int width) const;
+    int entryWidth(int index) const;
     QString nameOf(int index) const;
 
     PaletteSet palettes_;

@@ -12,6 +12,7 @@
 #include <QLabel>
 #include <QScrollBar>
 #include <QVBoxLayout>
+#include <QWheelEvent>
 
 #include <algorithm>
 
@@ -20,6 +21,8 @@ namespace {
 
 // Right of the pickers: room for the column's scroll bar.
 constexpr int PickerRightMargin = 16;
+// A whole notch of a mouse wheel.
+constexpr int WheelNotch = 120;
 // The colour of a problem mark: a dark red that reads on the window's grey.
 constexpr QRgb ProblemColour = 0x800000;
 
@@ -152,13 +155,14 @@ void PickerColumn::addPicker(Part part)
     connect(chooser, &PaletteChooser::paletteClicked, this,
             [this, part](const QString& palette) { emit paletteClicked(part, palette); });
 
+    // A chooser too long for the line wraps onto more lines; the marks keep their own room.
     auto* header = new QHBoxLayout;
     header->setSpacing(PickerGap);
-    header->addWidget(name);
-    header->addWidget(chooser);
+    header->addWidget(name, 0, Qt::AlignTop);
+    header->addWidget(chooser, 0, Qt::AlignTop);
     header->addStretch(1);
-    header->addWidget(missing);
-    header->addWidget(mark);
+    header->addWidget(missing, 0, Qt::AlignTop);
+    header->addWidget(mark, 0, Qt::AlignTop);
     stackLayout_->addLayout(header);
 
     auto* panel = new PickerPanel(this, stack_);
@@ -169,13 +173,15 @@ void PickerColumn::addPicker(Part part)
     panel->setWidgetResizable(false);
     panel->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     panel->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
-    panel->setFixedHeight(PickerPanelHeight(0));
+    panel->setFixedHeight(PickerPanelHeight(0, 0, 0));
     panel->horizontalScrollBar()->setTracking(true);
     stackLayout_->addWidget(panel);
 
     auto* picker = new VariantPicker(part);
     picker->setObjectName(QStringLiteral("picker ") + PartName(part));
     panel->setWidget(picker);
+    picker->installEventFilter(this);
+    panel->viewport()->installEventFilter(this);
     connect(picker, &VariantPicker::cellClicked, this, [this, part](int cell) { emit cellClicked(part, cell); });
     connect(picker, &VariantPicker::stepRequested, this, [this, part](int by) { emit stepRequested(part, by); });
     connect(picker, &VariantPicker::filesDropped, this,
@@ -194,9 +200,8 @@ void PickerColumn::addPicker(Part part)
 void PickerColumn::setStrip(Part part, const Strip& strip)
 {
     pickers_[part]->setStrip(strip);
-    panels_[part]->setFixedHeight(PickerPanelHeight(strip.Pixels.Height()));
     if (strip.CellWidth > 0)
-        panels_[part]->horizontalScrollBar()->setSingleStep(PickerLineStep(strip.CellWidth));
+        panels_[part]->horizontalScrollBar()->setSingleStep(PickerLineStep(strip.CellWidth, pickerZoom_));
     fitStack();
 }
 
@@ -232,8 +237,8 @@ void PickerColumn::setRamps(const std::vector<Ramp>& ramps, const std::vector<St
                 [this, line](const QString& palette) { emit rampPaletteClicked(rampNames_[line], palette); });
         auto* row = new QHBoxLayout;
         row->setSpacing(PickerGap);
-        row->addWidget(name);
-        row->addWidget(chooser);
+        row->addWidget(name, 0, Qt::AlignTop);
+        row->addWidget(chooser, 0, Qt::AlignTop);
         row->addStretch(1);
         rampRows_->addLayout(row);
         rampLines_.emplace_back(name, chooser);
@@ -284,9 +289,67 @@ void PickerColumn::scrollPickIntoView(Part part)
     const VariantPicker* picker = pickers_[part];
     if (picker->cellWidth() <= 0)
         return;
-    const int cellLeft = PickerZoom * picker->cellWidth() * picker->picked();
-    panels_[part]->ensureVisible(cellLeft + picker->cellWidth(), 0, picker->cellWidth() + 1, 0);
+    scrollPickedCellIntoPanel(part);
     ensureWidgetVisible(panels_[part], 0, 0);
+}
+
+void PickerColumn::scrollPickedCellIntoPanel(Part part)
+{
+    const VariantPicker* picker = pickers_[part];
+    if (picker->cellWidth() <= 0)
+        return;
+    const int magnifiedCell = picker->zoom() * picker->cellWidth();
+    const int cellLeft = magnifiedCell * picker->picked();
+    panels_[part]->ensureVisible(cellLeft + magnifiedCell / 2, 0, magnifiedCell / 2 + 1, 0);
+}
+
+void PickerColumn::setPickerZoom(int zoom)
+{
+    zoom = BoundedPickerZoom(zoom);
+    if (zoom == pickerZoom_)
+        return;
+    pickerZoom_ = zoom;
+    for (Part part : AllParts) {
+        pickers_[part]->setZoom(zoom);
+        if (pickers_[part]->cellWidth() > 0)
+            panels_[part]->horizontalScrollBar()->setSingleStep(PickerLineStep(pickers_[part]->cellWidth(), zoom));
+    }
+    fitStack();
+    for (Part part : AllParts)
+        scrollPickedCellIntoPanel(part);
+    emit pickerZoomChanged(zoom);
+}
+
+void PickerColumn::zoomByWheel(QWheelEvent* event)
+{
+    // Notches add up, so a touchpad's small turns zoom too.
+    wheelTurn_ += event->angleDelta().y();
+    const int steps = wheelTurn_ / WheelNotch;
+    wheelTurn_ -= steps * WheelNotch;
+    if (steps != 0)
+        setPickerZoom(pickerZoom_ + steps);
+    event->accept();
+}
+
+void PickerColumn::wheelEvent(QWheelEvent* event)
+{
+    if (event->modifiers().testFlag(Qt::ControlModifier))
+        zoomByWheel(event);
+    else
+        QScrollArea::wheelEvent(event);
+}
+
+bool PickerColumn::eventFilter(QObject* watched, QEvent* event)
+{
+    // Over a picker the wheel would first scroll its panel: Ctrl with it is taken here before.
+    if (event->type() == QEvent::Wheel) {
+        auto* wheel = static_cast<QWheelEvent*>(event);
+        if (wheel->modifiers().testFlag(Qt::ControlModifier)) {
+            zoomByWheel(wheel);
+            return true;
+        }
+    }
+    return QScrollArea::eventFilter(watched, event);
 }
 
 void PickerColumn::resizeEvent(QResizeEvent* event)
@@ -295,13 +358,35 @@ void PickerColumn::resizeEvent(QResizeEvent* event)
     fitStack();
 }
 
+void PickerColumn::fitPanelHeights()
+{
+    for (Part part : AllParts) {
+        PickerPanel* panel = panels_[part];
+        const VariantPicker* picker = pickers_[part];
+        const int frame = 2 * panel->frameWidth();
+        const bool scrolls = picker->width() > panel->width() - frame;
+        const int scrollBar = scrolls ? panel->horizontalScrollBar()->sizeHint().height() : 0;
+        const int height = PickerPanelHeight(picker->height(), frame, scrollBar);
+        if (panel->height() != height)
+            panel->setFixedHeight(height);
+    }
+}
+
 void PickerColumn::fitStack()
 {
-    const QSize fitted(width(), std::max(viewport()->height(), stackLayout_->minimumSize().height()));
-    if (stack_->size() != fitted)
-        stack_->resize(fitted);
-    // The pickers stand in their new places at once, not at the next turn of the event loop.
-    stackLayout_->activate();
+    // Twice: the panels' widths follow the stack's, and whether a strip scrolls, so its panel's
+    // height, follows the panel's width; a wrapped palette line's height follows the width too.
+    for (int pass = 0; pass < 2; ++pass) {
+        const int width = this->width();
+        const int needed = stackLayout_->hasHeightForWidth() ? stackLayout_->totalHeightForWidth(width)
+                                                             : stackLayout_->totalMinimumSize().height();
+        const QSize fitted(width, std::max({viewport()->height(), needed, stackLayout_->totalMinimumSize().height()}));
+        if (stack_->size() != fitted)
+            stack_->resize(fitted);
+        // The pickers stand in their new places at once, not at the next turn of the event loop.
+        stackLayout_->activate();
+        fitPanelHeights();
+    }
 }
 
 } // namespace varnhold

@@ -2,6 +2,7 @@
 
 #include "catalogue/Part.h"
 #include "library/StartupProblem.h"
+#include "window/core/PickerGeometry.h"
 
 #include <QHash>
 #include <QList>
@@ -64,6 +65,9 @@ public:
     void setCheckerboardShown(bool shown);
     // Scrolls the part's picker into view, and its picked cell into the picker's view.
     void scrollPickIntoView(Part part);
+    // Every picker shows each strip pixel as a zoom × zoom block, 2 to 4.
+    int pickerZoom() const { return pickerZoom_; }
+    void setPickerZoom(int zoom);
 
 signals:
     void cellClicked(varnhold::Part part, int cell);
@@ -76,9 +80,13 @@ signals:
     void menuRequested(varnhold::Part part, const QPoint& globalPosition);
     // Files, or anything else with an address, dropped on the part's picker.
     void filesDropped(varnhold::Part part, const QList<QUrl>& urls);
+    // The pickers' zoom changed, by a command or by Ctrl with the wheel.
+    void pickerZoomChanged(int zoom);
 
 protected:
     void resizeEvent(QResizeEvent* event) override;
+    void wheelEvent(QWheelEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     void addRampsSection();
@@ -86,6 +94,12 @@ private:
     // The stack of pickers is as wide as the column, so that the scroll bar, when it shows, stands
     // in the margin right of the pickers instead of narrowing them, and as tall as its pickers.
     void fitStack();
+    // Each panel as high as its magnified strip, and the scroll bar below it when it scrolls.
+    void fitPanelHeights();
+    // The picked cell in the middle of the part's panel when it can be, else where it fits.
+    void scrollPickedCellIntoPanel(Part part);
+    // Ctrl with the wheel, wherever over the column it turns: the pickers' size by whole notches.
+    void zoomByWheel(QWheelEvent* event);
     // The ramps' lines show while there are ramps, or something to say about them.
     void updateRampsSection();
 
@@ -109,6 +123,9 @@ private:
     // The line of each ramp by its case-folded name, the first when two differ only in case: the
     // window looks up every ramp's chooser after every pick.
     QHash<QString, std::size_t> rampLineByName_;
+    int pickerZoom_ = DefaultPickerZoom;
+    // Wheel turns smaller than a notch, kept until they add up to one.
+    int wheelTurn_ = 0;
 };
 
 } // namespace varnhold

@@ -30,12 +30,12 @@ constexpr Rgb SelectionColour = 0xFF0000;
 constexpr Rgb FocusColour = 0x0000C0;
 // A square of the checkerboard covers four strip pixels: at the picker's zoom a square a pixel
 // would flicker more than it shows.
-constexpr int CheckerSquare = 4 * PickerZoom;
+constexpr int CheckerStripPixels = 4;
 
 // A widget cannot be wider than this; a strip that would be is shown up to there.
-int SurfaceExtent(int stripExtent)
+int SurfaceExtent(int stripExtent, int zoom)
 {
-    return int(std::min<long long>(static_cast<long long>(PickerZoom) * stripExtent, QWIDGETSIZE_MAX));
+    return int(std::min<long long>(static_cast<long long>(zoom) * stripExtent, QWIDGETSIZE_MAX));
 }
 
 // Whatever files are offered, and however the source offers them, they are copied: the artist's
@@ -68,13 +68,27 @@ VariantPicker::VariantPicker(Part part, QWidget* parent) : QWidget(parent), part
 void VariantPicker::setStrip(const Strip& strip)
 {
     strip_ = strip;
-    resize(SurfaceExtent(strip.Pixels.Width()), SurfaceExtent(strip.Pixels.Height()));
+    fitToStrip();
+}
+
+void VariantPicker::setZoom(int zoom)
+{
+    zoom = BoundedPickerZoom(zoom);
+    if (zoom == zoom_)
+        return;
+    zoom_ = zoom;
+    fitToStrip();
+}
+
+void VariantPicker::fitToStrip()
+{
+    resize(SurfaceExtent(strip_.Pixels.Width(), zoom_), SurfaceExtent(strip_.Pixels.Height(), zoom_));
     update();
 }
 
 void VariantPicker::updateCell(int cell)
 {
-    update(ToQRect(PickerFrame(cell, strip_.CellWidth, height())[0]));
+    update(ToQRect(PickerFrame(cell, strip_.CellWidth, height(), zoom_)[0]));
 }
 
 void VariantPicker::setPicked(int cell)
@@ -107,12 +121,12 @@ bool VariantPicker::event(QEvent* event)
 {
     if (event->type() == QEvent::ToolTip && strip_.CellWidth > 0) {
         auto* help = static_cast<QHelpEvent*>(event);
-        const int cell = CellUnder(help->pos().x(), strip_.CellWidth);
+        const int cell = CellUnder(help->pos().x(), strip_.CellWidth, zoom_);
         const QString file = strip_.FileOfCell(cell);
         const QString text = cell == 0 ? tr("%1: none").arg(PartName(part_))
                              : file.isEmpty() ? tr("%1: empty cell").arg(PartName(part_))
                                               : tr("%1: %2").arg(PartName(part_), file);
-        const QRect cellRect = ToQRect(PickerFrame(cell, strip_.CellWidth, height())[0]);
+        const QRect cellRect = ToQRect(PickerFrame(cell, strip_.CellWidth, height(), zoom_)[0]);
         QToolTip::showText(help->globalPos(), PlainToolTip(text), this, cellRect);
         return true;
     }
@@ -125,7 +139,7 @@ void VariantPicker::paintEvent(QPaintEvent* event)
         QPainter painter(this);
         const QRect exposed = event->rect();
         if (checkerboardShown_)
-            FillCheckerboard(painter, rect(), exposed, CheckerSquare, QPoint(0, 0));
+            FillCheckerboard(painter, rect(), exposed, CheckerStripPixels * zoom_, QPoint(0, 0));
         // Only what is shown is recoloured: no copy of a strip of thousands of cells per palette.
         if (recolouring_.IsEmpty())
             StretchDraw(painter, rect(), strip_.Pixels, exposed, checkerboardShown_);
@@ -137,7 +151,7 @@ void VariantPicker::paintEvent(QPaintEvent* event)
             painter.fillRect(QRect(exposed.left(), 0, exposed.width(), 1), mark);
             painter.fillRect(QRect(exposed.left(), height() - 1, exposed.width(), 1), mark);
         }
-        for (const Rect& line : PickerFrame(picked_, strip_.CellWidth, height()))
+        for (const Rect& line : PickerFrame(picked_, strip_.CellWidth, height(), zoom_))
             FrameRect(painter, line, SelectionColour);
     });
 }
@@ -146,7 +160,7 @@ void VariantPicker::mousePressEvent(QMouseEvent* event)
 {
     // Any button picks; where on the cell, and the modifiers held, do not matter.
     if (strip_.CellWidth > 0)
-        emit cellClicked(CellUnder(event->position().toPoint().x(), strip_.CellWidth));
+        emit cellClicked(CellUnder(event->position().toPoint().x(), strip_.CellWidth, zoom_));
 }
 
 void VariantPicker::keyPressEvent(QKeyEvent* event)

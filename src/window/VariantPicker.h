@@ -3,6 +3,7 @@
 #include "catalogue/Part.h"
 #include "palettes/Recolouring.h"
 #include "strips/PartStrips.h"
+#include "window/core/PickerGeometry.h"
 
 #include <QList>
 #include <QScrollArea>
@@ -11,7 +12,7 @@
 
 namespace varnhold {
 
-// One part's strip shown twice its size, recoloured as the part is on the tile, with a red frame
+// One part's strip magnified two to four times, recoloured as the part is on the tile, with a red frame
 // around the picked cell. A click on a
 // cell, or a key, asks for a pick; what is picked is decided elsewhere and handed back with
 // setPicked. Files dropped on it are handed on to be added to the part's folder.
@@ -25,8 +26,11 @@ public:
     int cellWidth() const { return strip_.CellWidth; }
     int picked() const { return picked_; }
 
-    // The strip to show; the picker takes its size from it.
+    // The strip to show; the picker takes its size from it, magnified by its zoom.
     void setStrip(const Strip& strip);
+    // Each strip pixel shown as a zoom × zoom block.
+    int zoom() const { return zoom_; }
+    void setZoom(int zoom);
     void setPicked(int cell);
     // How the part is recoloured on the tile, so that its cells look as they would there.
     void setRecolouring(const Recolouring& recolouring);
@@ -54,8 +58,10 @@ protected:
 
 private:
     void updateCell(int cell);
+    void fitToStrip();
 
     Part part_;
+    int zoom_ = DefaultPickerZoom;
     Strip strip_;
     Recolouring recolouring_;
     int picked_ = 0;

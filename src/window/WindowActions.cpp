@@ -6,8 +6,10 @@
 #include "views/PreviewView.h"
 #include "window/PathLabel.h"
 #include "window/PickerColumn.h"
+#include "window/core/WindowPlacement.h"
 
 #include <QAction>
+#include <QActionGroup>
 #include <QDialog>
 #include <QDir>
 #include <QFileInfo>
@@ -16,6 +18,8 @@
 #include <QMenuBar>
 #include <QPushButton>
 #include <QRegularExpression>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QSettings>
 #include <QStatusBar>
 #include <QUndoStack>
@@ -35,6 +39,8 @@ const char* const MouseActions[][2] = {
                        "Scroll the pickers up and down, or the picker sideways when they all fit")},
     {QT_TRANSLATE_NOOP("varnhold::MainWindow", "Shift+wheel or a sideways swipe over a picker"),
      QT_TRANSLATE_NOOP("varnhold::MainWindow", "Scroll the picker sideways")},
+    {QT_TRANSLATE_NOOP("varnhold::MainWindow", "Ctrl+wheel over the pickers"),
+     QT_TRANSLATE_NOOP("varnhold::MainWindow", "Show their cells larger or smaller (2×, 3× or 4×, as View → Picker size)")},
     {QT_TRANSLATE_NOOP("varnhold::MainWindow", "Click a palette beside a part's name or under Ramps"),
      QT_TRANSLATE_NOOP("varnhold::MainWindow",
                        "Recolour that part, or that ramp in every part (the first, crossed out, is as drawn)")},
@@ -43,7 +49,7 @@ const char* const MouseActions[][2] = {
     {QT_TRANSLATE_NOOP("varnhold::MainWindow", "Right-click a picker or a row of the drawing order"),
      QT_TRANSLATE_NOOP("varnhold::MainWindow", "That part's commands")},
     {QT_TRANSLATE_NOOP("varnhold::MainWindow", "Right-click the preview"),
-     QT_TRANSLATE_NOOP("varnhold::MainWindow", "Every command, with its shortcut")},
+     QT_TRANSLATE_NOOP("varnhold::MainWindow", "Every command, in the menus of the menu bar")},
     {QT_TRANSLATE_NOOP("varnhold::MainWindow", "Ctrl+wheel over the preview"),
      QT_TRANSLATE_NOOP("varnhold::MainWindow", "Zoom the preview in or out")},
     {QT_TRANSLATE_NOOP("varnhold::MainWindow", "Click a part on the preview"),
@@ -116,6 +122,8 @@ QString Described(const QAction* action)
 const QString PixelGridKey = QStringLiteral("view/pixelGrid");
 // Whether the preview and the pickers show a checkerboard behind transparency, kept between runs.
 const QString CheckerboardKey = QStringLiteral("view/checkerboard");
+// How large the pickers show their cells, kept between runs.
+const QString PickerZoomKey = QStringLiteral("view/pickerZoom");
 
 } // namespace
 
@@ -242,9 +250,10 @@ void MainWindow::createMenus()
     for (const auto& [button, action] : buttons)
         bindButton(button, action);
 
-    // Every command is in reach of the mouse too.
-    previewView_->setContextMenuPolicy(Qt::ActionsContextMenu);
-    previewView_->addActions(commands_);
+    // Every command is in reach of the mouse too, grouped as the menu bar groups them.
+    previewView_->setContextMenuPolicy(Qt::CustomContextMenu);
+    connect(previewView_, &QWidget::customContextMenuRequested, this,
+            [this](const QPoint& at) { showPreviewMenu(previewView_->mapToGlobal(at)); });
 
     updateRecentMenu();
     updateActions();
@@ -285,7 +294,35 @@ void MainWindow::createViewMenu(QMenu* view)
         showCheckerboard(shown);
         settings()->setValue(CheckerboardKey, shown);
     });
+    addSeparator(view);
+    createPickerSizeMenu(view);
     updateViewActions();
+}
+
+void MainWindow::createPickerSizeMenu(QMenu* view)
+{
+    QMenu* sizes = view->addMenu(tr("&Picker size"));
+    sizes->setObjectName(QStringLiteral("pickerSizeMenu"));
+    auto* choices = new QActionGroup(sizes);
+    std::vector<std::pair<QAction*, int>> entries;
+    for (int zoom = SmallestPickerZoom; zoom <= LargestPickerZoom; ++zoom) {
+        QAction* entry = sizes->addAction(tr("&%1×").arg(zoom));
+        entry->setCheckable(true);
+        choices->addAction(entry);
+        connect(entry, &QAction::triggered, pickerColumn_, [this, zoom] { pickerColumn_->setPickerZoom(zoom); });
+        entries.emplace_back(entry, zoom);
+    }
+    // The column says what it shows, whether a menu entry or the wheel asked for it.
+    const auto check = [entries](int shown) {
+        for (const auto& [entry, zoom] : entries)
+            entry->setChecked(zoom == shown);
+    };
+    connect(pickerColumn_, &PickerColumn::pickerZoomChanged, this, [this, check](int zoom) {
+        check(zoom);
+        settings()->setValue(PickerZoomKey, zoom);
+    });
+    pickerColumn_->setPickerZoom(settings()->value(PickerZoomKey, DefaultPickerZoom).toInt());
+    check(pickerColumn_->pickerZoom());
 }
 
 void MainWindow::updateViewActions()
@@ -396,6 +433,19 @@ void MainWindow::showPartMenu(Part part, const QPoint& globalPosition)
     menu->popup(globalPosition);
 }
 
+void MainWindow::showPreviewMenu(const QPoint& globalPosition)
+{
+    auto* menu = new QMenu(this);
+    menu->setObjectName(QStringLiteral("previewMenu"));
+    menu->setAttribute(Qt::WA_DeleteOnClose);
+    // The menu bar's own menus, so that each command stands where the menu bar has it and is
+    // enabled, checked and filled as it is there.
+    for (QAction* entry : menuBar()->actions())
+        if (QMenu* submenu = entry->menu())
+            menu->addMenu(submenu);
+    menu->popup(globalPosition);
+}
+
 void MainWindow::showShortcuts()
 {
     if (!shortcutsWindow_) {
@@ -424,11 +474,27 @@ void MainWindow::showShortcuts()
         shortcutsWindow_ = new QDialog(this);
         shortcutsWindow_->setObjectName(QStringLiteral("shortcutsWindow"));
         shortcutsWindow_->setWindowTitle(tr("Varnhold keyboard and mouse"));
-        auto* label = new QLabel(QStringLiteral("<table cellspacing=4>%1</table>").arg(rows), shortcutsWindow_);
+        auto* label = new QLabel(QStringLiteral("<table cellspacing=4>%1</table>").arg(rows));
         label->setObjectName(QStringLiteral("shortcutsTable"));
         label->setTextFormat(Qt::RichText);
+        label->setContentsMargins(8, 0, 8, 8);
+        // The table is taller than a small screen: it scrolls, in a window that fits the screen.
+        auto* scroll = new QScrollArea(shortcutsWindow_);
+        scroll->setObjectName(QStringLiteral("shortcutsScroll"));
+        scroll->setFrameShape(QFrame::NoFrame);
+        scroll->setWidgetResizable(true);
+        scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+        scroll->setWidget(label);
         auto* layout = new QVBoxLayout(shortcutsWindow_);
-        layout->addWidget(label);
+        layout->setContentsMargins(0, 0, 0, 0);
+        layout->addWidget(scroll);
+        // Room beside the table for the scroll bar, so that no column is hidden under it.
+        const QSize whole = label->sizeHint() + QSize(scroll->verticalScrollBar()->sizeHint().width(), 0);
+        const QRect area = screenArea();
+        if (area.isEmpty())
+            shortcutsWindow_->resize(whole);
+        else
+            shortcutsWindow_->setGeometry(PlaceWindow(std::nullopt, whole, area, WindowFrameAllowance));
     }
     shortcutsWindow_->show();
     shortcutsWindow_->raise();

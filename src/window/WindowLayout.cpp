@@ -23,6 +23,7 @@
 #include <QPushButton>
 #include <QScreen>
 #include <QScrollArea>
+#include <QScrollBar>
 #include <QSettings>
 #include <QStatusBar>
 #include <QStyledItemDelegate>
@@ -54,10 +55,11 @@ constexpr QSize CommandButtonSize{161, 25};
 // The preview at 8×, as the default window shows it; it is never smaller, so that zooming out
 // moves nothing around it.
 constexpr int DefaultPreviewSide = TileSize * DefaultZoom;
+// However far the preview is zoomed in, the pickers keep this much of the window's width: a few
+// cells of every part stay in view while the tile is looked at closely.
+constexpr int PickerWidthBesideLargePreview = 480;
 // A few of the widest cells stay in view however small the window gets.
 constexpr int PickerColumnMinimumWidth = 240;
-// Room for a window manager's frame and title bar around the client area.
-constexpr QMargins FrameAllowance{8, 40, 8, 8};
 
 const QString UpArrow = QStringLiteral("\u2191");
 const QString RightArrow = QStringLiteral("\u2192");
@@ -144,13 +146,16 @@ void MainWindow::createContent()
 
 void MainWindow::createViews()
 {
-    previewView_ = Named(new PreviewView(content_), "previewView", {DefaultPreviewSide, DefaultPreviewSide});
-    connect(previewView_, &PreviewView::zoomChanged, this, [this](int zoom) {
-        const int side = std::max(DefaultPreviewSide, TileSize * zoom);
-        previewView_->setFixedSize(side, side);
-        arrangeRightSide();
-        updateViewActions();
-    });
+    // The preview grows with the zoom as far as the window has room, and scrolls beyond that.
+    previewScroll_ = Named(new QScrollArea(content_), "previewScroll", {DefaultPreviewSide, DefaultPreviewSide});
+    previewScroll_->setFrameShape(QFrame::NoFrame);
+    previewScroll_->setFocusPolicy(Qt::NoFocus);
+    previewScroll_->setBackgroundRole(QPalette::Window);
+    previewScroll_->setWidgetResizable(false);
+    previewView_ = Named(new PreviewView, "previewView", {DefaultPreviewSide, DefaultPreviewSide});
+    previewView_->setRoom(QSize(TileSize * LargestScrolledZoom, TileSize * LargestScrolledZoom));
+    previewScroll_->setWidget(previewView_);
+    connect(previewView_, &PreviewView::zoomChanged, this, [this] { fitPreview(); });
     sceneView_ = Named(new ImageView(ImageView::Fit::RealSize, ImageView::White::Transparent, content_), "sceneView",
                        {96, 96});
     sceneView2x_ = Named(new ImageView(ImageView::Fit::Stretch, ImageView::White::Transparent, content_),
@@ -283,7 +288,7 @@ void MainWindow::layOutContent()
     sceneRow->addStretch(1);
     auto* views = new QVBoxLayout;
     views->setSpacing(ViewGap);
-    views->addWidget(previewView_, 0, Qt::AlignLeft);
+    views->addWidget(previewScroll_, 0, Qt::AlignLeft);
     views->addLayout(sceneRow);
     views->addStretch(1);
 
@@ -312,19 +317,35 @@ void MainWindow::layOutContent()
     columns->setSpacing(ColumnGap);
     columns->addWidget(pickerColumn_, 1);
     columns->addLayout(rightSide_);
-
-    keptPickerWidth_ = DefaultContentSize.width() - ColumnGap - rightSide_->sizeHint().width();
 }
 
 bool MainWindow::eventFilter(QObject* watched, QEvent* event)
 {
-    if (watched == windowScroll_ && event->type() == QEvent::Resize) {
-        previewView_->setRoom(previewRoom());
-        arrangeRightSide();
-        // The room may allow more, or less, at the same zoom.
-        updateViewActions();
-    }
+    if (watched == windowScroll_ && event->type() == QEvent::Resize)
+        fitPreview();
     return QMainWindow::eventFilter(watched, event);
+}
+
+void MainWindow::fitPreview()
+{
+    const int zoom = previewView_->zoom();
+    const int tileSide = TileSize * zoom;
+    const int side = std::clamp(tileSide, DefaultPreviewSide, std::max(DefaultPreviewSide, previewRoom().width()));
+    // The same tile pixel stays in the middle of what shows when the zoom or the room changes.
+    QScrollBar* across = previewScroll_->horizontalScrollBar();
+    QScrollBar* down = previewScroll_->verticalScrollBar();
+    const auto middle = [](const QScrollBar* bar, int extent) {
+        return extent > 0 ? double(bar->value() + bar->pageStep() / 2) / extent : 0.5;
+    };
+    const double middleAcross = middle(across, previewView_->width());
+    const double middleDown = middle(down, previewView_->height());
+    previewScroll_->setFixedSize(side, side);
+    const int extent = std::max(side, tileSide);
+    previewView_->setFixedSize(extent, extent);
+    across->setValue(int(middleAcross * extent) - across->pageStep() / 2);
+    down->setValue(int(middleDown * extent) - down->pageStep() / 2);
+    arrangeRightSide();
+    updateViewActions();
 }
 
 void MainWindow::arrangeRightSide()
@@ -332,7 +353,7 @@ void MainWindow::arrangeRightSide()
     // Decided by the room the window gives, scroll bars or not, so that a scroll bar coming or
     // going never turns the arrangement back and forth.
     const bool tall = windowScroll_->maximumViewportSize().height()
-                      >= DefaultContentSize.height() + previewView_->height() - DefaultPreviewSide;
+                      >= DefaultContentSize.height() + previewScroll_->height() - DefaultPreviewSide;
     const QBoxLayout::Direction direction = tall ? QBoxLayout::TopToBottom : QBoxLayout::LeftToRight;
     if (rightSide_->direction() != direction)
         rightSide_->setDirection(direction);
@@ -340,11 +361,11 @@ void MainWindow::arrangeRightSide()
 
 QSize MainWindow::previewRoom() const
 {
-    // The pickers keep the width the default window gives them; the rest of the window's room
-    // may go to the preview, below which the scenes stay.
+    // The pickers keep a part of the window's width; the rest of its room may go to the preview,
+    // below which the scenes stay.
     const QSize viewport = windowScroll_->maximumViewportSize();
-    const int width =
-        viewport.width() - keptPickerWidth_ - ColumnGap - RightSideMargins.left() - RightSideMargins.right();
+    const int width = viewport.width() - PickerWidthBesideLargePreview - ColumnGap - RightSideMargins.left()
+                      - RightSideMargins.right();
     const int height = viewport.height() - RightSideMargins.top() - RightSideMargins.bottom() - ViewGap
                        - sceneView2x_->height();
     // The controls below the views, as in the default window, or beside them.
@@ -357,22 +378,28 @@ QSize MainWindow::previewRoom() const
     return {side, side};
 }
 
+QRect MainWindow::screenArea() const
+{
+    if (!options_.ScreenArea.isEmpty())
+        return options_.ScreenArea;
+    if (const QScreen* screen = QGuiApplication::primaryScreen())
+        return screen->availableGeometry();
+    return {};
+}
+
 void MainWindow::placeWindow()
 {
-    QRect area = options_.ScreenArea;
-    if (area.isEmpty())
-        if (const QScreen* screen = QGuiApplication::primaryScreen())
-            area = screen->availableGeometry();
+    const QRect area = screenArea();
     QSize defaultSize = DefaultContentSize + QSize(0, menuBar()->sizeHint().height() + statusBar()->sizeHint().height());
     // Where the right side will stand beside itself, the window opens wider by the block that
     // moves up beside the other, so the pickers keep their width.
-    if (!area.isEmpty() && area.height() - FrameAllowance.top() - FrameAllowance.bottom() < defaultSize.height())
+    if (!area.isEmpty() && area.height() - WindowFrameAllowance.top() - WindowFrameAllowance.bottom() < defaultSize.height())
         defaultSize.rwidth() += std::min(rightSide_->itemAt(0)->sizeHint().width(), rightSide_->itemAt(1)->sizeHint().width())
                                 + BlockGap;
     const std::unique_ptr<QSettings> kept = settings();
     const QRect saved = kept->value(QStringLiteral("window/geometry")).toRect();
     const QRect placed = PlaceWindow(saved.isValid() ? std::optional<QRect>(saved) : std::nullopt, defaultSize, area,
-                                     FrameAllowance);
+                                     WindowFrameAllowance);
     if (area.isEmpty())
         resize(placed.size());
     else

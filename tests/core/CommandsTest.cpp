@@ -165,6 +165,32 @@ TEST(PickerGeometry, CellsAndFramesForLargeStrips)
         EXPECT_EQ(PickerLineStep(s.cellWidth), s.step) << s.cellWidth;
 }
 
+TEST(PickerGeometry, CellsFramesAndPanelsAtEachPickerSize)
+{
+    // Cells 10 wide: at 3× the third cell (index 2) spans 60–89, at 4× 80–119.
+    EXPECT_EQ(CellUnder(59, 10, 3), 1);
+    EXPECT_EQ(CellUnder(60, 10, 3), 2);
+    EXPECT_EQ(CellUnder(119, 10, 4), 2);
+    EXPECT_EQ(CellUnder(120, 10, 4), 3);
+    const auto frame = PickerFrame(2, 10, 48, 4);
+    EXPECT_EQ(frame[0].Left, 80);
+    EXPECT_EQ(frame[0].Right, 120);
+    EXPECT_EQ(frame[1].Right, 119);
+    EXPECT_EQ(PickerLineStep(10, 3), 30);
+    // Only 2, 3 and 4 are sizes.
+    const struct {
+        int asked, shown;
+    } zooms[] = {{-5, 2}, {1, 2}, {2, 2}, {3, 3}, {4, 4}, {5, 4}, {100, 4}};
+    for (const auto& z : zooms)
+        EXPECT_EQ(BoundedPickerZoom(z.asked), z.shown) << z.asked;
+    // The panel: the cells, the frame and the scroll bar when there is one, nothing more; an
+    // empty strip keeps a panel to drop files on.
+    EXPECT_EQ(PickerPanelHeight(48, 4, 0), 52);
+    EXPECT_EQ(PickerPanelHeight(48, 4, 15), 67);
+    EXPECT_EQ(PickerPanelHeight(0, 4, 0), 24);
+    EXPECT_EQ(PickerPanelHeight(1 << 30, 4, 15), (1 << 24) - 1);
+}
+
 } // namespace
 } // namespace varnhold
 

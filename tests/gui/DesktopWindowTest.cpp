@@ -384,7 +384,7 @@ TEST(WindowPlace, ExtraRoomGoesToThePickers)
     const QSize start = window->size();
     const QSize column = window->pickerColumn()->size();
     const int panel = window->pickerPanel(Part::Head)->width();
-    const char* const fixed[] = {"previewView", "sceneView", "sceneView2x", "positionGroup", "drawOrderGroup",
+    const char* const fixed[] = {"previewScroll", "sceneView", "sceneView2x", "positionGroup", "drawOrderGroup",
                                  "exportTileButton"};
     std::map<std::string, QRect> before;
     for (const char* name : fixed)

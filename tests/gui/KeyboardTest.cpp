@@ -1,4 +1,6 @@
 #include "WindowFixture.h"
+
+#include <QContextMenuEvent>
 #include "support/PaletteFiles.h"
 #include "window/PaletteChooser.h"
 #include "window/PathLabel.h"
@@ -174,14 +176,24 @@ TEST_F(Keyboard, F1ListsEveryShortcutAndThePreviewsMenuHoldsEveryCommand)
     ASSERT_NE(help, nullptr);
     EXPECT_TRUE(help->isVisible());
     const QString table = help->findChild<QLabel*>("shortcutsTable")->text();
+    // The preview's menu holds the menu bar's menus, so every command the menu bar has.
     QWidget* preview = Control(*window, "previewView");
-    EXPECT_EQ(preview->contextMenuPolicy(), Qt::ActionsContextMenu);
+    EXPECT_EQ(preview->contextMenuPolicy(), Qt::CustomContextMenu);
+    QContextMenuEvent click(QContextMenuEvent::Mouse, QPoint(5, 5), preview->mapToGlobal(QPoint(5, 5)));
+    QCoreApplication::sendEvent(preview, &click);
+    auto* previewMenu = window->findChild<QMenu*>("previewMenu");
+    ASSERT_NE(previewMenu, nullptr);
+    QList<QAction*> reached;
+    for (QAction* group : previewMenu->actions())
+        if (group->menu())
+            reached << group->menu()->actions();
+    previewMenu->close();
     int commands = 0;
     for (QAction* action : window->commands()) {
         if (action->isSeparator())
             continue;
         ++commands;
-        EXPECT_TRUE(preview->actions().contains(action)) << action->text().toStdString();
+        EXPECT_TRUE(reached.contains(action)) << action->text().toStdString();
         for (const QKeySequence& key : action->shortcuts())
             EXPECT_TRUE(table.contains(key.toString(QKeySequence::NativeText).toHtmlEscaped())) << key.toString().toStdString();
     }

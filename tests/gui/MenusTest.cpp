@@ -1,6 +1,7 @@
 #include "WindowFixture.h"
 
 #include <QAction>
+#include <QContextMenuEvent>
 #include <QMenu>
 #include <QMenuBar>
 #include <QPushButton>
@@ -89,7 +90,8 @@ TEST(Menus, EveryCommandIsInItsMenuWithItsKeys)
           {"&Actual size", {"Ctrl+0"}},
           {"Pixel &grid", {"Ctrl+G"}},
           {"Show where part &lands", {"Ctrl+L"}},
-          {"&Checkerboard behind transparency", {}}}},
+          {"&Checkerboard behind transparency", {}},
+          {"&Picker size", {}}}},
         {"&Help", {{"&Keyboard and mouse", {"F1"}}}},
     };
     const QList<QAction*> bar = window->menuBar()->actions();
@@ -99,16 +101,24 @@ TEST(Menus, EveryCommandIsInItsMenuWithItsKeys)
         EXPECT_EQ(bar[qsizetype(i)]->text(), menus[i].first);
         EXPECT_EQ(Entries(bar[qsizetype(i)]->menu()), menus[i].second);
     }
-    // The preview's menu holds the same commands, in the same order.
+    // The preview's menu holds the same commands, in the same order, in a submenu for each menu.
     std::vector<QString> inMenus;
     for (QAction* menu : bar)
         for (QAction* action : menu->menu()->actions())
             if (!action->isSeparator() && !action->menu())
-                inMenus.push_back(action->text());
+                inMenus.push_back(menu->text() + " → " + action->text());
+    QWidget* preview = Control(*window, "previewView");
+    QContextMenuEvent click(QContextMenuEvent::Mouse, QPoint(5, 5), preview->mapToGlobal(QPoint(5, 5)));
+    QCoreApplication::sendEvent(preview, &click);
+    auto* previewMenu = window->findChild<QMenu*>("previewMenu");
+    ASSERT_NE(previewMenu, nullptr);
     std::vector<QString> inPreview;
-    for (QAction* action : Control(*window, "previewView")->actions())
-        if (!action->isSeparator())
-            inPreview.push_back(action->text());
+    for (QAction* group : previewMenu->actions())
+        if (group->menu())
+            for (QAction* action : group->menu()->actions())
+                if (!action->isSeparator() && !action->menu())
+                    inPreview.push_back(group->text() + " → " + action->text());
+    previewMenu->close();
     EXPECT_EQ(inPreview, inMenus);
 }
 

@@ -38,8 +38,11 @@ TEST(Pickers, PanelAndSurfaceFollowTheStrip)
     EXPECT_EQ(surface->size(), QSize(128, 28));
     EXPECT_EQ(surface->parentWidget(), panel->viewport());
     EXPECT_EQ(surface->pos(), QPoint(0, 0));
-    EXPECT_EQ(panel->geometry(), QRect(12, 16, 640, 52));
-    EXPECT_EQ(window->pickerPanel(Part::Torso)->y(), 16 + 68);
+    // As high as the strip and the panel's frame: the strip fits, so no scroll bar takes room below.
+    const int frame = 2 * panel->frameWidth();
+    EXPECT_EQ(panel->geometry(), QRect(12, 16, 640, 28 + frame));
+    EXPECT_FALSE(panel->horizontalScrollBar()->isVisible());
+    EXPECT_EQ(window->pickerPanel(Part::Torso)->y(), 16 + 28 + frame + 16);
     EXPECT_EQ(panel->horizontalScrollBar()->singleStep(), 32);
     // A part without variants: an empty surface in a 24-high panel.
     EXPECT_EQ(window->picker(Part::Torso)->size(), QSize(0, 0));
@@ -61,7 +64,8 @@ TEST(Pickers, TallPickersScrollInTheirColumnAndEachCanBeReached)
     for (Part part : AllParts) {
         SCOPED_TRACE(PartNames[part]);
         QScrollArea* panel = window->pickerPanel(part);
-        EXPECT_EQ(panel->geometry(), QRect(12, 16 + int(part) * 108, 640, 92));
+        const int frame = 2 * panel->frameWidth();
+        EXPECT_EQ(panel->geometry(), QRect(12, 16 + int(part) * (68 + frame + 16), 640, 68 + frame));
         column->ensureWidgetVisible(panel, 0, 0);
         const QRect onScreen(panel->mapTo(column->viewport(), QPoint(0, 0)), panel->size());
         EXPECT_TRUE(column->viewport()->rect().contains(onScreen));
@@ -77,7 +81,9 @@ TEST(Pickers, TheColumnScrollsOnlyWhenThePickersDoNotFit)
     RunningWindow window(folder.Path());
     EXPECT_FALSE(window->pickerColumn()->verticalScrollBar()->isVisible());
     // Placed in the window's content exactly where they would stand without a column around them.
-    EXPECT_EQ(window->pickerPanel(Part::Torso)->mapTo(Control(*window, "content"), QPoint(0, 0)), QPoint(12, 16 + 108));
+    const int frame = 2 * window->pickerPanel(Part::Head)->frameWidth();
+    EXPECT_EQ(window->pickerPanel(Part::Torso)->mapTo(Control(*window, "content"), QPoint(0, 0)),
+              QPoint(12, 16 + 68 + frame + 16));
 }
 
 TEST(Pickers, AClickPicksTheCellUnderTheMouse)

@@ -76,7 +76,9 @@ TEST(StartUp, FixedControlsStandWhereTheLayoutPutsThem)
         QRect geometry;
         QString caption;
     } rows[] = {
-        {"previewView", "content", {680, 16, 256, 256}, {}},
+        {"previewScroll", "content", {680, 16, 256, 256}, {}},
+        // The preview fills the place it scrolls in, unscrolled.
+        {"previewView", "qt_scrollarea_viewport", {0, 0, 256, 256}, {}},
         {"sceneView", "content", {888, 288, 96, 96}, {}},
         {"sceneView2x", "content", {680, 288, 192, 192}, {}},
         {"positionGroup", "content", {680, 504, 145, 129}, " Body part position"},
@@ -246,7 +248,7 @@ TEST(StartUp, OnASmallScreenTheWindowFitsWithTheControlsBesideTheViews)
         EXPECT_EQ(scroll->verticalScrollBar()->isVisible(), screen.scrolls);
         EXPECT_FALSE(scroll->horizontalScrollBar()->isVisible());
         // The nudge pad stands level with the preview, right of the views, or below them.
-        QWidget* preview = Control(*window, "previewView");
+        QWidget* preview = Control(*window, "previewScroll");
         QWidget* pad = Control(*window, "positionGroup");
         EXPECT_EQ(pad->y() == preview->y(), screen.besideTheViews);
         EXPECT_EQ(pad->x() > Control(*window, "sceneView")->geometry().right(), screen.besideTheViews);

@@ -45,18 +45,18 @@ void Key(RunningWindow& window, Qt::Key key, Qt::KeyboardModifiers modifiers = Q
     QTest::keyClick(QApplication::focusWidget() ? QApplication::focusWidget() : window.Window.get(), key, modifiers);
 }
 
-// The preview's place in the window.
+// The preview's place in the window: where it shows, scrolled or not.
 QRect PreviewPlace(const MainWindow& window)
 {
-    const PreviewView* preview = PreviewOf(window);
-    return QRect(preview->mapTo(&window, QPoint(0, 0)), preview->size());
+    const QWidget* shown = Control(window, "previewScroll");
+    return QRect(shown->mapTo(&window, QPoint(0, 0)), shown->size());
 }
 
 // The preview, the scenes and the controls each whole in the window's view, none over another.
 void ExpectAllInViewAndApart(const MainWindow& window)
 {
     const auto* scroll = Control<QScrollArea>(window, "windowScroll");
-    const char* const names[] = {"previewView",   "sceneView2x",      "sceneView",
+    const char* const names[] = {"previewScroll", "sceneView2x",      "sceneView",
                                  "positionGroup", "drawOrderGroup",   "openLibraryFolderButton",
                                  "exportTileButton", "pickerColumn"};
     std::vector<QRect> places;
@@ -78,8 +78,8 @@ TEST(ViewMenu, TheDefaultWindowShowsThePreviewAsBefore)
     EXPECT_EQ(preview->size(), QSize(256, 256));
     EXPECT_EQ(preview->zoom(), 8);
     EXPECT_EQ(preview->tileArea(), QRect(0, 0, 256, 256));
-    // The default window has no room for more: zooming in waits for a larger window.
-    EXPECT_FALSE(ViewAction(*window, "Zoom &in")->isEnabled());
+    // The default window has no room for a larger preview: zooming in scrolls it.
+    EXPECT_TRUE(ViewAction(*window, "Zoom &in")->isEnabled());
     EXPECT_TRUE(ViewAction(*window, "Zoom &out")->isEnabled());
     EXPECT_FALSE(ViewAction(*window, "Pixel &grid")->isChecked());
     EXPECT_FALSE(ViewAction(*window, "Show where part &lands")->isChecked());
@@ -105,16 +105,31 @@ TEST(ViewMenu, ALargerWindowLetsThePreviewGrowWithTheZoom)
     ASSERT_TRUE(ViewAction(*window, "Zoom &in")->isEnabled());
     Key(window, Qt::Key_Equal);
     EXPECT_EQ(preview->zoom(), 9);
+    const auto* previewScroll = Control<QScrollArea>(*window, "previewScroll");
+    const auto fits = [&] { return !previewScroll->horizontalScrollBar()->isVisible(); };
     std::vector<int> zooms{preview->zoom()};
+    int fitted = 0;
     for (int step = 0; step < 100 && ViewAction(*window, "Zoom &in")->isEnabled(); ++step) {
         Key(window, Qt::Key_Plus);
+        QCoreApplication::processEvents();
+        if (fits())
+            fitted = preview->zoom();
         zooms.push_back(preview->zoom());
     }
-    // Whole steps, one at a time, up to a preview of at least 640 pixels on such a screen.
+    // Whole steps, one at a time, up to 32×, where the tile is 1024 pixels wide.
     for (std::size_t i = 1; i < zooms.size(); ++i)
         EXPECT_EQ(zooms[i], zooms[i - 1] + 1);
-    const int largest = preview->zoom();
-    EXPECT_GE(largest, 20);
+    EXPECT_EQ(zooms.back(), 32);
+    EXPECT_EQ(preview->size(), QSize(1024, 1024));
+    EXPECT_FALSE(fits());
+    // The largest zoom that fits shows a preview of at least 640 pixels on such a screen.
+    EXPECT_GE(fitted, 20);
+    for (int step = 32; step > fitted; --step)
+        Key(window, Qt::Key_Minus);
+    QCoreApplication::processEvents();
+    ASSERT_EQ(preview->zoom(), fitted);
+    const int largest = fitted;
+    EXPECT_TRUE(fits());
     EXPECT_EQ(preview->size(), QSize(32 * largest, 32 * largest));
     EXPECT_EQ(preview->tileArea(), QRect(0, 0, 32 * largest, 32 * largest));
     // All of it in the window, nothing scrolled, and the pickers as wide as they were.
@@ -128,8 +143,21 @@ TEST(ViewMenu, ALargerWindowLetsThePreviewGrowWithTheZoom)
         << scroll->viewport()->height();
     EXPECT_GE(window->pickerColumn()->width(), pickerWidth);
     ExpectAllInViewAndApart(*window);
+    // One more step: the preview takes what room is left, less than the tile, and scrolls; the
+    // window itself still does not.
+    const QRect fittedPlace = PreviewPlace(*window);
     Key(window, Qt::Key_Plus);
-    EXPECT_EQ(preview->zoom(), largest);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(preview->zoom(), largest + 1);
+    EXPECT_FALSE(fits());
+    EXPECT_GE(previewScroll->width(), fittedPlace.width());
+    EXPECT_LT(previewScroll->width(), 32 * (largest + 1));
+    EXPECT_FALSE(scroll->verticalScrollBar()->isVisible());
+    EXPECT_FALSE(scroll->horizontalScrollBar()->isVisible());
+    ExpectAllInViewAndApart(*window);
+    Key(window, Qt::Key_Minus);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(PreviewPlace(*window), fittedPlace);
 
     Key(window, Qt::Key_Minus);
     EXPECT_EQ(preview->zoom(), largest - 1);
@@ -152,13 +180,16 @@ TEST(ViewMenu, ALargerWindowLetsThePreviewGrowWithTheZoom)
     EXPECT_EQ(preview->size(), QSize(256, 256));
     EXPECT_EQ(preview->tileArea(), QRect(64, 64, 128, 128));
 
-    // Zoomed in and the window made small again: the preview is as it was in the default window.
+    // Zoomed in and the window made small again: the preview stands as it did in the default
+    // window, keeps the zoom and scrolls.
     for (int step = 0; step < 30; ++step)
         Key(window, Qt::Key_Plus);
     window->resize(defaultSize);
     QCoreApplication::processEvents();
-    EXPECT_EQ(preview->zoom(), 8);
-    EXPECT_EQ(PreviewPlace(*window), defaultPlace);
+    EXPECT_EQ(preview->zoom(), 32);
+    EXPECT_EQ(PreviewPlace(*window).topLeft(), defaultPlace.topLeft());
+    EXPECT_EQ(previewScroll->size(), QSize(256, 256));
+    EXPECT_FALSE(fits());
     ExpectAllInViewAndApart(*window);
     EXPECT_FALSE(ViewAction(*window, "Zoom &in")->isEnabled());
 }

@@ -9,6 +9,9 @@ namespace varnhold {
 // so that every square is the same size.
 constexpr int SmallestZoom = 4;
 constexpr int DefaultZoom = 8;
+// Where the window has no room for the whole tile at the zoom asked for, the preview scrolls; up
+// to 32×, where a tile pixel is as large as a fingertip on the screen.
+constexpr int LargestScrolledZoom = 32;
 
 // The largest zoom at which the whole tile fits in a view of that size; never below SmallestZoom,
 // so a view too small for even that shows what fits.

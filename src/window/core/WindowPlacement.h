@@ -8,6 +8,9 @@
 
 namespace varnhold {
 
+// Room for a window manager's frame and title bar around a window's client area.
+constexpr QMargins WindowFrameAllowance{8, 40, 8, 8};
+
 // Where the window opens, as its client area: where it was left last time (saved) when there is
 // one, else its default size in the middle of area. Either way it is shrunk to fit area with room
 // for the window manager's frame around it, and moved into area when it would stand partly
