@@ -6,6 +6,7 @@
 #include <QCommandLineParser>
 #include <QRegularExpression>
 
+#include <algorithm>
 #include <limits>
 
 namespace varnhold {
@@ -166,7 +167,8 @@ CommandLine ParseExport(const QStringList& arguments)
     const QCommandLineOption format(QStringLiteral("format"), QString(), QStringLiteral("bmp|png"));
     const PaletteOptions palettes;
     const QCommandLineOption credits(QStringLiteral("credits"), QString(), QStringLiteral("FILE"));
-    parser.addOptions({help, library, output, outputFolder, format, palettes.Palette, palettes.Ramp, credits});
+    const QCommandLineOption meta(QStringLiteral("meta"), QString(), QStringLiteral("json,godot,tiled"));
+    parser.addOptions({help, library, output, outputFolder, format, palettes.Palette, palettes.Ramp, credits, meta});
     Parse(parser, WithoutCommandWord(arguments));
     if (parser.isSet(help))
         return Only(CommandKind::ShowHelp);
@@ -187,6 +189,16 @@ CommandLine ParseExport(const QStringList& arguments)
     }
 
     ReadPaletteChoices(parser, palettes, command);
+    if (parser.isSet(meta)) {
+        for (const QString& name : SingleValue(parser, meta).split(QLatin1Char(','))) {
+            const std::optional<AnimationMetaFormat> format = AnimationMetaFormatNamed(name.trimmed());
+            if (!format)
+                throw UsageError(QStringLiteral("--meta takes json, godot and tiled, separated by commas, not \"%1\"")
+                                     .arg(name));
+            if (std::find(command.Meta.begin(), command.Meta.end(), *format) == command.Meta.end())
+                command.Meta.push_back(*format);
+        }
+    }
 
     if (command.Compositions.isEmpty())
         throw UsageError(QStringLiteral("no composition file given"));
@@ -346,7 +358,7 @@ QString HelpText()
         "       varnhold [--library DIR | DIR] COMPOSITION.varnhold\n"
         "       varnhold export [--library DIR] COMPOSITION.varnhold... (-o FILE | --out-dir DIR)\n"
         "                       [--format bmp|png] [--palette PART=NAME]... [--ramp RAMP=NAME]...\n"
-        "                       [--credits FILE]\n"
+        "                       [--credits FILE] [--meta json,godot,tiled]\n"
         "       varnhold sheet [--library DIR] (COMPOSITION.varnhold | DIR | @LIST)... -o SHEET.png\n"
         "                      [--columns N] [--padding P]\n"
         "                      [--palette PART=NAME]... [--ramp RAMP=NAME]...\n"
@@ -382,7 +394,10 @@ QString HelpText()
         "  --credits FILE     also write the credits of every variant the tiles draw to FILE\n"
         "  -l, --library DIR  as above\n"
         "A BMP has no transparency but white, so the opaque white of a PNG variant is written\n"
-        "to it as (254, 254, 254), and said so on standard error; a PNG keeps it.\n"
+        "to it as (254, 254, 254), and said so on standard error; a PNG keeps it.\n"        "In a library with a library.json, each character is written as its whole animated\n"
+        "sheet, a PNG (NAME.png), and beside it the files --meta names:\n"
+        "  --meta json,godot,tiled  NAME.json (frames with durations and frame tags), NAME.tres\n"
+        "                     (Godot 4 SpriteFrames), NAME.tsx (Tiled tileset); default json\n"
         "\n"
         "sheet: packs the tiles of the compositions, in the order given, row by row into one\n"
         "PNG for game engines, each tile exactly as export writes it as a PNG, and writes\n"

@@ -2,6 +2,7 @@
 
 #include "catalogue/Part.h"
 #include "compose/TileFile.h"
+#include "sheets/AnimationMetadata.h"
 
 #include <QString>
 #include <QStringList>
@@ -10,6 +11,7 @@
 #include <map>
 #include <optional>
 #include <stdexcept>
+#include <vector>
 
 namespace varnhold {
 
@@ -41,6 +43,9 @@ struct CommandLine {
     std::map<QString, QString> Ramps;
     // For export: --credits, the file the credits of every variant drawn go to; empty when not given.
     QString Credits;
+    // For export from an animated library: --meta, the files written beside each character's
+    // sheet, each once, in the order given; empty when not given (the JSON file alone).
+    std::vector<AnimationMetaFormat> Meta;
     // For sheet: the compositions in Compositions, the picture in OutputFile; --columns when
     // given (1 or more), --padding (0 or more).
     std::optional<int> Columns;

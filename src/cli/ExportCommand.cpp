@@ -1,6 +1,8 @@
 #include "cli/ExportCommand.h"
 
+#include "animation/LibraryLayout.h"
 #include "catalogue/Catalogue.h"
+#include "cli/ExportCharacter.h"
 #include "cli/ExportComposition.h"
 #include "compose/ComposeTile.h"
 #include "palettes/Palettes.h"
@@ -157,16 +159,30 @@ ExportStatus RunExport(const CommandLine& command, const QString& executableFold
     const auto report = [&](const QString& message) { Report(errors, prefix, message); };
     std::vector<ExportJob> jobs;
     LibraryChoice library;
+    // A library with a library.json exports each character as its animated sheet and metadata;
+    // one whose file is broken is told so and exported as a classic one.
+    std::optional<LibraryLayout> layout;
     const bool prepared = PrepareCommand(
         [&] {
             jobs = PlanExport(command);
             library = PrepareLibraryFolder(command.Library, executableFolder, userDataFolder);
+            std::vector<StartupProblem> layoutProblems;
+            layout = ReadLibraryLayout(library.Folder, layoutProblems);
+            for (const StartupProblem& problem : layoutProblems)
+                report(problem.Message);
+            if (layout)
+                jobs = PlanCharacterExport(command);
+            else if (!command.Meta.empty())
+                throw UsageError(QStringLiteral("--meta describes an animated character's sheet, but the library %1 "
+                                                "has no usable %2")
+                                     .arg(library.Folder, LibraryLayoutFileName));
             CheckOutputFolder(command.OutputFile.isEmpty() ? command.OutputFolder
                                                            : QFileInfo(jobs.front().Output).absolutePath());
             QStringList outputs;
             for (const ExportJob& job : jobs)
-                outputs << job.Output;
-            RefuseWritingOverWhatIsRead(outputs, command.Compositions, library.Folder);
+                outputs << (layout ? CharacterFilesOf(job.Output, command.Meta).All() : QStringList{job.Output});
+            RefuseWritingOverWhatIsRead(outputs, command.Compositions, library.Folder,
+                                        layout ? QStringLiteral("The character's file") : QStringLiteral("The tile"));
             if (!command.Credits.isEmpty()) {
                 CheckOutputFolder(QFileInfo(command.Credits).absolutePath());
                 RefuseWritingOverWhatIsRead({command.Credits}, command.Compositions, library.Folder,
@@ -189,7 +205,7 @@ ExportStatus RunExport(const CommandLine& command, const QString& executableFold
     // Read once for all compositions. What cannot be read is not yet an error: it becomes one
     // for the compositions that pick from it.
     PartStrips strips;
-    LoadPartStrips(strips, library.Folder);
+    LoadPartStrips(strips, library.Folder, layout ? &*layout : nullptr);
     std::vector<StartupProblem> paletteProblems;
     const LibraryPalettes palettes = ReadLibraryPalettes(library.Folder, paletteProblems);
     if (!PrepareCommand([&] { CheckPaletteOptions(command, palettes, library.Folder); }, prefix, errors))
@@ -206,6 +222,11 @@ ExportStatus RunExport(const CommandLine& command, const QString& executableFold
             const Composition composition =
                 ReadComposableFile(strips, palettes, {command.Palettes, command.Ramps}, library.Folder, job.Composition,
                                    paletteProblems);
+            if (layout) {
+                ExportCharacter(composition, strips, *layout, palettes, CharacterFilesOf(job.Output, command.Meta));
+                exported.push_back(composition);
+                continue;
+            }
             const int nearWhitePixels = ExportComposition(composition, strips, palettes, boxes, job.Output, job.Format);
             if (nearWhitePixels > 0)
                 report(NearWhiteNotice(job.Output, nearWhitePixels));

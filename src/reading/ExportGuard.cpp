@@ -1,5 +1,6 @@
 #include "reading/ExportGuard.h"
 
+#include "animation/LibraryLayout.h"
 #include "catalogue/Catalogue.h"
 #include "credits/Credits.h"
 #include "library/ListFiles.h"
@@ -83,6 +84,7 @@ void ForEveryFileRead(const QString& libraryFolder, const std::function<void(con
             visit(folder + entry.Name, QStringLiteral("the credits file"));
     };
     creditsIn(libraryFolder);
+    visit(libraryFolder + LibraryLayoutFileName, QStringLiteral("the library file"));
     for (Part part : AllParts)
         creditsIn(WithTrailingSeparator(libraryFolder + PartName(part)));
     const auto palettesIn = [&](const QString& folder) {
@@ -162,6 +164,8 @@ void RefuseIfReadByLibrary(const ExistingOutput& output, LibraryFolders& library
     if (library.IsRoot(*folder)) {
         if (IsCreditsName(name))
             Refuse(written, output.Path, QStringLiteral("the credits file"), library.Root() + name);
+        if (name == LibraryLayoutFileName)
+            Refuse(written, output.Path, QStringLiteral("the library file"), library.Root() + name);
         return;
     }
     if (const std::optional<Part> part = library.PartAt(*folder)) {

@@ -6,7 +6,7 @@
 namespace varnhold {
 
 // Refuses to write tiles onto anything an export reads: the compositions given, and every
-// variant, background, palette and credits file the library under libraryFolder (ending in a
+// variant, background, palette, credits and library file (library.json) the library under libraryFolder (ending in a
 // separator) holds. Each output is taken as the system would reach it, through every link (a link
 // named as the output, a linked folder on the way), and compared with each of those files as the
 // file it is, not by name. The first match throws Error naming both paths, and what was to be

@@ -261,6 +261,76 @@ Strip AssembleStrip(const QString& folder, Part part, const PartFiles& files, lo
     return strip;
 }
 
+// In an animated library each cell of the strip holds one variant's whole sheet, drawn where it
+// stands: cell 0 empty, then each loadable variant of exactly the sheet's size, or of one tile's
+// size, which is drawn into every tile of its sheet so that it shows on every frame. No white
+// border parts the sheets: nothing is trimmed, so nothing needs to tell them apart.
+Strip AssembleSheetStrip(const QString& folder, Part part, const PartFiles& files, const LibraryLayout& layout,
+                         long long maxPixels, LargeImageArena& memory, std::vector<StartupProblem>& problems)
+{
+    if (files.TooLarge) {
+        problems.push_back({part, folder, TooLargeMessage(QStringLiteral("more than %1 pixels").arg(maxPixels))});
+        return {};
+    }
+    const int sheetWidth = layout.SheetWidth();
+    const int sheetHeight = layout.SheetHeight();
+    const auto isSheet = [&](const Variant& v) { return v.Width == sheetWidth && v.Height == sheetHeight; };
+    const auto isTile = [&](const Variant& v) { return v.Width == layout.TileWidth && v.Height == layout.TileHeight; };
+    long long drawn = 0;
+    for (std::size_t i = 0; i < files.Variants.size(); ++i) {
+        const Variant& variant = files.Variants[i];
+        if (variant.What == Variant::Kind::Failed)
+            problems.push_back({part, folder + files.Entries[i].Name, variant.Message});
+        else if (variant.What == Variant::Kind::Loaded && !isSheet(variant) && !isTile(variant))
+            problems.push_back({part, folder + files.Entries[i].Name,
+                                QStringLiteral("%1 is %2 × %3 pixels; a variant of this library is %4 × %5 (the whole "
+                                               "sheet) or %6 × %7 (one cell, drawn on every frame)")
+                                    .arg(files.Entries[i].Name)
+                                    .arg(variant.Width)
+                                    .arg(variant.Height)
+                                    .arg(sheetWidth)
+                                    .arg(sheetHeight)
+                                    .arg(layout.TileWidth)
+                                    .arg(layout.TileHeight)});
+        else if (variant.What == Variant::Kind::Loaded)
+            ++drawn;
+    }
+    if (drawn == 0)
+        return {};
+    const long long stripWidth = static_cast<long long>(sheetWidth) * (drawn + 1);
+    if (stripWidth > std::numeric_limits<std::int32_t>::max() || stripWidth * sheetHeight > maxPixels) {
+        problems.push_back({part, folder, TooLargeMessage(QStringLiteral("%1 × %2 pixels").arg(stripWidth).arg(sheetHeight))});
+        return {};
+    }
+
+    Strip strip;
+    strip.CellWidth = sheetWidth;
+    strip.Pixels = memory.MakeWhiteImage(int(stripWidth), sheetHeight);
+    std::vector<QString> cellFiles(std::size_t(drawn) + 1);
+    int cell = 1;
+    for (std::size_t i = 0; i < files.Variants.size(); ++i) {
+        const Variant& variant = files.Variants[i];
+        if (variant.What != Variant::Kind::Loaded || (!isSheet(variant) && !isTile(variant)))
+            continue;
+        const int cellLeft = cell * sheetWidth;
+        const int tilesAcross = isSheet(variant) ? 1 : layout.ColumnCount();
+        const int tilesDown = isSheet(variant) ? 1 : layout.RowCount();
+        for (int row = 0; row < tilesDown; ++row)
+            for (int column = 0; column < tilesAcross; ++column) {
+                const int left = cellLeft + column * layout.TileWidth;
+                const int top = row * layout.TileHeight;
+                if (variant.Bytes.isEmpty())
+                    strip.Pixels.CopyRect(left, top, variant.Pixels, variant.Pixels.Bounds());
+                else
+                    CopyBmpPixels(variant.Bytes, strip.Pixels, left, top);
+            }
+        cellFiles[std::size_t(cell)] = files.Entries[i].Name;
+        ++cell;
+    }
+    strip.SetCellFiles(std::move(cellFiles));
+    return strip;
+}
+
 // The part's folder under libraryFolder, ending in a separator; empty, and a problem, when it is
 // not there.
 QString ExistingPartFolder(const QString& libraryFolder, Part part, std::vector<StartupProblem>& problems)
@@ -281,8 +351,11 @@ QString ExistingPartFolder(const QString& libraryFolder, Part part, std::vector<
 }
 
 Strip BuildStripWith(const QString& folder, Part part, std::vector<StartupProblem>& problems, long long maxPixels,
-                     LargeImageArena& memory, const std::stop_token& stop = {})
+                     LargeImageArena& memory, const std::stop_token& stop = {}, const LibraryLayout* layout = nullptr)
 {
+    if (layout)
+        return AssembleSheetStrip(folder, part, ReadPartFiles(folder, maxPixels, stop), *layout, maxPixels, memory,
+                                  problems);
     return AssembleStrip(folder, part, ReadPartFiles(folder, maxPixels, stop), maxPixels, memory, problems);
 }
 
@@ -294,17 +367,25 @@ Strip BuildStrip(const QString& folder, Part part, std::vector<StartupProblem>& 
     return BuildStripWith(folder, part, problems, maxPixels, memory);
 }
 
+Strip BuildSheetStrip(const QString& folder, Part part, const LibraryLayout& layout,
+                      std::vector<StartupProblem>& problems, long long maxPixels)
+{
+    LargeImageArena memory;
+    return BuildStripWith(folder, part, problems, maxPixels, memory, {}, &layout);
+}
+
 Strip LoadPartStrip(const QString& libraryFolder, Part part, std::vector<StartupProblem>& problems,
-                    const std::stop_token& stop)
+                    const std::stop_token& stop, const LibraryLayout* layout)
 {
     const QString folder = ExistingPartFolder(libraryFolder, part, problems);
     if (folder.isEmpty())
         return {};
     LargeImageArena memory;
-    return BuildStripWith(folder, part, problems, MaxImagePixels, memory, stop);
+    return BuildStripWith(folder, part, problems, MaxImagePixels, memory, stop, layout);
 }
 
-std::vector<StartupProblem> LoadPartStrips(PartStrips& strips, const QString& libraryFolder)
+std::vector<StartupProblem> LoadPartStrips(PartStrips& strips, const QString& libraryFolder,
+                                           const LibraryLayout* layout)
 {
     // Each core takes the next part not yet taken, so that a part of many variants does not keep
     // the other cores waiting. The strips of a core's parts lie end to end in memory, so that no
@@ -319,7 +400,7 @@ std::vector<StartupProblem> LoadPartStrips(PartStrips& strips, const QString& li
             strips[part] = Strip();
             const QString folder = ExistingPartFolder(libraryFolder, part, problemsOf[part]);
             if (!folder.isEmpty())
-                strips[part] = BuildStripWith(folder, part, problemsOf[part], MaxImagePixels, memory);
+                strips[part] = BuildStripWith(folder, part, problemsOf[part], MaxImagePixels, memory, {}, layout);
         }
     };
     {

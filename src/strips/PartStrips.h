@@ -1,5 +1,6 @@
 #pragma once
 
+#include "animation/LibraryLayout.h"
 #include "catalogue/Part.h"
 #include "library/StartupProblem.h"
 #include "platform/core/BmpFile.h"
@@ -20,15 +21,23 @@ namespace varnhold {
 Strip BuildStrip(const QString& folder, Part part, std::vector<StartupProblem>& problems,
                  long long maxPixels = MaxImagePixels);
 
+// The same for an animated library, whose variants are aligned sheets of layout's cells: each cell
+// of the strip is one variant's whole sheet (CellWidth × layout.SheetHeight()), a one-tile
+// variant drawn into every tile of it. A picture of any other size is a problem and takes no cell.
+Strip BuildSheetStrip(const QString& folder, Part part, const LibraryLayout& layout,
+                      std::vector<StartupProblem>& problems, long long maxPixels = MaxImagePixels);
+
 // Reads the part's folder under libraryFolder (which ends in a separator) into its strip, as
 // LoadPartStrips does for each part: a missing folder is a problem and an empty strip. Once stop
 // is requested the reading ends at the next file and what it returns is incomplete, only to be
-// thrown away.
+// thrown away. With a layout, the variants are read as aligned sheets (BuildSheetStrip).
 Strip LoadPartStrip(const QString& libraryFolder, Part part, std::vector<StartupProblem>& problems,
-                    const std::stop_token& stop = {});
+                    const std::stop_token& stop = {}, const LibraryLayout* layout = nullptr);
 
 // Reads the eleven part folders under libraryFolder into strips, on every core, and returns
-// everything that could not be read, in catalogue order.
-std::vector<StartupProblem> LoadPartStrips(PartStrips& strips, const QString& libraryFolder);
+// everything that could not be read, in catalogue order. With a layout, the variants are read as
+// aligned sheets of its cells.
+std::vector<StartupProblem> LoadPartStrips(PartStrips& strips, const QString& libraryFolder,
+                                           const LibraryLayout* layout = nullptr);
 
 } // namespace varnhold

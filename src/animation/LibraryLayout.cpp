@@ -1,0 +1,251 @@
+#include "animation/LibraryLayout.h"
+
+#include "platform/core/Error.h"
+#include "platform/core/Image.h"
+
+#include <QFile>
+#include <QFileInfo>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QJsonParseError>
+#include <QSet>
+#include <QStringList>
+
+#include <algorithm>
+#include <cmath>
+
+namespace varnhold {
+namespace {
+
+[[noreturn]] void Refuse(const QString& path, const QString& fault)
+{
+    throw Error(QStringLiteral("%1 is not a library file Varnhold can use: %2; the library is read as a classic one "
+                               "until it is mended")
+                    .arg(QFileInfo(path).fileName(), fault),
+                path);
+}
+
+// A whole number from low to high, or nothing.
+std::optional<int> WholeNumber(const QJsonValue& value, int low, int high)
+{
+    if (!value.isDouble())
+        return std::nullopt;
+    const double number = value.toDouble();
+    if (std::floor(number) != number || number < low || number > high)
+        return std::nullopt;
+    return int(number);
+}
+
+// A name that becomes part of file names and of what engines read: shown text only.
+QString Name(const QJsonValue& value, const QString& what, const QString& path)
+{
+    if (!value.isString() || value.toString().isEmpty())
+        Refuse(path, QStringLiteral("%1 must be a text that is not empty").arg(what));
+    const QString name = value.toString();
+    if (name.size() > MaxNameLength)
+        Refuse(path, QStringLiteral("%1 \"%2…\" is longer than %3 characters").arg(what, name.left(20)).arg(MaxNameLength));
+    if (std::any_of(name.cbegin(), name.cend(), [](QChar c) { return c.category() == QChar::Other_Control; }))
+        Refuse(path, QStringLiteral("%1 holds a control character").arg(what));
+    return name;
+}
+
+std::vector<int> Durations(const QJsonValue& value, int frames, const QString& animation, const QString& path)
+{
+    const QString rule = QStringLiteral("\"ms\" of \"%1\" must be one whole number of milliseconds from 1 to %2, or a "
+                                        "list of %3, one per frame")
+                             .arg(animation)
+                             .arg(MaxFrameMs)
+                             .arg(frames);
+    if (const std::optional<int> ms = WholeNumber(value, 1, MaxFrameMs))
+        return std::vector<int>(std::size_t(frames), *ms);
+    if (!value.isArray() || value.toArray().size() != frames)
+        Refuse(path, rule);
+    std::vector<int> durations;
+    for (const QJsonValue& each : value.toArray()) {
+        const std::optional<int> ms = WholeNumber(each, 1, MaxFrameMs);
+        if (!ms)
+            Refuse(path, rule);
+        durations.push_back(*ms);
+    }
+    return durations;
+}
+
+Animation ReadAnimation(const QJsonValue& value, int index, const QString& path)
+{
+    if (!value.isObject())
+        Refuse(path, QStringLiteral("animation %1 is not an object").arg(index + 1));
+    const QJsonObject object = value.toObject();
+    Animation animation;
+    animation.Name = Name(object.value(QLatin1String("name")), QStringLiteral("the name of animation %1").arg(index + 1), path);
+
+    const QJsonValue directions = object.value(QLatin1String("directions"));
+    if (!directions.isUndefined()) {
+        if (!directions.isArray() || directions.toArray().isEmpty() || directions.toArray().size() > MaxDirections)
+            Refuse(path, QStringLiteral("\"directions\" of \"%1\" must be a list of 1 to %2 names")
+                             .arg(animation.Name)
+                             .arg(MaxDirections));
+        QSet<QString> seen;
+        for (const QJsonValue& each : directions.toArray()) {
+            const QString direction = Name(each, QStringLiteral("a direction of \"%1\"").arg(animation.Name), path);
+            if (seen.contains(direction))
+                Refuse(path, QStringLiteral("\"%1\" names the direction \"%2\" twice").arg(animation.Name, direction));
+            seen.insert(direction);
+            animation.Directions.push_back(direction);
+        }
+    }
+
+    const QJsonValue frames = object.value(QLatin1String("frames"));
+    if (frames.isUndefined())
+        Refuse(path, QStringLiteral("\"%1\" has no \"frames\"").arg(animation.Name));
+    const std::optional<int> frameCount = WholeNumber(frames, 1, MaxFrames);
+    if (!frameCount)
+        Refuse(path, QStringLiteral("\"frames\" of \"%1\" must be a whole number from 1 to %2")
+                         .arg(animation.Name)
+                         .arg(MaxFrames));
+    animation.Frames = *frameCount;
+
+    const QJsonValue ms = object.value(QLatin1String("ms"));
+    if (ms.isUndefined())
+        Refuse(path, QStringLiteral("\"%1\" has no \"ms\"").arg(animation.Name));
+    animation.Ms = Durations(ms, animation.Frames, animation.Name, path);
+
+    const QJsonValue loop = object.value(QLatin1String("loop"));
+    if (!loop.isUndefined() && !loop.isBool())
+        Refuse(path, QStringLiteral("\"loop\" of \"%1\" must be true or false").arg(animation.Name));
+    animation.Loop = loop.toBool(true);
+    return animation;
+}
+
+} // namespace
+
+std::vector<SheetRow> LibraryLayout::Rows() const
+{
+    std::vector<SheetRow> rows;
+    if (Animations.empty()) {
+        rows.push_back({});
+        return rows;
+    }
+    for (std::size_t index = 0; index < Animations.size(); ++index) {
+        const Animation& animation = Animations[index];
+        if (animation.Directions.empty())
+            rows.push_back({animation.Name, int(index), {}});
+        for (const QString& direction : animation.Directions)
+            rows.push_back({animation.Name + QLatin1Char('_') + direction, int(index), direction});
+    }
+    return rows;
+}
+
+int LibraryLayout::RowCount() const
+{
+    int rows = 0;
+    for (const Animation& animation : Animations)
+        rows += std::max(int(animation.Directions.size()), 1);
+    return std::max(rows, 1);
+}
+
+int LibraryLayout::ColumnCount() const
+{
+    int columns = 1;
+    for (const Animation& animation : Animations)
+        columns = std::max(columns, animation.Frames);
+    return columns;
+}
+
+Animation LibraryLayout::AnimationOfRow(int row) const
+{
+    const std::vector<SheetRow> rows = Rows();
+    if (Animations.empty() || row < 0 || row >= int(rows.size()))
+        return {QString(), {}, 1, {100}, true};
+    return Animations[std::size_t(rows[std::size_t(row)].AnimationIndex)];
+}
+
+LibraryLayout DecodeLibraryLayout(const QByteArray& bytes, const QString& path)
+{
+    QJsonParseError parseError;
+    const QJsonDocument document = QJsonDocument::fromJson(bytes, &parseError);
+    if (parseError.error != QJsonParseError::NoError)
+        Refuse(path, QStringLiteral("it is not JSON (%1 at byte %2)").arg(parseError.errorString()).arg(parseError.offset));
+    if (!document.isObject())
+        Refuse(path, QStringLiteral("it must hold one JSON object"));
+    const QJsonObject object = document.object();
+
+    const QJsonValue format = object.value(QLatin1String("format"));
+    if (!format.isUndefined() && format.toString() != QLatin1String("varnhold-library"))
+        Refuse(path, QStringLiteral("\"format\" must be \"varnhold-library\""));
+    const QJsonValue version = object.value(QLatin1String("version"));
+    if (!version.isUndefined() && WholeNumber(version, 1, 1) != 1)
+        Refuse(path, QStringLiteral("\"version\" must be 1, the only version this Varnhold reads"));
+
+    LibraryLayout layout;
+    const QJsonValue tile = object.value(QLatin1String("tile"));
+    const QString tileRule = QStringLiteral("\"tile\" must be a width and a height, each a whole number from %1 to %2, "
+                                            "as in [48, 48]")
+                                 .arg(MinTileSide)
+                                 .arg(MaxTileSide);
+    if (!tile.isArray() || tile.toArray().size() != 2)
+        Refuse(path, tileRule);
+    const std::optional<int> width = WholeNumber(tile.toArray().at(0), MinTileSide, MaxTileSide);
+    const std::optional<int> height = WholeNumber(tile.toArray().at(1), MinTileSide, MaxTileSide);
+    if (!width || !height)
+        Refuse(path, tileRule);
+    layout.TileWidth = *width;
+    layout.TileHeight = *height;
+
+    const QJsonValue animations = object.value(QLatin1String("animations"));
+    if (!animations.isUndefined()) {
+        if (!animations.isArray())
+            Refuse(path, QStringLiteral("\"animations\" must be a list"));
+        const QJsonArray list = animations.toArray();
+        // Checked before any is read: a file of a hundred thousand is refused at once.
+        if (list.size() > MaxAnimations)
+            Refuse(path, QStringLiteral("it has %1 animations; a library may have at most %2").arg(list.size()).arg(MaxAnimations));
+        QSet<QString> rowNames;
+        for (qsizetype index = 0; index < list.size(); ++index) {
+            Animation animation = ReadAnimation(list.at(index), int(index), path);
+            for (const Animation& earlier : layout.Animations)
+                if (earlier.Name == animation.Name)
+                    Refuse(path, QStringLiteral("two animations are named \"%1\"").arg(animation.Name));
+            // "walk" facing "down" and an animation named "walk_down" would give two rows one name.
+            const QStringList names = animation.Directions.empty() ? QStringList{animation.Name} : [&] {
+                QStringList each;
+                for (const QString& direction : animation.Directions)
+                    each << animation.Name + QLatin1Char('_') + direction;
+                return each;
+            }();
+            for (const QString& name : names) {
+                if (rowNames.contains(name))
+                    Refuse(path, QStringLiteral("two rows of the sheet would be named \"%1\"").arg(name));
+                rowNames.insert(name);
+            }
+            layout.Animations.push_back(std::move(animation));
+        }
+    }
+    const long long sheetPixels = static_cast<long long>(layout.SheetWidth()) * layout.SheetHeight();
+    if (sheetPixels > MaxImagePixels)
+        Refuse(path, QStringLiteral("a sheet of %1 × %2 pixels is larger than any picture Varnhold holds")
+                         .arg(layout.SheetWidth())
+                         .arg(layout.SheetHeight()));
+    return layout;
+}
+
+std::optional<LibraryLayout> ReadLibraryLayout(const QString& libraryFolder, std::vector<StartupProblem>& problems)
+{
+    const QString path = libraryFolder + LibraryLayoutFileName;
+    const QFileInfo info(path);
+    if (!info.exists() && !info.isSymLink())
+        return std::nullopt;
+    try {
+        QFile file(path);
+        if (!info.isFile() || !file.open(QIODevice::ReadOnly))
+            Refuse(path, QStringLiteral("it cannot be read"));
+        if (file.size() > MaxLayoutFileBytes)
+            Refuse(path, QStringLiteral("it is larger than %1 KiB").arg(MaxLayoutFileBytes / 1024));
+        return DecodeLibraryLayout(file.read(MaxLayoutFileBytes + 1), path);
+    } catch (const Error& error) {
+        problems.push_back({std::nullopt, error.Path(), error.Message()});
+    }
+    return std::nullopt;
+}
+
+} // namespace varnhold

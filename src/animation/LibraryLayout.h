@@ -1,0 +1,80 @@
+#pragma once
+
+#include "library/StartupProblem.h"
+
+#include <QByteArray>
+#include <QString>
+
+#include <optional>
+#include <vector>
+
+namespace varnhold {
+
+// One animation of an animated library: a row of frames for each direction it faces.
+struct Animation {
+    QString Name;
+    // Empty when the animation has one row, named by the animation alone.
+    std::vector<QString> Directions;
+    int Frames = 1;
+    // How long each frame shows, in milliseconds: one for every frame.
+    std::vector<int> Ms;
+    bool Loop = true;
+
+    friend bool operator==(const Animation&, const Animation&) = default;
+};
+
+// One row of an animated sheet: an animation facing one direction.
+struct SheetRow {
+    // "walk_down", or "hurt" for an animation without directions.
+    QString Name;
+    int AnimationIndex = 0;
+    // The direction's name; empty for an animation without directions.
+    QString Direction;
+
+    friend bool operator==(const SheetRow&, const SheetRow&) = default;
+};
+
+// How an animated library's variants are laid out, read from the library.json at its root: every
+// variant is a sheet of cells, one row per animation and direction in the order written, one
+// column per frame, each cell TileWidth × TileHeight.
+struct LibraryLayout {
+    int TileWidth = 32;
+    int TileHeight = 32;
+    std::vector<Animation> Animations;
+
+    // The rows of the sheet, top to bottom. A file with a tile and no animations has one row of
+    // one frame.
+    std::vector<SheetRow> Rows() const;
+    int RowCount() const;
+    // As many columns as the longest animation has frames.
+    int ColumnCount() const;
+    int SheetWidth() const { return TileWidth * ColumnCount(); }
+    int SheetHeight() const { return TileHeight * RowCount(); }
+    // The animation the row shows; a one-frame still for a file without animations.
+    Animation AnimationOfRow(int row) const;
+
+    friend bool operator==(const LibraryLayout&, const LibraryLayout&) = default;
+};
+
+inline const QString LibraryLayoutFileName = QStringLiteral("library.json");
+
+// The bounds a library file is held to, so that no file can make reading it hang or fill memory.
+constexpr int MinTileSide = 8;
+constexpr int MaxTileSide = 256;
+constexpr int MaxAnimations = 256;
+constexpr int MaxDirections = 16;
+constexpr int MaxFrames = 256;
+constexpr int MaxFrameMs = 60000;
+constexpr int MaxNameLength = 64;
+constexpr qint64 MaxLayoutFileBytes = 1024 * 1024;
+
+// Reads a library file's bytes. Anything that breaks one of its rules throws Error naming path
+// and what is wrong.
+LibraryLayout DecodeLibraryLayout(const QByteArray& bytes, const QString& path);
+
+// The layout of the library under libraryFolder (ending in a separator): nothing when it has no
+// library.json, and nothing and one problem when its library.json breaks a rule, for the library
+// is then read as a classic one until the file is mended.
+std::optional<LibraryLayout> ReadLibraryLayout(const QString& libraryFolder, std::vector<StartupProblem>& problems);
+
+} // namespace varnhold

@@ -1,0 +1,76 @@
+#include "compose/ComposeFrame.h"
+
+#include "animation/LibraryLayout.h"
+#include "compose/Commands.h"
+#include "compose/Composition.h"
+#include "palettes/Palettes.h"
+#include "compose/PartRecolouring.h"
+#include "palettes/Recolouring.h"
+#include "platform/core/Image.h"
+
+#include <cstdlib>
+
+namespace varnhold {
+
+std::optional<int> SheetRowOf(const LibraryLayout& layout, const QString& animation, const QString& direction)
+{
+    const std::vector<SheetRow> rows = layout.Rows();
+    for (std::size_t row = 0; row < rows.size(); ++row)
+        if (layout.Animations.size() > std::size_t(rows[row].AnimationIndex)
+            && layout.Animations[std::size_t(rows[row].AnimationIndex)].Name == animation
+            && rows[row].Direction == direction)
+            return int(row);
+    return std::nullopt;
+}
+
+void ComposeFrame(Image& frame, const PartStrips& strips, const LibraryLayout& layout,
+                  const Composition& composition, const LibraryPalettes& palettes, int row, int column)
+{
+    if (frame.Width() != layout.TileWidth || frame.Height() != layout.TileHeight)
+        frame.SetSize(layout.TileWidth, layout.TileHeight);
+    frame.FillRect(frame.Bounds(), KeyColour);
+    if (row < 0 || row >= layout.RowCount() || column < 0 || column >= layout.ColumnCount())
+        return;
+    for (Part part : composition.Order) {
+        const Strip& strip = strips[part];
+        const int cell = PickedCell(composition, part, strip);
+        if (strip.CellWidth <= 0 || cell <= 0)
+            continue;
+        const PartChoice& choice = composition.Parts[part];
+        // An offset of a whole tile or more leaves nothing of the piece on the frame; checked in
+        // 64 bits, as an offset may be anything its range holds.
+        if (std::llabs(static_cast<long long>(choice.OffsetX)) >= layout.TileWidth
+            || std::llabs(static_cast<long long>(choice.OffsetY)) >= layout.TileHeight)
+            continue;
+        const int left = cell * strip.CellWidth + column * layout.TileWidth;
+        const int top = row * layout.TileHeight;
+        const Rect piece{left, top, left + layout.TileWidth, top + layout.TileHeight};
+        const Recolouring recolouring = PartRecolouring(composition, part, palettes);
+        if (recolouring.IsEmpty()) {
+            frame.DrawKeyed(choice.OffsetX, choice.OffsetY, strip.Pixels, piece);
+            continue;
+        }
+        Image recoloured(layout.TileWidth, layout.TileHeight);
+        recoloured.CopyRect(0, 0, strip.Pixels, piece);
+        Recolour(recoloured, recoloured.Bounds(), recolouring);
+        frame.DrawKeyed(choice.OffsetX, choice.OffsetY, recoloured);
+    }
+}
+
+Image ComposeSheet(const PartStrips& strips, const LibraryLayout& layout, const Composition& composition,
+                   const LibraryPalettes& palettes)
+{
+    Image sheet(layout.SheetWidth(), layout.SheetHeight());
+    Image frame(layout.TileWidth, layout.TileHeight);
+    const std::vector<SheetRow> rows = layout.Rows();
+    for (int row = 0; row < int(rows.size()); ++row) {
+        const int frames = layout.Animations.empty() ? 1 : layout.Animations[std::size_t(rows[std::size_t(row)].AnimationIndex)].Frames;
+        for (int column = 0; column < frames; ++column) {
+            ComposeFrame(frame, strips, layout, composition, palettes, row, column);
+            sheet.CopyRect(column * layout.TileWidth, row * layout.TileHeight, frame, frame.Bounds());
+        }
+    }
+    return sheet;
+}
+
+} // namespace varnhold

@@ -1,0 +1,306 @@
+#include "CommandLineRun.h"
+
+#include <QImage>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QRegularExpression>
+#include <QXmlStreamReader>
+
+#include <gtest/gtest.h>
+
+#include <map>
+#include <vector>
+
+namespace varnhold {
+namespace {
+
+using testing::Bytes;
+using testing::CommandLineRun;
+using testing::CompositionJson;
+using testing::MakeImage;
+using testing::WriteBmp;
+
+// 8 × 8 cells; walk faces down and up for 3 frames of 100, 200 and 100 ms; hurt is one row of two
+// 50 ms frames that plays once. The sheet is 3 × 3 cells, hurt's third cell empty.
+const QByteArray LibraryFile = R"({"format": "varnhold-library", "version": 1, "tile": [8, 8], "animations": [
+    {"name": "walk", "directions": ["down", "up"], "frames": 3, "ms": [100, 200, 100]},
+    {"name": "hurt", "frames": 2, "ms": 50, "loop": false}]})";
+
+// What the library file says each row is, written out by hand for the metadata to be checked against.
+struct ExpectedRow {
+    QString Name;
+    int Top;
+    std::vector<int> Ms;
+    bool Loop;
+};
+const std::vector<ExpectedRow> ExpectedRows{
+    {"walk_down", 0, {100, 200, 100}, true},
+    {"walk_up", 8, {100, 200, 100}, true},
+    {"hurt", 16, {50, 50}, false},
+};
+
+// The body's cell at (row, column) holds one pixel at (row + 1, column + 2) within the cell.
+QRgb BodyColour(int row, int column)
+{
+    return qRgb(0, row * 0x10, 0x01 + column);
+}
+
+class AnimatedExport : public CommandLineRun {
+protected:
+    void SetUp() override
+    {
+        CommandLineRun::SetUp();
+        MakeFile("lib/library.json", LibraryFile);
+        Image body(24, 24);
+        for (int row = 0; row < 3; ++row)
+            for (int column = 0; column < 3; ++column)
+                body.SetPixel(column * 8 + row + 1, row * 8 + column + 2, BodyColour(row, column) & 0xFFFFFF);
+        QDir().mkpath(Work() + "lib/Head");
+        WriteBmp(Work() + "lib/Head/body.bmp", body);
+        QDir().mkpath(Work() + "lib/Torso");
+        // A one-cell belt, nudged one pixel right and four down: on every frame at (1, 4) and (2, 4).
+        WriteBmp(Work() + "lib/Torso/belt.bmp",
+                 MakeImage(8, 8, 0xFFFFFF, [](int x, int y) { return y == 0 && x < 2 ? 0xAA5500 : 0xFFFFFF; }));
+        MakeFile("knight.varnhold", CompositionJson(R"("Head": {"variant": "body.bmp", "offset": [0, 0]},
+                                                       "Torso": {"variant": "belt.bmp", "offset": [1, 4]})"));
+    }
+
+    testing::RunResult Export(const QStringList& more)
+    {
+        return Run(QStringList{"export", "--library", "lib", "knight.varnhold"} + more);
+    }
+};
+
+TEST_F(AnimatedExport, WritesTheWholeSheetAsAPngLaidOutLikeTheParts)
+{
+    QDir().mkpath(Work() + "out");
+    const auto written = Export({"-o", "out/knight.png"});
+    ASSERT_EQ(written.ExitCode, 0) << written.Describe();
+    EXPECT_TRUE(written.Err.isEmpty()) << written.Describe();
+    const QImage sheet(Work() + "out/knight.png");
+    ASSERT_EQ(sheet.size(), QSize(24, 24));
+    for (int y = 0; y < 24; ++y)
+        for (int x = 0; x < 24; ++x) {
+            const int row = y / 8;
+            const int column = x / 8;
+            const bool used = !(row == 2 && column == 2);
+            QRgb expected = 0; // transparent
+            if (used && x % 8 == row + 1 && y % 8 == column + 2)
+                expected = BodyColour(row, column);
+            else if (used && y % 8 == 4 && (x % 8 == 1 || x % 8 == 2))
+                expected = qRgb(0xAA, 0x55, 0x00);
+            const QRgb pixel = sheet.pixel(x, y);
+            EXPECT_EQ(qAlpha(pixel) == 0 ? 0 : pixel, expected) << "pixel " << x << ", " << y;
+        }
+    // JSON alone unless --meta says more.
+    EXPECT_TRUE(QFile::exists(Work() + "out/knight.json"));
+    EXPECT_FALSE(QFile::exists(Work() + "out/knight.tres"));
+    EXPECT_FALSE(QFile::exists(Work() + "out/knight.tsx"));
+}
+
+TEST_F(AnimatedExport, TheJsonListsEveryFrameInRowOrderWithItsDurationAndATagPerRow)
+{
+    const auto result = Export({"--out-dir", ".", "--meta", "json"});
+    ASSERT_EQ(result.ExitCode, 0) << result.Describe();
+    const QJsonObject json = QJsonDocument::fromJson(Bytes(Work() + "knight.json")).object();
+    const QJsonArray frames = json["frames"].toArray();
+    const QJsonArray tags = json["meta"].toObject()["frameTags"].toArray();
+    ASSERT_EQ(frames.size(), 8);
+    ASSERT_EQ(tags.size(), 3);
+    int index = 0;
+    for (std::size_t row = 0; row < ExpectedRows.size(); ++row) {
+        const ExpectedRow& expected = ExpectedRows[row];
+        const QJsonObject tag = tags[int(row)].toObject();
+        EXPECT_EQ(tag["name"].toString(), expected.Name);
+        EXPECT_EQ(tag["from"].toInt(), index);
+        EXPECT_EQ(tag["to"].toInt(), index + int(expected.Ms.size()) - 1);
+        EXPECT_EQ(tag["direction"].toString(), "forward");
+        for (std::size_t column = 0; column < expected.Ms.size(); ++column, ++index) {
+            const QJsonObject frame = frames[index].toObject();
+            EXPECT_EQ(frame["filename"].toString(), QStringLiteral("%1 %2").arg(expected.Name).arg(column));
+            EXPECT_EQ(frame["duration"].toInt(), expected.Ms[column]);
+            const QJsonObject box = frame["frame"].toObject();
+            EXPECT_EQ(box["x"].toInt(), int(column) * 8) << index;
+            EXPECT_EQ(box["y"].toInt(), expected.Top) << index;
+            EXPECT_EQ(box["w"].toInt(), 8);
+            EXPECT_EQ(box["h"].toInt(), 8);
+            EXPECT_EQ(frame["rotated"], QJsonValue(false));
+            EXPECT_EQ(frame["trimmed"], QJsonValue(false));
+        }
+    }
+    const QJsonObject meta = json["meta"].toObject();
+    EXPECT_EQ(meta["app"].toString(), "Varnhold");
+    EXPECT_EQ(meta["version"].toString(), VARNHOLD_TEST_VERSION);
+    EXPECT_EQ(meta["image"].toString(), "knight.png");
+    EXPECT_EQ(meta["format"].toString(), "RGBA8888");
+    EXPECT_EQ(meta["size"].toObject()["w"].toInt(), 24);
+    EXPECT_EQ(meta["size"].toObject()["h"].toInt(), 24);
+    EXPECT_EQ(meta["scale"].toString(), "1");
+}
+
+// A Godot resource read back as Godot reads it: sub-resources by id, and the animations list.
+struct GodotAnimation {
+    QString Name;
+    double Speed = 0;
+    bool Loop = false;
+    std::vector<std::pair<double, QString>> Frames; // duration, AtlasTexture id
+};
+struct GodotFile {
+    QString TexturePath;
+    std::map<QString, QString> Regions; // AtlasTexture id -> "x, y, w, h"
+    std::vector<GodotAnimation> Animations;
+    int LoadSteps = 0;
+    int SubResources = 0;
+};
+
+GodotFile ReadGodot(const QString& text)
+{
+    GodotFile file;
+    const auto first = [&](const QString& pattern, const QString& in) {
+        return QRegularExpression(pattern).match(in).captured(1);
+    };
+    file.LoadSteps = first(R"re(\[gd_resource type="SpriteFrames" load_steps=(\d+) format=3\])re", text).toInt();
+    file.TexturePath = first(R"re(\[ext_resource type="Texture2D" path="([^"]*)" id="1"\])re", text);
+    QRegularExpression atlas(R"re(\[sub_resource type="AtlasTexture" id="([^"]+)"\]\natlas = ExtResource\("1"\)\nregion = Rect2\(([^)]*)\))re");
+    for (auto it = atlas.globalMatch(text); it.hasNext();) {
+        const auto match = it.next();
+        file.Regions[match.captured(1)] = match.captured(2);
+        ++file.SubResources;
+    }
+    const QString animations = text.mid(text.indexOf("[resource]\nanimations = ["));
+    QRegularExpression animation(R"re(\{\n"frames": \[(.*?)\],\n"loop": (true|false),\n"name": &"([^"]*)",\n"speed": ([0-9.]+)\n\})re",
+                                 QRegularExpression::DotMatchesEverythingOption);
+    QRegularExpression frame(R"re(\{\n"duration": ([0-9.]+),\n"texture": SubResource\("([^"]+)"\)\n\})re");
+    for (auto it = animation.globalMatch(animations); it.hasNext();) {
+        const auto match = it.next();
+        GodotAnimation read{match.captured(3), match.captured(4).toDouble(), match.captured(2) == "true", {}};
+        for (auto frames = frame.globalMatch(match.captured(1)); frames.hasNext();) {
+            const auto each = frames.next();
+            read.Frames.push_back({each.captured(1).toDouble(), each.captured(2)});
+        }
+        file.Animations.push_back(read);
+    }
+    return file;
+}
+
+TEST_F(AnimatedExport, TheGodotSpriteFramesHaveARegionPerCellAndAnAnimationPerRowAtItsTiming)
+{
+    const auto result = Export({"-o", "knight", "--meta", "godot"});
+    ASSERT_EQ(result.ExitCode, 0) << result.Describe();
+    EXPECT_TRUE(QFile::exists(Work() + "knight.png"));
+    EXPECT_FALSE(QFile::exists(Work() + "knight.json"));
+    const GodotFile godot = ReadGodot(QString::fromUtf8(Bytes(Work() + "knight.tres")));
+    EXPECT_EQ(godot.TexturePath, "knight.png");
+    EXPECT_EQ(godot.SubResources, 8);
+    EXPECT_EQ(godot.LoadSteps, 10);
+    ASSERT_EQ(godot.Animations.size(), ExpectedRows.size());
+    for (std::size_t row = 0; row < ExpectedRows.size(); ++row) {
+        const ExpectedRow& expected = ExpectedRows[row];
+        const GodotAnimation& animation = godot.Animations[row];
+        EXPECT_EQ(animation.Name, expected.Name);
+        EXPECT_EQ(animation.Loop, expected.Loop) << expected.Name.toStdString();
+        ASSERT_EQ(animation.Frames.size(), expected.Ms.size()) << expected.Name.toStdString();
+        for (std::size_t column = 0; column < expected.Ms.size(); ++column) {
+            // Godot shows a frame for duration / speed seconds.
+            EXPECT_NEAR(animation.Frames[column].first / animation.Speed * 1000, expected.Ms[column], 0.01)
+                << expected.Name.toStdString() << " " << column;
+            EXPECT_EQ(godot.Regions.at(animation.Frames[column].second),
+                      QStringLiteral("%1, %2, 8, 8").arg(column * 8).arg(expected.Top));
+        }
+    }
+    // The shortest frame is the base: walk runs at 10 frames a second, its long frame twice as long.
+    EXPECT_DOUBLE_EQ(godot.Animations[0].Speed, 10.0);
+    EXPECT_DOUBLE_EQ(godot.Animations[0].Frames[1].first, 2.0);
+    EXPECT_DOUBLE_EQ(godot.Animations[2].Speed, 20.0);
+}
+
+TEST_F(AnimatedExport, TheTiledTilesetCarriesEachRowsAnimationOnItsFirstTile)
+{
+    const auto result = Export({"--out-dir", ".", "--meta", "tiled,json,godot"});
+    ASSERT_EQ(result.ExitCode, 0) << result.Describe();
+    for (const char* name : {"knight.png", "knight.json", "knight.tres", "knight.tsx"})
+        EXPECT_TRUE(QFile::exists(Work() + name)) << name;
+
+    QXmlStreamReader xml(Bytes(Work() + "knight.tsx"));
+    QMap<QString, QString> tileset;
+    QMap<QString, QString> image;
+    struct Tile {
+        int Id = -1;
+        QString Animation;
+        std::vector<std::pair<int, int>> Frames; // tile id, duration
+    };
+    std::vector<Tile> tiles;
+    while (!xml.atEnd()) {
+        if (xml.readNext() != QXmlStreamReader::StartElement)
+            continue;
+        const auto attribute = [&](const char* name) { return xml.attributes().value(QLatin1String(name)).toString(); };
+        if (xml.name() == u"tileset")
+            for (const char* name : {"name", "tilewidth", "tileheight", "tilecount", "columns"})
+                tileset[name] = attribute(name);
+        else if (xml.name() == u"image")
+            for (const char* name : {"source", "width", "height"})
+                image[name] = attribute(name);
+        else if (xml.name() == u"tile")
+            tiles.push_back({attribute("id").toInt(), {}, {}});
+        else if (xml.name() == u"property" && attribute("name") == "animation")
+            tiles.back().Animation = attribute("value");
+        else if (xml.name() == u"frame")
+            tiles.back().Frames.push_back({attribute("tileid").toInt(), attribute("duration").toInt()});
+    }
+    ASSERT_FALSE(xml.hasError()) << xml.errorString().toStdString();
+    EXPECT_EQ(tileset, (QMap<QString, QString>{{"name", "knight"}, {"tilewidth", "8"}, {"tileheight", "8"},
+                                               {"tilecount", "9"}, {"columns", "3"}}));
+    EXPECT_EQ(image, (QMap<QString, QString>{{"source", "knight.png"}, {"width", "24"}, {"height", "24"}}));
+    ASSERT_EQ(tiles.size(), ExpectedRows.size());
+    for (std::size_t row = 0; row < ExpectedRows.size(); ++row) {
+        const ExpectedRow& expected = ExpectedRows[row];
+        EXPECT_EQ(tiles[row].Id, int(row) * 3);
+        EXPECT_EQ(tiles[row].Animation, expected.Name);
+        std::vector<std::pair<int, int>> frames;
+        for (std::size_t column = 0; column < expected.Ms.size(); ++column)
+            frames.push_back({int(row) * 3 + int(column), expected.Ms[column]});
+        EXPECT_EQ(tiles[row].Frames, frames) << expected.Name.toStdString();
+    }
+}
+
+TEST_F(AnimatedExport, RefusesABitmapSheetAnUnknownMetaAndWritingOverTheLibraryFile)
+{
+    ExpectRefused({
+        {{"export", "--library", "lib", "knight.varnhold", "-o", "knight.bmp"},
+         "varnhold export: -o knight.bmp: an animated character's sheet is written as PNG; name it .png\n"},
+        {{"export", "--library", "lib", "knight.varnhold", "--out-dir", ".", "--format", "bmp"},
+         "varnhold export: an animated character's sheet is written as PNG: --format bmp cannot be\n"},
+        {{"export", "--library", "lib", "knight.varnhold", "--out-dir", ".", "--meta", "json,unity"},
+         "varnhold export: --meta takes json, godot and tiled, separated by commas, not \"unity\"\nTry 'varnhold "
+         "--help'.\n"},
+        {{"export", "--library", "lib", "knight.varnhold", "-o", "knight.png", "--credits", "knight.json"},
+         "varnhold export: the credits and the metadata of knight.varnhold would both be written to knight.json\n"},
+        {{"export", "--library", "lib", "knight.varnhold", "-o", "lib/library.png"},
+         "varnhold export: The character's file is not written to lib/library.json: that file is the library file "
+             + Work() + "lib/library.json\n"},
+    });
+    EXPECT_EQ(Bytes(Work() + "lib/library.json"), LibraryFile);
+}
+
+TEST_F(AnimatedExport, ABrokenLibraryFileIsToldAndTheLibraryIsExportedAsAClassicOne)
+{
+    MakeFile("lib/library.json", R"({"tile": [8, 8], "animations": [{"name": "walk", "frames": 0, "ms": 100}]})");
+    const auto result = Export({"-o", "knight.png"});
+    EXPECT_EQ(result.ExitCode, 0) << result.Describe();
+    EXPECT_EQ(result.Err, "varnhold export: library.json is not a library file Varnhold can use: \"frames\" of \"walk\" "
+                          "must be a whole number from 1 to 256; the library is read as a classic one until it is "
+                          "mended\n");
+    // The classic 32 × 32 tile, and no metadata.
+    EXPECT_EQ(QImage(Work() + "knight.png").size(), QSize(32, 32));
+    EXPECT_FALSE(QFile::exists(Work() + "knight.json"));
+
+    const auto meta = Export({"-o", "knight.png", "--meta", "godot"});
+    EXPECT_EQ(meta.ExitCode, 2) << meta.Describe();
+    EXPECT_TRUE(meta.Err.endsWith("varnhold export: --meta describes an animated character's sheet, but the library " + Work()
+                                  + "lib/ has no usable library.json\n"))
+        << meta.Describe();
+}
+
+} // namespace
+} // namespace varnhold

@@ -1,0 +1,225 @@
+#include "animation/LibraryLayout.h"
+#include "compose/ComposeFrame.h"
+#include "compose/Composition.h"
+#include "palettes/Palettes.h"
+#include "platform/core/Image.h"
+#include "strips/PartStrips.h"
+#include "support/Fixtures.h"
+
+#include <QImage>
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <limits>
+
+namespace varnhold {
+namespace {
+
+using testing::MakeImage;
+using testing::TempFolder;
+using testing::WriteBmp;
+
+// 8 × 8 cells; walk faces down and up for 3 frames, hurt has one row of 2: a sheet of 3 × 3 cells.
+LibraryLayout TinyLayout()
+{
+    return DecodeLibraryLayout(R"({"tile": [8, 8], "animations": [
+        {"name": "walk", "directions": ["down", "up"], "frames": 3, "ms": 100},
+        {"name": "hurt", "frames": 2, "ms": [50, 70], "loop": false}]})",
+                               QStringLiteral("library.json"));
+}
+
+// The body's cell at (row, column) holds one pixel, at (row + 1, column + 2) within the cell, in a
+// colour of its own: where it lands tells whether it was drawn where it stands.
+Rgb BodyColour(int row, int column)
+{
+    return Rgb(0x000001 + row * 0x10 + column);
+}
+
+Image BodySheet()
+{
+    Image sheet(24, 24);
+    for (int row = 0; row < 3; ++row)
+        for (int column = 0; column < 3; ++column)
+            sheet.SetPixel(column * 8 + row + 1, row * 8 + column + 2, BodyColour(row, column));
+    return sheet;
+}
+
+// A one-cell hat: one red pixel at the cell's top-left, the rest transparent.
+void WriteHat(const QString& path)
+{
+    QImage hat(8, 8, QImage::Format_ARGB32);
+    hat.fill(Qt::transparent);
+    hat.setPixel(0, 0, 0xFFFF0000);
+    ASSERT_TRUE(hat.save(path, "PNG"));
+}
+
+struct TinyLibrary {
+    TempFolder Folder;
+    LibraryLayout Layout = TinyLayout();
+    PartStrips Strips;
+    std::vector<StartupProblem> Problems;
+
+    TinyLibrary()
+    {
+        WriteBmp(Folder.MakeFolder("Head") + "body.bmp", BodySheet());
+        const QString torso = Folder.MakeFolder("Torso");
+        WriteHat(torso + "hat.png");
+        WriteBmp(torso + "odd.bmp", MakeImage(10, 10, 0x00FF00));
+        Problems = LoadPartStrips(Strips, Folder.Path(), &Layout);
+    }
+};
+
+TEST(SheetStrips, EachVariantIsAWholeSheetInItsCellAndAOneCellVariantFillsEveryTile)
+{
+    TinyLibrary library;
+    const Strip& head = library.Strips[Part::Head];
+    EXPECT_EQ(head.CellWidth, 24);
+    ASSERT_EQ(head.Pixels.Width(), 48);
+    ASSERT_EQ(head.Pixels.Height(), 24);
+    EXPECT_EQ(head.CellFiles(), (std::vector<QString>{QString(), "body.bmp"}));
+    Image expectedHead(48, 24);
+    expectedHead.Draw(24, 0, BodySheet());
+    EXPECT_TRUE(head.Pixels == expectedHead);
+
+    const Strip& torso = library.Strips[Part::Torso];
+    EXPECT_EQ(torso.CellWidth, 24);
+    // odd.bmp fits neither size: it takes no cell.
+    EXPECT_EQ(torso.CellFiles(), (std::vector<QString>{QString(), "hat.png"}));
+    Image expectedTorso(48, 24);
+    for (int y : {0, 8, 16})
+        for (int x : {24, 32, 40})
+            expectedTorso.SetPixel(x, y, 0xFF0000);
+    EXPECT_TRUE(torso.Pixels == expectedTorso);
+}
+
+TEST(SheetStrips, APictureOfAnyOtherSizeIsAProblemNamingItsSizeAndTheSizesItMayHave)
+{
+    TinyLibrary library;
+    std::vector<StartupProblem> sizeProblems;
+    for (const StartupProblem& problem : library.Problems)
+        if (problem.Path.endsWith("odd.bmp"))
+            sizeProblems.push_back(problem);
+    ASSERT_EQ(sizeProblems.size(), 1u);
+    EXPECT_EQ(sizeProblems[0].OfPart, Part::Torso);
+    EXPECT_EQ(sizeProblems[0].Message, "odd.bmp is 10 × 10 pixels; a variant of this library is 24 × 24 (the whole "
+                                       "sheet) or 8 × 8 (one cell, drawn on every frame)");
+}
+
+// The composition every frame test starts from: the body sheet on the head, the hat on the torso.
+Composition BodyAndHat()
+{
+    Composition composition;
+    composition.Parts[Part::Head].Variant = "body.bmp";
+    composition.Parts[Part::Torso].Variant = "hat.png";
+    return composition;
+}
+
+TEST(ComposeFrame, DrawsEachPartsCellWhereItStandsAndTheOneCellVariantOnEveryFrame)
+{
+    TinyLibrary library;
+    Image frame;
+    for (int row = 0; row < 3; ++row)
+        for (int column = 0; column < 3; ++column) {
+            ComposeFrame(frame, library.Strips, library.Layout, BodyAndHat(), LibraryPalettes(), row, column);
+            Image expected(8, 8);
+            expected.SetPixel(row + 1, column + 2, BodyColour(row, column));
+            expected.SetPixel(0, 0, 0xFF0000);
+            EXPECT_TRUE(frame == expected) << "row " << row << ", column " << column;
+        }
+}
+
+TEST(ComposeFrame, ANudgeShiftsThePartInEveryFrameAndIsClippedToTheTile)
+{
+    TinyLibrary library;
+    Composition composition = BodyAndHat();
+    composition.Parts[Part::Torso].OffsetX = 3;
+    composition.Parts[Part::Torso].OffsetY = 5;
+    composition.Parts[Part::Head].OffsetX = -2; // the body's pixel in row 0 stands at x = 1: off the tile
+    Image frame;
+    for (int column = 0; column < 3; ++column) {
+        ComposeFrame(frame, library.Strips, library.Layout, composition, LibraryPalettes(), 0, column);
+        Image expected(8, 8);
+        expected.SetPixel(3, 5, 0xFF0000);
+        EXPECT_TRUE(frame == expected) << "column " << column;
+    }
+    ComposeFrame(frame, library.Strips, library.Layout, composition, LibraryPalettes(), 2, 1);
+    Image expected(8, 8);
+    expected.SetPixel(3, 5, 0xFF0000);
+    expected.SetPixel(1, 3, BodyColour(2, 1));
+    EXPECT_TRUE(frame == expected);
+
+    // A whole tile away, or as far as an offset goes, nothing of the part is drawn.
+    for (std::int32_t offset : {8, -8, std::numeric_limits<std::int32_t>::max(), std::numeric_limits<std::int32_t>::min()}) {
+        composition.Parts[Part::Torso].OffsetX = offset;
+        composition.Parts[Part::Head].OffsetX = 0;
+        ComposeFrame(frame, library.Strips, library.Layout, composition, LibraryPalettes(), 0, 0);
+        Image bodyOnly(8, 8);
+        bodyOnly.SetPixel(1, 2, BodyColour(0, 0));
+        EXPECT_TRUE(frame == bodyOnly) << "offset " << offset;
+    }
+}
+
+TEST(ComposeFrame, TheDrawingOrderDecidesWhichPartCoversTheOther)
+{
+    TinyLibrary library;
+    Composition composition = BodyAndHat();
+    // The hat's pixel moved onto the body's pixel of row 1, frame 1, at (2, 3).
+    composition.Parts[Part::Torso].OffsetX = 2;
+    composition.Parts[Part::Torso].OffsetY = 3;
+    DrawOrder headLast = composition.Order;
+    std::stable_partition(headLast.begin(), headLast.end(), [](Part part) { return part != Part::Head; });
+    DrawOrder torsoLast = composition.Order;
+    std::stable_partition(torsoLast.begin(), torsoLast.end(), [](Part part) { return part != Part::Torso; });
+    Image frame;
+    composition.Order = headLast;
+    ComposeFrame(frame, library.Strips, library.Layout, composition, LibraryPalettes(), 1, 1);
+    EXPECT_EQ(frame.Pixel(2, 3), BodyColour(1, 1));
+    composition.Order = torsoLast;
+    ComposeFrame(frame, library.Strips, library.Layout, composition, LibraryPalettes(), 1, 1);
+    EXPECT_EQ(frame.Pixel(2, 3), 0xFF0000u);
+}
+
+TEST(ComposeFrame, APaletteRecoloursThePartInEveryFrame)
+{
+    TinyLibrary library;
+    LibraryPalettes palettes;
+    palettes.Parts[Part::Torso] = PaletteSet{{0xFF0000}, {Palette{"gold", {0xDDAA22}}}};
+    Composition composition = BodyAndHat();
+    composition.Parts[Part::Torso].Palette = "gold";
+    Image frame;
+    for (int row = 0; row < 3; ++row) {
+        ComposeFrame(frame, library.Strips, library.Layout, composition, palettes, row, 0);
+        EXPECT_EQ(frame.Pixel(0, 0), 0xDDAA22u) << "row " << row;
+        EXPECT_EQ(frame.Pixel(row + 1, 2), BodyColour(row, 0)) << "row " << row;
+    }
+}
+
+TEST(ComposeSheet, LaysOutEveryFrameOfEveryRowAndLeavesCellsPastAnAnimationWhite)
+{
+    TinyLibrary library;
+    const Image sheet = ComposeSheet(library.Strips, library.Layout, BodyAndHat(), LibraryPalettes());
+    ASSERT_EQ(sheet.Width(), 24);
+    ASSERT_EQ(sheet.Height(), 24);
+    Image expected(24, 24);
+    // walk_down and walk_up: three frames each; hurt: two, its third cell white.
+    const std::vector<std::pair<int, int>> cells{{0, 0}, {0, 1}, {0, 2}, {1, 0}, {1, 1}, {1, 2}, {2, 0}, {2, 1}};
+    for (const auto& [row, column] : cells) {
+        expected.SetPixel(column * 8, row * 8, 0xFF0000);
+        expected.SetPixel(column * 8 + row + 1, row * 8 + column + 2, BodyColour(row, column));
+    }
+    EXPECT_TRUE(sheet == expected);
+}
+
+TEST(ComposeFrame, FindsTheRowOfAnAnimationFacingADirection)
+{
+    const LibraryLayout layout = TinyLayout();
+    EXPECT_EQ(SheetRowOf(layout, "walk", "down"), 0);
+    EXPECT_EQ(SheetRowOf(layout, "walk", "up"), 1);
+    EXPECT_EQ(SheetRowOf(layout, "hurt", ""), 2);
+    EXPECT_EQ(SheetRowOf(layout, "hurt", "down"), std::nullopt);
+    EXPECT_EQ(SheetRowOf(layout, "walk", "left"), std::nullopt);
+}
+
+} // namespace
+} // namespace varnhold
