@@ -50,7 +50,7 @@ public:
     static constexpr int UndoLimit = 10000;
 
     // When the library folder is first read: before the constructor returns, or on another
-    // thread while the window is built, the document drawing from an empty library meanwhile.
+    // thread while the window is built, drawing from an empty library meanwhile.
     enum class FirstReading { Now, InBackground };
 
     // Reads the part folders and the background under libraryFolder (which ends in a separator)

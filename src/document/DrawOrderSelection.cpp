@@ -19,7 +19,7 @@ DrawOrderSelection::DrawOrderSelection(Document& document, DrawOrderModel* model
 
 void DrawOrderSelection::select(const QItemSelection& selection, QItemSelectionModel::SelectionFlags command)
 {
-    // What the view asks for, applied to the document's selection: one row at most, for the list
+    // What the view asks for, applied to the selected part the editor holds: one row at most, for the list
     // selects single rows.
     const DrawOrder& order = document_.composition().Order;
     const std::optional<Part> selected = document_.selectedPart();

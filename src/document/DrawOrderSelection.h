@@ -7,9 +7,9 @@ namespace varnhold {
 class Document;
 class DrawOrderModel;
 
-// The drawing-order list's selection: the document's selected part, shown at the row the part is
+// The drawing-order list's selection: the editor's one selected part, shown at the row the part is
 // drawn at. It holds no choice of its own. A click or a key that would change the selection asks
-// the document to select that row's part instead; the row shown follows the document's selection
+// the editor to select that row's part instead; the row shown follows the editor's selection
 // and the drawing order, so that after an undo, a move or a file opened it is the part's row.
 class DrawOrderSelection : public QItemSelectionModel {
     Q_OBJECT

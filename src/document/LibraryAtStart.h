@@ -11,7 +11,7 @@
 
 namespace varnhold {
 
-// Everything a document draws from, as its first reading of the library folder finds it.
+// Everything the editor draws from, as its first reading of the library folder finds it.
 struct LibraryAtStart {
     PartStrips Strips;
     LibraryPalettes Palettes;

@@ -10,7 +10,7 @@
 
 namespace varnhold {
 
-// The library a sheet or a cast is made from, as read: the window's document holds it already,
+// The library a sheet or a cast is made from, as read: the window's editor holds it already,
 // the command line reads it once. Folder ends in a separator.
 struct LibraryContents {
     QString Folder;

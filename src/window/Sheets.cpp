@@ -52,7 +52,7 @@ QStringList AskForFilesWithQtDialog(QWidget* window, const SaveFileRequest& requ
     return dialog.selectedFiles();
 }
 
-// The library as the window shows it, strips and palettes as the document holds them: a sheet
+// The library as the window shows it, strips and palettes as the editor holds them: a sheet
 // packs what the artist sees, even of a file changed on disk since it was read.
 LibraryContents ShownLibrary(const Document& document)
 {

@@ -188,7 +188,7 @@ void MainWindow::createDrawOrderGroup()
 
     drawOrderList_ = Named(new DrawOrderList(drawOrderGroup_), "drawOrderList", {137, 177});
     drawOrderList_->setModel(drawOrderModel_);
-    // The list's selection is the document's, not one of its own kept in step.
+    // The list shows the editor's one selected part, not a selection of its own kept in step.
     QItemSelectionModel* ownSelection = drawOrderList_->selectionModel();
     drawOrderList_->setSelectionModel(new DrawOrderSelection(*document_, drawOrderModel_));
     delete ownSelection;

@@ -35,7 +35,7 @@ struct SmallLibrary {
     TempFolder folder;
 };
 
-// The drawing-order list's selection over a document of a small library, as the window makes it.
+// The drawing-order list's selection over the editor of a small library, as the window makes it.
 class DrawOrderSelectionFixture : public ::testing::Test {
 protected:
 
@@ -55,7 +55,7 @@ protected:
     DrawOrderSelection selection{document, &model};
 };
 
-// A click or a key on the list selects in the document, and what the document then holds is what
+// A click or a key on the list selects in the editor, and what the editor then holds is what
 // the list shows. The list starts in the default order: Cloak, Robe, Torso, Legs, Arm left,
 // Arm right, Cloak front left, Cloak front right, Item left, Item right, Head.
 TEST_F(DrawOrderSelectionFixture, TheListAsksTheDocumentToSelect)
@@ -90,7 +90,7 @@ TEST_F(DrawOrderSelectionFixture, TheListAsksTheDocumentToSelect)
     }
 }
 
-// The list shows the document's selected part at the row it is drawn at, whatever moved it: the
+// The list shows the editor's selected part at the row it is drawn at, whatever moved it: the
 // selection does not follow the row, and the part selected does not change with the order.
 TEST_F(DrawOrderSelectionFixture, TheRowShownFollowsTheSelectedPartThroughMovesUndoAndOpen)
 {
@@ -102,7 +102,7 @@ TEST_F(DrawOrderSelectionFixture, TheRowShownFollowsTheSelectedPartThroughMovesU
         std::vector<int> shown;
         const char* shownName;
     } steps[] = {
-        {"Legs selected by the document", [&] { document.selectPart(Part::Legs); }, Part::Legs, {3}, "Legs"},
+        {"Legs selected directly", [&] { document.selectPart(Part::Legs); }, Part::Legs, {3}, "Legs"},
         {"Legs moved to the top", [&] { document.moveSelectedPartTo(0); }, Part::Legs, {0}, "Legs"},
         {"the move undone", [&] { document.undoStack()->undo(); }, Part::Legs, {3}, "Legs"},
         {"the move redone", [&] { document.undoStack()->redo(); }, Part::Legs, {0}, "Legs"},

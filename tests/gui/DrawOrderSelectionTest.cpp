@@ -15,9 +15,9 @@ using testing::SelectedRow;
 using testing::SelectedRowText;
 using testing::SelectRow;
 
-// The list shows the document's selected part at the row the part is drawn at, after a click, the
-// order buttons, undo and redo, an open, and the document's own choice; and a click on the list is
-// the document's selection. The list starts in the default order: Cloak, Robe, Torso, Legs, ...,
+// The list shows the editor's selected part at the row the part is drawn at, after a click, the
+// order buttons, undo and redo, an open, and the editor's own choice; and a click on the list is
+// the editor's selection. The list starts in the default order: Cloak, Robe, Torso, Legs, ...,
 // Item right, Head.
 TEST(DrawOrderSelection, TheListShowsTheDocumentsSelectedPart)
 {
@@ -42,7 +42,7 @@ TEST(DrawOrderSelection, TheListShowsTheDocumentsSelectedPart)
         {"one move undone", [&] { document.undoStack()->undo(); }, Part::Legs, 2, "Legs"},
         {"redone", [&] { document.undoStack()->redo(); }, Part::Legs, 1, "Legs"},
         {"a click on Head", [&] { SelectRow(*window, QStringLiteral("Head")); }, Part::Head, 10, "Head"},
-        {"saved, Legs chosen by the document, a blank character", [&] {
+        {"saved, Legs chosen directly, a blank character", [&] {
              document.save(hero);
              document.selectPart(Part::Legs);
              document.newComposition();
