@@ -198,8 +198,12 @@ TEST(CompositionFiles, DialogsStartWhereTheArtistKeepsCompositions)
     ASSERT_EQ(window.FileRequests.size(), 1u);
     EXPECT_EQ(QFileInfo(window.FileRequests[0].Proposed).absolutePath(), elsewhere.Path().chopped(1));
     EXPECT_EQ(window->recentCompositions(), QStringList{gone});
+    RecordedErrors errors;
     window->findChild<QMenu*>("recentMenu")->actions().at(0)->trigger();
     EXPECT_TRUE(window->recentCompositions().isEmpty());
+    QCoreApplication::processEvents();
+    ASSERT_EQ(errors.Messages.size(), 1u);
+    EXPECT_TRUE(errors.Messages[0].contains(gone)) << errors.Messages[0].toStdString();
 }
 
 TEST(CompositionFiles, ChoicesNoLongerThereAreKeptAndNamedInOneNotice)

@@ -142,6 +142,10 @@ TEST(ErrorBoundary, AnErrorWhilePaintingIsShownOnceAndPaintingGoesOn)
 
 TEST(ErrorBoundary, TheBoxHasAnErrorIconOkAndTheApplicationsTitle)
 {
+    // The real box, which the test program otherwise replaces by a failure.
+    auto& application = *static_cast<Application*>(QCoreApplication::instance());
+    Application::ErrorPresenter replaced =
+        application.SetErrorPresenter([](const QString& message) { ShowErrorBox(QApplication::activeWindow(), message); });
     FailingControl box;
     box.resize(10, 10);
     box.OnPress = [] { throw Error(QStringLiteral("Stream write error")); };
@@ -163,6 +167,7 @@ TEST(ErrorBoundary, TheBoxHasAnErrorIconOkAndTheApplicationsTitle)
     QTest::mouseClick(&box, Qt::LeftButton);
     QTest::qWait(50);
     closer.stop();
+    application.SetErrorPresenter(std::move(replaced));
     EXPECT_EQ(shown, 1);
 }
 

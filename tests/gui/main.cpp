@@ -12,6 +12,9 @@ int main(int argc, char** argv)
     // Whatever a window keeps between runs goes to a test folder, never to the user's settings.
     QStandardPaths::setTestModeEnabled(true);
     varnhold::Application application(argc, argv);
+    // An error no test asked to record fails the test that is running rather than waiting, in a
+    // box nobody can close, for a click.
+    application.SetErrorPresenter([](const QString& message) { ADD_FAILURE() << "error box: " << message.toStdString(); });
     ::testing::InitGoogleTest(&argc, argv);
     return RUN_ALL_TESTS();
 }
