@@ -4,7 +4,10 @@
 #include "compose/CompositionFile.h"
 #include "compose/PiecePlacement.h"
 #include "compose/TileFile.h"
+#include "compose/ComposeTile.h"
+#include "compose/ScaleUp.h"
 #include "document/Document.h"
+#include "layered/LayeredExport.h"
 #include "platform/core/Error.h"
 #include "platform/core/FileSystem.h"
 #include "platform/core/ShownText.h"
@@ -13,6 +16,7 @@
 #include "platform/widgets/ToolTips.h"
 #include "reading/ExportGuard.h"
 #include "strips/PartFolderOf.h"
+#include "window/ScaleChooser.h"
 #include "window/core/MissingVariantsReport.h"
 
 #include <QAction>
@@ -56,12 +60,15 @@ QString AskWithQtDialog(QWidget* window, const SaveFileRequest& request, bool sa
         });
     }
     dialog.setSizeGripEnabled(true);
+    const ScaleChooser* scale = saving && request.Scale ? ScaleChooser::AddTo(dialog, *request.Scale) : nullptr;
     const QFileInfo proposed(request.Proposed);
     dialog.setDirectory(proposed.absolutePath());
     if (saving)
         dialog.selectFile(proposed.fileName());
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
         return {};
+    if (scale)
+        *request.Scale = scale->scale();
     return dialog.selectedFiles().constFirst();
 }
 
@@ -76,8 +83,9 @@ QString MainWindow::askForFile(bool saving, const SaveFileRequest& request)
 void MainWindow::exportTile()
 {
     const QString path = askForFile(true, {tr("Save tile as bitmap"),
-                                           {tr("Bitmap files (*.bmp)"), tr("PNG images (*.png)")},
-                                           QStringLiteral("bmp"), exportPath_});
+                                           {tr("Bitmap files (*.bmp)"), tr("PNG images (*.png)"),
+                                            tr("OpenRaster image (*.ora)"), tr("Aseprite sprite (*.aseprite)")},
+                                           QStringLiteral("bmp"), exportPath_, &exportScale_});
     if (path.isEmpty())
         return;
     // Remembered once confirmed, whether or not the write then succeeds: the artist picks up
@@ -90,8 +98,17 @@ void MainWindow::exportTile()
     RefuseWritingOverWhatIsRead({path}, compositions, document_->libraryFolder());
     if (!mayExportTo(path))
         return;
+    if (const std::optional<LayeredFormat> layered = LayeredFormatOfPath(path)) {
+        PieceBoxes boxes(document_->strips());
+        ExportLayered(path, *layered, document_->strips(), nullptr, document_->composition(), document_->palettes(),
+                      boxes, exportScale_);
+        document_->markExported();
+        showStatus(tr("Exported %1").arg(ShownName(QFileInfo(path).fileName())));
+        return;
+    }
     // A PNG by its name, whether typed or added for the PNG file type; a bitmap otherwise.
-    const int nearWhitePixels = WriteTile(document_->tile(), path, FormatOfPath(path).value_or(TileFormat::Bmp));
+    const int nearWhitePixels =
+        WriteTile(ScaledUp(document_->tile(), exportScale_), path, FormatOfPath(path).value_or(TileFormat::Bmp));
     document_->markExported();
     showStatus(tr("Exported %1").arg(ShownName(QFileInfo(path).fileName())));
     if (nearWhitePixels > 0)

@@ -48,6 +48,9 @@ struct SaveFileRequest {
     QString DefaultSuffix;
     // The full path proposed; the dialog opens in its folder.
     QString Proposed;
+    // When set, a save dialog also offers the scale the file is written at, starting at this one,
+    // and leaves the artist's choice here.
+    int* Scale = nullptr;
 };
 
 // The artist's answer when a changed character is about to be closed or replaced.
@@ -287,6 +290,8 @@ private:
     PerPart<QString> cutOffs_;
     DrawOrderModel* drawOrderModel_ = nullptr;
     QString exportPath_;
+    // The scale the tile and sheets were last exported at, offered again by both dialogs.
+    int exportScale_ = 1;
     // Where each dialog was last left.
     QString compositionPath_;
     QString openedCompositionPath_;
