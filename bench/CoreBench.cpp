@@ -11,6 +11,7 @@
 #include "compose/Commands.h"
 #include "compose/ComposeTile.h"
 #include "compose/CompositionFile.h"
+#include "layered/LayeredExport.h"
 #include "palettes/Palettes.h"
 #include "platform/core/Image.h"
 #include "strips/PartStrips.h"
@@ -20,6 +21,7 @@
 #include <QFile>
 #include <QImage>
 #include <QImageReader>
+#include <QTemporaryDir>
 
 #include <benchmark/benchmark.h>
 
@@ -142,6 +144,25 @@ void OpenComposition(benchmark::State& state, const PartStrips& parts, const QSt
     state.counters["median_per_call_s"] = Median(perOpen);
 }
 
+// A character exported as a layered file in a warm process: its eleven layers composed, encoded
+// and the file written beside its target and moved into place. Timed one by one.
+void ExportLayeredFile(benchmark::State& state, const PartStrips& parts, const Composition& composition,
+                       LayeredFormat format)
+{
+    QTemporaryDir folder;
+    const QString path = folder.path() + QStringLiteral("/character.") + Extension(format);
+    const LibraryPalettes palettes;
+    PieceBoxes boxes(parts);
+    std::vector<double> perExport;
+    for (auto _ : state) {
+        const auto start = Clock::now();
+        ExportLayered(path, format, parts, nullptr, composition, palettes, boxes, 1);
+        const std::chrono::duration<double> elapsed = Clock::now() - start;
+        perExport.push_back(elapsed.count());
+    }
+    state.counters["median_per_call_s"] = Median(perExport);
+}
+
 } // namespace
 } // namespace varnhold::bench
 
@@ -182,6 +203,12 @@ int main(int argc, char** argv)
     varnhold::SaveCompositionFile(PickedEverywhere(), compositionPath);
     benchmark::RegisterBenchmark(("OpenComposition/" + std::to_string(sizes.back())).c_str(), OpenComposition, strips,
                                  compositionPath)
+        ->Unit(benchmark::kMicrosecond)->UseRealTime();
+    benchmark::RegisterBenchmark("LayeredExportOra/eleven layers", ExportLayeredFile, strips, PickedEverywhere(),
+                                 varnhold::LayeredFormat::OpenRaster)
+        ->Unit(benchmark::kMicrosecond)->UseRealTime();
+    benchmark::RegisterBenchmark("LayeredExportAseprite/eleven layers", ExportLayeredFile, strips, PickedEverywhere(),
+                                 varnhold::LayeredFormat::Aseprite)
         ->Unit(benchmark::kMicrosecond)->UseRealTime();
 
     benchmark::RunSpecifiedBenchmarks();

@@ -265,14 +265,14 @@ double MontageSeconds(const QString& libraryFolder, int n, const QString& outFol
 constexpr int ExportRuns = 3;
 
 double ExportSeconds(const QString& varnhold, const QString& libraryFolder, const QStringList& compositions,
-                     const QString& outFolder)
+                     const QString& outFolder, const QStringList& more = {})
 {
     QDir(outFolder).removeRecursively();
     QDir().mkpath(outFolder);
     QElapsedTimer timer;
     timer.start();
     Run(varnhold, QStringList{QStringLiteral("export"), QStringLiteral("--library"), libraryFolder} + compositions
-                      + QStringList{QStringLiteral("--out-dir"), outFolder});
+                      + QStringList{QStringLiteral("--out-dir"), outFolder} + more);
     const double seconds = timer.nsecsElapsed() * 1e-9;
     const qsizetype tiles = QDir(outFolder).entryList(QDir::Files).size();
     if (tiles != compositions.size())
@@ -280,7 +280,14 @@ double ExportSeconds(const QString& varnhold, const QString& libraryFolder, cons
     return seconds;
 }
 
-std::optional<double> ExportPerComposition(const QString& libraryFolder, int n, const QString& folder)
+// The export of 1,000 compositions, whole process, at --scale 1 and at --scale 4 (median of each).
+struct ScaledExport {
+    std::optional<double> AtOne;
+    std::optional<double> AtFour;
+};
+
+std::optional<double> ExportPerComposition(const QString& libraryFolder, int n, const QString& folder,
+                                           ScaledExport* scaled = nullptr)
 {
     const QString varnhold = QCoreApplication::applicationDirPath() + QStringLiteral("/../varnhold");
     if (!QFileInfo(varnhold).isExecutable()) {
@@ -301,10 +308,16 @@ std::optional<double> ExportPerComposition(const QString& libraryFolder, int n, 
     }
     std::vector<double> one;
     std::vector<double> many;
+    std::vector<double> manyAtFour;
     for (int run = 0; run < ExportRuns; ++run) {
         one.push_back(ExportSeconds(varnhold, libraryFolder, compositions.mid(0, 1), folder + QStringLiteral("/out-one")));
         many.push_back(ExportSeconds(varnhold, libraryFolder, compositions, folder + QStringLiteral("/out-many")));
+        if (scaled)
+            manyAtFour.push_back(ExportSeconds(varnhold, libraryFolder, compositions, folder + QStringLiteral("/out-four"),
+                                               {QStringLiteral("--scale"), QStringLiteral("4")}));
     }
+    if (scaled)
+        *scaled = {Median(many), Median(manyAtFour)};
     return (Median(many) - Median(one)) / (Many - 1);
 }
 
@@ -718,8 +731,9 @@ int Report(const QStringList& arguments)
     }
 
     Progress(QStringLiteral("varnhold export of 1 and of 1,000 compositions, N = %1, %2 fresh processes each").arg(largest).arg(ExportRuns));
-    const std::optional<double> exportPerComposition
-        = ExportPerComposition(root + QStringLiteral("/%1/").arg(largest), largest, root + QStringLiteral("/export"));
+    ScaledExport scaledExport;
+    const std::optional<double> exportPerComposition = ExportPerComposition(
+        root + QStringLiteral("/%1/").arg(largest), largest, root + QStringLiteral("/export"), &scaledExport);
 
     Progress(QStringLiteral("varnhold export of a composition that picks nothing against the read floor, N = %1, %2 fresh processes each; its system calls")
                  .arg(largest).arg(HeadlessRuns));
@@ -824,6 +838,21 @@ int Report(const QStringList& arguments)
     single(QStringLiteral("varnhold export of 1,000 composition files") + atLargest
                + QStringLiteral(", per composition beyond one load (fresh processes, median of %1)").arg(ExportRuns),
            exportPerComposition, QStringLiteral("≤ 1 ms"), 1e-3);
+    {
+        const std::optional<double> ratio = Divide(scaledExport.AtFour, scaledExport.AtOne);
+        QStringList row{QStringLiteral("varnhold export --scale 4 of those 1,000 ÷ --scale 1, whole processes (median of %1)")
+                            .arg(ExportRuns)};
+        for (std::size_t i = 0; i + 1 < sizes.size(); ++i)
+            row << QString();
+        row << Ratio(ratio) << QStringLiteral("≤ 3×") << Verdict(ratio, 3, true);
+        table.Add(row);
+    }
+    single(QStringLiteral("a layered export (.ora) of one character, 11 layers of 32×32, warm process (median)"),
+           Field(core, QStringLiteral("LayeredExportOra/"), QStringLiteral("median_per_call_s")), QStringLiteral("≤ 5 ms"),
+           5e-3);
+    single(QStringLiteral("  the same as .aseprite (median)"),
+           Field(core, QStringLiteral("LayeredExportAseprite/"), QStringLiteral("median_per_call_s")),
+           QStringLiteral("≤ 5 ms"), 5e-3);
 
     for (const auto& [label, seconds] :
          {std::pair{QStringLiteral("varnhold export of a composition picking nothing") + atLargest

@@ -1,6 +1,7 @@
 #include "cli/CommandLine.h"
 
 #include "catalogue/Catalogue.h"
+#include "compose/ScaleUp.h"
 #include "sheets/Cast.h"
 
 #include <QCommandLineParser>
@@ -157,6 +158,17 @@ void ReadPaletteChoices(const QCommandLineParser& parser, const PaletteOptions& 
     }
 }
 
+QCommandLineOption ScaleOption()
+{
+    return {QStringLiteral("scale"), QString(), QStringLiteral("N")};
+}
+
+void ReadScale(const QCommandLineParser& parser, const QCommandLineOption& scale, CommandLine& command)
+{
+    if (parser.isSet(scale))
+        command.Scale = WholeNumber(SingleValue(parser, scale), QStringLiteral("--scale"), SmallestScale, LargestScale);
+}
+
 CommandLine ParseExport(const QStringList& arguments)
 {
     QCommandLineParser parser;
@@ -168,7 +180,8 @@ CommandLine ParseExport(const QStringList& arguments)
     const PaletteOptions palettes;
     const QCommandLineOption credits(QStringLiteral("credits"), QString(), QStringLiteral("FILE"));
     const QCommandLineOption meta(QStringLiteral("meta"), QString(), QStringLiteral("json,godot,tiled"));
-    parser.addOptions({help, library, output, outputFolder, format, palettes.Palette, palettes.Ramp, credits, meta});
+    const QCommandLineOption scale = ScaleOption();
+    parser.addOptions({help, library, output, outputFolder, format, palettes.Palette, palettes.Ramp, credits, meta, scale});
     Parse(parser, WithoutCommandWord(arguments));
     if (parser.isSet(help))
         return Only(CommandKind::ShowHelp);
@@ -189,6 +202,7 @@ CommandLine ParseExport(const QStringList& arguments)
     }
 
     ReadPaletteChoices(parser, palettes, command);
+    ReadScale(parser, scale, command);
     if (parser.isSet(meta)) {
         for (const QString& name : SingleValue(parser, meta).split(QLatin1Char(','))) {
             const std::optional<AnimationMetaFormat> format = AnimationMetaFormatNamed(name.trimmed());
@@ -227,7 +241,8 @@ CommandLine ParseSheet(const QStringList& arguments)
     const QCommandLineOption columns(QStringLiteral("columns"), QString(), QStringLiteral("N"));
     const QCommandLineOption padding(QStringLiteral("padding"), QString(), QStringLiteral("P"));
     const PaletteOptions palettes;
-    parser.addOptions({help, library, output, columns, padding, palettes.Palette, palettes.Ramp});
+    const QCommandLineOption scale = ScaleOption();
+    parser.addOptions({help, library, output, columns, padding, palettes.Palette, palettes.Ramp, scale});
     Parse(parser, WithoutCommandWord(arguments));
     if (parser.isSet(help))
         return Only(CommandKind::ShowHelp);
@@ -244,6 +259,7 @@ CommandLine ParseSheet(const QStringList& arguments)
     if (parser.isSet(padding))
         command.Padding = WholeNumber(SingleValue(parser, padding), QStringLiteral("--padding"), 0, Largest);
     ReadPaletteChoices(parser, palettes, command);
+    ReadScale(parser, scale, command);
 
     if (command.Compositions.isEmpty())
         throw UsageError(QStringLiteral("no composition file given"));
@@ -358,9 +374,9 @@ QString HelpText()
         "       varnhold [--library DIR | DIR] COMPOSITION.varnhold\n"
         "       varnhold export [--library DIR] COMPOSITION.varnhold... (-o FILE | --out-dir DIR)\n"
         "                       [--format bmp|png] [--palette PART=NAME]... [--ramp RAMP=NAME]...\n"
-        "                       [--credits FILE] [--meta json,godot,tiled]\n"
+        "                       [--credits FILE] [--meta json,godot,tiled] [--scale N]\n"
         "       varnhold sheet [--library DIR] (COMPOSITION.varnhold | DIR | @LIST)... -o SHEET.png\n"
-        "                      [--columns N] [--padding P]\n"
+        "                      [--columns N] [--padding P] [--scale N]\n"
         "                      [--palette PART=NAME]... [--ramp RAMP=NAME]...\n"
         "       varnhold cast N [--library DIR] [--seed S] [--overwrite] --out-dir DIR\n"
         "\n"
@@ -386,12 +402,18 @@ QString HelpText()
         "                     FILE's extension says: .bmp or .png, in any case (when both\n"
         "                     say, they must agree); any other extension needs --format, and\n"
         "                     a name without one gets the format's (.bmp unless --format png)\n"
+        "                     FILE.ora (OpenRaster) or FILE.aseprite keeps each drawn part as\n"
+        "                     a layer, named by the part, in the drawing order, with the\n"
+        "                     tile as its merged picture; in an animated library the .ora\n"
+        "                     holds the whole sheet and the .aseprite every frame and a tag\n"
+        "                     for each animation and direction\n"
         "  --out-dir DIR      NAME.bmp in DIR for each NAME.varnhold (NAME.png with --format png)\n"
         "  --format bmp|png   the format of the tiles written\n"
         "  --palette PART=NAME  recolour PART with its palette NAME (PART/Palettes/NAME.gpl),\n"
         "                     whatever the compositions choose; NAME empty: as drawn\n"
         "  --ramp RAMP=NAME   the same for the character's ramp RAMP (Palettes/RAMP/NAME.gpl)\n"
         "  --credits FILE     also write the credits of every variant the tiles draw to FILE\n"
+        "  --scale N          write every pixel as an N x N block, 1 to 16 (default 1)\n"
         "  -l, --library DIR  as above\n"
         "A BMP has no transparency but white, so the opaque white of a PNG variant is written\n"
         "to it as (254, 254, 254), and said so on standard error; a PNG keeps it.\n"        "In a library with a library.json, each character is written as its whole animated\n"
@@ -408,6 +430,8 @@ QString HelpText()
         "  -o, --output SHEET.png  the sheet (.png is added to a name without an extension)\n"
         "  --columns N        at most N tiles a row (default: the smallest square grid)\n"
         "  --padding P        P transparent pixels between and around the tiles (default 0)\n"
+        "  --scale N          every tile N times as large, as export --scale writes it; the\n"
+        "                     metadata's sizes are the sheet's, and --padding stays P pixels\n"
         "  --palette PART=NAME, --ramp RAMP=NAME  as for export\n"
         "  -l, --library DIR  as above\n"
         "A sheet is at most 16384 pixels wide and tall, the largest texture most engines load.\n"

@@ -50,6 +50,8 @@ struct CommandLine {
     // given (1 or more), --padding (0 or more).
     std::optional<int> Columns;
     int Padding = 0;
+    // For export and sheet: --scale, every pixel written as a Scale × Scale block (1 when not given).
+    int Scale = 1;
     // For cast: how many characters (1 to LargestCast), into OutputFolder; --seed when given.
     int CastCount = 0;
     std::optional<quint64> Seed;

@@ -2,6 +2,7 @@
 
 #include "animation/LibraryLayout.h"
 #include "compose/ComposeFrame.h"
+#include "compose/ScaleUp.h"
 #include "palettes/Palettes.h"
 #include "platform/core/Image.h"
 #include "platform/core/PngFile.h"
@@ -56,17 +57,21 @@ std::vector<ExportJob> PlanCharacterExport(const CommandLine& command)
 }
 
 void ExportCharacter(const Composition& composition, const PartStrips& strips, const LibraryLayout& layout,
-                     const LibraryPalettes& palettes, const CharacterFiles& files)
+                     const LibraryPalettes& palettes, const CharacterFiles& files, int scale)
 {
-    const Image sheet = ComposeSheet(strips, layout, composition, palettes);
+    const Image sheet = ScaledUp(ComposeSheet(strips, layout, composition, palettes), scale);
+    // The metadata describes the sheet as written: its cells are the scaled tiles.
+    LibraryLayout scaled = layout;
+    scaled.TileWidth *= scale;
+    scaled.TileHeight *= scale;
     const SheetMeta meta{QStringLiteral("Varnhold"), QStringLiteral(VARNHOLD_VERSION), QFileInfo(files.Sheet).fileName()};
     std::vector<std::pair<QString, QByteArray>> contents{{files.Sheet, EncodePng(sheet)}};
     for (const auto& [format, path] : files.Meta) {
         switch (format) {
-        case AnimationMetaFormat::Json: contents.push_back({path, EncodeAnimationJson(layout, meta)}); break;
-        case AnimationMetaFormat::Godot: contents.push_back({path, EncodeGodotSpriteFrames(layout, meta)}); break;
+        case AnimationMetaFormat::Json: contents.push_back({path, EncodeAnimationJson(scaled, meta)}); break;
+        case AnimationMetaFormat::Godot: contents.push_back({path, EncodeGodotSpriteFrames(scaled, meta)}); break;
         case AnimationMetaFormat::Tiled:
-            contents.push_back({path, EncodeTiledTileset(layout, meta, QFileInfo(files.Sheet).completeBaseName())});
+            contents.push_back({path, EncodeTiledTileset(scaled, meta, QFileInfo(files.Sheet).completeBaseName())});
             break;
         }
     }

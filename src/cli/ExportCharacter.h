@@ -35,8 +35,9 @@ std::vector<ExportJob> PlanCharacterExport(const CommandLine& command);
 
 // Composes the character's whole sheet and writes it and its metadata files, each whole or not at
 // all: all are written beside their targets first and moved into place only when every one is
-// complete. Throws Error naming the file that failed.
+// complete. At a scale above 1 the sheet's every pixel is a scale × scale block, and the metadata
+// gives the scaled cells. Throws Error naming the file that failed.
 void ExportCharacter(const Composition& composition, const PartStrips& strips, const LibraryLayout& layout,
-                     const LibraryPalettes& palettes, const CharacterFiles& files);
+                     const LibraryPalettes& palettes, const CharacterFiles& files, int scale = 1);
 
 } // namespace varnhold

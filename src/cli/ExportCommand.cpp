@@ -33,6 +33,10 @@ ExportJob SingleFileJob(const CommandLine& command)
     const QString& output = command.OutputFile;
     const QString extension = QFileInfo(output).suffix();
     const std::optional<TileFormat> named = FormatOfName(extension);
+    // A layered file is asked for by its name alone; with --format the name is taken as any other
+    // a tile is written under.
+    if (const std::optional<LayeredFormat> layered = LayeredFormatOfPath(output); layered && !command.Format)
+        return {command.Compositions.constFirst(), output, TileFormat::Png, layered};
     if (named && command.Format && *named != *command.Format)
         throw UsageError(QStringLiteral("-o %1 names a %2 file, but --format says %3")
                              .arg(output, Extension(*named), Extension(*command.Format)));
@@ -162,15 +166,22 @@ ExportStatus RunExport(const CommandLine& command, const QString& executableFold
     // A library with a library.json exports each character as its animated sheet and metadata;
     // one whose file is broken is told so and exported as a classic one.
     std::optional<LibraryLayout> layout;
+    bool layered = false;
     const bool prepared = PrepareCommand(
         [&] {
             jobs = PlanExport(command);
+            // A layered file holds an animated character's frames and tags itself.
+            layered = jobs.size() == 1 && jobs.front().Layered.has_value();
+            if (layered && !command.Meta.empty())
+                throw UsageError(QStringLiteral("--meta describes an animated character's sheet, but -o %1 is a "
+                                                "layered file")
+                                     .arg(command.OutputFile));
             library = PrepareLibraryFolder(command.Library, executableFolder, userDataFolder);
             std::vector<StartupProblem> layoutProblems;
             layout = ReadLibraryLayout(library.Folder, layoutProblems);
             for (const StartupProblem& problem : layoutProblems)
                 report(problem.Message);
-            if (layout)
+            if (layout && !layered)
                 jobs = PlanCharacterExport(command);
             else if (!command.Meta.empty())
                 throw UsageError(QStringLiteral("--meta describes an animated character's sheet, but the library %1 "
@@ -180,9 +191,12 @@ ExportStatus RunExport(const CommandLine& command, const QString& executableFold
                                                            : QFileInfo(jobs.front().Output).absolutePath());
             QStringList outputs;
             for (const ExportJob& job : jobs)
-                outputs << (layout ? CharacterFilesOf(job.Output, command.Meta).All() : QStringList{job.Output});
+                outputs << (layout && !layered ? CharacterFilesOf(job.Output, command.Meta).All()
+                                               : QStringList{job.Output});
             RefuseWritingOverWhatIsRead(outputs, command.Compositions, library.Folder,
-                                        layout ? QStringLiteral("The character's file") : QStringLiteral("The tile"));
+                                        layered  ? QStringLiteral("The layered file")
+                                        : layout ? QStringLiteral("The character's file")
+                                                 : QStringLiteral("The tile"));
             if (!command.Credits.isEmpty()) {
                 CheckOutputFolder(QFileInfo(command.Credits).absolutePath());
                 RefuseWritingOverWhatIsRead({command.Credits}, command.Compositions, library.Folder,
@@ -222,12 +236,23 @@ ExportStatus RunExport(const CommandLine& command, const QString& executableFold
             const Composition composition =
                 ReadComposableFile(strips, palettes, {command.Palettes, command.Ramps}, library.Folder, job.Composition,
                                    paletteProblems);
-            if (layout) {
-                ExportCharacter(composition, strips, *layout, palettes, CharacterFilesOf(job.Output, command.Meta));
+            if (job.Layered) {
+                ExportLayered(job.Output, *job.Layered, strips, layout ? &*layout : nullptr, composition, palettes, boxes,
+                              command.Scale);
+                if (!layout)
+                    for (const QString& warning : OffTileWarnings(composition, strips, job.Composition))
+                        report(warning);
                 exported.push_back(composition);
                 continue;
             }
-            const int nearWhitePixels = ExportComposition(composition, strips, palettes, boxes, job.Output, job.Format);
+            if (layout) {
+                ExportCharacter(composition, strips, *layout, palettes, CharacterFilesOf(job.Output, command.Meta),
+                                command.Scale);
+                exported.push_back(composition);
+                continue;
+            }
+            const int nearWhitePixels = ExportComposition(composition, strips, palettes, boxes, job.Output, job.Format,
+                                                                command.Scale);
             if (nearWhitePixels > 0)
                 report(NearWhiteNotice(job.Output, nearWhitePixels));
             for (const QString& warning : OffTileWarnings(composition, strips, job.Composition))

@@ -2,6 +2,7 @@
 
 #include "catalogue/Catalogue.h"
 #include "compose/ComposeTile.h"
+#include "compose/ScaleUp.h"
 #include "palettes/Palettes.h"
 #include "platform/core/Image.h"
 
@@ -26,11 +27,11 @@ void CheckPaletteOptions(const CommandLine& command, const LibraryPalettes& pale
 }
 
 int ExportComposition(const Composition& composition, const PartStrips& strips, const LibraryPalettes& palettes,
-                      PieceBoxes& boxes, const QString& outputPath, TileFormat format)
+                      PieceBoxes& boxes, const QString& outputPath, TileFormat format, int scale)
 {
     Image tile(TileSize, TileSize);
     ComposeTile(tile, strips, composition, palettes, boxes);
-    return WriteTile(tile, outputPath, format);
+    return WriteTile(ScaledUp(tile, scale), outputPath, format);
 }
 
 } // namespace varnhold

@@ -18,8 +18,8 @@ void CheckPaletteOptions(const CommandLine& command, const LibraryPalettes& pale
 // Composes the tile of a composition ReadComposableFile (sheets/ComposableFile.h) gave exactly as
 // the window does, and writes it to outputPath with WriteTile; returns how many opaque white pixels it wrote as
 // (254, 254, 254). boxes were made for strips. Throws Error naming the output; nothing is
-// written then.
+// written then. At a scale above 1 every pixel is written as a scale × scale block.
 int ExportComposition(const Composition& composition, const PartStrips& strips, const LibraryPalettes& palettes,
-                      PieceBoxes& boxes, const QString& outputPath, TileFormat format);
+                      PieceBoxes& boxes, const QString& outputPath, TileFormat format, int scale = 1);
 
 } // namespace varnhold

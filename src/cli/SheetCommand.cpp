@@ -94,14 +94,14 @@ ExportStatus RunSheet(const CommandLine& given, const QString& executableFolder,
                       QTextStream& errors)
 {
     const QString prefix = MessagePrefix(CommandKind::Sheet);
-    SheetRequest request{{}, {}, given.Columns, given.Padding, {given.Palettes, given.Ramps}};
+    SheetRequest request{{}, {}, given.Columns, given.Padding, {given.Palettes, given.Ramps}, given.Scale};
     LibraryChoice library;
     const bool prepared = PrepareCommand(
         [&] {
             CommandLine command = given;
             command.Compositions = request.Compositions = CompositionsNamed(given.Compositions);
             request.Files = PlanSheet(command);
-            CheckSheetSize(int(request.Compositions.size()), request.Columns, request.Padding);
+            CheckSheetSize(int(request.Compositions.size()), request.Columns, request.Padding, request.Scale);
             library = PrepareLibraryFolder(command.Library, executableFolder, userDataFolder);
             CheckSheetOutputs(request.Files, request.Compositions, library.Folder);
         },

@@ -1,6 +1,7 @@
 #include "sheets/PackSheet.h"
 
 #include "compose/ComposeTile.h"
+#include "compose/ScaleUp.h"
 #include "platform/core/Error.h"
 #include "platform/core/Image.h"
 #include "sheets/CreditsOfCompositions.h"
@@ -16,9 +17,9 @@
 
 namespace varnhold {
 
-void CheckSheetSize(int count, std::optional<int> columns, int padding)
+void CheckSheetSize(int count, std::optional<int> columns, int padding, int scale)
 {
-    if (const std::optional<QString> tooLarge = SheetTooLarge(LayOutSheet(count, columns, padding, TileSize)))
+    if (const std::optional<QString> tooLarge = SheetTooLarge(LayOutSheet(count, columns, padding, TileSize * scale)))
         throw Error(*tooLarge);
 }
 
@@ -82,19 +83,25 @@ SheetOutcome PackSheet(const SheetRequest& request, const LibraryContents& libra
         return outcome;
     }
 
-    const SheetLayout layout = LayOutSheet(int(packed.size()), request.Columns, request.Padding, TileSize);
+    const SheetLayout layout = LayOutSheet(int(packed.size()), request.Columns, request.Padding, TileSize * request.Scale);
     const SheetMeta meta{QStringLiteral("Varnhold"), QStringLiteral(VARNHOLD_VERSION),
                          QFileInfo(request.Files.Picture).fileName()};
     const QByteArray metadata = EncodeSheetMetadata(FrameKeys(packedPaths), layout, meta);
     const QByteArray credits = CreditsOfCompositions(library.Folder, library.Strips, packed, outcome.Problems);
     PieceBoxes boxes(library.Strips);
+    Image drawn(TileSize, TileSize);
     try {
         WriteSheet(request.Files, layout,
                    [&](int index, Image& tile) {
                        // Thrown through the writer, whose files are then never moved into place.
                        if (control.Cancelled())
                            throw WorkCancelled();
-                       ComposeTile(tile, library.Strips, packed[std::size_t(index)], library.Palettes, boxes);
+                       if (request.Scale == 1) {
+                           ComposeTile(tile, library.Strips, packed[std::size_t(index)], library.Palettes, boxes);
+                       } else {
+                           ComposeTile(drawn, library.Strips, packed[std::size_t(index)], library.Palettes, boxes);
+                           ScaleUpInto(tile, drawn, request.Scale);
+                       }
                        control.Advance(int(paths.size()) + index + 1, steps);
                    },
                    metadata, credits);

@@ -14,12 +14,15 @@ namespace varnhold {
 
 // A sheet to pack: the composition files in order, the files to write, the layout asked for
 // (columns when given, padding in pixels) and palettes chosen over what the compositions say.
+// At a Scale above 1 every tile is written that many times as large, every pixel a block; the
+// padding stays as many pixels of the sheet as asked.
 struct SheetRequest {
     QStringList Compositions;
     SheetFiles Files;
     std::optional<int> Columns;
     int Padding = 0;
     PaletteChoices Choices;
+    int Scale = 1;
 };
 
 // What packing a sheet did. Status is AllDone, SomeLeftOut (compositions that could not be
@@ -36,7 +39,7 @@ struct SheetOutcome {
 // Refuses a sheet of count tiles too large for any engine to load, before anything is read:
 // leaving compositions out only makes a sheet smaller. Throws Error saying which column counts
 // would fit.
-void CheckSheetSize(int count, std::optional<int> columns, int padding);
+void CheckSheetSize(int count, std::optional<int> columns, int padding, int scale = 1);
 
 // Everything checked about a sheet's files before one is read: that their folder can be written,
 // and that none of them would go over a composition or any file of the library at libraryFolder.

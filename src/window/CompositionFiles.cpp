@@ -1,10 +1,13 @@
 #include "window/CompositionFiles.h"
 
 #include "catalogue/Catalogue.h"
+#include "compose/ComposeTile.h"
 #include "compose/CompositionFile.h"
 #include "compose/PiecePlacement.h"
+#include "compose/ScaleUp.h"
 #include "compose/TileFile.h"
 #include "document/Document.h"
+#include "layered/LayeredExport.h"
 #include "platform/core/Error.h"
 #include "platform/core/FileSystem.h"
 #include "platform/core/ShownText.h"
@@ -118,8 +121,9 @@ bool CompositionFiles::mayReplaceComposition()
 void CompositionFiles::exportTile()
 {
     const QString path = chooseSaveFile_(window_, {tr("Save tile as bitmap"),
-                                                   {tr("Bitmap files (*.bmp)"), tr("PNG images (*.png)")},
-                                                   QStringLiteral("bmp"), exportPath_});
+                                                   {tr("Bitmap files (*.bmp)"), tr("PNG images (*.png)"),
+                                                    tr("OpenRaster image (*.ora)"), tr("Aseprite sprite (*.aseprite)")},
+                                                   QStringLiteral("bmp"), exportPath_, &exportScale_});
     if (path.isEmpty())
         return;
     // Remembered once confirmed, whether or not the write then succeeds: the artist picks up
@@ -132,8 +136,17 @@ void CompositionFiles::exportTile()
     RefuseWritingOverWhatIsRead({path}, compositions, document_->libraryFolder());
     if (!mayExportTo(path))
         return;
+    if (const std::optional<LayeredFormat> layered = LayeredFormatOfPath(path)) {
+        PieceBoxes boxes(document_->strips());
+        ExportLayered(path, *layered, document_->strips(), nullptr, document_->composition(), document_->palettes(),
+                      boxes, exportScale_);
+        document_->markExported();
+        emit statusMessage(tr("Exported %1").arg(ShownName(QFileInfo(path).fileName())));
+        return;
+    }
     // A PNG by its name, whether typed or added for the PNG file type; a bitmap otherwise.
-    const int nearWhitePixels = WriteTile(document_->tile(), path, FormatOfPath(path).value_or(TileFormat::Bmp));
+    const int nearWhitePixels =
+        WriteTile(ScaledUp(document_->tile(), exportScale_), path, FormatOfPath(path).value_or(TileFormat::Bmp));
     document_->markExported();
     emit statusMessage(tr("Exported %1").arg(ShownName(QFileInfo(path).fileName())));
     if (nearWhitePixels > 0)

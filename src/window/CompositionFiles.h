@@ -73,6 +73,8 @@ private:
     QString picturesFolder_;
     // Where each dialog was last left.
     QString exportPath_;
+    // The scale the tile was last exported at, offered again.
+    int exportScale_ = 1;
     QString compositionPath_;
     QString openedCompositionPath_;
     QMenu* recentMenu_ = nullptr;

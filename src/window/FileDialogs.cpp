@@ -1,5 +1,7 @@
 #include "window/FileDialogs.h"
 
+#include "window/ScaleChooser.h"
+
 #include <QFileDialog>
 #include <QFileInfo>
 
@@ -22,12 +24,15 @@ QString AskForFileWithQtDialog(QWidget* window, const SaveFileRequest& request, 
         });
     }
     dialog.setSizeGripEnabled(true);
+    const ScaleChooser* scale = saving && request.Scale ? ScaleChooser::AddTo(dialog, *request.Scale) : nullptr;
     const QFileInfo proposed(request.Proposed);
     dialog.setDirectory(proposed.absolutePath());
     if (saving)
         dialog.selectFile(proposed.fileName());
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
         return {};
+    if (scale)
+        *request.Scale = scale->scale();
     return dialog.selectedFiles().constFirst();
 }
 

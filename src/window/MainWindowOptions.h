@@ -24,6 +24,9 @@ struct SaveFileRequest {
     QString DefaultSuffix;
     // The full path proposed; the dialog opens in its folder.
     QString Proposed;
+    // When set, a save dialog also offers the scale the file is written at, starting at this one,
+    // and leaves the artist's choice here.
+    int* Scale = nullptr;
 };
 
 // The artist's answer when a changed character is about to be closed or replaced.

@@ -116,15 +116,16 @@ void SheetsAndCasts::exportSheet()
     const QString proposed = sheetPath_.isEmpty() ? QFileInfo(paths.constFirst()).absolutePath() + QStringLiteral("/sheet.png")
                                                   : sheetPath_;
     const QString picture =
-        chooseSaveFile_(window_, {tr("Export sheet"), {tr("PNG images (*.png)")}, QStringLiteral("png"), proposed});
+        chooseSaveFile_(window_, {tr("Export sheet"), {tr("PNG images (*.png)")}, QStringLiteral("png"), proposed, &exportScale_});
     if (picture.isEmpty())
         return;
     sheetPath_ = picture;
 
-    const SheetRequest request{paths, SheetFilesNamed(picture)};
+    SheetRequest request{paths, SheetFilesNamed(picture)};
+    request.Scale = exportScale_;
     {
         const WaitCursor waiting;
-        CheckSheetSize(int(paths.size()), request.Columns, request.Padding);
+        CheckSheetSize(int(paths.size()), request.Columns, request.Padding, request.Scale);
         CheckSheetOutputs(request.Files, paths, WithTrailingSeparator(document_->libraryFolder()));
     }
     const LibraryContents library = ShownLibrary(*document_);

@@ -63,6 +63,8 @@ private:
     QString picturesFolder_;
     // Where each dialog was last left.
     QString sheetPath_;
+    // The scale the last sheet was exported at, offered again.
+    int exportScale_ = 1;
     CastRequest castRequest_;
     CreditsWindow* creditsWindow_ = nullptr;
 };

@@ -108,7 +108,9 @@ TEST(Export, TheDialogStartsInTheProgramFolderWithTileBmp)
     const DialogSeen seen = Export(*window, QString());
 
     EXPECT_EQ(seen.Title, QStringLiteral("Save tile as bitmap"));
-    EXPECT_EQ(seen.Filters, QStringList({"Bitmap files (*.bmp)", "PNG images (*.png)"}));
+    // The bitmap first, then the PNG, then the layered files.
+    EXPECT_EQ(seen.Filters, QStringList({"Bitmap files (*.bmp)", "PNG images (*.png)", "OpenRaster image (*.ora)",
+                                         "Aseprite sprite (*.aseprite)"}));
     EXPECT_EQ(seen.DefaultSuffix, QStringLiteral("bmp"));
     EXPECT_EQ(seen.Folder, folder.Path());
     EXPECT_EQ(seen.Name, QStringLiteral("Tile.bmp"));

@@ -1,0 +1,109 @@
+#include "layered/ComposeLayers.h"
+
+#include "animation/LibraryLayout.h"
+#include "catalogue/Catalogue.h"
+#include "compose/Commands.h"
+#include "compose/ComposeFrame.h"
+#include "compose/ComposeTile.h"
+#include "compose/Composition.h"
+#include "platform/core/Error.h"
+
+#include <algorithm>
+
+namespace varnhold {
+namespace {
+
+// The composition with only part picked: composed, it is part's layer, drawn by the very code
+// that draws the tile, so that a layer can never stand where the tile shows the part elsewhere.
+Composition Alone(const Composition& composition, Part part)
+{
+    Composition alone = composition;
+    for (Part other : AllParts)
+        if (other != part)
+            alone.Parts[other].Variant.clear();
+    return alone;
+}
+
+// The frames a layered file may hold: its frame count is 16 bits.
+constexpr std::size_t MostFrames = 65535;
+
+} // namespace
+
+std::vector<Part> LayeredParts(const PartStrips& strips, const Composition& composition)
+{
+    std::vector<Part> parts;
+    for (Part part : composition.Order)
+        if (strips[part].CellWidth > 0 && PickedCell(composition, part, strips[part]) > 0)
+            parts.push_back(part);
+    return parts;
+}
+
+LayeredPicture ComposeTileLayers(const PartStrips& strips, const Composition& composition,
+                                 const LibraryPalettes& palettes, PieceBoxes& boxes)
+{
+    LayeredPicture picture{TileSize, TileSize, {}, {LayeredFrame{}}, {}};
+    for (Part part : LayeredParts(strips, composition)) {
+        picture.LayerNames.push_back(PartName(part));
+        Image layer(TileSize, TileSize);
+        ComposeTile(layer, strips, Alone(composition, part), palettes, boxes);
+        picture.Frames.front().Layers.push_back(std::move(layer));
+    }
+    return picture;
+}
+
+LayeredPicture ComposeAnimationLayers(const PartStrips& strips, const LibraryLayout& layout,
+                                      const Composition& composition, const LibraryPalettes& palettes)
+{
+    LayeredPicture picture{layout.TileWidth, layout.TileHeight, {}, {}, {}};
+    const std::vector<Part> parts = LayeredParts(strips, composition);
+    std::vector<Composition> alone;
+    for (Part part : parts) {
+        picture.LayerNames.push_back(PartName(part));
+        alone.push_back(Alone(composition, part));
+    }
+    const std::vector<SheetRow> rows = layout.Rows();
+    std::size_t frameCount = 0;
+    for (int row = 0; row < int(rows.size()); ++row)
+        frameCount += std::size_t(layout.AnimationOfRow(row).Frames);
+    if (frameCount > MostFrames)
+        throw Error(QStringLiteral("the character has %1 frames, more than the %2 a layered file holds")
+                        .arg(frameCount)
+                        .arg(MostFrames));
+    // Every layer of every frame is held until the file is written.
+    if (static_cast<long long>(frameCount) * static_cast<long long>(std::max<std::size_t>(parts.size(), 1))
+            * layout.TileWidth * layout.TileHeight
+        > MaxImagePixels)
+        throw Error(QStringLiteral("the character's %1 frames of %2 layers are more pixels than Varnhold holds at once")
+                        .arg(frameCount)
+                        .arg(parts.size()));
+    for (int row = 0; row < int(rows.size()); ++row) {
+        const Animation animation = layout.AnimationOfRow(row);
+        const int first = int(picture.Frames.size());
+        for (int column = 0; column < animation.Frames; ++column) {
+            LayeredFrame frame{animation.Ms[std::size_t(column)], {}};
+            for (const Composition& part : alone) {
+                Image layer(layout.TileWidth, layout.TileHeight);
+                ComposeFrame(layer, strips, layout, part, palettes, row, column);
+                frame.Layers.push_back(std::move(layer));
+            }
+            picture.Frames.push_back(std::move(frame));
+        }
+        // A library of one still and no animations has nothing to name.
+        if (!rows[std::size_t(row)].Name.isEmpty())
+            picture.Tags.push_back({rows[std::size_t(row)].Name, first, int(picture.Frames.size()) - 1, animation.Loop});
+    }
+    return picture;
+}
+
+LayeredPicture ComposeSheetLayers(const PartStrips& strips, const LibraryLayout& layout,
+                                  const Composition& composition, const LibraryPalettes& palettes)
+{
+    LayeredPicture picture{layout.SheetWidth(), layout.SheetHeight(), {}, {LayeredFrame{}}, {}};
+    for (Part part : LayeredParts(strips, composition)) {
+        picture.LayerNames.push_back(PartName(part));
+        picture.Frames.front().Layers.push_back(ComposeSheet(strips, layout, Alone(composition, part), palettes));
+    }
+    return picture;
+}
+
+} // namespace varnhold

@@ -1,0 +1,170 @@
+#include "Library.h"
+#include "RunVarnhold.h"
+#include "compose/CompositionFile.h"
+#include "document/Document.h"
+#include "window/MainWindow.h"
+#include "window/ScaleChooser.h"
+
+#include <QFile>
+#include <QFileDialog>
+#include <QImage>
+#include <QLayout>
+#include <QSpinBox>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+#include <zip.h>
+
+namespace varnhold {
+namespace {
+
+QByteArray FileBytes(const QString& path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("(unreadable)");
+}
+
+// Every entry of a zip archive, by name, in the order stored.
+std::vector<std::pair<QString, QByteArray>> ZipEntries(const QString& path)
+{
+    std::vector<std::pair<QString, QByteArray>> entries;
+    int error = 0;
+    zip_t* archive = zip_open(QFile::encodeName(path).constData(), ZIP_RDONLY, &error);
+    if (!archive)
+        return entries;
+    for (zip_int64_t index = 0; index < zip_get_num_entries(archive, 0); ++index) {
+        zip_stat_t stat;
+        zip_stat_index(archive, zip_uint64_t(index), 0, &stat);
+        QByteArray bytes(qsizetype(stat.size), '\0');
+        zip_file_t* file = zip_fopen_index(archive, zip_uint64_t(index), 0);
+        bytes.resize(qsizetype(zip_fread(file, bytes.data(), stat.size)));
+        zip_fclose(file);
+        entries.push_back({QString::fromUtf8(stat.name), bytes});
+    }
+    zip_close(archive);
+    return entries;
+}
+
+class WindowLayeredExport : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        work_ = root_.path() + QStringLiteral("/");
+        testing::WriteSmallLibrary(work_ + QStringLiteral("lib/"));
+        options_.LibraryFolder = work_ + QStringLiteral("lib/");
+        options_.OpenFolder = [](const QString&) { return true; };
+        options_.ReportStartupProblems = [](QWidget*, const QString&, const QString&) {};
+        // The artist types the next name and picks the next scale.
+        options_.ChooseSaveFile = [this](QWidget*, const SaveFileRequest& request) {
+            requests_.push_back(request);
+            if (request.Scale && !scales_.empty())
+                *request.Scale = scales_.takeFirst();
+            return answers_.takeFirst();
+        };
+    }
+
+    // The character the artist builds: three parts, nudged and reordered.
+    static void Build(Document& document)
+    {
+        document.pickVariant(Part::Torso, 2);
+        document.applyToSelectedPart(PartCommand::NudgeUp);
+        document.pickVariant(Part::Legs, 1);
+        document.applyToSelectedPart(PartCommand::NudgeLeft);
+        document.pickVariant(Part::Head, 1);
+        document.applyToSelectedPart(PartCommand::NudgeDown);
+    }
+
+    testing::RunResult Run(const QStringList& arguments)
+    {
+        return testing::RunVarnhold(arguments, work_, work_ + QStringLiteral("home"));
+    }
+
+    QTemporaryDir root_;
+    QString work_;
+    MainWindowOptions options_;
+    std::vector<SaveFileRequest> requests_;
+    QStringList answers_;
+    QList<int> scales_;
+};
+
+TEST_F(WindowLayeredExport, TheExportDialogOffersLayeredFilesAndAScaleAndWritesWhatTheCommandLineWrites)
+{
+    answers_ = {work_ + "window.ora", work_ + "window.aseprite", work_ + "window.png"};
+    scales_ = {2, 3};
+    MainWindow window(options_);
+    Build(window.document());
+    window.exportTile();
+    window.exportTile();
+    window.exportTile();
+    ASSERT_EQ(requests_.size(), 3u);
+    EXPECT_TRUE(requests_[0].Filters.contains("OpenRaster image (*.ora)")) << requests_[0].Filters.join(", ").toStdString();
+    EXPECT_TRUE(requests_[0].Filters.contains("Aseprite sprite (*.aseprite)"));
+    // The bitmap stays the type the dialog proposes first.
+    EXPECT_EQ(requests_[0].Filters.value(0), "Bitmap files (*.bmp)");
+    EXPECT_NE(requests_[0].Scale, nullptr);
+    SaveCompositionFile(window.document().composition(), work_ + "hero.varnhold");
+
+    // The scale chosen last is kept for the next export: the PNG is written at 3 too.
+    ASSERT_EQ(Run({"export", "--library", "lib", "hero.varnhold", "-o", "cli.ora", "--scale", "2"}).ExitCode, 0);
+    ASSERT_EQ(Run({"export", "--library", "lib", "hero.varnhold", "-o", "cli.aseprite", "--scale", "3"}).ExitCode, 0);
+    ASSERT_EQ(Run({"export", "--library", "lib", "hero.varnhold", "-o", "cli.png", "--scale", "3"}).ExitCode, 0);
+    // The same entries, in the same order; the pictures the same pixels (a PNG's header may say
+    // another resolution in a process with a screen).
+    const auto fromWindow = ZipEntries(work_ + "window.ora");
+    const auto fromCommandLine = ZipEntries(work_ + "cli.ora");
+    ASSERT_EQ(fromWindow.size(), 7u);
+    ASSERT_EQ(fromCommandLine.size(), 7u);
+    for (std::size_t index = 0; index < fromWindow.size(); ++index) {
+        const auto& [name, bytes] = fromWindow[index];
+        EXPECT_EQ(name, fromCommandLine[index].first);
+        if (name.endsWith(".png"))
+            EXPECT_EQ(QImage::fromData(bytes, "png"), QImage::fromData(fromCommandLine[index].second, "png"))
+                << name.toStdString();
+        else
+            EXPECT_EQ(bytes, fromCommandLine[index].second) << name.toStdString();
+    }
+    EXPECT_EQ(QImage::fromData(fromWindow[5].second, "png").size(), QSize(64, 64));
+    EXPECT_EQ(FileBytes(work_ + "window.aseprite"), FileBytes(work_ + "cli.aseprite"));
+    EXPECT_EQ(QImage(work_ + "window.png"), QImage(work_ + "cli.png"));
+    EXPECT_EQ(QImage(work_ + "window.png").size(), QSize(96, 96));
+}
+
+TEST_F(WindowLayeredExport, TheSheetDialogsScaleIsTheSheetsScale)
+{
+    testing::WriteText(work_ + "a.varnhold", testing::CompositionJson(R"("Head": {"variant": "01 red.bmp", "offset": [0, 0]})"));
+    testing::WriteText(work_ + "b.varnhold", testing::CompositionJson(R"("Torso": {"variant": "02 grey.bmp", "offset": [1, 2]})"));
+    QDir(work_).mkpath("w");
+    QDir(work_).mkpath("c");
+    options_.ChooseOpenFiles = [this](QWidget*, const SaveFileRequest&) {
+        return QStringList{work_ + "a.varnhold", work_ + "b.varnhold"};
+    };
+    answers_ = {work_ + "w/sheet.png"};
+    scales_ = {4};
+    MainWindow window(options_);
+    window.exportSheet();
+    ASSERT_EQ(requests_.size(), 1u);
+    EXPECT_NE(requests_[0].Scale, nullptr);
+    ASSERT_EQ(Run({"sheet", "--library", "lib", "a.varnhold", "b.varnhold", "-o", "c/sheet.png", "--scale", "4"}).ExitCode, 0);
+    EXPECT_EQ(QImage(work_ + "w/sheet.png").size(), QSize(256, 128));
+    for (const char* file : {"sheet.png", "sheet.json"})
+        EXPECT_EQ(FileBytes(work_ + "w/" + file), FileBytes(work_ + "c/" + file)) << file;
+}
+
+TEST(ScaleChooser, SitsInQtsSaveDialogFromOneToSixteen)
+{
+    QFileDialog dialog;
+    dialog.setOptions(QFileDialog::DontUseNativeDialog);
+    const ScaleChooser* chooser = ScaleChooser::AddTo(dialog, 5);
+    auto* box = dialog.findChild<QSpinBox*>("exportScaleBox");
+    ASSERT_NE(box, nullptr);
+    EXPECT_EQ(box->minimum(), 1);
+    EXPECT_EQ(box->maximum(), 16);
+    EXPECT_EQ(chooser->scale(), 5);
+    box->setValue(20);
+    EXPECT_EQ(chooser->scale(), 16);
+    EXPECT_TRUE(dialog.layout()->indexOf(const_cast<ScaleChooser*>(chooser)) >= 0);
+}
+
+} // namespace
+} // namespace varnhold
