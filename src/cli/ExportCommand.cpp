@@ -214,28 +214,38 @@ ExportStatus RunExport(const CommandLine& command, const QString& executableFold
     PieceBoxes boxes(strips);
     bool anyFailed = false;
     std::vector<Composition> exported;
-    for (const ExportJob& job : jobs) {
-        try {
-            if (DirectoryExists(job.Output))
-                throw Error(QStringLiteral("%1: cannot write its tile to %2, which is a folder").arg(job.Composition, job.Output),
-                            job.Output);
-            const Composition composition =
-                ReadComposableFile(strips, palettes, {command.Palettes, command.Ramps}, library.Folder, job.Composition,
-                                   paletteProblems);
-            if (layout) {
-                ExportCharacter(composition, strips, *layout, palettes, CharacterFilesOf(job.Output, command.Meta));
-                exported.push_back(composition);
+    if (layout) {
+        const auto read = [&](const ExportJob& job) {
+            return ReadComposableFile(strips, palettes, {command.Palettes, command.Ramps}, library.Folder, job.Composition,
+                                      paletteProblems);
+        };
+        for (CharacterExported& outcome : ExportCharacters(jobs, read, strips, *layout, palettes, command.Meta)) {
+            if (outcome.Written) {
+                exported.push_back(std::move(*outcome.Written));
                 continue;
             }
-            const int nearWhitePixels = ExportComposition(composition, strips, palettes, boxes, job.Output, job.Format);
-            if (nearWhitePixels > 0)
-                report(NearWhiteNotice(job.Output, nearWhitePixels));
-            for (const QString& warning : OffTileWarnings(composition, strips, job.Composition))
-                report(warning);
-            exported.push_back(composition);
-        } catch (const Error& error) {
-            report(error.Message());
+            report(outcome.Failure);
             anyFailed = true;
+        }
+    } else {
+        for (const ExportJob& job : jobs) {
+            try {
+                if (DirectoryExists(job.Output))
+                    throw Error(QStringLiteral("%1: cannot write its tile to %2, which is a folder").arg(job.Composition, job.Output),
+                                job.Output);
+                const Composition composition =
+                    ReadComposableFile(strips, palettes, {command.Palettes, command.Ramps}, library.Folder, job.Composition,
+                                       paletteProblems);
+                const int nearWhitePixels = ExportComposition(composition, strips, palettes, boxes, job.Output, job.Format);
+                if (nearWhitePixels > 0)
+                    report(NearWhiteNotice(job.Output, nearWhitePixels));
+                for (const QString& warning : OffTileWarnings(composition, strips, job.Composition))
+                    report(warning);
+                exported.push_back(composition);
+            } catch (const Error& error) {
+                report(error.Message());
+                anyFailed = true;
+            }
         }
     }
     if (!command.Credits.isEmpty()) {

@@ -1,5 +1,7 @@
 #include "sheets/PackSheet.h"
 
+#include "animation/LibraryLayout.h"
+#include "compose/ComposeFrame.h"
 #include "compose/ComposeTile.h"
 #include "platform/core/Error.h"
 #include "platform/core/Image.h"
@@ -16,9 +18,19 @@
 
 namespace varnhold {
 
-void CheckSheetSize(int count, std::optional<int> columns, int padding)
+namespace {
+
+SheetLayout LayOutTiles(int count, std::optional<int> columns, int padding, const LibraryLayout* layout)
 {
-    if (const std::optional<QString> tooLarge = SheetTooLarge(LayOutSheet(count, columns, padding, TileSize)))
+    return layout ? LayOutSheet(count, columns, padding, layout->TileWidth, layout->TileHeight)
+                  : LayOutSheet(count, columns, padding, TileSize);
+}
+
+} // namespace
+
+void CheckSheetSize(int count, std::optional<int> columns, int padding, const LibraryLayout* layout)
+{
+    if (const std::optional<QString> tooLarge = SheetTooLarge(LayOutTiles(count, columns, padding, layout)))
         throw Error(*tooLarge);
 }
 
@@ -68,8 +80,11 @@ SheetOutcome PackSheet(const SheetRequest& request, const LibraryContents& libra
             anyFailed = true;
             continue;
         }
-        for (const QString& warning : OffTileWarnings(packed[index], library.Strips, path))
-            outcome.Problems.push_back({warning, path});
+        // The warnings measure trimmed pieces against the catalogue's places, which an animated
+        // library's aligned sheets do not have.
+        if (!library.Layout)
+            for (const QString& warning : OffTileWarnings(packed[index], library.Strips, path))
+                outcome.Problems.push_back({warning, path});
         if (kept != index)
             packed[kept] = std::move(packed[index]);
         ++kept;
@@ -82,7 +97,8 @@ SheetOutcome PackSheet(const SheetRequest& request, const LibraryContents& libra
         return outcome;
     }
 
-    const SheetLayout layout = LayOutSheet(int(packed.size()), request.Columns, request.Padding, TileSize);
+    const LibraryLayout* animated = library.Layout ? &*library.Layout : nullptr;
+    const SheetLayout layout = LayOutTiles(int(packed.size()), request.Columns, request.Padding, animated);
     const SheetMeta meta{QStringLiteral("Varnhold"), QStringLiteral(VARNHOLD_VERSION),
                          QFileInfo(request.Files.Picture).fileName()};
     const QByteArray metadata = EncodeSheetMetadata(FrameKeys(packedPaths), layout, meta);
@@ -94,7 +110,10 @@ SheetOutcome PackSheet(const SheetRequest& request, const LibraryContents& libra
                        // Thrown through the writer, whose files are then never moved into place.
                        if (control.Cancelled())
                            throw WorkCancelled();
-                       ComposeTile(tile, library.Strips, packed[std::size_t(index)], library.Palettes, boxes);
+                       if (animated)
+                           ComposeFrame(tile, library.Strips, *animated, packed[std::size_t(index)], library.Palettes, 0, 0);
+                       else
+                           ComposeTile(tile, library.Strips, packed[std::size_t(index)], library.Palettes, boxes);
                        control.Advance(int(paths.size()) + index + 1, steps);
                    },
                    metadata, credits);
