@@ -1006,6 +1006,23 @@ int Report(const QStringList& arguments)
         table.Add(cells);
     }
 
+    // Animated characters, each row judged against its own target.
+    Progress(QStringLiteral("animated characters: one exported warm and fresh, 1,000 cast and exported, start-up beside classic"));
+    const QJsonObject animated = QJsonDocument::fromJson(
+        Run(Sibling(QStringLiteral("varnhold_bench_animated")), {root + QStringLiteral("/animated")})).object();
+    for (const QJsonValue& value : animated.value(QStringLiteral("rows")).toArray()) {
+        const QJsonObject row = value.toObject();
+        const double amount = row.value(QStringLiteral("value")).toDouble();
+        QStringList cells{row.value(QStringLiteral("label")).toString()};
+        for (std::size_t i = 0; i + 1 < sizes.size(); ++i)
+            cells << QString();
+        cells << (row.value(QStringLiteral("unit")).toString() == QStringLiteral("×") ? Ratio(amount) : Duration(amount));
+        if (row.contains(QStringLiteral("target")))
+            cells << row.value(QStringLiteral("target")).toString()
+                  << Verdict(amount, row.value(QStringLiteral("limit")).toDouble(), true);
+        table.Add(cells);
+    }
+
     QTextStream out(stdout);
     out << QStringLiteral("Varnhold benchmarks: %1 × %2, Qt %3; load average %4 before, %5 after\n")
                .arg(QThread::idealThreadCount()).arg(CpuModel(), QString::fromLatin1(qVersion()), loadBefore, LoadAverage());

@@ -35,8 +35,10 @@ ExportStatus RunCast(const CommandLine& command, const QString& executableFolder
     if (!command.Seed)
         output << prefix << QStringLiteral("seed %1 (--seed %1 makes this cast again)").arg(seed) << Qt::endl;
 
-    const CastOutcome outcome =
-        MakeCastFiles(command.CastCount, seed, command.OutputFolder, ReadLibraryContents(library.Folder));
+    const LibraryContents contents = ReadLibraryContents(library.Folder);
+    for (const StartupProblem& problem : contents.LayoutProblems)
+        Report(errors, prefix, problem.Message);
+    const CastOutcome outcome = MakeCastFiles(command.CastCount, seed, command.OutputFolder, contents);
     for (const WorkProblem& problem : outcome.Problems)
         Report(errors, prefix, problem.Message);
     return StatusOf(outcome.Status);

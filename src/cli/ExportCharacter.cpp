@@ -5,14 +5,38 @@
 #include "compose/ScaleUp.h"
 #include "palettes/Palettes.h"
 #include "platform/core/Image.h"
-#include "platform/core/PngFile.h"
+#include "platform/core/PngWriter.h"
 #include "platform/core/SaveFile.h"
 
+#include "platform/core/Error.h"
+#include "platform/core/FileSystem.h"
+
 #include <QFileInfo>
+#include <QtConcurrent/QtConcurrentMap>
 
 #include <memory>
+#include <numeric>
 
 namespace varnhold {
+namespace {
+
+// Encoded by libpng alone, as sheets are: Qt's image writer first loads every image plugin
+// installed, which costs a fresh process more than composing and encoding the whole sheet.
+QByteArray EncodeSheetPng(const Image& sheet, const QString& path)
+{
+    QByteArray bytes;
+    PngWriter png(sheet.Width(), sheet.Height(),
+                  [&bytes](const char* data, std::size_t size) {
+                      bytes.append(data, qsizetype(size));
+                      return QString();
+                  },
+                  path);
+    png.WriteRows(sheet, 0, sheet.Height());
+    png.Finish();
+    return bytes;
+}
+
+} // namespace
 
 QStringList CharacterFiles::All() const
 {
@@ -65,7 +89,7 @@ void ExportCharacter(const Composition& composition, const PartStrips& strips, c
     scaled.TileWidth *= scale;
     scaled.TileHeight *= scale;
     const SheetMeta meta{QStringLiteral("Varnhold"), QStringLiteral(VARNHOLD_VERSION), QFileInfo(files.Sheet).fileName()};
-    std::vector<std::pair<QString, QByteArray>> contents{{files.Sheet, EncodePng(sheet)}};
+    std::vector<std::pair<QString, QByteArray>> contents{{files.Sheet, EncodeSheetPng(sheet, files.Sheet)}};
     for (const auto& [format, path] : files.Meta) {
         switch (format) {
         case AnimationMetaFormat::Json: contents.push_back({path, EncodeAnimationJson(scaled, meta)}); break;
@@ -84,6 +108,31 @@ void ExportCharacter(const Composition& composition, const PartStrips& strips, c
     }
     for (const std::unique_ptr<ReplacingFile>& file : written)
         file->Commit();
+}
+
+std::vector<CharacterExported> ExportCharacters(const std::vector<ExportJob>& jobs,
+                                                const std::function<Composition(const ExportJob&)>& read,
+                                                const PartStrips& strips, const LibraryLayout& layout,
+                                                const LibraryPalettes& palettes,
+                                                const std::vector<AnimationMetaFormat>& formats, int scale)
+{
+    std::vector<CharacterExported> outcomes(jobs.size());
+    std::vector<std::size_t> indexes(jobs.size());
+    std::iota(indexes.begin(), indexes.end(), std::size_t(0));
+    QtConcurrent::blockingMap(indexes, [&](std::size_t index) {
+        const ExportJob& job = jobs[index];
+        try {
+            if (DirectoryExists(job.Output))
+                throw Error(QStringLiteral("%1: cannot write its tile to %2, which is a folder").arg(job.Composition, job.Output),
+                            job.Output);
+            Composition composition = read(job);
+            ExportCharacter(composition, strips, layout, palettes, CharacterFilesOf(job.Output, formats), scale);
+            outcomes[index].Written = std::move(composition);
+        } catch (const Error& error) {
+            outcomes[index].Failure = error.Message();
+        }
+    });
+    return outcomes;
 }
 
 } // namespace varnhold

@@ -8,6 +8,8 @@
 #include <QString>
 #include <QStringList>
 
+#include <functional>
+#include <optional>
 #include <vector>
 
 namespace varnhold {
@@ -39,5 +41,21 @@ std::vector<ExportJob> PlanCharacterExport(const CommandLine& command);
 // gives the scaled cells. Throws Error naming the file that failed.
 void ExportCharacter(const Composition& composition, const PartStrips& strips, const LibraryLayout& layout,
                      const LibraryPalettes& palettes, const CharacterFiles& files, int scale = 1);
+
+// What exporting one character came to: the composition written, or why it was not.
+struct CharacterExported {
+    std::optional<Composition> Written;
+    QString Failure;
+};
+
+// Exports the character of every job on every core, each as ExportCharacter does with the metadata
+// formats asked for; read gives a job's composition (throwing Error when it cannot). Each core
+// holds one character's sheet at a time, so a cast of thousands costs no more memory than a few
+// sheets. Returns what became of each job, in the order of jobs.
+std::vector<CharacterExported> ExportCharacters(const std::vector<ExportJob>& jobs,
+                                                const std::function<Composition(const ExportJob&)>& read,
+                                                const PartStrips& strips, const LibraryLayout& layout,
+                                                const LibraryPalettes& palettes,
+                                                const std::vector<AnimationMetaFormat>& formats, int scale = 1);
 
 } // namespace varnhold

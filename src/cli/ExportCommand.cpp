@@ -228,39 +228,44 @@ ExportStatus RunExport(const CommandLine& command, const QString& executableFold
     PieceBoxes boxes(strips);
     bool anyFailed = false;
     std::vector<Composition> exported;
-    for (const ExportJob& job : jobs) {
-        try {
-            if (DirectoryExists(job.Output))
-                throw Error(QStringLiteral("%1: cannot write its tile to %2, which is a folder").arg(job.Composition, job.Output),
-                            job.Output);
-            const Composition composition =
-                ReadComposableFile(strips, palettes, {command.Palettes, command.Ramps}, library.Folder, job.Composition,
-                                   paletteProblems);
-            if (job.Layered) {
-                ExportLayered(job.Output, *job.Layered, strips, layout ? &*layout : nullptr, composition, palettes, boxes,
-                              command.Scale);
+    if (layout && !layered) {
+        const auto read = [&](const ExportJob& job) {
+            return ReadComposableFile(strips, palettes, {command.Palettes, command.Ramps}, library.Folder, job.Composition,
+                                      paletteProblems);
+        };
+        for (CharacterExported& outcome :
+             ExportCharacters(jobs, read, strips, *layout, palettes, command.Meta, command.Scale)) {
+            if (outcome.Written) {
+                exported.push_back(std::move(*outcome.Written));
+                continue;
+            }
+            report(outcome.Failure);
+            anyFailed = true;
+        }
+    } else {
+        for (const ExportJob& job : jobs) {
+            try {
+                if (DirectoryExists(job.Output))
+                    throw Error(QStringLiteral("%1: cannot write its tile to %2, which is a folder").arg(job.Composition, job.Output),
+                                job.Output);
+                const Composition composition =
+                    ReadComposableFile(strips, palettes, {command.Palettes, command.Ramps}, library.Folder, job.Composition,
+                                       paletteProblems);
+                if (job.Layered)
+                    ExportLayered(job.Output, *job.Layered, strips, layout ? &*layout : nullptr, composition, palettes,
+                                  boxes, command.Scale);
+                else if (const int nearWhitePixels = ExportComposition(composition, strips, palettes, boxes, job.Output,
+                                                                       job.Format, command.Scale);
+                         nearWhitePixels > 0)
+                    report(NearWhiteNotice(job.Output, nearWhitePixels));
                 if (!layout)
                     for (const QString& warning : OffTileWarnings(composition, strips, job.Composition))
                         report(warning);
                 exported.push_back(composition);
-                continue;
+            } catch (const Error& error) {
+                report(error.Message());
+                anyFailed = true;
             }
-            if (layout) {
-                ExportCharacter(composition, strips, *layout, palettes, CharacterFilesOf(job.Output, command.Meta),
-                                command.Scale);
-                exported.push_back(composition);
-                continue;
-            }
-            const int nearWhitePixels = ExportComposition(composition, strips, palettes, boxes, job.Output, job.Format,
-                                                                command.Scale);
-            if (nearWhitePixels > 0)
-                report(NearWhiteNotice(job.Output, nearWhitePixels));
-            for (const QString& warning : OffTileWarnings(composition, strips, job.Composition))
-                report(warning);
-            exported.push_back(composition);
-        } catch (const Error& error) {
-            report(error.Message());
-            anyFailed = true;
         }
     }
     if (!command.Credits.isEmpty()) {

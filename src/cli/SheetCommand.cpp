@@ -1,5 +1,6 @@
 #include "cli/SheetCommand.h"
 
+#include "animation/LibraryLayout.h"
 #include "cli/ExportComposition.h"
 #include "sheets/PackSheet.h"
 #include "strips/LibraryFolder.h"
@@ -96,20 +97,27 @@ ExportStatus RunSheet(const CommandLine& given, const QString& executableFolder,
     const QString prefix = MessagePrefix(CommandKind::Sheet);
     SheetRequest request{{}, {}, given.Columns, given.Padding, {given.Palettes, given.Ramps}, given.Scale};
     LibraryChoice library;
+    // In an animated library each tile is a character's first frame, a cell of the layout in size.
+    std::optional<LibraryLayout> layout;
     const bool prepared = PrepareCommand(
         [&] {
             CommandLine command = given;
             command.Compositions = request.Compositions = CompositionsNamed(given.Compositions);
             request.Files = PlanSheet(command);
-            CheckSheetSize(int(request.Compositions.size()), request.Columns, request.Padding, request.Scale);
             library = PrepareLibraryFolder(command.Library, executableFolder, userDataFolder);
+            std::vector<StartupProblem> layoutProblems;
+            layout = ReadLibraryLayout(library.Folder, layoutProblems);
+            for (const StartupProblem& problem : layoutProblems)
+                Report(errors, prefix, problem.Message);
+            CheckSheetSize(int(request.Compositions.size()), request.Columns, request.Padding, request.Scale,
+                           layout ? &*layout : nullptr);
             CheckSheetOutputs(request.Files, request.Compositions, library.Folder);
         },
         prefix, errors);
     if (!prepared)
         return ExportStatus::Unusable;
 
-    const LibraryContents contents = ReadLibraryContents(library.Folder);
+    const LibraryContents contents = ReadLibraryContents(library.Folder, layout);
     if (!PrepareCommand([&] { CheckPaletteOptions(given, contents.Palettes, library.Folder); }, prefix, errors))
         return ExportStatus::Unusable;
     const SheetOutcome outcome = PackSheet(request, contents);

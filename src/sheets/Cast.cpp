@@ -1,6 +1,8 @@
 #include "sheets/Cast.h"
 
+#include "animation/LibraryLayout.h"
 #include "compose/Commands.h"
+#include "compose/ComposeFrame.h"
 #include "compose/ComposeTile.h"
 #include "platform/core/Image.h"
 #include "strips/Strip.h"
@@ -80,18 +82,22 @@ Composition CombinationNumbered(std::uint64_t index, const PartStrips& strips, c
     });
 }
 
-// Keeps a character when its tile is unlike every tile kept before.
+// Keeps a character when its tile (or, in an animated library, its whole sheet) is unlike every
+// one kept before.
 class DistinctTiles {
 public:
     DistinctTiles(const PartStrips& strips, const LibraryPalettes& palettes,
-                  const std::function<void(const Composition&)>& take)
-        : strips_(strips), palettes_(palettes), boxes_(strips), take_(take), tile_(TileSize, TileSize)
+                  const std::function<void(const Composition&)>& take, const LibraryLayout* layout)
+        : strips_(strips), palettes_(palettes), layout_(layout), boxes_(strips), take_(take), tile_(TileSize, TileSize)
     {
     }
 
     bool Offer(const Composition& character)
     {
-        ComposeTile(tile_, strips_, character, palettes_, boxes_);
+        if (layout_)
+            tile_ = ComposeSheet(strips_, *layout_, character, palettes_);
+        else
+            ComposeTile(tile_, strips_, character, palettes_, boxes_);
         if (IsBlank(tile_) || !seen_.insert(Fingerprint(tile_)).second)
             return false;
         take_(character);
@@ -103,6 +109,7 @@ public:
 private:
     const PartStrips& strips_;
     const LibraryPalettes& palettes_;
+    const LibraryLayout* layout_;
     PieceBoxes boxes_;
     const std::function<void(const Composition&)>& take_;
     Image tile_;
@@ -149,10 +156,10 @@ int CastRandom::Below(int count)
 }
 
 int MakeCast(int count, std::uint64_t seed, const PartStrips& strips, const LibraryPalettes& palettes,
-             const std::function<void(const Composition& character)>& take)
+             const std::function<void(const Composition& character)>& take, const LibraryLayout* layout)
 {
     CastRandom random(seed);
-    DistinctTiles tiles(strips, palettes, take);
+    DistinctTiles tiles(strips, palettes, take, layout);
     const std::optional<std::uint64_t> combinations = Combinations(strips, palettes, ShuffledCombinationsLimit);
     if (combinations) {
         // Few enough to try each once, in a shuffled order, so that a library that cannot make

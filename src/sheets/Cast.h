@@ -9,6 +9,7 @@
 
 namespace varnhold {
 
+struct LibraryLayout;
 struct LibraryPalettes;
 struct Strip;
 template <typename T> class PerPart;
@@ -45,8 +46,11 @@ private:
 // the same order. Returns how many were made: fewer than count when the library cannot make
 // that many different tiles, which is known for certain when it offers at most
 // ShuffledCombinationsLimit combinations, each of which is then tried at most once.
+// With the layout of an animated library (whose strips were read with it), each character is
+// judged by its whole sheet (ComposeSheet) rather than one tile: two characters whose first frames
+// match may still walk, face away or get hurt differently, and each is a character of its own.
 int MakeCast(int count, std::uint64_t seed, const PartStrips& strips, const LibraryPalettes& palettes,
-             const std::function<void(const Composition& character)>& take);
+             const std::function<void(const Composition& character)>& take, const LibraryLayout* layout = nullptr);
 
 // "character-0001.varnhold" for the first of a cast: numbered from 1, with as many digits as
 // the count asked for has, and at least four, so that the files sort in the order they were made.

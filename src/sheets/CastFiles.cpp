@@ -140,7 +140,7 @@ CastOutcome MakeCastFiles(int count, quint64 seed, const QString& folder, const 
                 throw WorkCancelled();
             files.Add(character);
             control.Advance(++made, count);
-        });
+        }, library.Layout ? &*library.Layout : nullptr);
         files.Finish();
     } catch (const WorkCancelled&) {
         RemoveCastFiles(files.Written());

@@ -4,9 +4,21 @@ namespace varnhold {
 
 LibraryContents ReadLibraryContents(const QString& folder)
 {
+    std::vector<StartupProblem> layoutProblems;
+    std::optional<LibraryLayout> layout = ReadLibraryLayout(folder, layoutProblems);
+    LibraryContents library = ReadLibraryContents(folder, std::move(layout));
+    library.LayoutProblems = std::move(layoutProblems);
+    return library;
+}
+
+LibraryContents ReadLibraryContents(const QString& folder, std::optional<LibraryLayout> layout)
+{
     LibraryContents library;
     library.Folder = folder;
-    LoadPartStrips(library.Strips, folder);
+    library.Layout = std::move(layout);
+    // An animated library's variants are aligned sheets: read as classic pictures they would be
+    // trimmed and placed by the catalogue, and every tile drawn from them would be wrong.
+    LoadPartStrips(library.Strips, folder, library.Layout ? &*library.Layout : nullptr);
     library.Palettes = ReadLibraryPalettes(folder, library.PaletteProblems);
     return library;
 }

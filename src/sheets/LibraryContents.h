@@ -1,11 +1,13 @@
 #pragma once
 
+#include "animation/LibraryLayout.h"
 #include "palettes/Palettes.h"
 #include "strips/PartStrips.h"
 #include "library/StartupProblem.h"
 
 #include <QString>
 
+#include <optional>
 #include <vector>
 
 namespace varnhold {
@@ -18,10 +20,19 @@ struct LibraryContents {
     LibraryPalettes Palettes;
     // What reading the palettes found amiss, to say why a palette a composition picks is missing.
     std::vector<StartupProblem> PaletteProblems;
+    // How an animated library lays out its variants; nothing for a classic library, whose strips
+    // hold trimmed pictures rather than aligned sheets.
+    std::optional<LibraryLayout> Layout;
+    // Why a library.json could not be used, when it could not: the library is then read as a
+    // classic one.
+    std::vector<StartupProblem> LayoutProblems;
 };
 
-// Reads the library at folder (ending in a separator) for a sheet or a cast made without a window.
-// What cannot be read is not yet an error: it becomes one for the compositions that pick from it.
+// Reads the library at folder (ending in a separator) for a sheet or a cast made without a window,
+// its library.json included. What cannot be read is not yet an error: it becomes one for the
+// compositions that pick from it.
 LibraryContents ReadLibraryContents(const QString& folder);
+// The same with the layout the caller read already (nothing for a classic library).
+LibraryContents ReadLibraryContents(const QString& folder, std::optional<LibraryLayout> layout);
 
 } // namespace varnhold

@@ -1,5 +1,7 @@
 #include "sheets/PackSheet.h"
 
+#include "animation/LibraryLayout.h"
+#include "compose/ComposeFrame.h"
 #include "compose/ComposeTile.h"
 #include "compose/ScaleUp.h"
 #include "platform/core/Error.h"
@@ -17,9 +19,19 @@
 
 namespace varnhold {
 
-void CheckSheetSize(int count, std::optional<int> columns, int padding, int scale)
+namespace {
+
+SheetLayout LayOutTiles(int count, std::optional<int> columns, int padding, int scale, const LibraryLayout* layout)
 {
-    if (const std::optional<QString> tooLarge = SheetTooLarge(LayOutSheet(count, columns, padding, TileSize * scale)))
+    return layout ? LayOutSheet(count, columns, padding, layout->TileWidth * scale, layout->TileHeight * scale)
+                  : LayOutSheet(count, columns, padding, TileSize * scale);
+}
+
+} // namespace
+
+void CheckSheetSize(int count, std::optional<int> columns, int padding, int scale, const LibraryLayout* layout)
+{
+    if (const std::optional<QString> tooLarge = SheetTooLarge(LayOutTiles(count, columns, padding, scale, layout)))
         throw Error(*tooLarge);
 }
 
@@ -69,8 +81,11 @@ SheetOutcome PackSheet(const SheetRequest& request, const LibraryContents& libra
             anyFailed = true;
             continue;
         }
-        for (const QString& warning : OffTileWarnings(packed[index], library.Strips, path))
-            outcome.Problems.push_back({warning, path});
+        // The warnings measure trimmed pieces against the catalogue's places, which an animated
+        // library's aligned sheets do not have.
+        if (!library.Layout)
+            for (const QString& warning : OffTileWarnings(packed[index], library.Strips, path))
+                outcome.Problems.push_back({warning, path});
         if (kept != index)
             packed[kept] = std::move(packed[index]);
         ++kept;
@@ -83,25 +98,28 @@ SheetOutcome PackSheet(const SheetRequest& request, const LibraryContents& libra
         return outcome;
     }
 
-    const SheetLayout layout = LayOutSheet(int(packed.size()), request.Columns, request.Padding, TileSize * request.Scale);
+    const LibraryLayout* animated = library.Layout ? &*library.Layout : nullptr;
+    const SheetLayout layout = LayOutTiles(int(packed.size()), request.Columns, request.Padding, request.Scale, animated);
     const SheetMeta meta{QStringLiteral("Varnhold"), QStringLiteral(VARNHOLD_VERSION),
                          QFileInfo(request.Files.Picture).fileName()};
     const QByteArray metadata = EncodeSheetMetadata(FrameKeys(packedPaths), layout, meta);
     const QByteArray credits = CreditsOfCompositions(library.Folder, library.Strips, packed, outcome.Problems);
     PieceBoxes boxes(library.Strips);
-    Image drawn(TileSize, TileSize);
+    Image drawn = animated ? Image(animated->TileWidth, animated->TileHeight) : Image(TileSize, TileSize);
     try {
         WriteSheet(request.Files, layout,
                    [&](int index, Image& tile) {
                        // Thrown through the writer, whose files are then never moved into place.
                        if (control.Cancelled())
                            throw WorkCancelled();
-                       if (request.Scale == 1) {
-                           ComposeTile(tile, library.Strips, packed[std::size_t(index)], library.Palettes, boxes);
-                       } else {
-                           ComposeTile(drawn, library.Strips, packed[std::size_t(index)], library.Palettes, boxes);
+                       const Composition& composition = packed[std::size_t(index)];
+                       Image& target = request.Scale == 1 ? tile : drawn;
+                       if (animated)
+                           ComposeFrame(target, library.Strips, *animated, composition, library.Palettes, 0, 0);
+                       else
+                           ComposeTile(target, library.Strips, composition, library.Palettes, boxes);
+                       if (request.Scale != 1)
                            ScaleUpInto(tile, drawn, request.Scale);
-                       }
                        control.Advance(int(paths.size()) + index + 1, steps);
                    },
                    metadata, credits);

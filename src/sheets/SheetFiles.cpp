@@ -50,8 +50,8 @@ void WriteSheet(const SheetFiles& files, const SheetLayout& layout, const DrawTi
         for (int row = 0; row < layout.Padding; ++row)
             png.WriteRows(gap, 0, 1);
     };
-    std::array<Image, 2> bands{Image(width, layout.TileSide), Image(width, layout.TileSide)};
-    Image tile(layout.TileSide, layout.TileSide);
+    std::array<Image, 2> bands{Image(width, layout.TileHeight), Image(width, layout.TileHeight)};
+    Image tile(layout.TileWidth, layout.TileHeight);
     QFuture<QString> encoding;
     // Whatever ends this function, the other thread is done with the bands and the encoder first.
     struct WaitOnLeaving {

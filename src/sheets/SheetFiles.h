@@ -22,7 +22,7 @@ struct SheetFiles {
 // "cast.credits.csv" beside it.
 SheetFiles SheetFilesFor(const QString& picturePath);
 
-// Draws tile index (in layout order) into tile, which is TileSide pixels square; white is
+// Draws tile index (in layout order) into tile, which is TileWidth × TileHeight; white is
 // transparent, as in every tile.
 using DrawTile = std::function<void(int index, Image& tile)>;
 

@@ -23,9 +23,9 @@ Rect SheetLayout::Frame(int index) const
 {
     const int column = index % Columns;
     const int row = index / Columns;
-    const int left = Padding + column * (TileSide + Padding);
-    const int top = Padding + row * (TileSide + Padding);
-    return {left, top, left + TileSide, top + TileSide};
+    const int left = Padding + column * (TileWidth + Padding);
+    const int top = Padding + row * (TileHeight + Padding);
+    return {left, top, left + TileWidth, top + TileHeight};
 }
 
 int SquareGridColumns(int count)
@@ -38,14 +38,20 @@ int SquareGridColumns(int count)
 
 SheetLayout LayOutSheet(int count, std::optional<int> columns, int padding, int tileSide)
 {
+    return LayOutSheet(count, columns, padding, tileSide, tileSide);
+}
+
+SheetLayout LayOutSheet(int count, std::optional<int> columns, int padding, int tileWidth, int tileHeight)
+{
     SheetLayout layout;
     layout.Count = std::max(count, 1);
     layout.Columns = std::clamp(columns.value_or(SquareGridColumns(layout.Count)), 1, layout.Count);
     layout.Rows = (layout.Count + layout.Columns - 1) / layout.Columns;
     layout.Padding = std::max(padding, 0);
-    layout.TileSide = tileSide;
-    layout.Width = Side(layout.Columns, layout.Padding, tileSide);
-    layout.Height = Side(layout.Rows, layout.Padding, tileSide);
+    layout.TileWidth = tileWidth;
+    layout.TileHeight = tileHeight;
+    layout.Width = Side(layout.Columns, layout.Padding, tileWidth);
+    layout.Height = Side(layout.Rows, layout.Padding, tileHeight);
     return layout;
 }
 
@@ -58,17 +64,18 @@ std::optional<QString> SheetTooLarge(const SheetLayout& layout)
                              .arg(layout.Width)
                              .arg(layout.Height)
                              .arg(LargestSheetSide);
-    const long long along = TilesAlongLargestSide(layout.Padding, layout.TileSide);
+    const long long across = TilesAlongLargestSide(layout.Padding, layout.TileWidth);
+    const long long down = TilesAlongLargestSide(layout.Padding, layout.TileHeight);
     // As few columns as keep the rows within the height, as many as stay within the width.
-    const long long fewest = along == 0 ? 0 : (layout.Count + along - 1) / along;
-    const long long most = std::min<long long>(along, layout.Count);
-    if (along == 0 || fewest > most)
+    const long long fewest = down == 0 ? 0 : (layout.Count + down - 1) / down;
+    const long long most = std::min<long long>(across, layout.Count);
+    if (across == 0 || down == 0 || fewest > most)
         return QStringLiteral("%1; no --columns fits %2 %3 with --padding %4: at most %5 fit in one sheet")
             .arg(what)
             .arg(layout.Count)
             .arg(layout.Count == 1 ? QStringLiteral("tile") : QStringLiteral("tiles"))
             .arg(layout.Padding)
-            .arg(along * along);
+            .arg(across * down);
     if (fewest == most)
         return QStringLiteral("%1; --columns %2 would fit").arg(what).arg(fewest);
     return QStringLiteral("%1; --columns from %2 to %3 would fit").arg(what).arg(fewest).arg(most);

@@ -19,7 +19,8 @@ struct SheetLayout {
     int Columns = 0;
     int Rows = 0;
     int Padding = 0;
-    int TileSide = 0;
+    int TileWidth = 0;
+    int TileHeight = 0;
     long long Width = 0;
     long long Height = 0;
 
@@ -34,6 +35,8 @@ int SquareGridColumns(int count);
 // square grid when columns is not given. A row never holds more tiles than there are, so
 // "--columns 10" with three tiles makes a sheet three tiles wide.
 SheetLayout LayOutSheet(int count, std::optional<int> columns, int padding, int tileSide);
+// The same for tiles tileWidth × tileHeight, as an animated library's frames may be.
+SheetLayout LayOutSheet(int count, std::optional<int> columns, int padding, int tileWidth, int tileHeight);
 
 // Why the layout cannot be a sheet, in words for the artist, or nothing when its sides are both
 // within LargestSheetSide. The words say which column counts would fit, when any would.

@@ -302,5 +302,137 @@ TEST_F(AnimatedExport, ABrokenLibraryFileIsToldAndTheLibraryIsExportedAsAClassic
         << meta.Describe();
 }
 
+// Pixels of a picture that are not transparent, by (x, y).
+std::map<std::pair<int, int>, QRgb> OpaquePixels(const QImage& picture)
+{
+    std::map<std::pair<int, int>, QRgb> pixels;
+    for (int y = 0; y < picture.height(); ++y)
+        for (int x = 0; x < picture.width(); ++x)
+            if (qAlpha(picture.pixel(x, y)) != 0)
+                pixels[{x, y}] = picture.pixel(x, y);
+    return pixels;
+}
+
+// The body alone, nudged two pixels right.
+const QByteArray SquireComposition = CompositionJson(R"("Head": {"variant": "body.bmp", "offset": [2, 0]})");
+
+TEST_F(AnimatedExport, ASheetPacksEachCharactersFirstFrameAtTheLibrarysTileSize)
+{
+    MakeFile("squire.varnhold", SquireComposition);
+    const auto result = Run({"sheet", "--library", "lib", "knight.varnhold", "squire.varnhold", "-o", "pair.png"});
+    ASSERT_EQ(result.ExitCode, 0) << result.Describe();
+    EXPECT_TRUE(result.Err.isEmpty()) << result.Describe();
+    const QImage sheet(Work() + "pair.png");
+    ASSERT_EQ(sheet.size(), QSize(16, 8));
+    // walk_down's first frame of each: the knight's body pixel at (1, 2) and belt at (1, 4) and
+    // (2, 4); the squire's body pixel two to the right, in the second tile.
+    const std::map<std::pair<int, int>, QRgb> expected{{{1, 2}, qRgb(0, 0, 1)},
+                                                       {{1, 4}, qRgb(0xAA, 0x55, 0x00)},
+                                                       {{2, 4}, qRgb(0xAA, 0x55, 0x00)},
+                                                       {{11, 2}, qRgb(0, 0, 1)}};
+    EXPECT_EQ(OpaquePixels(sheet), expected);
+
+    const QJsonObject json = QJsonDocument::fromJson(Bytes(Work() + "pair.json")).object();
+    const QJsonObject frames = json["frames"].toObject();
+    EXPECT_EQ(frames["knight"].toObject()["frame"].toObject(), (QJsonObject{{"x", 0}, {"y", 0}, {"w", 8}, {"h", 8}}));
+    EXPECT_EQ(frames["squire"].toObject()["frame"].toObject(), (QJsonObject{{"x", 8}, {"y", 0}, {"w", 8}, {"h", 8}}));
+    EXPECT_EQ(json["meta"].toObject()["size"].toObject(), (QJsonObject{{"w", 16}, {"h", 8}}));
+}
+
+TEST_F(AnimatedExport, ExportToAFolderWritesEveryCharactersSheetAndMetadata)
+{
+    MakeFile("squire.varnhold", SquireComposition);
+    QDir().mkpath(Work() + "out");
+    const auto result = Run({"export", "--library", "lib", "knight.varnhold", "squire.varnhold", "--out-dir", "out",
+                             "--meta", "json,godot,tiled"});
+    ASSERT_EQ(result.ExitCode, 0) << result.Describe();
+    EXPECT_TRUE(result.Err.isEmpty()) << result.Describe();
+    EXPECT_EQ(QDir(Work() + "out").entryList(QDir::Files, QDir::Name),
+              QStringList({"knight.json", "knight.png", "knight.tres", "knight.tsx", "squire.json", "squire.png",
+                           "squire.tres", "squire.tsx"}));
+    // The squire's body in every used cell, two pixels right of where it stands in its part's sheet.
+    const std::map<std::pair<int, int>, QRgb> squire{
+        {{3, 2}, qRgb(0, 0x00, 1)},   {{11, 3}, qRgb(0, 0x00, 2)},  {{19, 4}, qRgb(0, 0x00, 3)},
+        {{4, 10}, qRgb(0, 0x10, 1)},  {{12, 11}, qRgb(0, 0x10, 2)}, {{20, 12}, qRgb(0, 0x10, 3)},
+        {{5, 18}, qRgb(0, 0x20, 1)},  {{13, 19}, qRgb(0, 0x20, 2)}};
+    EXPECT_EQ(OpaquePixels(QImage(Work() + "out/squire.png")), squire);
+    const QImage knight(Work() + "out/knight.png");
+    ASSERT_EQ(knight.size(), QSize(24, 24));
+    EXPECT_EQ(knight.pixel(9, 20), qRgb(0xAA, 0x55, 0x00)); // the belt in hurt's second frame
+    EXPECT_EQ(knight.pixel(11, 19), qRgb(0, 0x20, 2)); // the body in the same frame
+    // Each character's metadata names its own sheet.
+    for (const QString& name : {QStringLiteral("knight"), QStringLiteral("squire")}) {
+        const QString image = name + ".png";
+        EXPECT_EQ(QJsonDocument::fromJson(Bytes(Work() + "out/" + name + ".json")).object()["meta"].toObject()["image"].toString(),
+                  image);
+        EXPECT_TRUE(QString::fromUtf8(Bytes(Work() + "out/" + name + ".tres"))
+                        .contains(R"([ext_resource type="Texture2D" path=")" + image + R"(" id="1"])"));
+        EXPECT_TRUE(QString::fromUtf8(Bytes(Work() + "out/" + name + ".tsx")).contains(R"(<image source=")" + image + '"'));
+    }
+}
+
+TEST_F(AnimatedExport, ACharacterThatFailsIsNamedAndTheOthersAreStillWritten)
+{
+    MakeFile("squire.varnhold", SquireComposition);
+    MakeFile("ghost.varnhold", CompositionJson(R"("Head": {"variant": "no such head.bmp", "offset": [0, 0]})"));
+    QDir().mkpath(Work() + "out");
+    const auto result = Run({"export", "--library", "lib", "knight.varnhold", "ghost.varnhold", "squire.varnhold",
+                             "--out-dir", "out"});
+    EXPECT_EQ(result.ExitCode, 1) << result.Describe();
+    EXPECT_TRUE(result.Err.startsWith("varnhold export: ") && result.Err.contains("ghost.varnhold")
+                && result.Err.contains("no such head.bmp") && result.Err.count('\n') == 1)
+        << result.Describe();
+    EXPECT_EQ(QDir(Work() + "out").entryList(QDir::Files, QDir::Name),
+              QStringList({"knight.json", "knight.png", "squire.json", "squire.png"}));
+}
+
+TEST_F(AnimatedExport, ACastJudgesEachCharacterByItsWholeSheet)
+{
+    // Two more torsos, both bare in walk_down: a cape seen only facing up, a scarf only when hurt.
+    // Their first frames are alike, and so are their pictures trimmed: only their whole sheets
+    // tell them apart.
+    Image cape(24, 24);
+    cape.SetPixel(4, 8 + 5, Rgb(0x3050A0));
+    WriteBmp(Work() + "lib/Torso/cape.bmp", cape);
+    Image scarf(24, 24);
+    scarf.SetPixel(4, 16 + 5, Rgb(0x3050A0));
+    WriteBmp(Work() + "lib/Torso/scarf.bmp", scarf);
+    for (const char* folder : {"cast", "more"})
+        QDir(Work()).mkpath(QLatin1String(folder));
+
+    const auto cast = Run({"cast", "3", "--library", "lib", "--seed", "7", "--out-dir", "cast"});
+    ASSERT_EQ(cast.ExitCode, 0) << cast.Describe();
+    EXPECT_TRUE(cast.Err.isEmpty()) << cast.Describe();
+    QStringList torsos;
+    for (const QString name : {"character-0001.varnhold", "character-0002.varnhold", "character-0003.varnhold"}) {
+        const QJsonObject parts = QJsonDocument::fromJson(Bytes(Work() + "cast/" + name)).object()["parts"].toObject();
+        EXPECT_EQ(parts["Head"].toObject()["variant"].toString(), "body.bmp") << name.toStdString();
+        torsos << parts["Torso"].toObject()["variant"].toString();
+    }
+    torsos.sort();
+    EXPECT_EQ(torsos, QStringList({"belt.bmp", "cape.bmp", "scarf.bmp"}));
+
+    const auto more = Run({"cast", "4", "--library", "lib", "--seed", "7", "--out-dir", "more"});
+    EXPECT_EQ(more.ExitCode, 1) << more.Describe();
+    EXPECT_EQ(more.Err, "varnhold cast: the library " + Work() + "lib/ makes only 3 different characters, not 4; wrote 3\n");
+}
+
+TEST_F(AnimatedExport, ABrokenLibraryFileIsToldByCastAndSheetWhichUseTheClassicTile)
+{
+    MakeFile("lib/library.json", R"({"tile": [8, 8], "animations": [{"name": "walk", "frames": 0, "ms": 100}]})");
+    const QString told = "library.json is not a library file Varnhold can use: \"frames\" of \"walk\" must be a whole "
+                         "number from 1 to 256; the library is read as a classic one until it is mended\n";
+    const auto sheet = Run({"sheet", "--library", "lib", "knight.varnhold", "-o", "one.png"});
+    EXPECT_EQ(sheet.ExitCode, 0) << sheet.Describe();
+    EXPECT_EQ(sheet.Err, "varnhold sheet: " + told);
+    EXPECT_EQ(QImage(Work() + "one.png").size(), QSize(32, 32));
+
+    QDir(Work()).mkpath("cast");
+    const auto cast = Run({"cast", "1", "--library", "lib", "--seed", "1", "--out-dir", "cast"});
+    EXPECT_EQ(cast.ExitCode, 0) << cast.Describe();
+    EXPECT_EQ(cast.Err, "varnhold cast: " + told);
+    EXPECT_TRUE(QFile::exists(Work() + "cast/character-0001.varnhold"));
+}
+
 } // namespace
 } // namespace varnhold

@@ -55,6 +55,26 @@ TEST(SheetLayout, FramesLeaveThePaddingBetweenAndAroundTheTiles)
     EXPECT_EQ(layout.Height, 108);
 }
 
+TEST(SheetLayout, TilesTallerThanWideKeepTheirWidthAcrossAndTheirHeightDown)
+{
+    const SheetLayout layout = LayOutSheet(3, 2, 1, 8, 16);
+    const Rect expected[] = {{1, 1, 9, 17}, {10, 1, 18, 17}, {1, 18, 9, 34}};
+    for (int index = 0; index < 3; ++index)
+        EXPECT_EQ(layout.Frame(index), expected[index]) << index;
+    EXPECT_EQ(layout.Width, 19);
+    EXPECT_EQ(layout.Height, 35);
+
+    // 16 × 256 tiles: 1024 fit across 16384 pixels, 64 down. 5000 tiles need 79 columns or more to
+    // stay within the height.
+    EXPECT_EQ(SheetTooLarge(LayOutSheet(5000, std::nullopt, 0, 16, 256)),
+              QStringLiteral("the sheet would be 1136 × 18176 pixels, larger than 16384 on a side, the largest "
+                             "texture most engines load; --columns from 79 to 1024 would fit"));
+    EXPECT_EQ(SheetTooLarge(LayOutSheet(70000, std::nullopt, 0, 16, 256)),
+              QStringLiteral("the sheet would be 4240 × 67840 pixels, larger than 16384 on a side, the largest "
+                             "texture most engines load; no --columns fits 70000 tiles with --padding 0: at most "
+                             "65536 fit in one sheet"));
+}
+
 TEST(SheetLayout, ASheetBeyond16384PixelsSaysWhichColumnsWouldFit)
 {
     const struct {

@@ -1,0 +1,279 @@
+// Animated characters, measured as an artist meets them: one character exported with all three
+// metadata files, in this process (warm) and in a fresh one; a cast of 1,000 animated characters
+// then exported to a folder; and start-up on an animated library against a classic library of the
+// same pictures. Prints one JSON object of rows for varnhold_bench_report:
+//   {"rows": [{"label": ..., "value": seconds, "unit": "s", "target": ..., "limit": ...}, ...]}
+//
+//   varnhold_bench_animated ROOT             every row, the libraries written under ROOT
+//   varnhold_bench_animated --load LIBRARY   one start-up's load of LIBRARY (the layout, then the
+//                                            strips), for the report to time in a fresh process
+
+#include "Median.h"
+
+#include "animation/LibraryLayout.h"
+#include "catalogue/Catalogue.h"
+#include "cli/ExportCharacter.h"
+#include "compose/Composition.h"
+#include "compose/CompositionFile.h"
+#include "palettes/Palettes.h"
+#include "strips/PartStrips.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QImage>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+
+#include <cstdint>
+#include <cstdio>
+#include <stdexcept>
+#include <vector>
+
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+namespace varnhold::bench {
+namespace {
+
+// 48 × 48 cells, four directions of nine frames: a sheet of 9 × 4 cells, 432 × 192 pixels.
+const QByteArray LibraryFile = R"({"format": "varnhold-library", "version": 1, "tile": [48, 48], "animations": [
+    {"name": "walk", "directions": ["down", "left", "right", "up"], "frames": 9, "ms": 100, "loop": true}]})";
+constexpr int Columns = 9;
+constexpr int Rows = 4;
+constexpr int Tile = 48;
+constexpr int VariantsPerPart = 6;
+constexpr int CastSize = 1000;
+constexpr int FreshRuns = 9;
+
+[[noreturn]] void Fail(const QString& text)
+{
+    throw std::runtime_error(text.toStdString());
+}
+
+void Progress(const QString& text)
+{
+    std::fprintf(stderr, "bench: %s\n", qPrintable(text));
+}
+
+// Each variant a whole sheet: in every cell a block of its own colour, moved a pixel a frame and
+// placed by direction, so that no two frames, variants or parts draw the same pixels.
+void WriteAnimatedParts(const QString& libraryFolder)
+{
+    std::uint32_t state = 20261216;
+    const auto next = [&] {
+        state = state * 1664525U + 1013904223U;
+        return state >> 8;
+    };
+    for (Part part : AllParts) {
+        const QString folder = libraryFolder + PartName(part) + QLatin1Char('/');
+        QDir().mkpath(folder);
+        for (int variant = 1; variant <= VariantsPerPart; ++variant) {
+            QImage sheet(Columns * Tile, Rows * Tile, QImage::Format_ARGB32);
+            sheet.fill(Qt::transparent);
+            const QRgb colour = 0xFF000000 | (next() & 0xFFFFFF);
+            const int width = 6 + int(next() % 20);
+            const int height = 6 + int(next() % 20);
+            const int left = int(next() % std::uint32_t(Tile - width));
+            const int top = int(next() % std::uint32_t(Tile - height));
+            for (int row = 0; row < Rows; ++row)
+                for (int column = 0; column < Columns; ++column)
+                    for (int y = 0; y < height; ++y)
+                        for (int x = 0; x < width; ++x)
+                            if ((x + y + column) % 3 != 0)
+                                sheet.setPixel(column * Tile + std::min(Tile - 1, left + x + column / 3),
+                                               row * Tile + std::min(Tile - 1, top + y + row), colour);
+            if (!sheet.save(folder + QStringLiteral("variant %1.png").arg(variant, 2, 10, QLatin1Char('0'))))
+                Fail(QStringLiteral("cannot write %1").arg(folder));
+        }
+    }
+}
+
+void WriteFile(const QString& path, const QByteArray& bytes)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size())
+        Fail(QStringLiteral("cannot write %1").arg(path));
+}
+
+Composition FirstOfEveryPart()
+{
+    Composition composition;
+    for (Part part : AllParts)
+        composition.Parts[part].Variant = QStringLiteral("variant 01.png");
+    return composition;
+}
+
+// A program run to its end in a process of its own; its wall time.
+double RunTimed(const QString& program, const QStringList& arguments, const QString& workingFolder)
+{
+    std::vector<QByteArray> words{QFile::encodeName(program)};
+    for (const QString& argument : arguments)
+        words.push_back(QFile::encodeName(argument));
+    std::vector<char*> argv;
+    for (QByteArray& word : words)
+        argv.push_back(word.data());
+    argv.push_back(nullptr);
+    const QByteArray folder = QFile::encodeName(workingFolder);
+    QElapsedTimer timer;
+    timer.start();
+    const pid_t child = fork();
+    if (child == 0) {
+        if (chdir(folder.constData()) == 0)
+            execv(argv[0], argv.data());
+        _exit(127);
+    }
+    int status = 0;
+    if (child < 0 || waitpid(child, &status, 0) != child)
+        Fail(QStringLiteral("cannot run %1").arg(program));
+    const double seconds = timer.nsecsElapsed() * 1e-9;
+    if (!WIFEXITED(status) || WEXITSTATUS(status) != 0)
+        Fail(QStringLiteral("%1 %2 failed (status %3)").arg(program, arguments.join(QLatin1Char(' '))).arg(status));
+    return seconds;
+}
+
+QJsonObject Row(const QString& label, double value, const QString& target = {}, double limit = 0)
+{
+    QJsonObject row{{QStringLiteral("label"), label}, {QStringLiteral("value"), value}, {QStringLiteral("unit"), QStringLiteral("s")}};
+    if (!target.isEmpty()) {
+        row.insert(QStringLiteral("target"), target);
+        row.insert(QStringLiteral("limit"), limit);
+    }
+    return row;
+}
+
+int LoadOnce(const QString& libraryFolder)
+{
+    std::vector<StartupProblem> problems;
+    const std::optional<LibraryLayout> layout = ReadLibraryLayout(libraryFolder, problems);
+    PartStrips strips;
+    LoadPartStrips(strips, libraryFolder, layout ? &*layout : nullptr);
+    return strips[Part::Head].CellCount() > 1 ? 0 : 1;
+}
+
+int Measure(const QString& root)
+{
+    const QString varnhold = QCoreApplication::applicationDirPath() + QStringLiteral("/../varnhold");
+    const QString self = QCoreApplication::applicationFilePath();
+    const QString animated = root + QStringLiteral("/animated/");
+    const QString classic = root + QStringLiteral("/classic/");
+    Progress(QStringLiteral("writing an animated library of 11 × %1 sheets of 9 × 4 cells of 48 × 48").arg(VariantsPerPart));
+    WriteAnimatedParts(animated);
+    WriteFile(animated + LibraryLayoutFileName, LibraryFile);
+    // The same pictures without the library file: a classic library of the same bytes.
+    WriteAnimatedParts(classic);
+    QJsonArray rows;
+
+    Progress(QStringLiteral("one animated character exported with three metadata files, in this process"));
+    {
+        std::vector<StartupProblem> problems;
+        const LibraryLayout layout = *ReadLibraryLayout(animated, problems);
+        PartStrips strips;
+        LoadPartStrips(strips, animated, &layout);
+        const LibraryPalettes palettes;
+        const CharacterFiles files = CharacterFilesOf(
+            root + QStringLiteral("/warm/knight.png"),
+            {AnimationMetaFormat::Json, AnimationMetaFormat::Godot, AnimationMetaFormat::Tiled});
+        QDir().mkpath(root + QStringLiteral("/warm"));
+        const Composition knight = FirstOfEveryPart();
+        std::vector<double> samples;
+        for (int run = 0; run < 31; ++run) {
+            QElapsedTimer timer;
+            timer.start();
+            ExportCharacter(knight, strips, layout, palettes, files);
+            samples.push_back(timer.nsecsElapsed() * 1e-9);
+        }
+        rows.append(Row(QStringLiteral("export of one animated character, 4 directions × 9 frames at 48×48, "
+                                       "PNG + JSON + Godot + Tiled, warm (median of 31)"),
+                        Median(samples), QStringLiteral("≤ 20 ms"), 0.020));
+    }
+
+    Progress(QStringLiteral("the same in fresh processes, %1 runs").arg(FreshRuns));
+    {
+        const QString work = root + QStringLiteral("/fresh");
+        QDir().mkpath(work);
+        SaveCompositionFile(FirstOfEveryPart(), work + QStringLiteral("/knight.varnhold"));
+        const QStringList exportOne{QStringLiteral("export"), QStringLiteral("--library"), animated,
+                                    QStringLiteral("knight.varnhold"), QStringLiteral("-o"), QStringLiteral("knight.png"),
+                                    QStringLiteral("--meta"), QStringLiteral("json,godot,tiled")};
+        RunTimed(varnhold, exportOne, work);
+        std::vector<double> samples;
+        for (int run = 0; run < FreshRuns; ++run)
+            samples.push_back(RunTimed(varnhold, exportOne, work));
+        rows.append(Row(QStringLiteral("  the same, \"varnhold export\" in a fresh process (median of %1)").arg(FreshRuns),
+                        Median(samples), QStringLiteral("≤ 60 ms"), 0.060));
+    }
+
+    Progress(QStringLiteral("varnhold cast %1, then export --out-dir of them with three metadata files").arg(CastSize));
+    {
+        const QString work = root + QStringLiteral("/crowd");
+        QDir().mkpath(work + QStringLiteral("/cast"));
+        QDir().mkpath(work + QStringLiteral("/out"));
+        const double cast = RunTimed(varnhold,
+                                     {QStringLiteral("cast"), QString::number(CastSize), QStringLiteral("--library"), animated,
+                                      QStringLiteral("--seed"), QStringLiteral("1"), QStringLiteral("--out-dir"),
+                                      QStringLiteral("cast"), QStringLiteral("--overwrite")},
+                                     work);
+        QStringList exportAll{QStringLiteral("export"), QStringLiteral("--library"), animated};
+        for (const QString& name : QDir(work + QStringLiteral("/cast")).entryList({QStringLiteral("*.varnhold")}, QDir::Files, QDir::Name))
+            exportAll << QStringLiteral("cast/") + name;
+        if (exportAll.size() != 3 + CastSize)
+            Fail(QStringLiteral("the cast wrote %1 characters, not %2").arg(exportAll.size() - 3).arg(CastSize));
+        exportAll << QStringLiteral("--out-dir") << QStringLiteral("out") << QStringLiteral("--meta")
+                  << QStringLiteral("json,godot,tiled");
+        const double exported = RunTimed(varnhold, exportAll, work);
+        const qsizetype written = QDir(work + QStringLiteral("/out")).entryList(QDir::Files).size();
+        if (written != 4 * CastSize)
+            Fail(QStringLiteral("the export wrote %1 files, not %2").arg(written).arg(4 * CastSize));
+        rows.append(Row(QStringLiteral("1,000 animated characters: cast, then export --out-dir with three metadata files"),
+                        cast + exported, QStringLiteral("≤ 10 s"), 10));
+        rows.append(Row(QStringLiteral("  of which cast"), cast));
+        rows.append(Row(QStringLiteral("  of which export"), exported));
+    }
+
+    Progress(QStringLiteral("start-up's load of the animated and the classic library of the same pictures, %1 fresh processes each")
+                 .arg(FreshRuns));
+    {
+        // Taking turns, so that any drift of the machine hits both alike.
+        std::vector<double> animatedSeconds;
+        std::vector<double> classicSeconds;
+        for (int run = 0; run < FreshRuns; ++run) {
+            classicSeconds.push_back(RunTimed(self, {QStringLiteral("--load"), classic}, root));
+            animatedSeconds.push_back(RunTimed(self, {QStringLiteral("--load"), animated}, root));
+        }
+        rows.append(Row(QStringLiteral("start-up's load, classic library of 66 pictures of 432×192, fresh (median of %1)").arg(FreshRuns),
+                        Median(classicSeconds)));
+        rows.append(Row(QStringLiteral("  the same pictures as an animated library (median of %1)").arg(FreshRuns),
+                        Median(animatedSeconds)));
+        QJsonObject ratio{{QStringLiteral("label"), QStringLiteral("  animated ÷ classic start-up")},
+                          {QStringLiteral("value"), Median(animatedSeconds) / Median(classicSeconds)},
+                          {QStringLiteral("unit"), QStringLiteral("×")},
+                          {QStringLiteral("target"), QStringLiteral("≤ 1.1×")},
+                          {QStringLiteral("limit"), 1.1}};
+        rows.append(ratio);
+    }
+    std::printf("%s\n", QJsonDocument(QJsonObject{{QStringLiteral("rows"), rows}}).toJson(QJsonDocument::Compact).constData());
+    return 0;
+}
+
+} // namespace
+} // namespace varnhold::bench
+
+int main(int argc, char** argv)
+{
+    QCoreApplication application(argc, argv);
+    const QStringList arguments = application.arguments();
+    try {
+        if (arguments.size() == 3 && arguments[1] == QLatin1String("--load"))
+            return varnhold::bench::LoadOnce(arguments[2]);
+        if (arguments.size() != 2)
+            throw std::runtime_error("usage: varnhold_bench_animated ROOT | --load LIBRARY");
+        return varnhold::bench::Measure(arguments[1]);
+    } catch (const std::exception& error) {
+        std::fprintf(stderr, "bench: %s\n", error.what());
+        return 1;
+    }
+}
