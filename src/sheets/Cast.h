@@ -10,6 +10,7 @@
 namespace varnhold {
 
 struct LibraryPalettes;
+class RandomDraw;
 struct Strip;
 template <typename T> class PerPart;
 using PartStrips = PerPart<Strip>;
@@ -46,6 +47,13 @@ private:
 // that many different tiles, which is known for certain when it offers at most
 // ShuffledCombinationsLimit combinations, each of which is then tried at most once.
 int MakeCast(int count, std::uint64_t seed, const PartStrips& strips, const LibraryPalettes& palettes,
+             const std::function<void(const Composition& character)>& take);
+// The same, each character what draw makes of start (RandomDraw::Draw): drawn by the library's
+// rules, keeping the parts start keeps, with start's offsets and order. Without rules and with
+// nothing kept, the same cast as above for the same seed. With either, characters are drawn at
+// random until count are made or FruitlessDrawsLimit draws in a row bring none, for the rules
+// make some combinations likelier than others.
+int MakeCast(int count, std::uint64_t seed, const RandomDraw& draw, const Composition& start,
              const std::function<void(const Composition& character)>& take);
 
 // "character-0001.varnhold" for the first of a cast: numbered from 1, with as many digits as

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "compose/RandomRules.h"
 #include "palettes/Palettes.h"
 #include "strips/PartStrips.h"
 #include "library/StartupProblem.h"
@@ -18,6 +19,10 @@ struct LibraryContents {
     LibraryPalettes Palettes;
     // What reading the palettes found amiss, to say why a palette a composition picks is missing.
     std::vector<StartupProblem> PaletteProblems;
+    // How its random characters are drawn, as far as the strips can meet the rules.
+    RandomRules Rules;
+    // What is wrong with the rules, each left out of Rules.
+    std::vector<StartupProblem> RuleProblems;
 };
 
 // Reads the library at folder (ending in a separator) for a sheet or a cast made without a window.
