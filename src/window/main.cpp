@@ -17,6 +17,7 @@
 #include <QTextStream>
 
 #include <cstdio>
+#include <optional>
 
 #include <unistd.h>
 
@@ -54,6 +55,87 @@ QString UserDataFolder()
     return QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation);
 }
 
+// Export, sheet and cast: images are composed and written with Qt Gui's image classes, which need
+// no GUI application, so these run on a server or in a game's build with no display at all.
+int RunWithoutWindow(const varnhold::CommandLine& command, int& argc, char** argv)
+{
+    using namespace varnhold;
+    QCoreApplication application(argc, argv);
+    InstallTranslations(application);
+    QTextStream output(stdout);
+    QTextStream errors(stderr);
+    const QString executableFolder = QCoreApplication::applicationDirPath();
+    if (command.Kind == CommandKind::Sheet)
+        return int(RunSheet(command, executableFolder, UserDataFolder(), errors));
+    if (command.Kind == CommandKind::Cast)
+        return int(RunCast(command, executableFolder, UserDataFolder(),
+                           [] { return QRandomGenerator::system()->generate64(); }, output, errors));
+    return int(RunExport(command, executableFolder, UserDataFolder(), errors));
+}
+
+// A library folder typed on the command line that is not there is refused in the terminal it
+// was typed in, before a window opens on an empty library. Started by a launcher, nobody reads
+// that terminal: the window says so too, and asks for another folder. Nothing when the program
+// is to end.
+std::optional<varnhold::LibraryChoice> TypedLibrary(const varnhold::CommandLine& command)
+{
+    using namespace varnhold;
+    if (command.Library.isEmpty())
+        return LibraryChoice{};
+    try {
+        return LocateLibraryFolder(command.Library, {}, {});
+    } catch (const Error& error) {
+        Print(stderr, MessagePrefix(CommandKind::OpenWindow) + error.Message() + QLatin1Char('\n'));
+        if (!StartedByLauncher())
+            return std::nullopt;
+        return LibraryChoice{error.Path(), LibrarySource::CommandLine};
+    }
+}
+
+// Where none is named, where the library lies is known only once the application knows its own
+// folder; the artist's own library is made from the sample on the first start.
+varnhold::LibraryChoice UntypedLibrary(const varnhold::CommandLine& command)
+{
+    using namespace varnhold;
+    const QString executableFolder = QCoreApplication::applicationDirPath();
+    const LibraryChoice library = command.Compositions.isEmpty()
+                                      ? LocateLibraryFolder({}, executableFolder, UserDataFolder())
+                                      : LocateLibraryForComposition(command.Compositions.constFirst(), executableFolder,
+                                                                    UserDataFolder());
+    if (library.Source == LibrarySource::UserFolder) {
+        try {
+            CreateUserLibrary(library.Folder, InstalledSampleLibrary(executableFolder));
+        } catch (const Error& error) {
+            // The window then asks where the library is instead.
+            Print(stderr, MessagePrefix(CommandKind::OpenWindow) + error.Message() + QLatin1Char('\n'));
+        }
+    }
+    return library;
+}
+
+int RunWindow(const varnhold::CommandLine& command, int& argc, char** argv)
+{
+    using namespace varnhold;
+    std::optional<LibraryChoice> library = TypedLibrary(command);
+    if (!library)
+        return UnusableExitStatus;
+    Application application(argc, argv);
+    if (command.Library.isEmpty())
+        library = UntypedLibrary(command);
+    MainWindowOptions options;
+    const std::optional<QString> libraryFolder = SettleLibraryFolder(library->Folder, options);
+    if (!libraryFolder)
+        return UnusableExitStatus;
+    options.LibraryFolder = *libraryFolder;
+    // The window is built on one core while the library is read on the other.
+    options.ReadLibraryWhileBuilding = true;
+    if (!command.Compositions.isEmpty())
+        options.CompositionFile = QFileInfo(command.Compositions.constFirst()).absoluteFilePath();
+    MainWindow window(std::move(options));
+    window.show();
+    return application.exec();
+}
+
 } // namespace
 
 int main(int argc, char** argv)
@@ -81,64 +163,10 @@ int main(int argc, char** argv)
         return 0;
     case CommandKind::Export:
     case CommandKind::Sheet:
-    case CommandKind::Cast: {
-        // Images are composed and written with Qt Gui's image classes, which need no GUI
-        // application, so these run on a server or in a game's build with no display at all.
-        QCoreApplication application(argc, argv);
-        InstallTranslations(application);
-        QTextStream output(stdout);
-        QTextStream errors(stderr);
-        const QString executableFolder = QCoreApplication::applicationDirPath();
-        if (command.Kind == CommandKind::Sheet)
-            return int(RunSheet(command, executableFolder, UserDataFolder(), errors));
-        if (command.Kind == CommandKind::Cast)
-            return int(RunCast(command, executableFolder, UserDataFolder(),
-                               [] { return QRandomGenerator::system()->generate64(); }, output, errors));
-        return int(RunExport(command, executableFolder, UserDataFolder(), errors));
-    }
+    case CommandKind::Cast:
+        return RunWithoutWindow(command, argc, argv);
     case CommandKind::OpenWindow:
         break;
     }
-
-    // A library folder typed on the command line that is not there is refused in the terminal it
-    // was typed in, before a window opens on an empty library. Started by a launcher, nobody reads
-    // that terminal: the window says so too, and asks for another folder. Where none is named,
-    // where the library lies is known only once the application knows its own folder.
-    LibraryChoice library;
-    try {
-        if (!command.Library.isEmpty())
-            library = LocateLibraryFolder(command.Library, {}, {});
-    } catch (const Error& error) {
-        Print(stderr, MessagePrefix(CommandKind::OpenWindow) + error.Message() + QLatin1Char('\n'));
-        if (!StartedByLauncher())
-            return UnusableExitStatus;
-        library = {error.Path(), LibrarySource::CommandLine};
-    }
-
-    Application application(argc, argv);
-    const QString executableFolder = QCoreApplication::applicationDirPath();
-    if (command.Library.isEmpty())
-        library = command.Compositions.isEmpty()
-                      ? LocateLibraryFolder({}, executableFolder, UserDataFolder())
-                      : LocateLibraryForComposition(command.Compositions.constFirst(), executableFolder, UserDataFolder());
-    if (library.Source == LibrarySource::UserFolder) {
-        try {
-            CreateUserLibrary(library.Folder, InstalledSampleLibrary(executableFolder));
-        } catch (const Error& error) {
-            // The window then asks where the library is instead.
-            Print(stderr, MessagePrefix(CommandKind::OpenWindow) + error.Message() + QLatin1Char('\n'));
-        }
-    }
-    MainWindowOptions options;
-    const std::optional<QString> libraryFolder = SettleLibraryFolder(library.Folder, options);
-    if (!libraryFolder)
-        return UnusableExitStatus;
-    options.LibraryFolder = *libraryFolder;
-    // The window is built on one core while the library is read on the other.
-    options.ReadLibraryWhileBuilding = true;
-    if (!command.Compositions.isEmpty())
-        options.CompositionFile = QFileInfo(command.Compositions.constFirst()).absoluteFilePath();
-    MainWindow window(std::move(options));
-    window.show();
-    return application.exec();
+    return RunWindow(command, argc, argv);
 }
