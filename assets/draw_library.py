@@ -985,9 +985,31 @@ def write_credits():
         f.write("*,Varnhold developers,CC0 1.0,https://creativecommons.org/publicdomain/zero/1.0/\r\n")
 
 
+# How random characters of the sample are drawn: sleeves that match, a cloak with its own flaps
+# or none at all, a robe or trousers but never both, hands often empty, helmets rarer than hair.
+# No "tile" and no "animations": the library stays a classic one.
+LIBRARY_JSON = """{
+    "format": "varnhold-library",
+    "version": 1,
+    "random": {
+        "together": [["Arm left", "Arm right"], ["Cloak", "Cloak front left", "Cloak front right"]],
+        "apart": [["Robe", "Legs"]],
+        "empty": {"Robe": 0, "Cloak": 0.6, "Item left": 0.5, "Item right": 0.6},
+        "weights": {"Head/*helmet*": 0.5}
+    }
+}
+"""
+
+
+def write_library_file():
+    with open(os.path.join(OUT, "library.json"), "w", newline="\n") as f:
+        f.write(LIBRARY_JSON)
+
+
 def main():
     write_palettes()
     write_credits()
+    write_library_file()
     for folder, variants in PARTS:
         for name, pal, rows in variants:
             px = render(rows, pal)

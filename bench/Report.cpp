@@ -555,6 +555,28 @@ CastAndSheet MeasureCastAndSheet(const QString& libraryFolder, const QString& fo
             double(size.width()) * size.height() * 4};
 }
 
+// Rules of every kind, as a library that wants its crowds to look like people writes them. Every
+// part folder of the generated library names its variants alike, so every "together" group
+// matches. Written for the measurement and removed after it: the other rows read the library
+// without rules.
+const QByteArray RulesForCasts = R"({"random": {
+    "together": [["Arm left", "Arm right"], ["Cloak", "Cloak front left", "Cloak front right"]],
+    "apart": [["Robe", "Legs"]],
+    "empty": {"Item left": 0.5, "Item right": 0.7, "Cloak": 0.6},
+    "weights": {"Head/*00[1-4]?.bmp": 0.2, "Torso/*1.bmp": 3}}})";
+
+CastAndSheet MeasureRuledCastAndSheet(const QString& libraryFolder, const QString& folder)
+{
+    const QString rulesFile = libraryFolder + QStringLiteral("library.json");
+    QFile file(rulesFile);
+    if (!file.open(QIODevice::WriteOnly) || file.write(RulesForCasts) != RulesForCasts.size())
+        Fail(QStringLiteral("cannot write %1").arg(rulesFile));
+    file.close();
+    CastAndSheet measured = MeasureCastAndSheet(libraryFolder, folder);
+    QFile::remove(rulesFile);
+    return measured;
+}
+
 QString Duration(std::optional<double> seconds)
 {
     if (!seconds)
@@ -747,6 +769,8 @@ int Report(const QStringList& arguments)
 
     Progress(QStringLiteral("varnhold cast %1, then sheet of them, N = %2, %3 runs in fresh processes").arg(CastSize).arg(largest).arg(CastRuns));
     const CastAndSheet castAndSheet = MeasureCastAndSheet(root + QStringLiteral("/%1/").arg(largest), root + QStringLiteral("/cast"));
+    Progress(QStringLiteral("the same with rules for random characters in the library's library.json"));
+    const CastAndSheet ruledCastAndSheet = MeasureRuledCastAndSheet(root + QStringLiteral("/%1/").arg(largest), root + QStringLiteral("/cast"));
 
     const QProcessEnvironment magick = MontageEnvironment(root);
     std::map<int, double> montage;
@@ -928,6 +952,16 @@ int Report(const QStringList& arguments)
         table.Add(row);
     };
     unjudged(QStringLiteral("  of which cast (median)"), Duration(castAndSheet.Cast));
+    {
+        const std::optional<double> ratio = Divide(ruledCastAndSheet.Total, castAndSheet.Total);
+        QStringList row{QStringLiteral("the same with rules (together, apart, empty, weights) ÷ without")};
+        for (std::size_t i = 0; i + 1 < sizes.size(); ++i)
+            row << QString();
+        row << Ratio(ratio) << QStringLiteral("≤ 1.2×") << Verdict(ratio, 1.2, true);
+        table.Add(row);
+    }
+    unjudged(QStringLiteral("  with rules, end to end (median)"), Duration(ruledCastAndSheet.Total));
+    unjudged(QStringLiteral("  with rules, of which cast (median)"), Duration(ruledCastAndSheet.Cast));
     unjudged(QStringLiteral("  of which sheet (median)"), Duration(castAndSheet.Sheet));
     unjudged(QStringLiteral("  processor time of both, user and system, every core (median)"), Duration(castAndSheet.ProcessorTotal));
     unjudged(QStringLiteral("peak RSS of that sheet's process (worst of %1)").arg(CastRuns), Mib(castAndSheet.SheetPeakBytes));

@@ -241,7 +241,14 @@ std::optional<LibraryLayout> ReadLibraryLayout(const QString& libraryFolder, std
             Refuse(path, QStringLiteral("it cannot be read"));
         if (file.size() > MaxLayoutFileBytes)
             Refuse(path, QStringLiteral("it is larger than %1 KiB").arg(MaxLayoutFileBytes / 1024));
-        return DecodeLibraryLayout(file.read(MaxLayoutFileBytes + 1), path);
+        const QByteArray bytes = file.read(MaxLayoutFileBytes + 1);
+        // A file that says nothing of the layout (only how random characters are drawn, say)
+        // leaves the library a classic one.
+        const QJsonDocument document = QJsonDocument::fromJson(bytes);
+        if (document.isObject() && !document.object().contains(QLatin1String("tile"))
+            && !document.object().contains(QLatin1String("animations")))
+            return std::nullopt;
+        return DecodeLibraryLayout(bytes, path);
     } catch (const Error& error) {
         problems.push_back({std::nullopt, error.Path(), error.Message()});
     }

@@ -73,8 +73,9 @@ constexpr qint64 MaxLayoutFileBytes = 1024 * 1024;
 LibraryLayout DecodeLibraryLayout(const QByteArray& bytes, const QString& path);
 
 // The layout of the library under libraryFolder (ending in a separator): nothing when it has no
-// library.json, and nothing and one problem when its library.json breaks a rule, for the library
-// is then read as a classic one until the file is mended.
+// library.json or one with neither "tile" nor "animations", and nothing and one problem when its
+// library.json breaks a rule, for the library is then read as a classic one until the file is
+// mended.
 std::optional<LibraryLayout> ReadLibraryLayout(const QString& libraryFolder, std::vector<StartupProblem>& problems);
 
 } // namespace varnhold

@@ -1,5 +1,6 @@
 #include "cli/CastCommand.h"
 
+#include "compose/CompositionFile.h"
 #include "platform/core/Error.h"
 #include "sheets/CastFiles.h"
 #include "sheets/LibraryContents.h"
@@ -16,9 +17,16 @@ ExportStatus RunCast(const CommandLine& command, const QString& executableFolder
 {
     const QString prefix = MessagePrefix(CommandKind::Cast);
     LibraryChoice library;
+    // What every character starts from: a blank one, or the hero the cast makes variations of.
+    Composition start;
     const bool prepared = PrepareCommand(
         [&] {
             library = PrepareLibraryFolder(command.Library, executableFolder, userDataFolder);
+            if (!command.CastFrom.isEmpty()) {
+                start = ReadCompositionFile(command.CastFrom);
+                for (Part part : command.Keep)
+                    start.Parts[part].Keep = true;
+            }
             const QStringList replaced = CheckCastOutputs(command.CastCount, command.OutputFolder, library.Folder);
             if (!replaced.isEmpty() && !command.Overwrite)
                 throw Error(QStringLiteral("the cast would replace %1 already in %2, the first %3; nothing is written: "
@@ -38,7 +46,9 @@ ExportStatus RunCast(const CommandLine& command, const QString& executableFolder
     const LibraryContents contents = ReadLibraryContents(library.Folder);
     for (const StartupProblem& problem : contents.LayoutProblems)
         Report(errors, prefix, problem.Message);
-    const CastOutcome outcome = MakeCastFiles(command.CastCount, seed, command.OutputFolder, contents);
+    for (const StartupProblem& problem : contents.RuleProblems)
+        Report(errors, prefix, problem.Message);
+    const CastOutcome outcome = MakeCastFiles(command.CastCount, seed, command.OutputFolder, contents, {}, start);
     for (const WorkProblem& problem : outcome.Problems)
         Report(errors, prefix, problem.Message);
     return StatusOf(outcome.Status);

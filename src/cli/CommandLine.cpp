@@ -280,7 +280,9 @@ CommandLine ParseCast(const QStringList& arguments)
     const QCommandLineOption outputFolder = OutputFolderOption();
     const QCommandLineOption seed(QStringLiteral("seed"), QString(), QStringLiteral("S"));
     const QCommandLineOption overwrite(QStringLiteral("overwrite"));
-    parser.addOptions({help, library, outputFolder, seed, overwrite});
+    const QCommandLineOption from(QStringLiteral("from"), QString(), QStringLiteral("HERO"));
+    const QCommandLineOption keep(QStringLiteral("keep"), QString(), QStringLiteral("PARTS"));
+    parser.addOptions({help, library, outputFolder, seed, overwrite, from, keep});
     Parse(parser, WithoutCommandWord(arguments));
     if (parser.isSet(help))
         return Only(CommandKind::ShowHelp);
@@ -304,6 +306,21 @@ CommandLine ParseCast(const QStringList& arguments)
             throw UsageError(QStringLiteral("--seed must be a whole number from 0 to %1, not \"%2\"")
                                  .arg(std::numeric_limits<quint64>::max())
                                  .arg(text));
+    }
+    command.CastFrom = SingleValue(parser, from);
+    if (parser.isSet(from) && command.CastFrom.isEmpty())
+        throw UsageError(QStringLiteral("--from needs a composition file"));
+    if (parser.isSet(keep)) {
+        if (!parser.isSet(from))
+            throw UsageError(QStringLiteral("--keep needs --from HERO.varnhold, the character whose parts are kept"));
+        for (const QString& name : SingleValue(parser, keep).split(QLatin1Char(','))) {
+            const std::optional<Part> part = PartNamed(name.trimmed());
+            if (!part)
+                throw UsageError(QStringLiteral("--keep names no part: \"%1\" (a part folder's name, such as \"Head\")")
+                                     .arg(name.trimmed()));
+            if (std::find(command.Keep.begin(), command.Keep.end(), *part) == command.Keep.end())
+                command.Keep.push_back(*part);
+        }
     }
     if (!parser.isSet(outputFolder))
         throw UsageError(QStringLiteral("give --out-dir DIR, the folder the characters go to"));
@@ -379,6 +396,7 @@ QString HelpText()
         "                      [--columns N] [--padding P] [--scale N]\n"
         "                      [--palette PART=NAME]... [--ramp RAMP=NAME]...\n"
         "       varnhold cast N [--library DIR] [--seed S] [--overwrite] --out-dir DIR\n"
+        "                     [--from HERO.varnhold [--keep PART,PART...]]\n"
         "\n"
         "Varnhold composes 32x32 pixel-art character tiles from a library of body-part pictures:\n"
         "one folder per part (\"Head\", \"Torso\", \"Arm left\", ...) holding BMP or PNG variants\n"
@@ -444,7 +462,12 @@ QString HelpText()
         "                     seed is chosen and printed\n"
         "  --overwrite        replace files of the same names already in DIR; without it a\n"
         "                     cast that would replace any writes nothing\n"
+        "  --from HERO.varnhold  variations of this character: its drawing order and nudges,\n"
+        "                     and the parts it keeps (\"keep\": true), stay in every one\n"
+        "  --keep PART,PART   also keep these parts of HERO (pick, nudge and palette)\n"
         "  -l, --library DIR  as above\n"
+        "A library.json with a \"random\" object draws by its rules (parts together or apart,\n"
+        "chances of empty parts, weights of variants); see the README.\n"
         "Then 'varnhold sheet DIR -o cast.png' makes their sheet, however many they are.\n"
         "\n"
         "Credits: a part folder, or the library's root for every part, may hold CREDITS.csv\n"

@@ -55,6 +55,10 @@ struct CommandLine {
     // For cast: how many characters (1 to LargestCast), into OutputFolder; --seed when given.
     int CastCount = 0;
     std::optional<quint64> Seed;
+    // For cast: --from, the character the cast is made of variations of; empty when not given.
+    // --keep, the parts each variation keeps of it, besides those the file itself keeps.
+    QString CastFrom;
+    std::vector<Part> Keep;
     // For cast: --overwrite, files of the cast's names already in OutputFolder are replaced;
     // without it a cast that would replace any is refused.
     bool Overwrite = false;

@@ -23,6 +23,8 @@ struct PartChoice {
     // The name of the part's own palette the variant is recoloured with; empty when it is drawn
     // as drawn.
     QString Palette;
+    // Whether a random character keeps this part as it is: pick, offset and palette.
+    bool Keep = false;
 
     friend bool operator==(const PartChoice&, const PartChoice&) = default;
 };

@@ -90,6 +90,10 @@ PartChoice DecodeChoice(const QJsonValue& value, const QString& path, const QStr
         choice.Palette = palette.toString();
     else if (!palette.isNull() && !palette.isUndefined())
         Refuse(path, QStringLiteral("%1 → \"palette\" must be a palette's name or null").arg(where()));
+    const QJsonValue keep = object.value(QStringLiteral("keep"));
+    if (!keep.isBool() && !keep.isUndefined())
+        Refuse(path, QStringLiteral("%1 → \"keep\" must be true or false").arg(where()));
+    choice.Keep = keep.toBool(false);
     const QJsonValue offset = object.value(QStringLiteral("offset"));
     if (!offset.isUndefined()) {
         const QJsonArray pair = offset.toArray();
@@ -164,7 +168,11 @@ QByteArray EncodeComposition(const Composition& composition)
         const PartChoice& choice = composition.Parts[part];
         json += "        ";
         AppendJsonString(json, PartName(part));
-        json += ": {\n            \"offset\": [\n                ";
+        json += ": {\n";
+        // Only when kept, so that a composition that keeps nothing is written as it always was.
+        if (choice.Keep)
+            json += "            \"keep\": true,\n";
+        json += "            \"offset\": [\n                ";
         json += QByteArray::number(choice.OffsetX);
         json += ",\n                ";
         json += QByteArray::number(choice.OffsetY);

@@ -1,7 +1,9 @@
 #include "document/Document.h"
 
+#include "animation/LibraryLayout.h"
 #include "catalogue/Catalogue.h"
 #include "compose/ComposeTile.h"
+#include "compose/RandomDraw.h"
 #include "palettes/Palettes.h"
 #include "reading/LibraryReloader.h"
 #include "reading/ReadParts.h"
@@ -119,6 +121,7 @@ void Document::adopt(LibraryAtStart contents)
     strips_ = std::move(contents.Strips);
     palettes_ = std::move(contents.Palettes);
     background_ = std::move(contents.Background);
+    rules_ = std::move(contents.Rules);
     startupProblems_ = std::move(contents.Problems);
     ComposeTile(tile_, strips_, composition(), palettes_);
 
@@ -241,7 +244,32 @@ void Document::chooseRampPalette(const QString& ramp, const QString& palette)
 void Document::makeRandomCharacter()
 {
     const auto below = [this](int count) { return std::uniform_int_distribution<int>(0, count - 1)(random_); };
-    commit(RandomCharacter(composition(), strips_, palettes_, below), std::nullopt, tr("Random character"));
+    const Composition drawn = RandomDraw(randomRules(), strips_, palettes_).Draw(composition(), below);
+    commit(drawn, std::nullopt, tr("Random character"));
+    party_.push_back(drawn);
+    if (party_.size() > std::size_t(PartySize))
+        party_.erase(party_.begin());
+    emit partyChanged();
+}
+
+RandomRules Document::randomRules() const
+{
+    std::vector<StartupProblem> toldAtStart;
+    return RulesTheLibraryCanMeet(rules_, strips_, libraryFolder_ + LibraryLayoutFileName, toldAtStart);
+}
+
+void Document::setKept(Part part, bool kept)
+{
+    Composition next = composition();
+    next.Parts[part].Keep = kept;
+    commit(next, part, kept ? tr("Keep %1").arg(PartName(part)) : tr("Let go of %1").arg(PartName(part)));
+}
+
+void Document::takeFromParty(int index)
+{
+    if (index < 0 || index >= int(party_.size()))
+        return;
+    commit(party_[std::size_t(index)], std::nullopt, tr("Take back a random character"));
 }
 
 bool Document::canMakeRandomCharacter() const
@@ -296,6 +324,9 @@ void Document::startAfresh(const Composition& composition, const QString& path)
 
 void Document::reloadLibrary()
 {
+    // One small file, read at once: its problems were told at start and are not told again.
+    std::vector<StartupProblem> ruleProblems;
+    rules_ = ReadRandomRules(libraryFolder_, ruleProblems);
     if (reloader_)
         reloader_->ReloadAll();
 }

@@ -3,6 +3,7 @@
 #include "compose/Commands.h"
 #include "compose/Composition.h"
 #include "compose/CompositionFile.h"
+#include "compose/RandomRules.h"
 #include "compose/SceneBackground.h"
 #include "document/LibraryAtStart.h"
 #include "library/StartupProblem.h"
@@ -117,8 +118,24 @@ public:
     void choosePalette(Part part, const QString& palette);
     // Recolours the ramp with its palette of that name as one step; empty for as drawn.
     void chooseRampPalette(const QString& ramp, const QString& palette);
-    // Every part with variants gets one of them at random; offsets and the order stay.
+    // Every part with variants that is not kept gets one of them at random, by the library's
+    // rules; offsets and the order stay.
     void makeRandomCharacter();
+    // The library's rules for random characters, as far as its parts as now read can meet them.
+    RandomRules randomRules() const;
+    // Keeps part through Random (its pick, offset and palette stay), or lets Random draw it
+    // again, as one step.
+    void setKept(Part part, bool kept);
+    bool isKept(Part part) const { return composition().Parts[part].Keep; }
+
+    // How many of the last random characters the party holds.
+    static constexpr int PartySize = 12;
+    // The last random characters made, oldest first, at most PartySize; kept while the window
+    // lives, whatever is opened.
+    const std::vector<Composition>& party() const { return party_; }
+    // Makes the party's character at index the composition, as one step; nothing for an index
+    // outside the party.
+    void takeFromParty(int index);
     bool canMakeRandomCharacter() const;
 
     // Writes the composition to path, which becomes the open file; throws Error when it cannot.
@@ -155,6 +172,8 @@ signals:
     // The first reading of the library is done: every strip, palette, the background and the
     // start-up problems are there, each signalled as changed first.
     void libraryRead();
+    // A random character joined the party.
+    void partyChanged();
 
 private:
     friend class CompositionStep;
@@ -178,6 +197,9 @@ private:
     QString libraryFolder_;
     PartStrips strips_;
     LibraryPalettes palettes_;
+    // As library.json writes them, read at start and by reloadLibrary().
+    RandomRules rules_;
+    std::vector<Composition> party_;
     PerPart<std::vector<StartupProblem>> problems_;
     std::vector<StartupProblem> rampProblems_;
     std::vector<StartupProblem> startupProblems_;

@@ -1,5 +1,7 @@
 #include "document/LibraryAtStart.h"
 
+#include "animation/LibraryLayout.h"
+#include "compose/RandomDraw.h"
 #include "reading/ReadParts.h"
 
 namespace varnhold {
@@ -13,6 +15,9 @@ LibraryAtStart ReadLibraryAtStart(const QString& libraryFolder)
     const BackgroundRead background = ReadBackground(libraryFolder);
     contents.Background = PrepareSceneBackground(background.Pixels);
     contents.Problems.insert(contents.Problems.end(), background.Problems.begin(), background.Problems.end());
+    // Rules the parts as read cannot meet are told once here; Random leaves them out each time.
+    contents.Rules = ReadRandomRules(libraryFolder, contents.Problems);
+    RulesTheLibraryCanMeet(contents.Rules, contents.Strips, libraryFolder + LibraryLayoutFileName, contents.Problems);
     return contents;
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "compose/RandomRules.h"
 #include "compose/SceneBackground.h"
 #include "library/StartupProblem.h"
 #include "palettes/Palettes.h"
@@ -16,6 +17,8 @@ struct LibraryAtStart {
     PartStrips Strips;
     LibraryPalettes Palettes;
     SceneBackground Background;
+    // The rules of its random characters as its library.json writes them.
+    RandomRules Rules;
     // Everything that could not be read, in the order it was met.
     std::vector<StartupProblem> Problems;
 };

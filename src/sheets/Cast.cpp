@@ -4,6 +4,7 @@
 #include "compose/Commands.h"
 #include "compose/ComposeFrame.h"
 #include "compose/ComposeTile.h"
+#include "compose/RandomDraw.h"
 #include "platform/core/Image.h"
 #include "strips/Strip.h"
 
@@ -73,9 +74,10 @@ std::optional<std::uint64_t> Combinations(const PartStrips& strips, const Librar
 
 // The character combination number index stands for: each choice RandomCharacter makes takes
 // the next digit of index in the mixed radix of the choices' counts.
-Composition CombinationNumbered(std::uint64_t index, const PartStrips& strips, const LibraryPalettes& palettes)
+Composition CombinationNumbered(std::uint64_t index, const Composition& start, const PartStrips& strips,
+                                const LibraryPalettes& palettes)
 {
-    return RandomCharacter(Composition{}, strips, palettes, [&](int count) {
+    return RandomCharacter(start, strips, palettes, [&](int count) {
         const auto digit = int(index % std::uint64_t(count));
         index /= std::uint64_t(count);
         return digit;
@@ -158,9 +160,18 @@ int CastRandom::Below(int count)
 int MakeCast(int count, std::uint64_t seed, const PartStrips& strips, const LibraryPalettes& palettes,
              const std::function<void(const Composition& character)>& take, const LibraryLayout* layout)
 {
+    return MakeCast(count, seed, RandomDraw(RandomRules{}, strips, palettes), Composition{}, take, layout);
+}
+
+int MakeCast(int count, std::uint64_t seed, const RandomDraw& draw, const Composition& start,
+             const std::function<void(const Composition& character)>& take, const LibraryLayout* layout)
+{
+    const PartStrips& strips = draw.Strips();
+    const LibraryPalettes& palettes = draw.Palettes();
     CastRandom random(seed);
     DistinctTiles tiles(strips, palettes, take, layout);
-    const std::optional<std::uint64_t> combinations = Combinations(strips, palettes, ShuffledCombinationsLimit);
+    const std::optional<std::uint64_t> combinations =
+        draw.ChangesAnything(start) ? std::nullopt : Combinations(strips, palettes, ShuffledCombinationsLimit);
     if (combinations) {
         // Few enough to try each once, in a shuffled order, so that a library that cannot make
         // count characters is known to have made all it can.
@@ -168,13 +179,13 @@ int MakeCast(int count, std::uint64_t seed, const PartStrips& strips, const Libr
         std::iota(order.begin(), order.end(), 0U);
         for (std::size_t next = 0; next < order.size() && tiles.Kept() < count; ++next) {
             std::swap(order[next], order[next + random.Below64(order.size() - next)]);
-            tiles.Offer(CombinationNumbered(order[next], strips, palettes));
+            tiles.Offer(CombinationNumbered(order[next], start, strips, palettes));
         }
         return tiles.Kept();
     }
-    const auto draw = [&](int choices) { return random.Below(choices); };
+    const auto below = [&](int choices) { return random.Below(choices); };
     for (int fruitless = 0; tiles.Kept() < count && fruitless < FruitlessDrawsLimit;)
-        fruitless = tiles.Offer(RandomCharacter(Composition{}, strips, palettes, draw)) ? 0 : fruitless + 1;
+        fruitless = tiles.Offer(draw.Draw(start, below)) ? 0 : fruitless + 1;
     return tiles.Kept();
 }
 

@@ -11,6 +11,7 @@ namespace varnhold {
 
 struct LibraryLayout;
 struct LibraryPalettes;
+class RandomDraw;
 struct Strip;
 template <typename T> class PerPart;
 using PartStrips = PerPart<Strip>;
@@ -51,6 +52,14 @@ private:
 // match may still walk, face away or get hurt differently, and each is a character of its own.
 int MakeCast(int count, std::uint64_t seed, const PartStrips& strips, const LibraryPalettes& palettes,
              const std::function<void(const Composition& character)>& take, const LibraryLayout* layout = nullptr);
+// The same, each character what draw makes of start (RandomDraw::Draw): drawn by the library's
+// rules, keeping the parts start keeps, with start's offsets and order. Without rules and with
+// nothing kept, the same cast as above for the same seed. With either, characters are drawn at
+// random until count are made or FruitlessDrawsLimit draws in a row bring none, for the rules
+// make some combinations likelier than others.
+int MakeCast(int count, std::uint64_t seed, const RandomDraw& draw, const Composition& start,
+             const std::function<void(const Composition& character)>& take,
+             const LibraryLayout* layout = nullptr);
 
 // "character-0001.varnhold" for the first of a cast: numbered from 1, with as many digits as
 // the count asked for has, and at least four, so that the files sort in the order they were made.

@@ -1,6 +1,7 @@
 #include "sheets/CastFiles.h"
 
 #include "compose/CompositionFile.h"
+#include "compose/RandomDraw.h"
 #include "platform/core/Error.h"
 #include "platform/core/FileSystem.h"
 #include "platform/core/SaveFile.h"
@@ -129,13 +130,14 @@ QStringList CheckCastOutputs(int count, const QString& folder, const QString& li
 }
 
 CastOutcome MakeCastFiles(int count, quint64 seed, const QString& folder, const LibraryContents& library,
-                          const WorkControl& control)
+                          const WorkControl& control, const Composition& start)
 {
     CastOutcome outcome;
     CastWriter files(folder, count);
     int made = 0;
     try {
-        MakeCast(count, seed, library.Strips, library.Palettes, [&](const Composition& character) {
+        const RandomDraw draw(library.Rules, library.Strips, library.Palettes);
+        MakeCast(count, seed, draw, start, [&](const Composition& character) {
             if (control.Cancelled())
                 throw WorkCancelled();
             files.Add(character);

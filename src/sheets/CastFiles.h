@@ -1,5 +1,6 @@
 #pragma once
 
+#include "compose/Composition.h"
 #include "sheets/SheetFiles.h"
 #include "sheets/Work.h"
 
@@ -34,8 +35,10 @@ struct CastOutcome {
 // are checked first with CheckCastOutputs. When the library cannot make as many different
 // characters, as many as it can are written. Reports one step a character made to control; when
 // it asks to stop, every file the cast wrote is removed again.
+// The characters are drawn by the library's rules from start (RandomDraw::Draw): its kept parts
+// stay, its offsets and order are every character's.
 CastOutcome MakeCastFiles(int count, quint64 seed, const QString& folder, const LibraryContents& library,
-                          const WorkControl& control = {});
+                          const WorkControl& control = {}, const Composition& start = {});
 
 // Removes the files a cast wrote, for a cast stopped before its end.
 void RemoveCastFiles(const QStringList& written);

@@ -1,5 +1,8 @@
 #include "sheets/LibraryContents.h"
 
+#include "animation/LibraryLayout.h"
+#include "compose/RandomDraw.h"
+
 namespace varnhold {
 
 LibraryContents ReadLibraryContents(const QString& folder)
@@ -20,6 +23,8 @@ LibraryContents ReadLibraryContents(const QString& folder, std::optional<Library
     // trimmed and placed by the catalogue, and every tile drawn from them would be wrong.
     LoadPartStrips(library.Strips, folder, library.Layout ? &*library.Layout : nullptr);
     library.Palettes = ReadLibraryPalettes(folder, library.PaletteProblems);
+    library.Rules = RulesTheLibraryCanMeet(ReadRandomRules(folder, library.RuleProblems), library.Strips,
+                                           folder + LibraryLayoutFileName, library.RuleProblems);
     return library;
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "animation/LibraryLayout.h"
+#include "compose/RandomRules.h"
 #include "palettes/Palettes.h"
 #include "strips/PartStrips.h"
 #include "library/StartupProblem.h"
@@ -26,6 +27,10 @@ struct LibraryContents {
     // Why a library.json could not be used, when it could not: the library is then read as a
     // classic one.
     std::vector<StartupProblem> LayoutProblems;
+    // How its random characters are drawn, as far as the strips can meet the rules.
+    RandomRules Rules;
+    // What is wrong with the rules, each left out of Rules.
+    std::vector<StartupProblem> RuleProblems;
 };
 
 // Reads the library at folder (ending in a separator) for a sheet or a cast made without a window,

@@ -47,6 +47,8 @@ LibraryContents ShownLibrary(const Document& document)
                                        document.problems(part).end());
     library.PaletteProblems.insert(library.PaletteProblems.end(), document.rampProblems().begin(),
                                    document.rampProblems().end());
+    // A cast made here is drawn as Ctrl+R draws, by the library's rules.
+    library.Rules = document.randomRules();
     return library;
 }
 

@@ -6,6 +6,7 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QRegularExpression>
+#include <QSet>
 
 #include <gtest/gtest.h>
 
@@ -235,6 +236,10 @@ TEST_F(CastRun, CommandLinesThatCannotMakeACastExitWithTwoAndWriteNothing)
          "varnhold cast: The output folder " + Work() + "a file is not a folder\n"},
         {{"cast", "3", "--library", "lib", "--out-dir", "missing"},
          "varnhold cast: The output folder " + Work() + "missing does not exist\n"},
+        {{"cast", "3", "--out-dir", "crowd", "--keep", "Head"},
+         "varnhold cast: --keep needs --from HERO.varnhold, the character whose parts are kept" + retry},
+        {{"cast", "3", "--out-dir", "crowd", "--from", "hero.varnhold", "--keep", "Head,Hed"},
+         "varnhold cast: --keep names no part: \"Hed\" (a part folder's name, such as \"Head\")" + retry},
     });
 }
 
@@ -296,6 +301,51 @@ TEST_F(CastRun, ACastReplacesEarlierFilesOnlyWithOverwrite)
         EXPECT_EQ(Bytes(Work() + "crowd/" + name), Bytes(Work() + "other/" + name)) << name.toStdString();
     for (const char* kept : {"character-0003.varnhold", "character-0004.varnhold", "character-00001.varnhold"})
         EXPECT_EQ(Bytes(Work() + "crowd/" + kept), first.value(kept)) << kept;
+}
+
+// Variations of one character: what the hero keeps, in its file and by --keep, is in every one,
+// pick, nudge and palette; the rest is drawn, and the library's rules hold.
+TEST_F(CastRun, VariationsOfAHeroKeepItsPartsAndFollowTheLibrarysRules)
+{
+    Composition hero;
+    hero.Parts[Part::Head] = {"02 blue.bmp", 1, 2};
+    hero.Parts[Part::Torso] = {"01 green.bmp", 0, -1, {}, true};
+    hero.Parts[Part::Legs] = {"01 brown.bmp", 3, 0};
+    SaveCompositionFile(hero, Work() + "hero.varnhold");
+    // Legs or an item, never both; "Cape" is no part.
+    MakeFile("lib/library.json", R"({"random": {"apart": [["Legs", "Item left"]], "empty": {"Cape": 1}}})");
+
+    const auto cast = Run({"cast", "4", "--library", "lib", "--seed", "6", "--out-dir", "crowd", "--from",
+                           "hero.varnhold", "--keep", "Head"});
+    ASSERT_TRUE(cast.Finished);
+    // Head and torso kept: legs, the sword, the torch, or neither item (as likely as one) are four.
+    EXPECT_EQ(cast.ExitCode, 0) << cast.Describe();
+    EXPECT_EQ(cast.Err, "varnhold cast: library.json: the random rule \"empty\" of \"Cape\" names a part the "
+                        "catalogue does not have; Random draws as if it were not there\n");
+    EXPECT_EQ(Files("crowd"), Numbered(4));
+    QSet<QString> looks;
+    for (const QString& name : Numbered(4)) {
+        const Composition character = ReadCompositionFile(Work() + "crowd/" + name);
+        EXPECT_EQ(character.Parts[Part::Head], (PartChoice{"02 blue.bmp", 1, 2, {}, true})) << name.toStdString();
+        EXPECT_EQ(character.Parts[Part::Torso], hero.Parts[Part::Torso]) << name.toStdString();
+        EXPECT_TRUE(character.Parts[Part::Legs].Variant.isEmpty() || character.Parts[Part::ItemLeft].Variant.isEmpty())
+            << name.toStdString();
+        // Not kept, but where the hero had it.
+        EXPECT_EQ(character.Parts[Part::Legs].OffsetX, 3);
+        looks.insert(character.Parts[Part::Legs].Variant + "/" + character.Parts[Part::ItemLeft].Variant);
+    }
+    EXPECT_EQ(looks.size(), 4);
+
+    // Everything the library offers besides the kept parts is four characters, not five.
+    const auto five = Run({"cast", "5", "--library", "lib", "--seed", "6", "--out-dir", "other", "--from",
+                           "hero.varnhold", "--keep", "Head"});
+    EXPECT_EQ(five.ExitCode, 1) << five.Describe();
+    EXPECT_TRUE(five.Err.contains("makes only 4 different characters, not 5")) << five.Describe();
+
+    const auto missing = Run({"cast", "3", "--library", "lib", "--out-dir", "again", "--from", "nobody.varnhold"});
+    EXPECT_EQ(missing.ExitCode, 2) << missing.Describe();
+    EXPECT_TRUE(missing.Err.contains("nobody.varnhold")) << missing.Describe();
+    EXPECT_TRUE(Files("again").isEmpty());
 }
 
 } // namespace

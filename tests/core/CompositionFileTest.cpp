@@ -56,6 +56,8 @@ QByteArray AsQtWritesIt(const Composition& composition)
         entry.insert("offset", QJsonArray{choice.OffsetX, choice.OffsetY});
         if (!choice.Palette.isEmpty())
             entry.insert("palette", choice.Palette);
+        if (choice.Keep)
+            entry.insert("keep", true);
         parts.insert(PartName(part), entry);
     }
     QJsonArray order;
@@ -98,7 +100,8 @@ TEST(CompositionFile, IsWrittenByteForByteAsQtsDocumentWritesIt)
     for (int round = 0; round < 500; ++round) {
         Composition composition;
         for (Part part : AllParts)
-            composition.Parts[part] = {pick(names), offset(), offset(), random() % 3 ? QString() : pick(names)};
+            composition.Parts[part] = {pick(names), offset(), offset(), random() % 3 ? QString() : pick(names),
+                                       random() % 4 == 0};
         std::shuffle(composition.Order.begin(), composition.Order.end(), random);
         for (int ramp = int(random() % 4); ramp > 0; --ramp) {
             const QString name = pick(names);
@@ -107,6 +110,19 @@ TEST(CompositionFile, IsWrittenByteForByteAsQtsDocumentWritesIt)
         }
         ASSERT_EQ(EncodeComposition(composition), AsQtWritesIt(composition)) << "round " << round;
     }
+}
+
+TEST(CompositionFile, AKeptPartIsWrittenAsKeepTrueAndNothingElseChanges)
+{
+    Composition hero = Knight();
+    const QByteArray keepingNothing = EncodeComposition(hero);
+    EXPECT_FALSE(keepingNothing.contains("keep"));
+    hero.Parts[Part::Head].Keep = true;
+    const QByteArray keepingHead = EncodeComposition(hero);
+    EXPECT_TRUE(keepingHead.contains("\"Head\": {\n            \"keep\": true,\n            \"offset\": ["));
+    EXPECT_EQ(QByteArray(keepingHead).replace("            \"keep\": true,\n", ""), keepingNothing);
+    EXPECT_EQ(DecodeComposition(keepingHead, "hero.varnhold"), hero);
+    EXPECT_EQ(DecodeComposition(keepingNothing, "hero.varnhold"), Knight());
 }
 
 TEST(CompositionFile, WhatTheFileLeavesOutIsEmptyAndUnknownKeysAreIgnored)
@@ -145,6 +161,7 @@ TEST(CompositionFile, FilesThatAreNotCompositionsAreRefusedWithTheirFault)
         {"an offset of one number", file(R"({"Legs": {"offset": [1]}})", order), "\"Legs\""},
         {"an offset with a fraction", file(R"({"Legs": {"offset": [1.5, 0]}})", order), "whole numbers"},
         {"an offset beyond 32 bits", file(R"({"Legs": {"offset": [0, 3000000000]}})", order), "whole numbers"},
+        {"a keep that is text", file(R"({"Legs": {"keep": "yes"}})", order), "\"keep\" must be true or false"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
