@@ -1,5 +1,6 @@
 #pragma once
 
+#include "animation/LibraryLayout.h"
 #include "compose/SceneBackground.h"
 #include "library/StartupProblem.h"
 #include "palettes/Palettes.h"
@@ -7,6 +8,7 @@
 
 #include <QString>
 
+#include <optional>
 #include <vector>
 
 namespace varnhold {
@@ -16,6 +18,9 @@ struct LibraryAtStart {
     PartStrips Strips;
     LibraryPalettes Palettes;
     SceneBackground Background;
+    // How the variants are laid out: nothing for a classic library, or one whose library.json
+    // breaks a rule (one of the problems).
+    std::optional<LibraryLayout> Layout;
     // Everything that could not be read, in the order it was met.
     std::vector<StartupProblem> Problems;
 };
