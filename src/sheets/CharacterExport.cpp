@@ -1,0 +1,60 @@
+#include "sheets/CharacterExport.h"
+
+#include "animation/LibraryLayout.h"
+#include "compose/ComposeFrame.h"
+#include "palettes/Palettes.h"
+#include "platform/core/Image.h"
+#include "platform/core/PngFile.h"
+#include "platform/core/SaveFile.h"
+
+#include <QFileInfo>
+
+#include <memory>
+
+namespace varnhold {
+
+QStringList CharacterFiles::All() const
+{
+    QStringList all{Sheet};
+    for (const auto& [format, path] : Meta)
+        all << path;
+    return all;
+}
+
+CharacterFiles CharacterFilesOf(const QString& sheetPath, const std::vector<AnimationMetaFormat>& formats)
+{
+    const QString suffix = QFileInfo(sheetPath).suffix();
+    const QString stem = suffix.isEmpty() ? sheetPath : sheetPath.chopped(suffix.size() + 1);
+    CharacterFiles files{sheetPath, {}};
+    for (AnimationMetaFormat format : formats.empty() ? std::vector{AnimationMetaFormat::Json} : formats)
+        files.Meta.push_back({format, stem + QLatin1Char('.') + Extension(format)});
+    return files;
+}
+
+void ExportCharacter(const Composition& composition, const PartStrips& strips, const LibraryLayout& layout,
+                     const LibraryPalettes& palettes, const CharacterFiles& files)
+{
+    const Image sheet = ComposeSheet(strips, layout, composition, palettes);
+    const SheetMeta meta{QStringLiteral("Varnhold"), QStringLiteral(VARNHOLD_VERSION), QFileInfo(files.Sheet).fileName()};
+    std::vector<std::pair<QString, QByteArray>> contents{{files.Sheet, EncodePng(sheet)}};
+    for (const auto& [format, path] : files.Meta) {
+        switch (format) {
+        case AnimationMetaFormat::Json: contents.push_back({path, EncodeAnimationJson(layout, meta)}); break;
+        case AnimationMetaFormat::Godot: contents.push_back({path, EncodeGodotSpriteFrames(layout, meta)}); break;
+        case AnimationMetaFormat::Tiled:
+            contents.push_back({path, EncodeTiledTileset(layout, meta, QFileInfo(files.Sheet).completeBaseName())});
+            break;
+        }
+    }
+    // Every file complete beside its target before any is moved into place: a full disk or a
+    // refused name leaves the files of an earlier export as they were, not half replaced.
+    std::vector<std::unique_ptr<ReplacingFile>> written;
+    for (const auto& [path, bytes] : contents) {
+        written.push_back(std::make_unique<ReplacingFile>(path, LinkAtPath::Replaced));
+        written.back()->Write(bytes);
+    }
+    for (const std::unique_ptr<ReplacingFile>& file : written)
+        file->Commit();
+}
+
+} // namespace varnhold
