@@ -176,6 +176,10 @@ TEST_F(AnimatedDocument, AReloadReadsTheLibraryFileAgain)
     EXPECT_GE(layoutChanged.count(), 1);
     EXPECT_TRUE(document.layoutProblems().empty());
     EXPECT_EQ(document.tile().Width(), 8);
+    // The head read again as a sheet of the new layout: one cell the whole 24 × 24 sheet.
+    EXPECT_EQ(document.strips()[Part::Head].CellWidth, 24);
+    document.stepForward();
+    EXPECT_EQ(Shown(document), 0x120000u);
 
     WriteBytes(library.File("library.json"), "{");
     document.reloadLibrary();
