@@ -4,7 +4,7 @@
      the count %n, and its forms here say it for one and for many. -->
 <TS version="2.1" language="en" sourcelanguage="en">
 <context>
-    <name>varnhold::MainWindow</name>
+    <name>varnhold::SheetsAndCasts</name>
     <message numerus="yes">
         <source>%n tile(s)</source>
         <translation>

@@ -1,6 +1,5 @@
 #include "window/MainWindow.h"
 
-#include "compose/CompositionFile.h"
 #include "compose/PiecePlacement.h"
 #include "credits/Credits.h"
 #include "document/Document.h"
@@ -11,62 +10,31 @@
 #include "platform/widgets/Application.h"
 #include "platform/widgets/MessageBoxes.h"
 #include "platform/widgets/ShellOpen.h"
-#include "strips/LibraryFolder.h"
 #include "views/ImageView.h"
 #include "views/PreviewView.h"
+#include "window/CompositionFiles.h"
 #include "window/DrawOrderList.h"
 #include "window/PaletteChooser.h"
+#include "window/PathLabel.h"
 #include "window/PickerColumn.h"
+#include "window/SheetsAndCasts.h"
 #include "window/VariantPicker.h"
+#include "window/WindowMenus.h"
 #include "window/core/StartupReport.h"
 
 #include <QCloseEvent>
+#include <QDir>
 #include <QCoreApplication>
 #include <QFileInfo>
-#include <QMessageBox>
 #include <QPushButton>
-#include <QSettings>
 #include <QStatusBar>
 #include <QStandardPaths>
 #include <QTimer>
-#include <QUndoStack>
 
 namespace varnhold {
 namespace {
 
 const QString ReleaseSuffix = QStringLiteral("- Release 1 (12-May-2020)");
-const QString ProposedExportName = QStringLiteral("Tile.bmp");
-
-QString SaveQuestionText(const SaveQuestion& question)
-{
-    const QString changed =
-        question.CompositionName.isEmpty()
-            ? MainWindow::tr("The character has changed and was never saved.")
-            : MainWindow::tr("The character has changed since %1 was saved.").arg(question.CompositionName);
-    // An exported picture is not the character: its parts, nudges and order are only in a save.
-    return question.TileExported ? MainWindow::tr("%1 Its tile was exported, but the character was not saved.")
-                                       .arg(changed)
-                                 : changed;
-}
-
-SaveChoice AskWithQuestionBox(QWidget* window, const SaveQuestion& question)
-{
-    // The name comes from a file anyone may have written: shown as text, never as markup.
-    QMessageBox box(QMessageBox::Warning, ApplicationTitle, SaveQuestionText(question),
-                    QMessageBox::Save | QMessageBox::Discard | QMessageBox::Cancel, window);
-    box.setTextFormat(Qt::PlainText);
-    box.setInformativeText(MainWindow::tr("Do you want to save it?"));
-    box.setDefaultButton(QMessageBox::Save);
-    switch (box.exec()) {
-    case QMessageBox::Save:
-        return SaveChoice::Save;
-    case QMessageBox::Discard:
-        return SaveChoice::Discard;
-    default:
-        return SaveChoice::Cancel;
-    }
-}
-
 } // namespace
 
 MainWindow::MainWindow(MainWindowOptions options, QWidget* parent) : QMainWindow(parent), options_(std::move(options))
@@ -75,8 +43,8 @@ MainWindow::MainWindow(MainWindowOptions options, QWidget* parent) : QMainWindow
         options_.OpenFolder = ShellOpen;
     if (!options_.ReportStartupProblems)
         options_.ReportStartupProblems = ShowWarningBox;
-    if (!options_.AskToSave)
-        options_.AskToSave = AskWithQuestionBox;
+    if (!options_.ShowNotice)
+        options_.ShowNotice = ShowWarningBox;
     if (options_.PicturesFolder.isEmpty())
         options_.PicturesFolder = QStandardPaths::writableLocation(QStandardPaths::PicturesLocation);
 
@@ -88,10 +56,65 @@ MainWindow::MainWindow(MainWindowOptions options, QWidget* parent) : QMainWindow
     drawOrderModel_ = new DrawOrderModel(*document_, this);
 
     createContent();
-    createMenus();
+    createParts();
     createStatusBar();
     placeWindow();
+    connectDocument();
+    connectPreview();
 
+    for (Part part : AllParts)
+        showStrip(part);
+    showRamps();
+    showComposition();
+    showTile();
+    updateTitle();
+    drawOrderList_->setFocus();
+}
+
+void MainWindow::createParts()
+{
+    files_ = new CompositionFiles(this, document_, options_);
+    sheetsAndCasts_ = new SheetsAndCasts(this, document_, files_, options_);
+    menus_ = new WindowMenus(this, document_, previewView_, pickerColumn_, options_.SettingsFile, options_.ScreenArea);
+    files_->showRecentIn(menus_->recentMenu());
+    bindButtons();
+    connect(files_, &CompositionFiles::statusMessage, this, &MainWindow::showStatus);
+    connect(sheetsAndCasts_, &SheetsAndCasts::statusMessage, this, &MainWindow::showStatus);
+    connect(menus_, &WindowMenus::statusMessage, this, &MainWindow::showStatus);
+    connect(files_, &CompositionFiles::notice, this, &MainWindow::showNotice);
+    connect(sheetsAndCasts_, &SheetsAndCasts::notice, this, &MainWindow::showNotice);
+}
+
+void MainWindow::bindButtons()
+{
+    const std::pair<QPushButton*, QAction*> buttons[] = {
+        {nudgeUpButton_, menus_->partAction(PartCommand::NudgeUp)},
+        {nudgeRightButton_, menus_->partAction(PartCommand::NudgeRight)},
+        {nudgeDownButton_, menus_->partAction(PartCommand::NudgeDown)},
+        {nudgeLeftButton_, menus_->partAction(PartCommand::NudgeLeft)},
+        {resetPositionButton_, menus_->partAction(PartCommand::PutBack)},
+        {moveBackButton_, menus_->partAction(PartCommand::MoveBack)},
+        {moveForwardButton_, menus_->partAction(PartCommand::MoveForward)},
+        // The button keeps the caption it always had; the menu names the folder for what it holds.
+        {openLibraryFolderButton_, menus_->openLibraryFolderAction()},
+        {exportTileButton_, menus_->exportTileAction()},
+    };
+    for (const auto& [button, action] : buttons)
+        WindowMenus::bindButton(button, action);
+}
+
+void MainWindow::createStatusBar()
+{
+    // Elided by the label itself where it does not fit; a control character in it shows escaped.
+    auto* libraryPathLabel =
+        new PathLabel(tr("Library: %1").arg(EscapeControls(QDir::toNativeSeparators(document_->libraryFolder()))));
+    libraryPathLabel->setObjectName(QStringLiteral("libraryPathLabel"));
+    statusBar()->addPermanentWidget(libraryPathLabel);
+    statusBar()->setSizeGripEnabled(true);
+}
+
+void MainWindow::connectDocument()
+{
     connect(document_, &Document::compositionChanged, this, [this] { showComposition(); });
     connect(document_, &Document::selectionChanged, this, [this] { showSelection(); });
     connect(document_, &Document::tileChanged, this, [this] { showTile(); });
@@ -101,7 +124,10 @@ MainWindow::MainWindow(MainWindowOptions options, QWidget* parent) : QMainWindow
     connect(document_, &Document::filePathChanged, this, [this] { updateTitle(); });
     connect(document_, &Document::modifiedChanged, this, [this] { updateTitle(); });
     connect(document_, &Document::libraryRead, this, [this] { finishStart(); });
+}
 
+void MainWindow::connectPreview()
+{
     // A press on the preview selects the part drawn there, and dragging it nudges it.
     connect(previewView_, &PreviewView::tilePixelPressed, this, [this](const QPoint& pixel) {
         draggedPart_ = PartAtTilePixel(document_->strips(), document_->composition(), pixel.x(), pixel.y());
@@ -116,18 +142,6 @@ MainWindow::MainWindow(MainWindowOptions options, QWidget* parent) : QMainWindow
         document_->endDrag();
         draggedPart_.reset();
     });
-
-    for (Part part : AllParts)
-        showStrip(part);
-    showRamps();
-    showComposition();
-    showTile();
-    updateTitle();
-    drawOrderList_->setFocus();
-
-    exportPath_ = WithTrailingSeparator(ExportStartFolder(libraryFolder, QFileInfo(libraryFolder).isWritable(),
-                                                          options_.PicturesFolder))
-                  + ProposedExportName;
 }
 
 MainWindow::~MainWindow() = default;
@@ -185,7 +199,7 @@ void MainWindow::finishStart()
     reportStartupProblems();
     // Opened on the library read, so that no pick shows as missing for a moment.
     if (!options_.CompositionFile.isEmpty())
-        RunHandler([this] { openCompositionFile(options_.CompositionFile); });
+        RunHandler([this] { files_->openCompositionFile(options_.CompositionFile); });
 }
 
 void MainWindow::reportStartupProblems()
@@ -197,7 +211,7 @@ void MainWindow::reportStartupProblems()
 
 void MainWindow::closeEvent(QCloseEvent* event)
 {
-    if (!mayReplaceComposition()) {
+    if (!files_->mayReplaceComposition()) {
         event->ignore();
         return;
     }
@@ -212,28 +226,8 @@ void MainWindow::changeEvent(QEvent* event)
 {
     QMainWindow::changeEvent(event);
     // The window manager may end full screen by its own means.
-    if (event->type() == QEvent::WindowStateChange && fullScreenAction_)
-        fullScreenAction_->setChecked(isFullScreen());
-}
-
-bool MainWindow::mayReplaceComposition()
-{
-    if (!document_->isModified())
-        return true;
-    const QString name =
-        document_->filePath().isEmpty() ? QString() : ShownName(QFileInfo(document_->filePath()).fileName());
-    switch (options_.AskToSave(this, {name, document_->tileExportedSinceSave()})) {
-    case SaveChoice::Save: {
-        bool saved = false;
-        RunHandler([&] { saved = saveComposition(); });
-        return saved;
-    }
-    case SaveChoice::Discard:
-        return true;
-    case SaveChoice::Cancel:
-        break;
-    }
-    return false;
+    if (event->type() == QEvent::WindowStateChange && menus_)
+        menus_->showFullScreen(isFullScreen());
 }
 
 void MainWindow::showComposition()
@@ -279,8 +273,8 @@ void MainWindow::showMissingChoices()
 
 void MainWindow::showSelection()
 {
-    // The drawing-order list shows the selection itself (DrawOrderSelection).
-    updateActions();
+    // The drawing-order list shows the selection itself (DrawOrderSelection), and the menus
+    // enable what can act on it.
     showSelectedPiece();
 }
 
@@ -312,15 +306,11 @@ void MainWindow::showStrip(Part part)
     pickerColumn_->setProblems(part, document_->problems(part));
     pickerColumn_->setPalettes(part, document_->palettes().Parts[part]);
     picker(part)->setPicked(document_->pickedCell(part));
-    // Only a library read again can bring the first variant, or take the last away.
-    randomAction_->setEnabled(document_->canMakeRandomCharacter());
-    updateActions();
 }
 
 void MainWindow::showRamps()
 {
     pickerColumn_->setRamps(document_->palettes().Ramps, document_->rampProblems());
-    updateActions();
 }
 
 void MainWindow::showSelectedPiece()
@@ -355,11 +345,59 @@ void MainWindow::showStatus(const QString& message)
     statusBar()->showMessage(message, ShownFor);
 }
 
-std::unique_ptr<QSettings> MainWindow::settings() const
+void MainWindow::showNotice(const QString& summary, const QString& details)
 {
-    if (!options_.SettingsFile.isEmpty())
-        return std::make_unique<QSettings>(options_.SettingsFile, QSettings::IniFormat);
-    return std::make_unique<QSettings>(QSettings::NativeFormat, QSettings::UserScope, ApplicationTitle, ApplicationTitle);
+    options_.ShowNotice(this, summary, details.isEmpty() ? summary : details);
+}
+
+QList<QAction*> MainWindow::commands() const
+{
+    return menus_->commands();
+}
+
+QStringList MainWindow::recentCompositions() const
+{
+    return files_->recentCompositions();
+}
+
+void MainWindow::newCharacter()
+{
+    files_->newCharacter();
+}
+
+void MainWindow::openComposition()
+{
+    files_->openComposition();
+}
+
+bool MainWindow::saveComposition()
+{
+    return files_->saveComposition();
+}
+
+bool MainWindow::saveCompositionAs()
+{
+    return files_->saveCompositionAs();
+}
+
+void MainWindow::exportTile()
+{
+    files_->exportTile();
+}
+
+void MainWindow::exportSheet()
+{
+    sheetsAndCasts_->exportSheet();
+}
+
+void MainWindow::makeCast()
+{
+    sheetsAndCasts_->makeCast();
+}
+
+void MainWindow::showCredits()
+{
+    sheetsAndCasts_->showCredits();
 }
 
 void MainWindow::openLibraryFolder()

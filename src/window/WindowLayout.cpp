@@ -11,17 +11,17 @@
 #include "window/DrawOrderList.h"
 #include "window/PickerColumn.h"
 #include "window/VariantPicker.h"
+#include "window/WindowMenus.h"
+#include "window/WindowSettings.h"
 #include "window/core/WindowPlacement.h"
 
 #include <QEvent>
 #include <QFontDatabase>
 #include <QGridLayout>
 #include <QGroupBox>
-#include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QMenuBar>
 #include <QPushButton>
-#include <QScreen>
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QSettings>
@@ -208,7 +208,7 @@ void MainWindow::createDrawOrderGroup()
     drawOrderList_->setContextMenuPolicy(Qt::CustomContextMenu);
     connect(drawOrderList_, &QWidget::customContextMenuRequested, this, [this](const QPoint& at) {
         if (const std::optional<Part> part = document_->selectedPart())
-            showPartMenu(*part, drawOrderList_->viewport()->mapToGlobal(at));
+            menus_->showPartMenu(*part, drawOrderList_->viewport()->mapToGlobal(at));
     });
 
     moveBackButton_ = MakeButton(drawOrderGroup_, "moveBackButton", UpArrow, PadButtonSize);
@@ -261,7 +261,7 @@ void MainWindow::createPickerColumn()
         Qt::QueuedConnection);
     connect(pickerColumn_, &PickerColumn::menuRequested, this, [this](Part part, const QPoint& at) {
         document_->selectPart(part);
-        showPartMenu(part, at);
+        menus_->showPartMenu(part, at);
     });
 }
 
@@ -345,7 +345,8 @@ void MainWindow::fitPreview()
     across->setValue(int(middleAcross * extent) - across->pageStep() / 2);
     down->setValue(int(middleDown * extent) - down->pageStep() / 2);
     arrangeRightSide();
-    updateViewActions();
+    if (menus_)
+        menus_->updateViewActions();
 }
 
 void MainWindow::arrangeRightSide()
@@ -378,25 +379,16 @@ QSize MainWindow::previewRoom() const
     return {side, side};
 }
 
-QRect MainWindow::screenArea() const
-{
-    if (!options_.ScreenArea.isEmpty())
-        return options_.ScreenArea;
-    if (const QScreen* screen = QGuiApplication::primaryScreen())
-        return screen->availableGeometry();
-    return {};
-}
-
 void MainWindow::placeWindow()
 {
-    const QRect area = screenArea();
+    const QRect area = ScreenArea(options_.ScreenArea);
     QSize defaultSize = DefaultContentSize + QSize(0, menuBar()->sizeHint().height() + statusBar()->sizeHint().height());
     // Where the right side will stand beside itself, the window opens wider by the block that
     // moves up beside the other, so the pickers keep their width.
     if (!area.isEmpty() && area.height() - WindowFrameAllowance.top() - WindowFrameAllowance.bottom() < defaultSize.height())
         defaultSize.rwidth() += std::min(rightSide_->itemAt(0)->sizeHint().width(), rightSide_->itemAt(1)->sizeHint().width())
                                 + BlockGap;
-    const std::unique_ptr<QSettings> kept = settings();
+    const std::unique_ptr<QSettings> kept = OpenSettings(options_.SettingsFile);
     const QRect saved = kept->value(QStringLiteral("window/geometry")).toRect();
     const QRect placed = PlaceWindow(saved.isValid() ? std::optional<QRect>(saved) : std::nullopt, defaultSize, area,
                                      WindowFrameAllowance);
@@ -412,7 +404,7 @@ void MainWindow::placeWindow()
 void MainWindow::rememberWindowPlace()
 {
     // Of a maximised window, where it stands when it is not.
-    const std::unique_ptr<QSettings> kept = settings();
+    const std::unique_ptr<QSettings> kept = OpenSettings(options_.SettingsFile);
     kept->setValue(QStringLiteral("window/geometry"), isMaximized() || isFullScreen() ? normalGeometry() : geometry());
     kept->setValue(QStringLiteral("window/maximized"), isMaximized());
 }

@@ -1,4 +1,4 @@
-#include "window/MainWindow.h"
+#include "window/SheetsAndCasts.h"
 
 #include "catalogue/Part.h"
 #include "document/Document.h"
@@ -8,13 +8,13 @@
 #include "sheets/Cast.h"
 #include "sheets/CastFiles.h"
 #include "sheets/PackSheet.h"
-#include "window/CastDialog.h"
+#include "window/CompositionFiles.h"
 #include "window/CreditsWindow.h"
+#include "window/FileDialogs.h"
 #include "window/WorkProgress.h"
 
 #include <QApplication>
 #include <QDir>
-#include <QFileDialog>
 #include <QFileInfo>
 #include <QRandomGenerator>
 
@@ -36,21 +36,6 @@ public:
     WaitCursor(const WaitCursor&) = delete;
     WaitCursor& operator=(const WaitCursor&) = delete;
 };
-
-// Qt's own dialog for choosing several compositions at once.
-QStringList AskForFilesWithQtDialog(QWidget* window, const SaveFileRequest& request)
-{
-    QFileDialog dialog(window, request.Title);
-    dialog.setAcceptMode(QFileDialog::AcceptOpen);
-    dialog.setFileMode(QFileDialog::ExistingFiles);
-    dialog.setOptions(QFileDialog::DontUseNativeDialog);
-    dialog.setNameFilters(request.Filters);
-    dialog.setSizeGripEnabled(true);
-    dialog.setDirectory(QFileInfo(request.Proposed).absolutePath());
-    if (dialog.exec() != QDialog::Accepted)
-        return {};
-    return dialog.selectedFiles();
-}
 
 // The library as the window shows it, strips and palettes as the editor holds them: a sheet
 // packs what the artist sees, even of a file changed on disk since it was read.
@@ -83,26 +68,55 @@ SheetFiles SheetFilesNamed(const QString& picturePath)
     if (extension.isEmpty())
         return SheetFilesFor(picturePath + QStringLiteral(".png"));
     if (extension.compare(QStringLiteral("png"), Qt::CaseInsensitive) != 0)
-        throw Error(MainWindow::tr("The sheet %1 is not written: a sheet is a PNG, not a .%2 file")
+        throw Error(SheetsAndCasts::tr("The sheet %1 is not written: a sheet is a PNG, not a .%2 file")
                         .arg(QDir::toNativeSeparators(picturePath), extension),
                     picturePath);
     return SheetFilesFor(picturePath);
 }
 
+// The files of a cast's sheet in folder.
+SheetFiles CastSheetIn(const QString& folder)
+{
+    return SheetFilesFor(WithTrailingSeparator(folder) + CastSheetName);
+}
+
 } // namespace
 
-void MainWindow::exportSheet()
+struct SheetsAndCasts::CastAndSheet {
+    CastOutcome Cast;
+    SheetOutcome Sheet;
+};
+
+SheetsAndCasts::SheetsAndCasts(QWidget* window, Document* document, CompositionFiles* files,
+                               const MainWindowOptions& options)
+    : QObject(window), window_(window), document_(document), files_(files), chooseOpenFiles_(options.ChooseOpenFiles),
+      chooseSaveFile_(options.ChooseSaveFile), askForCast_(options.AskForCast),
+      askToReplaceCast_(options.AskToReplaceCast), picturesFolder_(options.PicturesFolder)
+{
+    if (!chooseOpenFiles_)
+        chooseOpenFiles_ = AskForFilesWithQtDialog;
+    if (!chooseSaveFile_)
+        chooseSaveFile_ = [](QWidget* owner, const SaveFileRequest& request) {
+            return AskForFileWithQtDialog(owner, request, true);
+        };
+    if (!askForCast_)
+        askForCast_ = AskWithCastDialog;
+    if (!askToReplaceCast_)
+        askToReplaceCast_ = AskToReplaceCastWithQuestionBox;
+}
+
+void SheetsAndCasts::exportSheet()
 {
     const SaveFileRequest choose{tr("Compositions to pack into a sheet"), {tr("Varnhold compositions (*.varnhold)")},
-                                 QString(), WithTrailingSeparator(compositionFolder())};
-    const QStringList paths = options_.ChooseOpenFiles ? options_.ChooseOpenFiles(this, choose)
-                                                       : AskForFilesWithQtDialog(this, choose);
+                                 QString(), WithTrailingSeparator(files_->compositionFolder())};
+    const QStringList paths = chooseOpenFiles_(window_, choose);
     if (paths.isEmpty())
         return;
-    rememberCompositionFolder(paths.constFirst());
+    files_->rememberCompositionFolder(paths.constFirst());
     const QString proposed = sheetPath_.isEmpty() ? QFileInfo(paths.constFirst()).absolutePath() + QStringLiteral("/sheet.png")
                                                   : sheetPath_;
-    const QString picture = askForFile(true, {tr("Export sheet"), {tr("PNG images (*.png)")}, QStringLiteral("png"), proposed});
+    const QString picture =
+        chooseSaveFile_(window_, {tr("Export sheet"), {tr("PNG images (*.png)")}, QStringLiteral("png"), proposed});
     if (picture.isEmpty())
         return;
     sheetPath_ = picture;
@@ -114,15 +128,15 @@ void MainWindow::exportSheet()
         CheckSheetOutputs(request.Files, paths, WithTrailingSeparator(document_->libraryFolder()));
     }
     const LibraryContents library = ShownLibrary(*document_);
-    reportSheet(RunWithProgress(this, tr("Packing the sheet…"), [&request, &library](const WorkControl& control) {
+    reportSheet(RunWithProgress(window_, tr("Packing the sheet…"), [&request, &library](const WorkControl& control) {
         return PackSheet(request, library, control);
     }));
 }
 
-void MainWindow::reportSheet(const SheetOutcome& outcome)
+void SheetsAndCasts::reportSheet(const SheetOutcome& outcome)
 {
     if (outcome.Status == WorkStatus::Cancelled) {
-        showStatus(tr("Cancelled the sheet: nothing was written"));
+        emit statusMessage(tr("Cancelled the sheet: nothing was written"));
         return;
     }
     const QString messages = LinesOf(outcome.Problems);
@@ -130,69 +144,79 @@ void MainWindow::reportSheet(const SheetOutcome& outcome)
     if (outcome.Packed == 0)
         throw Error(messages.isEmpty() ? tr("No sheet was written.") : messages);
     const QString tiles = tr("%n tile(s)", nullptr, outcome.Packed);
-    showStatus(tr("Exported sheet %1 of %2, with %3 and %4")
-                   .arg(ShownName(QFileInfo(outcome.Files.Picture).fileName()), tiles,
-                        ShownName(QFileInfo(outcome.Files.Metadata).fileName()),
-                        ShownName(QFileInfo(outcome.Files.Credits).fileName())));
+    emit statusMessage(tr("Exported sheet %1 of %2, with %3 and %4")
+                           .arg(ShownName(QFileInfo(outcome.Files.Picture).fileName()), tiles,
+                                ShownName(QFileInfo(outcome.Files.Metadata).fileName()),
+                                ShownName(QFileInfo(outcome.Files.Credits).fileName())));
     // Compositions left out and credits rows that could not be used stopped nothing.
     if (!messages.isEmpty())
-        showNotice(tr("The sheet %1 was written, but not everything went in.")
-                       .arg(ShownName(QFileInfo(outcome.Files.Picture).fileName())),
-                   messages);
+        emit notice(tr("The sheet %1 was written, but not everything went in.")
+                        .arg(ShownName(QFileInfo(outcome.Files.Picture).fileName())),
+                    messages);
 }
 
-void MainWindow::makeCast()
+void SheetsAndCasts::makeCast()
+{
+    const std::optional<CastRequest> request = askForCast();
+    if (!request)
+        return;
+    const std::optional<QString> folder = settleCastFolder(*request);
+    if (!folder)
+        return;
+    // Asked above: whatever is replaced now, the artist said so. The seed is told in the status bar.
+    const quint64 seed = request->Seed ? *request->Seed : QRandomGenerator::system()->generate64();
+    const CastAndSheet made = writeCast(request->Count, seed, *folder, ShownLibrary(*document_));
+    reportCast(made, request->Count, seed, *folder);
+}
+
+std::optional<CastRequest> SheetsAndCasts::askForCast()
 {
     CastRequest proposed = castRequest_;
     if (proposed.Folder.isEmpty())
-        proposed.Folder = WithTrailingSeparator(options_.PicturesFolder) + CastFolderName;
-    const std::optional<CastRequest> request =
-        options_.AskForCast ? options_.AskForCast(this, proposed) : AskWithCastDialog(this, proposed);
+        proposed.Folder = WithTrailingSeparator(picturesFolder_) + CastFolderName;
+    const std::optional<CastRequest> request = askForCast_(window_, proposed);
     if (!request)
-        return;
+        return std::nullopt;
     castRequest_ = *request;
     // A new folder for a new cast is what the artist most often types; one that cannot be made
     // is refused below with the reason.
     QDir().mkpath(request->Folder);
+    return request;
+}
 
-    QString folder = request->Folder;
+std::optional<QString> SheetsAndCasts::settleCastFolder(const CastRequest& request)
+{
     const QString libraryFolder = WithTrailingSeparator(document_->libraryFolder());
-    const auto sheetIn = [](const QString& folder) { return SheetFilesFor(WithTrailingSeparator(folder) + CastSheetName); };
     // Every file of the cast and of its sheet is checked before one is written, and the artist
     // asked about any an earlier cast left there.
-    {
-        const WaitCursor waiting;
-        const QStringList replaced = CheckCastOutputs(request->Count, folder, libraryFolder, sheetIn(folder));
-        if (!replaced.isEmpty()) {
-            const QString newFolder = UnusedFolderBeside(folder);
-            const QString question =
-                tr("%n file(s) in %1 would be replaced by the new cast, the first %2.", nullptr, int(replaced.size()))
-                    .arg(ShownName(QDir::toNativeSeparators(folder)),
-                         ShownName(QFileInfo(replaced.constFirst()).fileName()))
-                + QLatin1Char(' ')
-                + tr("Replace them, or make the cast in the new folder %1?")
-                      .arg(ShownName(QDir::toNativeSeparators(newFolder)));
-            const CastReplaceChoice choice = options_.AskToReplaceCast ? options_.AskToReplaceCast(this, question)
-                                                                       : AskToReplaceCastWithQuestionBox(this, question);
-            if (choice == CastReplaceChoice::Cancel)
-                return;
-            if (choice == CastReplaceChoice::NewFolder) {
-                QDir().mkpath(newFolder);
-                folder = newFolder;
-                castRequest_.Folder = newFolder;
-                CheckCastOutputs(request->Count, folder, libraryFolder, sheetIn(folder));
-            }
-        }
+    const WaitCursor waiting;
+    const QStringList replaced = CheckCastOutputs(request.Count, request.Folder, libraryFolder, CastSheetIn(request.Folder));
+    if (replaced.isEmpty())
+        return request.Folder;
+    const QString newFolder = UnusedFolderBeside(request.Folder);
+    const QString question =
+        tr("%n file(s) in %1 would be replaced by the new cast, the first %2.", nullptr, int(replaced.size()))
+            .arg(ShownName(QDir::toNativeSeparators(request.Folder)), ShownName(QFileInfo(replaced.constFirst()).fileName()))
+        + QLatin1Char(' ')
+        + tr("Replace them, or make the cast in the new folder %1?").arg(ShownName(QDir::toNativeSeparators(newFolder)));
+    switch (askToReplaceCast_(window_, question)) {
+    case CastReplaceChoice::Cancel:
+        return std::nullopt;
+    case CastReplaceChoice::Replace:
+        return request.Folder;
+    case CastReplaceChoice::NewFolder:
+        break;
     }
-    // Asked above: whatever is replaced now, the artist said so. The seed is told in the status bar.
-    const quint64 seed = request->Seed ? *request->Seed : QRandomGenerator::system()->generate64();
-    const LibraryContents library = ShownLibrary(*document_);
-    const int count = request->Count;
-    struct CastAndSheet {
-        CastOutcome Cast;
-        SheetOutcome Sheet;
-    };
-    const CastAndSheet made = RunWithProgress(this, tr("Making the cast…"), [&](const WorkControl& control) {
+    QDir().mkpath(newFolder);
+    castRequest_.Folder = newFolder;
+    CheckCastOutputs(request.Count, newFolder, libraryFolder, CastSheetIn(newFolder));
+    return newFolder;
+}
+
+SheetsAndCasts::CastAndSheet SheetsAndCasts::writeCast(int count, quint64 seed, const QString& folder,
+                                                        const LibraryContents& library)
+{
+    return RunWithProgress(window_, tr("Making the cast…"), [&](const WorkControl& control) {
         // One step a character made, then two a tile of the sheet: one read, one drawn.
         const int steps = count * 3;
         CastAndSheet made;
@@ -200,16 +224,19 @@ void MainWindow::makeCast()
                                   {[&](int done, int) { control.Advance(done, steps); }, control.CancelRequested});
         if (made.Cast.Written.isEmpty())
             return made;
-        made.Sheet = PackSheet({made.Cast.Written, sheetIn(folder)}, library,
+        made.Sheet = PackSheet({made.Cast.Written, CastSheetIn(folder)}, library,
                                {[&](int done, int) { control.Advance(count + done, steps); }, control.CancelRequested});
         // A cast is kept with its sheet or not at all.
         if (made.Sheet.Status == WorkStatus::Cancelled)
             RemoveCastFiles(made.Cast.Written);
         return made;
     });
+}
 
+void SheetsAndCasts::reportCast(const CastAndSheet& made, int count, quint64 seed, const QString& folder)
+{
     if (made.Cast.Status == WorkStatus::Cancelled || made.Sheet.Status == WorkStatus::Cancelled) {
-        showStatus(tr("Cancelled the cast: nothing of it was kept"));
+        emit statusMessage(tr("Cancelled the cast: nothing of it was kept"));
         return;
     }
     const int written = int(made.Cast.Written.size());
@@ -221,19 +248,20 @@ void MainWindow::makeCast()
     if (made.Sheet.Packed == 0)
         throw Error(allMessages);
     const QString characters = tr("%n character(s)", nullptr, written);
-    showStatus(tr("Made %1 with seed %2 and the sheet %3 in %4")
-                   .arg(characters, QString::number(seed), CastSheetName, ShownName(QDir::toNativeSeparators(folder))));
+    emit statusMessage(tr("Made %1 with seed %2 and the sheet %3 in %4")
+                           .arg(characters, QString::number(seed), CastSheetName,
+                                ShownName(QDir::toNativeSeparators(folder))));
     if (!allMessages.isEmpty())
-        showNotice(written < count ? tr("Only %1 of the %2 characters asked for were made.").arg(written).arg(count)
-                                   : tr("The cast was made, but not everything went as asked."),
-                   allMessages);
+        emit notice(written < count ? tr("Only %1 of the %2 characters asked for were made.").arg(written).arg(count)
+                                    : tr("The cast was made, but not everything went as asked."),
+                    allMessages);
 }
 
-void MainWindow::showCredits()
+void SheetsAndCasts::showCredits()
 {
     if (!creditsWindow_) {
-        creditsWindow_ = new CreditsWindow(document_, this);
-        connect(creditsWindow_, &CreditsWindow::copied, this, [this] { showStatus(tr("Copied the credits")); });
+        creditsWindow_ = new CreditsWindow(document_, window_);
+        connect(creditsWindow_, &CreditsWindow::copied, this, [this] { emit statusMessage(tr("Copied the credits")); });
     }
     // Read each time the window opens as well: an artist who mended a credits file sees the mend.
     creditsWindow_->refresh();

@@ -1,4 +1,4 @@
-#include "window/MainWindow.h"
+#include "window/CompositionFiles.h"
 
 #include "catalogue/Catalogue.h"
 #include "compose/CompositionFile.h"
@@ -12,14 +12,17 @@
 #include "platform/widgets/MessageBoxes.h"
 #include "platform/widgets/ToolTips.h"
 #include "reading/ExportGuard.h"
+#include "strips/LibraryFolder.h"
 #include "strips/PartFolderOf.h"
+#include "window/FileDialogs.h"
+#include "window/WindowSettings.h"
 #include "window/core/MissingVariantsReport.h"
 
 #include <QAction>
 #include <QDir>
-#include <QFileDialog>
 #include <QFileInfo>
 #include <QMenu>
+#include <QMessageBox>
 #include <QSettings>
 
 namespace varnhold {
@@ -27,7 +30,7 @@ namespace {
 
 QString CompositionFilter()
 {
-    return MainWindow::tr("Varnhold compositions (*.varnhold)");
+    return CompositionFiles::tr("Varnhold compositions (*.varnhold)");
 }
 
 // Where the recent compositions are kept, and how many.
@@ -36,48 +39,87 @@ constexpr qsizetype RecentLimit = 8;
 // The folder compositions were last opened from or saved to.
 const QString CompositionFolderKey = QStringLiteral("compositionFolder");
 const QString ProposedCompositionName = QStringLiteral("Character.") + CompositionSuffix;
+const QString ProposedExportName = QStringLiteral("Tile.bmp");
 
-// Qt's own dialog, the same on every desktop. The artist exports the same tile again and again,
-// so there is no question before overwriting: the caller replaces the file.
-QString AskWithQtDialog(QWidget* window, const SaveFileRequest& request, bool saving)
+QString SaveQuestionText(const SaveQuestion& question)
 {
-    QFileDialog dialog(window, request.Title);
-    dialog.setAcceptMode(saving ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
-    dialog.setFileMode(saving ? QFileDialog::AnyFile : QFileDialog::ExistingFile);
-    dialog.setOptions(QFileDialog::DontUseNativeDialog | QFileDialog::DontConfirmOverwrite);
-    dialog.setNameFilters(request.Filters);
-    if (saving) {
-        // The suffix added to a name typed without one follows the chosen file type.
-        dialog.setDefaultSuffix(request.DefaultSuffix);
-        QObject::connect(&dialog, &QFileDialog::filterSelected, &dialog, [&dialog](const QString& filter) {
-            const qsizetype dot = filter.lastIndexOf(QLatin1String("*."));
-            if (dot >= 0)
-                dialog.setDefaultSuffix(filter.mid(dot + 2).chopped(1));
-        });
+    const QString changed =
+        question.CompositionName.isEmpty()
+            ? CompositionFiles::tr("The character has changed and was never saved.")
+            : CompositionFiles::tr("The character has changed since %1 was saved.").arg(question.CompositionName);
+    // An exported picture is not the character: its parts, nudges and order are only in a save.
+    return question.TileExported
+               ? CompositionFiles::tr("%1 Its tile was exported, but the character was not saved.").arg(changed)
+               : changed;
+}
+
+SaveChoice AskWithQuestionBox(QWidget* window, const SaveQuestion& question)
+{
+    // The name comes from a file anyone may have written: shown as text, never as markup.
+    QMessageBox box(QMessageBox::Warning, ApplicationTitle, SaveQuestionText(question),
+                    QMessageBox::Save | QMessageBox::Discard | QMessageBox::Cancel, window);
+    box.setTextFormat(Qt::PlainText);
+    box.setInformativeText(CompositionFiles::tr("Do you want to save it?"));
+    box.setDefaultButton(QMessageBox::Save);
+    switch (box.exec()) {
+    case QMessageBox::Save:
+        return SaveChoice::Save;
+    case QMessageBox::Discard:
+        return SaveChoice::Discard;
+    default:
+        return SaveChoice::Cancel;
     }
-    dialog.setSizeGripEnabled(true);
-    const QFileInfo proposed(request.Proposed);
-    dialog.setDirectory(proposed.absolutePath());
-    if (saving)
-        dialog.selectFile(proposed.fileName());
-    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
-        return {};
-    return dialog.selectedFiles().constFirst();
 }
 
 } // namespace
 
-QString MainWindow::askForFile(bool saving, const SaveFileRequest& request)
+CompositionFiles::CompositionFiles(QWidget* window, Document* document, const MainWindowOptions& options)
+    : QObject(window), window_(window), document_(document), chooseSaveFile_(options.ChooseSaveFile),
+      chooseOpenFile_(options.ChooseOpenFile), askToSave_(options.AskToSave), confirmExport_(options.ConfirmExport),
+      settingsFile_(options.SettingsFile), picturesFolder_(options.PicturesFolder)
 {
-    const auto& hook = saving ? options_.ChooseSaveFile : options_.ChooseOpenFile;
-    return hook ? hook(this, request) : AskWithQtDialog(this, request, saving);
+    if (!chooseSaveFile_)
+        chooseSaveFile_ = [](QWidget* owner, const SaveFileRequest& request) {
+            return AskForFileWithQtDialog(owner, request, true);
+        };
+    if (!chooseOpenFile_)
+        chooseOpenFile_ = [](QWidget* owner, const SaveFileRequest& request) {
+            return AskForFileWithQtDialog(owner, request, false);
+        };
+    if (!askToSave_)
+        askToSave_ = AskWithQuestionBox;
+    if (!confirmExport_)
+        confirmExport_ = AskToExport;
+    const QString library = document_->libraryFolder();
+    exportPath_ = WithTrailingSeparator(ExportStartFolder(library, QFileInfo(library).isWritable(), picturesFolder_))
+                  + ProposedExportName;
 }
 
-void MainWindow::exportTile()
+bool CompositionFiles::mayReplaceComposition()
 {
-    const QString path = askForFile(true, {tr("Save tile as bitmap"),
-                                           {tr("Bitmap files (*.bmp)"), tr("PNG images (*.png)")},
-                                           QStringLiteral("bmp"), exportPath_});
+    if (!document_->isModified())
+        return true;
+    const QString name =
+        document_->filePath().isEmpty() ? QString() : ShownName(QFileInfo(document_->filePath()).fileName());
+    switch (askToSave_(window_, {name, document_->tileExportedSinceSave()})) {
+    case SaveChoice::Save: {
+        bool saved = false;
+        RunHandler([&] { saved = saveComposition(); });
+        return saved;
+    }
+    case SaveChoice::Discard:
+        return true;
+    case SaveChoice::Cancel:
+        break;
+    }
+    return false;
+}
+
+void CompositionFiles::exportTile()
+{
+    const QString path = chooseSaveFile_(window_, {tr("Save tile as bitmap"),
+                                                   {tr("Bitmap files (*.bmp)"), tr("PNG images (*.png)")},
+                                                   QStringLiteral("bmp"), exportPath_});
     if (path.isEmpty())
         return;
     // Remembered once confirmed, whether or not the write then succeeds: the artist picks up
@@ -93,12 +135,12 @@ void MainWindow::exportTile()
     // A PNG by its name, whether typed or added for the PNG file type; a bitmap otherwise.
     const int nearWhitePixels = WriteTile(document_->tile(), path, FormatOfPath(path).value_or(TileFormat::Bmp));
     document_->markExported();
-    showStatus(tr("Exported %1").arg(ShownName(QFileInfo(path).fileName())));
+    emit statusMessage(tr("Exported %1").arg(ShownName(QFileInfo(path).fileName())));
     if (nearWhitePixels > 0)
-        showNotice(NearWhiteNotice(QFileInfo(path).fileName(), nearWhitePixels));
+        emit notice(NearWhiteNotice(QFileInfo(path).fileName(), nearWhitePixels), {});
 }
 
-bool MainWindow::mayExportTo(const QString& path)
+bool CompositionFiles::mayExportTo(const QString& path)
 {
     QStringList reasons;
     if (const std::optional<Part> part = PartFolderOf(path, document_->libraryFolder()))
@@ -118,28 +160,28 @@ bool MainWindow::mayExportTo(const QString& path)
     if (reasons.isEmpty())
         return true;
     const QString question = tr("%1\n\nExport the tile all the same?").arg(reasons.join(QStringLiteral("\n\n")));
-    const bool yes = options_.ConfirmExport ? options_.ConfirmExport(this, question) : AskToExport(this, question);
+    const bool yes = confirmExport_(window_, question);
     if (!yes)
-        showStatus(tr("Nothing exported"));
+        emit statusMessage(tr("Nothing exported"));
     return yes;
 }
 
-bool MainWindow::saveComposition()
+bool CompositionFiles::saveComposition()
 {
     if (document_->filePath().isEmpty())
         return saveCompositionAs();
     document_->save(document_->filePath());
     rememberRecent(document_->filePath());
-    showStatus(tr("Saved %1").arg(ShownName(QFileInfo(document_->filePath()).fileName())));
+    emit statusMessage(tr("Saved %1").arg(ShownName(QFileInfo(document_->filePath()).fileName())));
     return true;
 }
 
-bool MainWindow::saveCompositionAs()
+bool CompositionFiles::saveCompositionAs()
 {
     const QString proposed = document_->filePath().isEmpty()
                                  ? WithTrailingSeparator(compositionFolder()) + ProposedCompositionName
                                  : document_->filePath();
-    const QString path = askForFile(true, {tr("Save composition"), {CompositionFilter()}, CompositionSuffix, proposed});
+    const QString path = chooseSaveFile_(window_, {tr("Save composition"), {CompositionFilter()}, CompositionSuffix, proposed});
     if (path.isEmpty())
         return false;
     compositionPath_ = path;
@@ -148,17 +190,17 @@ bool MainWindow::saveCompositionAs()
     RefuseWritingOverWhatIsRead({path}, {}, document_->libraryFolder(), tr("The composition"));
     document_->save(path);
     rememberRecent(path);
-    showStatus(tr("Saved %1").arg(ShownName(QFileInfo(path).fileName())));
+    emit statusMessage(tr("Saved %1").arg(ShownName(QFileInfo(path).fileName())));
     return true;
 }
 
-void MainWindow::openComposition()
+void CompositionFiles::openComposition()
 {
     if (!mayReplaceComposition())
         return;
     const QString proposed = openedCompositionPath_.isEmpty() ? WithTrailingSeparator(compositionFolder())
                                                               : openedCompositionPath_;
-    const QString path = askForFile(false, {tr("Open composition"), {CompositionFilter()}, CompositionSuffix, proposed});
+    const QString path = chooseOpenFile_(window_, {tr("Open composition"), {CompositionFilter()}, CompositionSuffix, proposed});
     if (path.isEmpty())
         return;
     openedCompositionPath_ = path;
@@ -166,57 +208,54 @@ void MainWindow::openComposition()
     openCompositionFile(path);
 }
 
-void MainWindow::newCharacter()
+void CompositionFiles::newCharacter()
 {
     if (!mayReplaceComposition())
         return;
     document_->newComposition();
-    showStatus(tr("New character"));
+    emit statusMessage(tr("New character"));
 }
 
-void MainWindow::openCompositionFile(const QString& path)
+void CompositionFiles::openCompositionFile(const QString& path)
 {
     // A file that is refused changes nothing: the error ends the command here.
-    const PerPart<QString> cutBefore = cutOffs_;
+    const PerPart<QString> cutBefore = CutOffMessages(document_->strips(), document_->composition());
     QStringList unknownParts;
     const MissingChoices missing = document_->open(path, &unknownParts);
     rememberRecent(path);
     // The parts newly cut were told as the tile changed; said again here, or "Opened" would hide them.
-    const QString newCuts = NewCutOffs(cutBefore, cutOffs_);
+    const QString newCuts = NewCutOffs(cutBefore, CutOffMessages(document_->strips(), document_->composition()));
     const QString opened = tr("Opened %1").arg(ShownName(QFileInfo(path).fileName()));
-    showStatus(newCuts.isEmpty() ? opened : tr("%1. %2").arg(opened, newCuts));
+    emit statusMessage(newCuts.isEmpty() ? opened : tr("%1. %2").arg(opened, newCuts));
     if (missing.IsEmpty() && unknownParts.isEmpty())
         return;
-    showNotice(JoinedLines({UnknownPartsText(path, unknownParts, ShownNameLength), MissingChoicesSummary(path, missing)}),
-               JoinedLines({UnknownPartsText(path, unknownParts, DetailedNameLength), MissingChoicesText(path, missing)}));
+    emit notice(JoinedLines({UnknownPartsText(path, unknownParts, ShownNameLength), MissingChoicesSummary(path, missing)}),
+                JoinedLines({UnknownPartsText(path, unknownParts, DetailedNameLength), MissingChoicesText(path, missing)}));
 }
 
-QString MainWindow::compositionFolder() const
+QString CompositionFiles::compositionFolder() const
 {
     const QString kept = settings()->value(CompositionFolderKey).toString();
-    return !kept.isEmpty() && QFileInfo(kept).isDir() ? kept : options_.PicturesFolder;
+    return !kept.isEmpty() && QFileInfo(kept).isDir() ? kept : picturesFolder_;
 }
 
-void MainWindow::rememberCompositionFolder(const QString& path)
+void CompositionFiles::rememberCompositionFolder(const QString& path)
 {
     settings()->setValue(CompositionFolderKey, QFileInfo(path).absolutePath());
 }
 
-void MainWindow::showNotice(const QString& summary, const QString& details)
-{
-    const QString whole = details.isEmpty() ? summary : details;
-    if (options_.ShowNotice)
-        options_.ShowNotice(this, summary, whole);
-    else
-        ShowWarningBox(this, summary, whole);
-}
-
-QStringList MainWindow::recentCompositions() const
+QStringList CompositionFiles::recentCompositions() const
 {
     return settings()->value(RecentKey).toStringList();
 }
 
-void MainWindow::rememberRecent(const QString& path)
+void CompositionFiles::showRecentIn(QMenu* menu)
+{
+    recentMenu_ = menu;
+    updateRecentMenu();
+}
+
+void CompositionFiles::rememberRecent(const QString& path)
 {
     QStringList recent = recentCompositions();
     recent.removeAll(path);
@@ -227,7 +266,7 @@ void MainWindow::rememberRecent(const QString& path)
     updateRecentMenu();
 }
 
-void MainWindow::forgetRecent(const QString& path)
+void CompositionFiles::forgetRecent(const QString& path)
 {
     QStringList recent = recentCompositions();
     if (recent.removeAll(path) == 0)
@@ -236,8 +275,23 @@ void MainWindow::forgetRecent(const QString& path)
     updateRecentMenu();
 }
 
-void MainWindow::updateRecentMenu()
+void CompositionFiles::openRecent(const QString& path)
 {
+    if (!mayReplaceComposition())
+        return;
+    try {
+        openCompositionFile(path);
+    } catch (const Error&) {
+        // A file that no longer opens is no longer offered; why is told all the same.
+        forgetRecent(path);
+        throw;
+    }
+}
+
+void CompositionFiles::updateRecentMenu()
+{
+    if (!recentMenu_)
+        return;
     recentMenu_->clear();
     const QStringList recent = recentCompositions();
     for (qsizetype i = 0; i < recent.size(); ++i) {
@@ -247,19 +301,7 @@ void MainWindow::updateRecentMenu()
         QAction* entry = recentMenu_->addAction(tr("&%1 %2").arg(i + 1).arg(name));
         entry->setToolTip(PlainToolTip(ShownName(QDir::toNativeSeparators(path), DetailedNameLength)));
         entry->setStatusTip(ShownName(QDir::toNativeSeparators(path), DetailedNameLength));
-        connect(entry, &QAction::triggered, this, [this, path] {
-            RunHandler([&] {
-                if (!mayReplaceComposition())
-                    return;
-                try {
-                    openCompositionFile(path);
-                } catch (const Error&) {
-                    // A file that no longer opens is no longer offered; why is told all the same.
-                    forgetRecent(path);
-                    throw;
-                }
-            });
-        });
+        connect(entry, &QAction::triggered, this, [this, path] { RunHandler([&] { openRecent(path); }); });
     }
     recentMenu_->addSeparator();
     QAction* clear = recentMenu_->addAction(tr("&Clear the list"));
@@ -268,6 +310,11 @@ void MainWindow::updateRecentMenu()
         updateRecentMenu();
     });
     recentMenu_->setEnabled(!recent.isEmpty());
+}
+
+std::unique_ptr<QSettings> CompositionFiles::settings() const
+{
+    return OpenSettings(settingsFile_);
 }
 
 } // namespace varnhold

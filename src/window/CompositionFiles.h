@@ -1,0 +1,81 @@
+#pragma once
+
+#include "window/MainWindowOptions.h"
+
+#include <QObject>
+#include <QStringList>
+
+#include <functional>
+#include <memory>
+
+class QMenu;
+class QSettings;
+class QWidget;
+
+namespace varnhold {
+
+class Document;
+
+// The character's files: new, open, save, save as, the recent compositions, and the tile exported
+// as a picture. It asks the artist through the window's hooks and tells what it did by its signals.
+class CompositionFiles : public QObject {
+    Q_OBJECT
+
+public:
+    // window owns the dialogs; options gives the hooks that answer them and where files go.
+    CompositionFiles(QWidget* window, Document* document, const MainWindowOptions& options);
+
+    // Whether the character may be closed or replaced: unchanged since it was saved, opened or
+    // exported, or the artist said so when asked (and it was saved when they asked for that).
+    bool mayReplaceComposition();
+    // A blank character, once the artist may leave the one being edited.
+    void newCharacter();
+    void openComposition();
+    void openCompositionFile(const QString& path);
+    // Saves where the composition was last saved or opened, or asks where when it never was;
+    // false when nothing was saved.
+    bool saveComposition();
+    // Asks where to save, always.
+    bool saveCompositionAs();
+    void exportTile();
+
+    // The compositions last opened or saved, the newest first.
+    QStringList recentCompositions() const;
+    // The menu that lists them, refilled whenever they change.
+    void showRecentIn(QMenu* menu);
+    // Where the composition dialogs start: the folder last used for compositions, kept between
+    // runs, else the Pictures folder; never the library.
+    QString compositionFolder() const;
+    void rememberCompositionFolder(const QString& path);
+
+signals:
+    // A sentence for the status bar.
+    void statusMessage(const QString& message);
+    // Something that stopped nothing: a summary, and the details behind it when they say more.
+    void notice(const QString& summary, const QString& details);
+
+private:
+    // Asks the artist before the tile goes where it would surprise them; false when they decline.
+    bool mayExportTo(const QString& path);
+    void openRecent(const QString& path);
+    void rememberRecent(const QString& path);
+    void forgetRecent(const QString& path);
+    void updateRecentMenu();
+    std::unique_ptr<QSettings> settings() const;
+
+    QWidget* window_;
+    Document* document_;
+    std::function<QString(QWidget* window, const SaveFileRequest& request)> chooseSaveFile_;
+    std::function<QString(QWidget* window, const SaveFileRequest& request)> chooseOpenFile_;
+    std::function<SaveChoice(QWidget* window, const SaveQuestion& question)> askToSave_;
+    std::function<bool(QWidget* window, const QString& question)> confirmExport_;
+    QString settingsFile_;
+    QString picturesFolder_;
+    // Where each dialog was last left.
+    QString exportPath_;
+    QString compositionPath_;
+    QString openedCompositionPath_;
+    QMenu* recentMenu_ = nullptr;
+};
+
+} // namespace varnhold

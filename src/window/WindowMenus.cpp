@@ -1,0 +1,434 @@
+#include "window/WindowMenus.h"
+
+#include "document/Document.h"
+#include "platform/core/ShownText.h"
+#include "platform/widgets/Application.h"
+#include "views/PreviewView.h"
+#include "window/MainWindow.h"
+#include "window/PickerColumn.h"
+#include "window/ShortcutsWindow.h"
+#include "window/WindowSettings.h"
+
+#include <QAction>
+#include <QActionGroup>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPushButton>
+#include <QRegularExpression>
+#include <QSettings>
+#include <QUndoStack>
+
+namespace varnhold {
+namespace {
+
+// The commands on the selected part, in the order of the Part menu, a line above each new group.
+const struct {
+    PartCommand Command;
+    const char* Text;
+    QKeySequence Key;
+    bool NewGroup;
+} PartCommands[] = {
+    {PartCommand::NudgeUp, QT_TRANSLATE_NOOP("varnhold::WindowMenus", "Nudge &up"), Qt::ALT | Qt::Key_Up, false},
+    {PartCommand::NudgeRight, QT_TRANSLATE_NOOP("varnhold::WindowMenus", "Nudge &right"), Qt::ALT | Qt::Key_Right, false},
+    {PartCommand::NudgeDown, QT_TRANSLATE_NOOP("varnhold::WindowMenus", "Nudge &down"), Qt::ALT | Qt::Key_Down, false},
+    {PartCommand::NudgeLeft, QT_TRANSLATE_NOOP("varnhold::WindowMenus", "Nudge &left"), Qt::ALT | Qt::Key_Left, false},
+    {PartCommand::PutBack, QT_TRANSLATE_NOOP("varnhold::WindowMenus", "Put &back in place"), {}, false},
+    {PartCommand::MoveBack, QT_TRANSLATE_NOOP("varnhold::WindowMenus", "Move ba&ck in the drawing order"),
+     Qt::CTRL | Qt::Key_Up, true},
+    {PartCommand::MoveForward, QT_TRANSLATE_NOOP("varnhold::WindowMenus", "Move &forward in the drawing order"),
+     Qt::CTRL | Qt::Key_Down, false},
+    {PartCommand::PreviousVariant, QT_TRANSLATE_NOOP("varnhold::WindowMenus", "&Previous variant"), Qt::Key_PageUp, true},
+    {PartCommand::NextVariant, QT_TRANSLATE_NOOP("varnhold::WindowMenus", "&Next variant"), Qt::Key_PageDown, false},
+    {PartCommand::PreviousPalette, QT_TRANSLATE_NOOP("varnhold::WindowMenus", "Pr&evious palette"),
+     Qt::SHIFT | Qt::Key_PageUp, true},
+    {PartCommand::NextPalette, QT_TRANSLATE_NOOP("varnhold::WindowMenus", "Ne&xt palette"), Qt::SHIFT | Qt::Key_PageDown,
+     false},
+};
+
+// A name from a file as a menu entry's text: an ampersand in it is shown, not taken for a mnemonic.
+QString MenuText(const QString& name)
+{
+    QString text = ShownName(name);
+    return text.replace(QLatin1Char('&'), QStringLiteral("&&"));
+}
+
+// A command's keys. Where Qt has a standard key sequence for the command (new, open, save, save as,
+// quit, undo, redo, copy, help), its keys are the ones that sequence has on Linux desktops, written out
+// so that no theme can give one of them to a second command.
+QList<QKeySequence> Keys(std::initializer_list<QKeyCombination> keys)
+{
+    QList<QKeySequence> sequences;
+    for (QKeyCombination key : keys)
+        sequences << QKeySequence(key);
+    return sequences;
+}
+
+// The action's text as a sentence: no mnemonic, no "…".
+QString PlainText(const QAction* action)
+{
+    QString text = action->text();
+    text.remove(QChar(0x2026));
+    text.remove(QRegularExpression(QStringLiteral("&(?!&)")));
+    return text;
+}
+
+// The action's name and first key, for a tooltip.
+QString Described(const QAction* action)
+{
+    const QString key = action->shortcut().toString(QKeySequence::NativeText);
+    return key.isEmpty() ? PlainText(action) : WindowMenus::tr("%1 (%2)").arg(PlainText(action), key);
+}
+
+// Whether the preview shows its pixel grid, kept between runs.
+const QString PixelGridKey = QStringLiteral("view/pixelGrid");
+// Whether the preview and the pickers show a checkerboard behind transparency, kept between runs.
+const QString CheckerboardKey = QStringLiteral("view/checkerboard");
+// How large the pickers show their cells, kept between runs.
+const QString PickerZoomKey = QStringLiteral("view/pickerZoom");
+
+// "As drawn" and each palette of set as checkable entries of menu, the chosen one checked; an
+// entry triggered chooses its palette's name, empty for as drawn.
+void FillPaletteMenu(QMenu* menu, const PaletteSet& set, const QString& chosen,
+                     const std::function<void(const QString& palette)>& choose)
+{
+    // The entries are the menu's own: clearing it lets the last ones go.
+    menu->clear();
+    const auto add = [&](const QString& text, const QString& palette) {
+        QAction* entry = menu->addAction(text);
+        entry->setCheckable(true);
+        entry->setChecked(palette.isEmpty() ? chosen.isEmpty() : palette.compare(chosen, Qt::CaseInsensitive) == 0);
+        QObject::connect(entry, &QAction::triggered, menu, [choose, palette] { RunHandler([&] { choose(palette); }); });
+    };
+    add(WindowMenus::tr("As drawn"), QString());
+    for (const Palette& palette : set.Palettes)
+        add(MenuText(palette.Name), palette.Name);
+}
+
+} // namespace
+
+WindowMenus::WindowMenus(MainWindow* window, Document* document, PreviewView* preview, PickerColumn* pickers,
+                         const QString& settingsFile, const QRect& screenArea)
+    : QObject(window), window_(window), document_(document), previewView_(preview), pickerColumn_(pickers),
+      settingsFile_(settingsFile), chosenScreenArea_(screenArea)
+{
+    createFileMenu();
+    createEditMenu();
+    createPartMenu();
+    createLibraryMenu();
+    createViewMenu();
+    createHelpMenu();
+
+    // Every command is in reach of the mouse too, grouped as the menu bar groups them.
+    previewView_->setContextMenuPolicy(Qt::CustomContextMenu);
+    connect(previewView_, &QWidget::customContextMenuRequested, this,
+            [this](const QPoint& at) { showPreviewMenu(previewView_->mapToGlobal(at)); });
+
+    // What the commands can act on changes with the character, its selected part and the library.
+    connect(document_, &Document::compositionChanged, this, [this] { updateActions(); });
+    connect(document_, &Document::selectionChanged, this, [this] { updateActions(); });
+    connect(document_, &Document::stripChanged, this, [this] {
+        // Only a library read again can bring the first variant, or take the last away.
+        randomAction_->setEnabled(document_->canMakeRandomCharacter());
+        updateActions();
+    });
+    connect(document_, &Document::rampsChanged, this, [this] { updateActions(); });
+    randomAction_->setEnabled(document_->canMakeRandomCharacter());
+    updateActions();
+}
+
+QAction* WindowMenus::addCommand(QMenu* menu, const QString& text, const QList<QKeySequence>& keys,
+                                 const std::function<void()>& run)
+{
+    auto* action = new QAction(text, window_);
+    action->setShortcuts(keys);
+    if (run)
+        connect(action, &QAction::triggered, this, [run] { RunHandler(run); });
+    addToMenu(menu, action);
+    return action;
+}
+
+void WindowMenus::addToMenu(QMenu* menu, QAction* action)
+{
+    // Wherever the focus is in the window, the menu bar's too.
+    action->setShortcutContext(Qt::WindowShortcut);
+    window_->addAction(action);
+    menu->addAction(action);
+    commands_.append(action);
+}
+
+void WindowMenus::addSeparator(QMenu* menu)
+{
+    QAction* line = menu ? menu->addSeparator() : new QAction(window_);
+    line->setSeparator(true);
+    commands_.append(line);
+}
+
+void WindowMenus::createFileMenu()
+{
+    QMenu* file = window_->menuBar()->addMenu(tr("&File"));
+    addCommand(file, tr("&New character"), Keys({Qt::CTRL | Qt::Key_N}), [this] { window_->newCharacter(); });
+    addCommand(file, tr("&Open composition…"), Keys({Qt::CTRL | Qt::Key_O}), [this] { window_->openComposition(); });
+    recentMenu_ = file->addMenu(tr("&Recent compositions"));
+    recentMenu_->setObjectName(QStringLiteral("recentMenu"));
+    addCommand(file, tr("&Save composition"), Keys({Qt::CTRL | Qt::Key_S}), [this] { window_->saveComposition(); });
+    addCommand(file, tr("Save composition &as…"), Keys({Qt::CTRL | Qt::SHIFT | Qt::Key_S}),
+               [this] { window_->saveCompositionAs(); });
+    addSeparator(file);
+    exportTileAction_ = addCommand(file, tr("&Export tile as bitmap…"), Keys({Qt::CTRL | Qt::Key_E}),
+                                   [this] { window_->exportTile(); });
+    addCommand(file, tr("Export s&heet…"), {}, [this] { window_->exportSheet(); });
+    addCommand(file, tr("Make a &cast…"), {}, [this] { window_->makeCast(); });
+    addSeparator(file);
+    // Shift or Alt may be held too.
+    QAction* quit = addCommand(file, tr("&Quit"),
+                               Keys({Qt::CTRL | Qt::Key_Q, Qt::CTRL | Qt::SHIFT | Qt::Key_Q, Qt::CTRL | Qt::ALT | Qt::Key_Q,
+                                     Qt::CTRL | Qt::SHIFT | Qt::ALT | Qt::Key_Q}),
+                               [this] { window_->close(); });
+    quit->setObjectName(QStringLiteral("quitAction"));
+    addSeparator(nullptr);
+}
+
+void WindowMenus::createEditMenu()
+{
+    QMenu* edit = window_->menuBar()->addMenu(tr("&Edit"));
+    // Named for the step they would take back or do again, and disabled when there is none.
+    QAction* undo = document_->undoStack()->createUndoAction(window_, tr("&Undo"));
+    undo->setShortcuts(Keys({Qt::CTRL | Qt::Key_Z}));
+    addToMenu(edit, undo);
+    QAction* redo = document_->undoStack()->createRedoAction(window_, tr("&Redo"));
+    redo->setShortcuts(Keys({Qt::CTRL | Qt::SHIFT | Qt::Key_Z, Qt::CTRL | Qt::Key_Y}));
+    addToMenu(edit, redo);
+    addSeparator(edit);
+    randomAction_ = addCommand(edit, tr("Ra&ndom character"), Keys({Qt::CTRL | Qt::Key_R}),
+                               [this] { document_->makeRandomCharacter(); });
+    addSeparator(edit);
+    addCommand(edit, tr("&Copy tile"), Keys({Qt::CTRL | Qt::Key_C, Qt::CTRL | Qt::Key_Insert}),
+               [this] { window_->copyTile(); });
+    addSeparator(nullptr);
+}
+
+void WindowMenus::createPartMenu()
+{
+    QMenu* part = window_->menuBar()->addMenu(tr("&Part"));
+    for (const auto& row : PartCommands) {
+        if (row.NewGroup)
+            addSeparator(part);
+        const PartCommand command = row.Command;
+        QAction* action = addCommand(part, tr(row.Text), row.Key.isEmpty() ? QList<QKeySequence>() : QList{row.Key},
+                                     [this, command] { document_->applyToSelectedPart(command); });
+        partActions_.emplace_back(action, command);
+    }
+    // Filled as they open, from the character as it is then: the selected part, what it offers and
+    // what is chosen.
+    paletteMenu_ = part->addMenu(tr("P&alette"));
+    paletteMenu_->setObjectName(QStringLiteral("paletteMenu"));
+    connect(paletteMenu_, &QMenu::aboutToShow, this, [this] { fillPaletteMenu(); });
+    rampsMenu_ = part->addMenu(tr("Ramp&s"));
+    rampsMenu_->setObjectName(QStringLiteral("rampsMenu"));
+    connect(rampsMenu_, &QMenu::aboutToShow, this, [this] { fillRampsMenu(); });
+    addSeparator(nullptr);
+}
+
+void WindowMenus::createLibraryMenu()
+{
+    QMenu* library = window_->menuBar()->addMenu(tr("&Library"));
+    addCommand(library, tr("&Read the library again"), Keys({Qt::Key_F5}), [this] {
+        document_->reloadLibrary();
+        emit statusMessage(tr("Reading the library again"));
+    });
+    openLibraryFolderAction_ =
+        addCommand(library, tr("&Open library folder"), {}, [this] { window_->openLibraryFolder(); });
+    addCommand(library, tr("&Credits of this character…"), {}, [this] { window_->showCredits(); });
+    addSeparator(nullptr);
+}
+
+void WindowMenus::createViewMenu()
+{
+    QMenu* view = window_->menuBar()->addMenu(tr("&View"));
+    fullScreenAction_ = addCommand(view, tr("&Full screen"), Keys({Qt::Key_F11}), {});
+    fullScreenAction_->setCheckable(true);
+    connect(fullScreenAction_, &QAction::toggled, this, [this](bool on) {
+        window_->setWindowState(on ? window_->windowState() | Qt::WindowFullScreen
+                                   : window_->windowState() & ~Qt::WindowFullScreen);
+    });
+    addSeparator(view);
+    // Plus is Shift and "=" on many keyboards: Ctrl and "=" zooms in as well.
+    zoomInAction_ = addCommand(view, tr("Zoom &in"), Keys({Qt::CTRL | Qt::Key_Plus, Qt::CTRL | Qt::Key_Equal}),
+                               [this] { previewView_->zoomIn(); });
+    zoomOutAction_ =
+        addCommand(view, tr("Zoom &out"), Keys({Qt::CTRL | Qt::Key_Minus}), [this] { previewView_->zoomOut(); });
+    addCommand(view, tr("&Actual size"), Keys({Qt::CTRL | Qt::Key_0}), [this] { previewView_->resetZoom(); });
+    addSeparator(view);
+    createViewOptions(view);
+    addSeparator(view);
+    createPickerSizeMenu(view);
+    updateViewActions();
+    addSeparator(nullptr);
+}
+
+void WindowMenus::createViewOptions(QMenu* view)
+{
+    const std::unique_ptr<QSettings> kept = OpenSettings(settingsFile_);
+    QAction* grid = addCommand(view, tr("Pixel &grid"), Keys({Qt::CTRL | Qt::Key_G}), {});
+    grid->setCheckable(true);
+    grid->setChecked(kept->value(PixelGridKey, false).toBool());
+    previewView_->setGridShown(grid->isChecked());
+    connect(grid, &QAction::toggled, this, [this](bool shown) {
+        previewView_->setGridShown(shown);
+        OpenSettings(settingsFile_)->setValue(PixelGridKey, shown);
+    });
+    QAction* piece = addCommand(view, tr("Show where part &lands"), Keys({Qt::CTRL | Qt::Key_L}), {});
+    piece->setCheckable(true);
+    connect(piece, &QAction::toggled, previewView_, &PreviewView::setPieceOutlined);
+
+    QAction* checkerboard = addCommand(view, tr("&Checkerboard behind transparency"), {}, {});
+    checkerboard->setCheckable(true);
+    const auto showCheckerboard = [this](bool shown) {
+        previewView_->setCheckerboardShown(shown);
+        pickerColumn_->setCheckerboardShown(shown);
+    };
+    checkerboard->setChecked(kept->value(CheckerboardKey, false).toBool());
+    showCheckerboard(checkerboard->isChecked());
+    connect(checkerboard, &QAction::toggled, this, [this, showCheckerboard](bool shown) {
+        showCheckerboard(shown);
+        OpenSettings(settingsFile_)->setValue(CheckerboardKey, shown);
+    });
+}
+
+void WindowMenus::createPickerSizeMenu(QMenu* view)
+{
+    QMenu* sizes = view->addMenu(tr("&Picker size"));
+    sizes->setObjectName(QStringLiteral("pickerSizeMenu"));
+    auto* choices = new QActionGroup(sizes);
+    std::vector<std::pair<QAction*, int>> entries;
+    for (int zoom = SmallestPickerZoom; zoom <= LargestPickerZoom; ++zoom) {
+        QAction* entry = sizes->addAction(tr("&%1×").arg(zoom));
+        entry->setCheckable(true);
+        choices->addAction(entry);
+        connect(entry, &QAction::triggered, pickerColumn_, [this, zoom] { pickerColumn_->setPickerZoom(zoom); });
+        entries.emplace_back(entry, zoom);
+    }
+    // The column says what it shows, whether a menu entry or the wheel asked for it.
+    const auto check = [entries](int shown) {
+        for (const auto& [entry, zoom] : entries)
+            entry->setChecked(zoom == shown);
+    };
+    connect(pickerColumn_, &PickerColumn::pickerZoomChanged, this, [this, check](int zoom) {
+        check(zoom);
+        OpenSettings(settingsFile_)->setValue(PickerZoomKey, zoom);
+    });
+    pickerColumn_->setPickerZoom(OpenSettings(settingsFile_)->value(PickerZoomKey, DefaultPickerZoom).toInt());
+    check(pickerColumn_->pickerZoom());
+}
+
+void WindowMenus::createHelpMenu()
+{
+    QMenu* help = window_->menuBar()->addMenu(tr("&Help"));
+    addCommand(help, tr("&Keyboard and mouse"), Keys({Qt::Key_F1}), [this] { showShortcuts(); });
+}
+
+void WindowMenus::updateViewActions()
+{
+    if (!zoomInAction_)
+        return;
+    zoomInAction_->setEnabled(previewView_->canZoomIn());
+    zoomOutAction_->setEnabled(previewView_->canZoomOut());
+}
+
+void WindowMenus::showFullScreen(bool on)
+{
+    if (fullScreenAction_)
+        fullScreenAction_->setChecked(on);
+}
+
+QAction* WindowMenus::partAction(PartCommand command) const
+{
+    for (const auto& [action, its] : partActions_)
+        if (its == command)
+            return action;
+    return nullptr;
+}
+
+void WindowMenus::bindButton(QPushButton* button, QAction* action)
+{
+    button->setToolTip(Described(action));
+    connect(button, &QPushButton::clicked, action, &QAction::trigger);
+    const auto follow = [button, action] { button->setEnabled(action->isEnabled()); };
+    connect(action, &QAction::changed, button, follow);
+    follow();
+}
+
+void WindowMenus::updateActions()
+{
+    for (const auto& [action, command] : partActions_)
+        action->setEnabled(document_->canApplyToSelectedPart(command));
+    paletteMenu_->setEnabled(document_->selectedPart()
+                             && !document_->palettes().Parts[*document_->selectedPart()].IsEmpty());
+    rampsMenu_->setEnabled(!document_->palettes().Ramps.empty());
+}
+
+void WindowMenus::fillPaletteMenu()
+{
+    const std::optional<Part> selected = document_->selectedPart();
+    if (!selected) {
+        paletteMenu_->clear();
+        return;
+    }
+    const Part part = *selected;
+    FillPaletteMenu(paletteMenu_, document_->palettes().Parts[part], document_->composition().Parts[part].Palette,
+                    [this, part](const QString& palette) { document_->choosePalette(part, palette); });
+}
+
+void WindowMenus::fillRampsMenu()
+{
+    // A menu a ramp, made afresh: the ramps may have been read again since it last opened.
+    for (QMenu* old : rampsMenu_->findChildren<QMenu*>(Qt::FindDirectChildrenOnly))
+        old->deleteLater();
+    rampsMenu_->clear();
+    for (const Ramp& ramp : document_->palettes().Ramps) {
+        QMenu* rampMenu = rampsMenu_->addMenu(MenuText(ramp.Name));
+        const QString name = ramp.Name;
+        FillPaletteMenu(rampMenu, ramp.Set, ChosenRampPalette(document_->composition(), name),
+                        [this, name](const QString& palette) { document_->chooseRampPalette(name, palette); });
+    }
+}
+
+void WindowMenus::showPartMenu(Part part, const QPoint& globalPosition)
+{
+    auto* menu = new QMenu(window_);
+    menu->setObjectName(QStringLiteral("partMenu"));
+    menu->setAttribute(Qt::WA_DeleteOnClose);
+    menu->addSection(PartName(part));
+    for (const auto& row : PartCommands) {
+        if (row.NewGroup)
+            menu->addSeparator();
+        menu->addAction(partAction(row.Command));
+    }
+    menu->addMenu(paletteMenu_);
+    menu->addMenu(rampsMenu_);
+    menu->popup(globalPosition);
+}
+
+void WindowMenus::showPreviewMenu(const QPoint& globalPosition)
+{
+    auto* menu = new QMenu(window_);
+    menu->setObjectName(QStringLiteral("previewMenu"));
+    menu->setAttribute(Qt::WA_DeleteOnClose);
+    // The menu bar's own menus, so that each command stands where the menu bar has it and is
+    // enabled, checked and filled as it is there.
+    for (QAction* entry : window_->menuBar()->actions())
+        if (QMenu* submenu = entry->menu())
+            menu->addMenu(submenu);
+    menu->popup(globalPosition);
+}
+
+void WindowMenus::showShortcuts()
+{
+    if (!shortcutsWindow_)
+        shortcutsWindow_ = new ShortcutsWindow(window_->menuBar(), ScreenArea(chosenScreenArea_), window_);
+    shortcutsWindow_->show();
+    shortcutsWindow_->raise();
+    shortcutsWindow_->activateWindow();
+}
+
+} // namespace varnhold

@@ -1,0 +1,103 @@
+#pragma once
+
+#include "compose/Commands.h"
+
+#include <QList>
+#include <QObject>
+#include <QRect>
+
+#include <functional>
+#include <utility>
+#include <vector>
+
+class QAction;
+class QDialog;
+class QKeySequence;
+class QMenu;
+class QPoint;
+class QPushButton;
+
+namespace varnhold {
+
+class Document;
+class MainWindow;
+class PickerColumn;
+class PreviewView;
+
+// The menu bar and its commands, each with its shortcut, enabled while it can act on the
+// character as it is; the part's and the preview's context menus; the list of shortcuts. A
+// command runs the window's slot of the same name, or the document's.
+class WindowMenus : public QObject {
+    Q_OBJECT
+
+public:
+    // The view menu drives preview and pickers, and keeps its choices in the settings file.
+    WindowMenus(MainWindow* window, Document* document, PreviewView* preview, PickerColumn* pickers,
+                const QString& settingsFile, const QRect& screenArea);
+
+    // Every command in the order of the menus, a separator between groups.
+    QList<QAction*> commands() const { return commands_; }
+    // The menu the recent compositions are listed in.
+    QMenu* recentMenu() const { return recentMenu_; }
+    QAction* partAction(PartCommand command) const;
+    QAction* openLibraryFolderAction() const { return openLibraryFolderAction_; }
+    QAction* exportTileAction() const { return exportTileAction_; }
+    // The button runs the action, is disabled with it and names it in its tooltip.
+    static void bindButton(QPushButton* button, QAction* action);
+
+    void showPartMenu(Part part, const QPoint& globalPosition);
+    // Zooming in and out enabled while the preview can.
+    void updateViewActions();
+    // Full screen checked while the window is, whoever made it so.
+    void showFullScreen(bool on);
+
+signals:
+    // A sentence for the status bar.
+    void statusMessage(const QString& message);
+
+private:
+    void createFileMenu();
+    void createEditMenu();
+    void createPartMenu();
+    void createLibraryMenu();
+    void createViewMenu();
+    void createViewOptions(QMenu* view);
+    // 2×, 3× and 4×, the one the pickers show checked, kept between runs.
+    void createPickerSizeMenu(QMenu* view);
+    void createHelpMenu();
+    QAction* addCommand(QMenu* menu, const QString& text, const QList<QKeySequence>& keys,
+                        const std::function<void()>& run);
+    void addToMenu(QMenu* menu, QAction* action);
+    // A line in the menu, or between two menus when there is none, in the preview's menu too.
+    void addSeparator(QMenu* menu);
+    void updateActions();
+    // The selected part's palettes and every ramp's, each entry checked when it is chosen.
+    void fillPaletteMenu();
+    void fillRampsMenu();
+    // Every command, in one submenu for each menu of the menu bar.
+    void showPreviewMenu(const QPoint& globalPosition);
+    void showShortcuts();
+
+    MainWindow* window_;
+    Document* document_;
+    PreviewView* previewView_;
+    PickerColumn* pickerColumn_;
+    QString settingsFile_;
+    // The screen area the window was given; the screen's own when empty.
+    QRect chosenScreenArea_;
+
+    QList<QAction*> commands_;
+    std::vector<std::pair<QAction*, PartCommand>> partActions_;
+    QAction* randomAction_ = nullptr;
+    QAction* openLibraryFolderAction_ = nullptr;
+    QAction* exportTileAction_ = nullptr;
+    QAction* fullScreenAction_ = nullptr;
+    QAction* zoomInAction_ = nullptr;
+    QAction* zoomOutAction_ = nullptr;
+    QMenu* recentMenu_ = nullptr;
+    QMenu* paletteMenu_ = nullptr;
+    QMenu* rampsMenu_ = nullptr;
+    QDialog* shortcutsWindow_ = nullptr;
+};
+
+} // namespace varnhold
