@@ -989,7 +989,9 @@ int Report(const QStringList& arguments)
     std::map<int, std::optional<double>> repaint;
     std::optional<double> choosePalette;
     std::optional<double> pickerInNewPalette;
+    std::optional<double> frameStep;
     if (window) {
+        frameStep = Field(*window, QStringLiteral("AnimationFrameStep/"), QStringLiteral("median_per_call_s"));
         choosePalette = Field(*window, QStringLiteral("ChoosePalette/"), QStringLiteral("median_per_call_s"));
         pickerInNewPalette = Field(*window, QStringLiteral("PickerInNewPalette/"), QStringLiteral("median_per_call_s"));
         pick = Field(*window, QStringLiteral("Pick/"), QStringLiteral("median_per_call_s"));
@@ -1022,6 +1024,9 @@ int Report(const QStringList& arguments)
     single(QStringLiteral("every picker from 3× to 4×") + atLargest
                + QStringLiteral(", 1920×1080 window, until laid out and repainted (median)"),
            pickerZoomStep, QStringLiteral("≤ 16 ms"), 16e-3);
+    single(QStringLiteral("one frame step of an animated library of 1,000 variants at 48×48, timer to the three views "
+                          "repainted (median)"),
+           frameStep, QStringLiteral("≤ 4 ms"), 4e-3);
 
     // Files that declare more than they hold, and a very long start-up report.
     Progress(QStringLiteral("tiny files declaring huge pictures, a huge background, a report of 50,000 problems"));

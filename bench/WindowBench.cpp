@@ -2,8 +2,10 @@
 // palette chosen from mouse-down, until the picker and the three views are painted again; one
 // repaint of a picker's visible part at every library size, and of the first picker after a new
 // palette is chosen for its part; a zoom step and a grid toggle of the preview at its largest
-// zoom in a window filling a 1920×1080 screen.
+// zoom in a window filling a 1920×1080 screen; one frame step of an animated library of 1,000
+// variants at 48×48, from the frame timer to the three views painted again.
 
+#include "AnimatedLibrary.h"
 #include "LibraryFlag.h"
 #include "Median.h"
 #include "PartLibrary.h"
@@ -20,6 +22,8 @@
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QStandardPaths>
+#include <QTemporaryDir>
+#include <QTimer>
 #include <QTest>
 #include <QUndoStack>
 
@@ -443,6 +447,51 @@ void PickerZoomStep(benchmark::State& state, const QString& libraryFolder)
     state.counters["surface_width"] = watched.Parts.empty() ? 0 : watched.Window->picker(watched.Parts.front())->width();
 }
 
+// One frame of an animated character playing: the frame timer fires, the next frame is composed
+// and the preview, the 1× and the 2× views are painted again. Every part has a variant picked.
+void AnimationFrameStep(benchmark::State& state)
+{
+    QTemporaryDir folder;
+    // 11 × 91: a thousand variants in all, each a sheet of 8 rows of 4 frames at 48×48.
+    GenerateAnimatedLibrary(folder.path() + QLatin1Char('/'), 91, 48);
+    WatchedWindow watched(folder.path() + QLatin1Char('/'));
+    MainWindow* window = watched.Window.get();
+    Document& document = window->document();
+    if (!document.isAnimated()) {
+        state.SkipWithError("the generated library was not read as animated");
+        return;
+    }
+    for (Part part : AllParts)
+        document.pickVariant(part, 1);
+    document.playOrPause();
+    auto* timer = document.findChild<QTimer*>(QStringLiteral("frameTimer"));
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::UpdateRequest);
+
+    std::vector<double> perStep;
+    for (auto _ : state) {
+        state.PauseTiming();
+        watched.Counter.Paints.clear();
+        const int frameBefore = document.playback().Frame;
+        state.ResumeTiming();
+
+        const auto start = Clock::now();
+        QMetaObject::invokeMethod(timer, "timeout");
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::UpdateRequest);
+        const std::chrono::duration<double> elapsed = Clock::now() - start;
+
+        state.PauseTiming();
+        const bool painted = std::all_of(watched.Views.begin(), watched.Views.end(),
+                                         [&](QWidget* view) { return watched.Counter.Paints[view] > 0; });
+        if (document.playback().Frame == frameBefore || !painted) {
+            state.SkipWithError("a frame step did not show the next frame in all three views");
+            break;
+        }
+        state.ResumeTiming();
+        perStep.push_back(elapsed.count());
+    }
+    state.counters["median_per_call_s"] = Median(perStep);
+}
+
 } // namespace
 } // namespace varnhold::bench
 
@@ -481,6 +530,9 @@ int main(int argc, char** argv)
         ->Unit(benchmark::kMicrosecond)->UseRealTime()->Repetitions(3)->ReportAggregatesOnly(true);
     benchmark::RegisterBenchmark(("PickerZoomStep/" + std::to_string(sizes.back())).c_str(), PickerZoomStep,
                                  LibraryFolder(root, sizes.back()))
+        ->Unit(benchmark::kMicrosecond)->UseRealTime()->Repetitions(3)->ReportAggregatesOnly(true);
+
+    benchmark::RegisterBenchmark("AnimationFrameStep/1000", AnimationFrameStep)
         ->Unit(benchmark::kMicrosecond)->UseRealTime()->Repetitions(3)->ReportAggregatesOnly(true);
 
     benchmark::RunSpecifiedBenchmarks();

@@ -2,15 +2,20 @@
 
 #include "animation/LibraryLayout.h"
 #include "catalogue/Catalogue.h"
+#include "compose/ComposeFrame.h"
 #include "compose/ComposeTile.h"
 #include "compose/RandomDraw.h"
+#include "compose/FramePixel.h"
+#include "compose/PiecePlacement.h"
 #include "palettes/Palettes.h"
 #include "reading/LibraryReloader.h"
 #include "reading/ReadParts.h"
+#include "strips/SheetFrames.h"
 
 #include <QFileInfo>
 #include <QFutureWatcher>
 #include <QRandomGenerator>
+#include <QTimer>
 #include <QUndoCommand>
 #include <QUndoStack>
 #include <QtConcurrent/QtConcurrentRun>
@@ -83,7 +88,7 @@ QString StepText(PartCommand command, Part part, const Composition& next)
 
 Document::Document(const QString& libraryFolder, std::chrono::milliseconds quietPeriod, QObject* parent,
                    FirstReading reading)
-    : QObject(parent), libraryFolder_(libraryFolder), current_(std::make_shared<Composition>()),
+    : QObject(parent), libraryFolder_(libraryFolder), frameTimer_(new QTimer(this)), current_(std::make_shared<Composition>()),
       tile_(TileSize, TileSize), undoStack_(new QUndoStack(this)), quietPeriod_(quietPeriod),
       // Not std::random_device: on x86 it asks the processor (RDRAND), which refuses while its
       // generator is drained, and after a hundred refusals in a row it throws, here before any
@@ -92,6 +97,10 @@ Document::Document(const QString& libraryFolder, std::chrono::milliseconds quiet
       random_(QRandomGenerator::system()->generate())
 {
     undoStack_->setUndoLimit(UndoLimit);
+    // One shot a frame, each as long as its own frame lasts.
+    frameTimer_->setObjectName(QStringLiteral("frameTimer"));
+    frameTimer_->setSingleShot(true);
+    connect(frameTimer_, &QTimer::timeout, this, &Document::advanceFrame);
     connect(undoStack_, &QUndoStack::cleanChanged, this, [this](bool clean) { emit modifiedChanged(!clean); });
 
     if (reading == FirstReading::Now) {
@@ -105,6 +114,8 @@ Document::Document(const QString& libraryFolder, std::chrono::milliseconds quiet
         QFutureWatcher<LibraryAtStart>* watcher = std::exchange(firstReading_, nullptr);
         watcher->deleteLater();
         adopt(watcher->future().takeResult());
+        emit layoutChanged();
+        emit playbackChanged();
         for (Part part : AllParts)
             emit stripChanged(part);
         emit rampsChanged();
@@ -123,7 +134,10 @@ void Document::adopt(LibraryAtStart contents)
     background_ = std::move(contents.Background);
     rules_ = std::move(contents.Rules);
     startupProblems_ = std::move(contents.Problems);
-    ComposeTile(tile_, strips_, composition(), palettes_);
+    layout_ = std::move(contents.Layout);
+    if (layout_)
+        playback_ = FitPlayback(*layout_, playback_);
+    recompose();
 
     reloader_ = new LibraryReloader(libraryFolder_, this, quietPeriod_);
     connect(reloader_, &LibraryReloader::partsRead, this, &Document::partsRead);
@@ -322,6 +336,91 @@ void Document::startAfresh(const Composition& composition, const QString& path)
     emit compositionChanged();
 }
 
+int Document::playbackRow() const
+{
+    return layout_ ? SheetRowOfPlayback(*layout_, playback_) : 0;
+}
+
+Image Document::composeFrame(int column) const
+{
+    Image frame;
+    if (layout_)
+        ComposeFrame(frame, strips_, *layout_, composition(), palettes_, playbackRow(), column);
+    return frame;
+}
+
+std::optional<Part> Document::partAtTilePixel(int x, int y) const
+{
+    if (layout_)
+        return PartAtFramePixel(strips_, *layout_, composition(), playbackRow(), playback_.Frame, x, y);
+    return PartAtTilePixel(strips_, composition(), x, y);
+}
+
+Strip Document::pickerStrip(Part part) const
+{
+    return layout_ ? SheetFramesOf(strips_[part], *layout_, playbackRow(), 0) : strips_[part];
+}
+
+void Document::setPlayback(const Playback& playback)
+{
+    if (!layout_)
+        return;
+    const bool frameChanged = playback.Animation != playback_.Animation || playback.Direction != playback_.Direction
+                              || playback.Frame != playback_.Frame;
+    const bool changed = playback != playback_;
+    playback_ = playback;
+    if (playback_.Playing)
+        frameTimer_->start(FrameMs(*layout_, playback_));
+    else
+        frameTimer_->stop();
+    if (frameChanged)
+        recompose();
+    if (changed)
+        emit playbackChanged();
+}
+
+void Document::playOrPause()
+{
+    if (layout_)
+        setPlayback(PlayOrPause(*layout_, playback_));
+}
+
+void Document::stepForward()
+{
+    if (layout_)
+        setPlayback(StepForward(*layout_, playback_));
+}
+
+void Document::stepBack()
+{
+    if (layout_)
+        setPlayback(StepBack(*layout_, playback_));
+}
+
+void Document::showFrame(int frame)
+{
+    if (layout_)
+        setPlayback(ShowFrame(*layout_, playback_, frame));
+}
+
+void Document::chooseAnimation(const QString& animation)
+{
+    if (layout_)
+        setPlayback(ChooseAnimation(*layout_, playback_, animation));
+}
+
+void Document::chooseDirection(const QString& direction)
+{
+    if (layout_)
+        setPlayback(ChooseDirection(*layout_, playback_, direction));
+}
+
+void Document::advanceFrame()
+{
+    if (layout_)
+        setPlayback(NextFrameWhilePlaying(*layout_, playback_));
+}
+
 void Document::reloadLibrary()
 {
     // One small file, read at once: its problems were told at start and are not told again.
@@ -339,6 +438,7 @@ void Document::closeLibrary()
     delete std::exchange(firstReading_, nullptr);
     delete reloader_;
     reloader_ = nullptr;
+    frameTimer_->stop();
     strips_ = PartStrips();
     tile_ = Image();
     background_ = SceneBackground();
@@ -382,21 +482,55 @@ void Document::recompose()
 {
     if (tile_.IsEmpty())
         return; // the library is closed
-    ComposeTile(tile_, strips_, composition(), palettes_);
+    if (layout_)
+        ComposeFrame(tile_, strips_, *layout_, composition(), palettes_, playbackRow(), playback_.Frame);
+    else
+        ComposeTile(tile_, strips_, composition(), palettes_);
     emit tileChanged();
 }
 
 void Document::partsRead(const PartsRead& read)
 {
+    layoutProblems_ = read.LayoutProblems;
+    const bool newLayout = read.Layout != layout_;
+    QList<Part> changed;
     for (const PartRead& part : read.Parts) {
         strips_[part.Of] = part.NewStrip;
         palettes_.Parts[part.Of] = part.NewPalettes;
         problems_[part.Of] = part.Problems;
-        emit stripChanged(part.Of);
+        changed << part.Of;
     }
+    if (newLayout) {
+        // Strips read by another layout cannot be drawn by this one: the parts this read left out
+        // are emptied and read again by the new layout.
+        layout_ = read.Layout;
+        QList<Part> unread;
+        for (Part part : AllParts)
+            if (!changed.contains(part)) {
+                strips_[part] = Strip();
+                unread << part;
+            }
+        if (!unread.isEmpty() && reloader_)
+            reloader_->Reload(unread);
+        changed << unread;
+        if (layout_) {
+            setPlayback(FitPlayback(*layout_, playback_));
+        } else {
+            frameTimer_->stop();
+            playback_ = Playback();
+            if (!tile_.IsEmpty())
+                tile_ = Image(TileSize, TileSize);
+            emit playbackChanged();
+        }
+    }
+    // Told once every strip is in, so that no one draws a strip of one layout by another.
+    for (Part part : changed)
+        emit stripChanged(part);
     // The picks follow their files by name: one whose file is gone draws nothing until it is back.
     recompose();
     emit compositionChanged();
+    if (newLayout)
+        emit layoutChanged();
 }
 
 void Document::rampsRead(const RampsRead& read)

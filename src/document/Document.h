@@ -1,5 +1,7 @@
 #pragma once
 
+#include "animation/LibraryLayout.h"
+#include "animation/Playback.h"
 #include "compose/Commands.h"
 #include "compose/Composition.h"
 #include "compose/CompositionFile.h"
@@ -20,6 +22,7 @@
 #include <random>
 #include <vector>
 
+class QTimer;
 class QUndoStack;
 template <typename T> class QFutureWatcher;
 
@@ -43,6 +46,10 @@ struct RampsRead;
 // A choice is kept by name whatever the library holds: a pick or palette whose file is missing or
 // unreadable draws nothing (or the part as drawn) and comes back by itself with its file, so
 // that an editor saving, a checkout or a network share never costs the artist a choice.
+//
+// An animated library (one with a library.json) also has a playback: the animation and direction
+// shown, the frame, and whether it plays. The tile is then that frame, and a single-shot timer
+// set to each frame's length moves it on while it plays.
 class Document : public QObject {
     Q_OBJECT
 
@@ -76,8 +83,26 @@ public:
     // The background as the scene views show it; empty without one.
     const SceneBackground& sceneBackground() const { return background_; }
 
+    // How the library lays out its variants; nothing for a classic library.
+    const std::optional<LibraryLayout>& layout() const { return layout_; }
+    bool isAnimated() const { return layout_.has_value(); }
+    // What was wrong with library.json when the parts were last read again; empty until then.
+    const std::vector<StartupProblem>& layoutProblems() const { return layoutProblems_; }
+    const Playback& playback() const { return playback_; }
+    // The row of the variants' sheets the playback shows; 0 for a classic library.
+    int playbackRow() const;
+    // The frame in column of the playback's row, as the tile would show it.
+    Image composeFrame(int column) const;
+    // The part drawn on top at the tile pixel (x, y), in the frame shown of an animated library;
+    // nothing where no part draws.
+    std::optional<Part> partAtTilePixel(int x, int y) const;
+    // The part's strip as a picker shows it: in an animated library each variant's first frame in
+    // the playback's row, in a classic one the strip itself.
+    Strip pickerStrip(Part part) const;
+
     const Composition& composition() const { return *current_; }
-    // The composition drawn: 32×32, white where nothing is drawn.
+    // The composition drawn: 32×32, white where nothing is drawn; in an animated library, the
+    // playback's frame, the layout's tile in size.
     const Image& tile() const { return tile_; }
     // The part the part commands act on.
     std::optional<Part> selectedPart() const { return selectedPart_; }
@@ -154,6 +179,16 @@ public:
 
     // Reads every part folder and the background again, for folders no watch can see.
     void reloadLibrary();
+
+    // The playback's commands; each does nothing in a classic library.
+    void playOrPause();
+    void stepForward();
+    void stepBack();
+    void showFrame(int frame);
+    void chooseAnimation(const QString& animation);
+    void chooseDirection(const QString& direction);
+    // The frame timer's slot: the next frame of the animation playing.
+    void advanceFrame();
     // Stops watching and reading the library and lets its images go: the window is closing.
     void closeLibrary();
 
@@ -168,6 +203,10 @@ signals:
     // The ramps were read again, and with them rampProblems().
     void rampsChanged();
     void filePathChanged();
+    // The library file was read again and lays out the variants otherwise (or no longer, or now).
+    void layoutChanged();
+    // The animation, direction, frame or playing changed.
+    void playbackChanged();
     void modifiedChanged(bool modified);
     // The first reading of the library is done: every strip, palette, the background and the
     // start-up problems are there, each signalled as changed first.
@@ -193,6 +232,8 @@ private:
     void rampsRead(const RampsRead& read);
     // Takes what the first reading found, and from then on keeps it in step with the folder.
     void adopt(LibraryAtStart contents);
+    // Makes playback the one shown, composes its frame and sets the timer for it.
+    void setPlayback(const Playback& playback);
 
     QString libraryFolder_;
     PartStrips strips_;
@@ -204,6 +245,10 @@ private:
     std::vector<StartupProblem> rampProblems_;
     std::vector<StartupProblem> startupProblems_;
     SceneBackground background_;
+    std::optional<LibraryLayout> layout_;
+    std::vector<StartupProblem> layoutProblems_;
+    Playback playback_;
+    QTimer* frameTimer_;
     std::shared_ptr<Composition> current_;
     Image tile_;
     std::optional<Part> selectedPart_;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "compose/RandomRules.h"
+#include "animation/LibraryLayout.h"
 #include "compose/SceneBackground.h"
 #include "library/StartupProblem.h"
 #include "palettes/Palettes.h"
@@ -8,6 +9,7 @@
 
 #include <QString>
 
+#include <optional>
 #include <vector>
 
 namespace varnhold {
@@ -19,6 +21,9 @@ struct LibraryAtStart {
     SceneBackground Background;
     // The rules of its random characters as its library.json writes them.
     RandomRules Rules;
+    // How the variants are laid out: nothing for a classic library, or one whose library.json
+    // breaks a rule (one of the problems).
+    std::optional<LibraryLayout> Layout;
     // Everything that could not be read, in the order it was met.
     std::vector<StartupProblem> Problems;
 };

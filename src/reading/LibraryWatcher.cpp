@@ -1,5 +1,7 @@
 #include "reading/LibraryWatcher.h"
 
+#include "animation/LibraryLayout.h"
+
 #include "platform/core/ImageFile.h"
 #include "reading/ReadParts.h"
 
@@ -148,6 +150,10 @@ void LibraryWatcher::entryChanged(const QString& folder, const QString& name)
     if (folder == libraryFolder_) {
         if (name == BackgroundFileName || name == BackgroundPngFileName) {
             restartQuietPeriod(backgroundQuiet_, backgroundWaitEnds_);
+        } else if (name == LibraryLayoutFileName) {
+            // The library file lays out every part's variants: each part is read again by it.
+            for (Part part : AllParts)
+                partChanged(part);
         } else if (IsPalettesFolderName(name)) {
             watchRamps();
             restartQuietPeriod(rampsQuiet_, rampsWaitEnds_);

@@ -25,7 +25,8 @@ class FolderWatcher;
 // in ".bmp" or ".png", any case) count in a part folder, so an editor's swap and backup files
 // cause no reading. A part's palettes (".gpl" files in its Palettes folder) count as the part;
 // the character's ramps (the library's Palettes folder, its ramp folders and their ".gpl" files)
-// are told on their own.
+// are told on their own. The library file (library.json) lays out every part, so a change to it
+// is told as a change to all eleven.
 class LibraryWatcher : public QObject {
     Q_OBJECT
 public:

@@ -16,12 +16,14 @@ PartsRead ReadParts(const QString& libraryFolder, const QList<Part>& parts, std:
     PartsRead read;
     read.Generation = generation;
     read.Parts.reserve(std::size_t(parts.size()));
+    read.Layout = ReadLibraryLayout(libraryFolder, read.LayoutProblems);
+    const LibraryLayout* layout = read.Layout ? &*read.Layout : nullptr;
     for (Part part : parts) {
         if (stop.stop_requested())
             break;
         PartRead& one = read.Parts.emplace_back();
         one.Of = part;
-        one.NewStrip = LoadPartStrip(libraryFolder, part, one.Problems, stop);
+        one.NewStrip = LoadPartStrip(libraryFolder, part, one.Problems, stop, layout);
         one.NewPalettes = ReadPartPalettes(libraryFolder, part, one.Problems);
     }
     return read;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "animation/LibraryLayout.h"
 #include "catalogue/Part.h"
 #include "library/StartupProblem.h"
 #include "palettes/Palettes.h"
@@ -11,6 +12,7 @@
 #include <QString>
 
 #include <cstdint>
+#include <optional>
 #include <stop_token>
 #include <vector>
 
@@ -30,6 +32,10 @@ struct PartRead {
 struct PartsRead {
     std::uint64_t Generation = 0;
     std::vector<PartRead> Parts;
+    // The library file the strips were read by, read at the start of this reload: nothing for a
+    // classic library, or one whose library.json breaks a rule, which LayoutProblems then names.
+    std::optional<LibraryLayout> Layout;
+    std::vector<StartupProblem> LayoutProblems;
 };
 
 // "Background.bmp" read again. Pixels is empty when there is none or it cannot be read; the

@@ -79,7 +79,8 @@ SaveChoice AskWithQuestionBox(QWidget* window, const SaveQuestion& question)
 CompositionFiles::CompositionFiles(QWidget* window, Document* document, const MainWindowOptions& options)
     : QObject(window), window_(window), document_(document), chooseSaveFile_(options.ChooseSaveFile),
       chooseOpenFile_(options.ChooseOpenFile), askToSave_(options.AskToSave), confirmExport_(options.ConfirmExport),
-      settingsFile_(options.SettingsFile), picturesFolder_(options.PicturesFolder)
+      settingsFile_(options.SettingsFile), picturesFolder_(options.PicturesFolder),
+      askForCharacterExport_(options.AskForCharacterExport)
 {
     if (!chooseSaveFile_)
         chooseSaveFile_ = [](QWidget* owner, const SaveFileRequest& request) {

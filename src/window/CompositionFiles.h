@@ -38,6 +38,9 @@ public:
     // Asks where to save, always.
     bool saveCompositionAs();
     void exportTile();
+    // Writes an animated character's whole sheet and the metadata files the artist chooses
+    // (ExportCharacter.cpp).
+    void exportCharacter();
 
     // The compositions last opened or saved, the newest first.
     QStringList recentCompositions() const;
@@ -78,6 +81,9 @@ private:
     QString compositionPath_;
     QString openedCompositionPath_;
     QMenu* recentMenu_ = nullptr;
+    std::function<std::optional<CharacterExportRequest>(QWidget* window, const CharacterExportRequest& proposed)>
+        askForCharacterExport_;
+    CharacterExportRequest characterExport_;
 };
 
 } // namespace varnhold

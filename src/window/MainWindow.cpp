@@ -17,6 +17,7 @@
 #include "window/PaletteChooser.h"
 #include "window/PathLabel.h"
 #include "window/PickerColumn.h"
+#include "window/PlaybackControls.h"
 #include "window/SheetsAndCasts.h"
 #include "window/VariantPicker.h"
 #include "window/WindowMenus.h"
@@ -75,7 +76,9 @@ void MainWindow::createParts()
 {
     files_ = new CompositionFiles(this, document_, options_);
     sheetsAndCasts_ = new SheetsAndCasts(this, document_, files_, options_);
-    menus_ = new WindowMenus(this, document_, previewView_, pickerColumn_, options_.SettingsFile, options_.ScreenArea);
+    menus_ = new WindowMenus(this, document_, previewView_, pickerColumn_, playback_, options_.SettingsFile,
+                             options_.ScreenArea);
+    addToolBar(playback_->toolBar());
     files_->showRecentIn(menus_->recentMenu());
     bindButtons();
     connect(files_, &CompositionFiles::statusMessage, this, &MainWindow::showStatus);
@@ -124,13 +127,19 @@ void MainWindow::connectDocument()
     connect(document_, &Document::filePathChanged, this, [this] { updateTitle(); });
     connect(document_, &Document::modifiedChanged, this, [this] { updateTitle(); });
     connect(document_, &Document::libraryRead, this, [this] { finishStart(); });
+    connect(document_, &Document::playbackChanged, this, [this] { showPickerRow(); });
+    // A library file broken since the last reading is said where reloads say what they did.
+    connect(document_, &Document::layoutChanged, this, [this] {
+        for (const StartupProblem& problem : document_->layoutProblems())
+            showStatus(problem.Message);
+    });
 }
 
 void MainWindow::connectPreview()
 {
     // A press on the preview selects the part drawn there, and dragging it nudges it.
     connect(previewView_, &PreviewView::tilePixelPressed, this, [this](const QPoint& pixel) {
-        draggedPart_ = PartAtTilePixel(document_->strips(), document_->composition(), pixel.x(), pixel.y());
+        draggedPart_ = document_->partAtTilePixel(pixel.x(), pixel.y());
         if (draggedPart_)
             document_->selectPart(*draggedPart_);
     });
@@ -286,7 +295,10 @@ void MainWindow::showTile()
     previewView_->setImage(tile);
     showSelectedPiece();
     // Told once, when a part is newly cut or cut differently, and not again while it stays so.
-    PerPart<QString> cutOffs = CutOffMessages(document_->strips(), document_->composition());
+    // An animated library's frames are drawn where they stand: nothing is placed, so nothing is cut.
+    PerPart<QString> cutOffs;
+    if (!document_->isAnimated())
+        cutOffs = CutOffMessages(document_->strips(), document_->composition());
     const QString newCutOffs = NewCutOffs(cutOffs_, cutOffs);
     cutOffs_ = std::move(cutOffs);
     if (!newCutOffs.isEmpty())
@@ -302,10 +314,23 @@ void MainWindow::showTile()
 
 void MainWindow::showStrip(Part part)
 {
-    pickerColumn_->setStrip(part, document_->strips()[part]);
+    pickerColumn_->setStrip(part, document_->pickerStrip(part));
     pickerColumn_->setProblems(part, document_->problems(part));
     pickerColumn_->setPalettes(part, document_->palettes().Parts[part]);
     picker(part)->setPicked(document_->pickedCell(part));
+}
+
+void MainWindow::showPickerRow()
+{
+    // Each frame step tells of a new playback; only another animation or direction changes what
+    // the pickers show.
+    if (document_->playbackRow() == pickerRow_)
+        return;
+    pickerRow_ = document_->playbackRow();
+    for (Part part : AllParts) {
+        pickerColumn_->setStrip(part, document_->pickerStrip(part));
+        picker(part)->setPicked(document_->pickedCell(part));
+    }
 }
 
 void MainWindow::showRamps()
@@ -317,7 +342,8 @@ void MainWindow::showSelectedPiece()
 {
     std::optional<TileRect> piece;
     const std::optional<Part> selected = document_->selectedPart();
-    if (selected)
+    // An animated library places nothing: each part's frame covers the whole tile.
+    if (selected && !document_->isAnimated())
         if (const std::optional<PlacedPiece> placed =
                 PlacePiece(document_->strips(), document_->composition(), *selected))
             piece = placed->OnTile;
@@ -388,6 +414,11 @@ void MainWindow::exportTile()
 void MainWindow::exportSheet()
 {
     sheetsAndCasts_->exportSheet();
+}
+
+void MainWindow::exportCharacter()
+{
+    files_->exportCharacter();
 }
 
 void MainWindow::makeCast()

@@ -25,6 +25,7 @@ class DrawOrderModel;
 class ImageView;
 class PaletteChooser;
 class PickerColumn;
+class PlaybackControls;
 class PreviewView;
 class SheetsAndCasts;
 class VariantPicker;
@@ -77,6 +78,8 @@ public slots:
     void exportSheet();
     // Writes a cast of random characters and its sheet into a folder.
     void makeCast();
+    // Writes an animated character's whole sheet and the metadata files the artist chooses.
+    void exportCharacter();
     // The current character's credits, to read and copy.
     void showCredits();
     // The 32×32 tile, with its transparency.
@@ -131,6 +134,8 @@ private:
     void showSelection();
     void showTile();
     void showStrip(Part part);
+    // The pickers in the row of the animation and direction chosen.
+    void showPickerRow();
     void showRamps();
     // Marks each choice the library does not hold now beside its picker or under Ramps.
     void showMissingChoices();
@@ -148,6 +153,9 @@ private:
     CompositionFiles* files_ = nullptr;
     SheetsAndCasts* sheetsAndCasts_ = nullptr;
     WindowMenus* menus_ = nullptr;
+    PlaybackControls* playback_ = nullptr;
+    // The row of the sheets the pickers show, so that only a new row redraws them.
+    int pickerRow_ = 0;
     // What the status bar last said about cut parts, each part's sentence; empty where it fits.
     PerPart<QString> cutOffs_;
     // The window has been shown; once the library is read too, the start is reported.

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "window/CastDialog.h"
+#include "window/CharacterExportDialog.h"
 
 #include <QRect>
 #include <QString>
@@ -75,6 +76,10 @@ struct MainWindowOptions {
     // Asks whether a cast may replace files already in its folder, or goes to a new folder. A
     // question box when unset.
     std::function<CastReplaceChoice(QWidget* window, const QString& question)> AskToReplaceCast;
+    // Asks where an animated character's sheet goes and which metadata files go with it; nothing
+    // when the artist cancels. A dialog of the window's own when unset.
+    std::function<std::optional<CharacterExportRequest>(QWidget* window, const CharacterExportRequest& proposed)>
+        AskForCharacterExport;
     // Tells the artist something that stopped nothing (a warning box when unset): a summary that
     // fits the screen, and the whole of it.
     std::function<void(QWidget* window, const QString& summary, const QString& details)> ShowNotice;

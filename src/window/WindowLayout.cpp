@@ -10,6 +10,8 @@
 #include "views/core/PreviewZoom.h"
 #include "window/DrawOrderList.h"
 #include "window/PickerColumn.h"
+#include "views/FrameStrip.h"
+#include "window/PlaybackControls.h"
 #include "window/VariantPicker.h"
 #include "window/WindowMenus.h"
 #include "window/WindowSettings.h"
@@ -155,6 +157,7 @@ void MainWindow::createViews()
     previewView_ = Named(new PreviewView, "previewView", {DefaultPreviewSide, DefaultPreviewSide});
     previewView_->setRoom(QSize(TileSize * LargestScrolledZoom, TileSize * LargestScrolledZoom));
     previewScroll_->setWidget(previewView_);
+    playback_ = new PlaybackControls(*document_, this);
     connect(previewView_, &PreviewView::zoomChanged, this, [this] { fitPreview(); });
     sceneView_ = Named(new ImageView(ImageView::Fit::RealSize, ImageView::White::Transparent, content_), "sceneView",
                        {96, 96});
@@ -289,6 +292,7 @@ void MainWindow::layOutContent()
     auto* views = new QVBoxLayout;
     views->setSpacing(ViewGap);
     views->addWidget(previewScroll_, 0, Qt::AlignLeft);
+    views->addWidget(playback_->frameStrip(), 0, Qt::AlignLeft);
     views->addLayout(sceneRow);
     views->addStretch(1);
 

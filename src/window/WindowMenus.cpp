@@ -6,6 +6,7 @@
 #include "views/PreviewView.h"
 #include "window/MainWindow.h"
 #include "window/PickerColumn.h"
+#include "window/PlaybackControls.h"
 #include "window/ShortcutsWindow.h"
 #include "window/WindowSettings.h"
 
@@ -107,9 +108,9 @@ void FillPaletteMenu(QMenu* menu, const PaletteSet& set, const QString& chosen,
 } // namespace
 
 WindowMenus::WindowMenus(MainWindow* window, Document* document, PreviewView* preview, PickerColumn* pickers,
-                         const QString& settingsFile, const QRect& screenArea)
+                         PlaybackControls* playback, const QString& settingsFile, const QRect& screenArea)
     : QObject(window), window_(window), document_(document), previewView_(preview), pickerColumn_(pickers),
-      settingsFile_(settingsFile), chosenScreenArea_(screenArea)
+      playback_(playback), settingsFile_(settingsFile), chosenScreenArea_(screenArea)
 {
     createFileMenu();
     createEditMenu();
@@ -132,6 +133,7 @@ WindowMenus::WindowMenus(MainWindow* window, Document* document, PreviewView* pr
         updateActions();
     });
     connect(document_, &Document::rampsChanged, this, [this] { updateActions(); });
+    connect(document_, &Document::layoutChanged, this, [this] { updateActions(); });
     randomAction_->setEnabled(document_->canMakeRandomCharacter());
     updateActions();
 }
@@ -178,6 +180,7 @@ void WindowMenus::createFileMenu()
                                    [this] { window_->exportTile(); });
     addCommand(file, tr("Export s&heet…"), {}, [this] { window_->exportSheet(); });
     addCommand(file, tr("Make a &cast…"), {}, [this] { window_->makeCast(); });
+    exportCharacterAction_ = addCommand(file, tr("Export charac&ter…"), {}, [this] { window_->exportCharacter(); });
     addSeparator(file);
     // Shift or Alt may be held too.
     QAction* quit = addCommand(file, tr("&Quit"),
@@ -262,6 +265,11 @@ void WindowMenus::createViewMenu()
     createViewOptions(view);
     addSeparator(view);
     createPickerSizeMenu(view);
+    // An animated library's playback: its choosers and its commands, with their keys.
+    view->addMenu(playback_->animationMenu());
+    view->addMenu(playback_->directionMenu());
+    for (QAction* command : playback_->commands())
+        addToMenu(view, command);
     updateViewActions();
     addSeparator(nullptr);
 }
@@ -365,6 +373,7 @@ void WindowMenus::updateActions()
     paletteMenu_->setEnabled(document_->selectedPart()
                              && !document_->palettes().Parts[*document_->selectedPart()].IsEmpty());
     rampsMenu_->setEnabled(!document_->palettes().Ramps.empty());
+    exportCharacterAction_->setEnabled(document_->isAnimated());
 }
 
 void WindowMenus::fillPaletteMenu()

@@ -22,6 +22,7 @@ namespace varnhold {
 class Document;
 class MainWindow;
 class PickerColumn;
+class PlaybackControls;
 class PreviewView;
 
 // The menu bar and its commands, each with its shortcut, enabled while it can act on the
@@ -33,7 +34,7 @@ class WindowMenus : public QObject {
 public:
     // The view menu drives preview and pickers, and keeps its choices in the settings file.
     WindowMenus(MainWindow* window, Document* document, PreviewView* preview, PickerColumn* pickers,
-                const QString& settingsFile, const QRect& screenArea);
+                PlaybackControls* playback, const QString& settingsFile, const QRect& screenArea);
 
     // Every command in the order of the menus, a separator between groups.
     QList<QAction*> commands() const { return commands_; }
@@ -82,6 +83,7 @@ private:
     Document* document_;
     PreviewView* previewView_;
     PickerColumn* pickerColumn_;
+    PlaybackControls* playback_;
     QString settingsFile_;
     // The screen area the window was given; the screen's own when empty.
     QRect chosenScreenArea_;
@@ -91,6 +93,7 @@ private:
     QAction* randomAction_ = nullptr;
     QAction* openLibraryFolderAction_ = nullptr;
     QAction* exportTileAction_ = nullptr;
+    QAction* exportCharacterAction_ = nullptr;
     QAction* fullScreenAction_ = nullptr;
     QAction* zoomInAction_ = nullptr;
     QAction* zoomOutAction_ = nullptr;

@@ -1,9 +1,11 @@
 #include "animation/LibraryLayout.h"
 #include "compose/ComposeFrame.h"
+#include "compose/FramePixel.h"
 #include "compose/Composition.h"
 #include "palettes/Palettes.h"
 #include "platform/core/Image.h"
 #include "strips/PartStrips.h"
+#include "strips/SheetFrames.h"
 #include "support/Fixtures.h"
 
 #include <QImage>
@@ -104,6 +106,33 @@ TEST(SheetStrips, APictureOfAnyOtherSizeIsAProblemNamingItsSizeAndTheSizesItMayH
     EXPECT_EQ(sizeProblems[0].OfPart, Part::Torso);
     EXPECT_EQ(sizeProblems[0].Message, "odd.bmp is 10 × 10 pixels; a variant of this library is 24 × 24 (the whole "
                                        "sheet) or 8 × 8 (one cell, drawn on every frame)");
+}
+
+TEST(SheetFrames, EachVariantShowsTheAskedFrameInItsCellAndKeepsItsFile)
+{
+    TinyLibrary library;
+    // Row 1 (walk_up), frame 0: the body's pixel at (2, 2) of the cell, colour 0x000011.
+    const Strip head = SheetFramesOf(library.Strips[Part::Head], library.Layout, 1, 0);
+    EXPECT_EQ(head.CellWidth, 8);
+    EXPECT_EQ(head.CellFiles(), (std::vector<QString>{QString(), "body.bmp"}));
+    Image expectedHead(16, 8);
+    expectedHead.SetPixel(8 + 2, 2, 0x000011);
+    EXPECT_TRUE(head.Pixels == expectedHead);
+
+    // Row 2 (hurt), frame 1: the pixel at (3, 3), colour 0x000022.
+    const Strip hurt = SheetFramesOf(library.Strips[Part::Head], library.Layout, 2, 1);
+    Image expectedHurt(16, 8);
+    expectedHurt.SetPixel(8 + 3, 3, 0x000022);
+    EXPECT_TRUE(hurt.Pixels == expectedHurt);
+
+    // The one-cell hat stands at the top-left of its cell in every frame.
+    const Strip torso = SheetFramesOf(library.Strips[Part::Torso], library.Layout, 2, 1);
+    Image expectedTorso(16, 8);
+    expectedTorso.SetPixel(8, 0, 0xFF0000);
+    EXPECT_TRUE(torso.Pixels == expectedTorso);
+
+    EXPECT_EQ(SheetFramesOf(Strip(), library.Layout, 0, 0).CellWidth, 0);
+    EXPECT_EQ(SheetFramesOf(library.Strips[Part::Head], library.Layout, 3, 0).CellWidth, 0) << "no row 3";
 }
 
 // The composition every frame test starts from: the body sheet on the head, the hat on the torso.
@@ -219,6 +248,26 @@ TEST(ComposeFrame, FindsTheRowOfAnAnimationFacingADirection)
     EXPECT_EQ(SheetRowOf(layout, "hurt", ""), 2);
     EXPECT_EQ(SheetRowOf(layout, "hurt", "down"), std::nullopt);
     EXPECT_EQ(SheetRowOf(layout, "walk", "left"), std::nullopt);
+}
+
+TEST(PartAtFramePixel, IsThePartDrawnOnTopThereInTheFrameShown)
+{
+    TinyLibrary library;
+    Composition composition = BodyAndHat();
+    const auto at = [&](int x, int y) {
+        return PartAtFramePixel(library.Strips, library.Layout, composition, 1, 2, x, y);
+    };
+    // Row 1, frame 2: the body's pixel at (2, 4); the hat at (0, 0) in every frame.
+    EXPECT_EQ(at(2, 4), Part::Head);
+    EXPECT_EQ(at(0, 0), Part::Torso);
+    EXPECT_EQ(at(7, 7), std::nullopt);
+    EXPECT_EQ(at(8, 0), std::nullopt) << "off the frame";
+    EXPECT_EQ(at(-1, 0), std::nullopt);
+    // The head, drawn last, nudged over the hat covers it.
+    composition.Parts[Part::Head].OffsetX = -2;
+    composition.Parts[Part::Head].OffsetY = -4;
+    EXPECT_EQ(at(0, 0), Part::Head);
+    EXPECT_EQ(at(2, 4), std::nullopt);
 }
 
 } // namespace

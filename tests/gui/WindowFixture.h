@@ -4,6 +4,7 @@
 #include "document/Document.h"
 #include "platform/widgets/Application.h"
 #include "support/Fixtures.h"
+#include "window/CharacterExportDialog.h"
 #include "window/DrawOrderList.h"
 #include "window/MainWindow.h"
 #include "window/VariantPicker.h"
@@ -100,6 +101,9 @@ struct RunningWindow {
     // What the artist was asked before files were replaced, and what they answer.
     std::vector<QString> Questions;
     bool ReplaceAnswer = false;
+    // What File → Export character… proposed each time, and the answer; cancelled when none.
+    std::vector<CharacterExportRequest> CharacterExportsAsked;
+    std::optional<CharacterExportRequest> CharacterExportAnswer;
     SettingsFixture Settings;
     std::unique_ptr<MainWindow> Window;
 
@@ -139,6 +143,10 @@ struct RunningWindow {
         options.ConfirmReplace = [this](QWidget*, const QString& question) {
             Questions.push_back(question);
             return ReplaceAnswer;
+        };
+        options.AskForCharacterExport = [this](QWidget*, const CharacterExportRequest& proposed) {
+            CharacterExportsAsked.push_back(proposed);
+            return CharacterExportAnswer;
         };
         if (setup.AnswersFileDialogs) {
             const auto answer = [this](QWidget*, const SaveFileRequest& request) {

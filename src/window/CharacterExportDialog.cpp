@@ -1,0 +1,84 @@
+#include "window/CharacterExportDialog.h"
+
+#include <QCheckBox>
+#include <QDialog>
+#include <QDialogButtonBox>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QFormLayout>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+#include <algorithm>
+#include <utility>
+
+namespace varnhold {
+
+std::optional<CharacterExportRequest> AskWithCharacterExportDialog(QWidget* window, const CharacterExportRequest& proposed)
+{
+    QDialog dialog(window);
+    dialog.setWindowTitle(QDialog::tr("Export character"));
+    auto* sheet = new QLineEdit(proposed.Sheet, &dialog);
+    sheet->setObjectName(QStringLiteral("sheetPath"));
+    sheet->setMinimumWidth(sheet->fontMetrics().averageCharWidth() * 48);
+    auto* browse = new QPushButton(QDialog::tr("&Choose…"), &dialog);
+    QObject::connect(browse, &QPushButton::clicked, &dialog, [&dialog, sheet] {
+        QFileDialog chooser(&dialog, QDialog::tr("Save the character's sheet as"));
+        chooser.setAcceptMode(QFileDialog::AcceptSave);
+        chooser.setOptions(QFileDialog::DontUseNativeDialog | QFileDialog::DontConfirmOverwrite);
+        chooser.setNameFilters({QDialog::tr("PNG images (*.png)")});
+        chooser.setDefaultSuffix(QStringLiteral("png"));
+        const QFileInfo current(sheet->text());
+        chooser.setDirectory(current.absolutePath());
+        chooser.selectFile(current.fileName());
+        if (chooser.exec() == QDialog::Accepted && !chooser.selectedFiles().isEmpty())
+            sheet->setText(chooser.selectedFiles().constFirst());
+    });
+    auto* sheetRow = new QHBoxLayout;
+    sheetRow->addWidget(sheet, 1);
+    sheetRow->addWidget(browse);
+
+    const std::pair<AnimationMetaFormat, QString> offered[] = {
+        {AnimationMetaFormat::Json, QDialog::tr("&JSON frames and tags (.json)")},
+        {AnimationMetaFormat::Godot, QDialog::tr("&Godot 4 SpriteFrames (.tres)")},
+        {AnimationMetaFormat::Tiled, QDialog::tr("&Tiled tileset (.tsx)")},
+    };
+    std::vector<std::pair<AnimationMetaFormat, QCheckBox*>> boxes;
+    auto* formats = new QVBoxLayout;
+    for (const auto& [format, text] : offered) {
+        auto* box = new QCheckBox(text, &dialog);
+        box->setObjectName(Extension(format) + QStringLiteral("Box"));
+        box->setChecked(std::find(proposed.Formats.begin(), proposed.Formats.end(), format) != proposed.Formats.end());
+        formats->addWidget(box);
+        boxes.emplace_back(format, box);
+    }
+
+    auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, &dialog);
+    buttons->button(QDialogButtonBox::Ok)->setText(QDialog::tr("&Export"));
+    QObject::connect(buttons, &QDialogButtonBox::accepted, &dialog, &QDialog::accept);
+    QObject::connect(buttons, &QDialogButtonBox::rejected, &dialog, &QDialog::reject);
+    // Without a file there is nothing to write.
+    const auto updateOk = [buttons, sheet] { buttons->button(QDialogButtonBox::Ok)->setEnabled(!sheet->text().trimmed().isEmpty()); };
+    QObject::connect(sheet, &QLineEdit::textChanged, &dialog, updateOk);
+    updateOk();
+
+    auto* form = new QFormLayout(&dialog);
+    // A row of two controls has no label of its own to carry the mnemonic: the line is its buddy.
+    auto* sheetLabel = new QLabel(QDialog::tr("&Sheet:"), &dialog);
+    sheetLabel->setBuddy(sheet);
+    form->addRow(sheetLabel, sheetRow);
+    form->addRow(QDialog::tr("Beside it:"), formats);
+    form->addRow(buttons);
+    if (dialog.exec() != QDialog::Accepted)
+        return std::nullopt;
+    CharacterExportRequest request{sheet->text().trimmed(), {}};
+    for (const auto& [format, box] : boxes)
+        if (box->isChecked())
+            request.Formats.push_back(format);
+    return request;
+}
+
+} // namespace varnhold

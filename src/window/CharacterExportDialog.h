@@ -1,0 +1,25 @@
+#pragma once
+
+#include "sheets/AnimationMetadata.h"
+
+#include <QString>
+
+#include <optional>
+#include <vector>
+
+class QWidget;
+
+namespace varnhold {
+
+// What an animated character exported from the window is: its sheet, a PNG, and the metadata
+// files written beside it (none, or any of JSON, Godot and Tiled).
+struct CharacterExportRequest {
+    QString Sheet;
+    std::vector<AnimationMetaFormat> Formats{AnimationMetaFormat::Json};
+};
+
+// Asks where the sheet goes and which metadata files go with it, starting from proposed; nothing
+// when the artist cancels.
+std::optional<CharacterExportRequest> AskWithCharacterExportDialog(QWidget* window, const CharacterExportRequest& proposed);
+
+} // namespace varnhold

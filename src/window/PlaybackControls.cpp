@@ -1,0 +1,209 @@
+#include "window/PlaybackControls.h"
+
+#include "animation/LibraryLayout.h"
+#include "animation/Playback.h"
+#include "document/Document.h"
+#include "platform/core/ShownText.h"
+#include "platform/widgets/Application.h"
+#include "views/FrameStrip.h"
+
+#include <QAction>
+#include <QActionGroup>
+#include <QComboBox>
+#include <QMenu>
+#include <QSignalBlocker>
+#include <QToolBar>
+#include <QWidget>
+
+#include <algorithm>
+
+namespace varnhold {
+namespace {
+
+// The keys that face a direction, by the name the library file gives it: the names that the
+// usual order of character sheets (down, left, right, up) uses.
+const struct {
+    const char* Direction;
+    const char* Text;
+    QKeyCombination Key;
+} FaceCommands[] = {
+    {"down", QT_TRANSLATE_NOOP("varnhold::PlaybackControls", "Face &down"), Qt::SHIFT | Qt::Key_Down},
+    {"left", QT_TRANSLATE_NOOP("varnhold::PlaybackControls", "Face l&eft"), Qt::SHIFT | Qt::Key_Left},
+    {"right", QT_TRANSLATE_NOOP("varnhold::PlaybackControls", "Face &right"), Qt::SHIFT | Qt::Key_Right},
+    {"up", QT_TRANSLATE_NOOP("varnhold::PlaybackControls", "Face &up"), Qt::SHIFT | Qt::Key_Up},
+};
+
+// A name from the library file as a menu entry: an ampersand in it is shown, not a mnemonic.
+QString MenuText(const QString& name)
+{
+    QString text = ShownName(name);
+    return text.replace(QLatin1Char('&'), QStringLiteral("&&"));
+}
+
+} // namespace
+
+PlaybackControls::PlaybackControls(Document& document, QWidget* window) : QObject(window), document_(document)
+{
+    createCommands();
+    createToolBar(window);
+    frameStrip_ = new FrameStrip(window);
+    frameStrip_->setObjectName(QStringLiteral("frameStrip"));
+    connect(frameStrip_, &FrameStrip::frameClicked, this, [this](int frame) { document_.showFrame(frame); });
+
+    connect(&document_, &Document::layoutChanged, this, &PlaybackControls::showLayout);
+    connect(&document_, &Document::playbackChanged, this, &PlaybackControls::showPlayback);
+    connect(&document_, &Document::compositionChanged, this, &PlaybackControls::showFrames);
+    connect(&document_, &Document::stripChanged, this, &PlaybackControls::showFrames);
+    connect(&document_, &Document::rampsChanged, this, &PlaybackControls::showFrames);
+    showLayout();
+}
+
+void PlaybackControls::createCommands()
+{
+    const auto command = [this](const QString& text, QKeyCombination key, void (Document::*run)()) {
+        auto* action = new QAction(text, this);
+        action->setShortcut(QKeySequence(key));
+        connect(action, &QAction::triggered, this, [this, run] { RunHandler([&] { (document_.*run)(); }); });
+        commands_ << action;
+        return action;
+    };
+    playAction_ = command(tr("Pla&y or pause"), QKeyCombination(Qt::Key_Space), &Document::playOrPause);
+    playAction_->setObjectName(QStringLiteral("playAction"));
+    playAction_->setCheckable(true);
+    stepBackAction_ = command(tr("Pre&vious frame"), QKeyCombination(Qt::Key_Comma), &Document::stepBack);
+    stepBackAction_->setObjectName(QStringLiteral("previousFrameAction"));
+    stepForwardAction_ = command(tr("Ne&xt frame"), QKeyCombination(Qt::Key_Period), &Document::stepForward);
+    stepForwardAction_->setObjectName(QStringLiteral("nextFrameAction"));
+    for (const auto& face : FaceCommands) {
+        auto* action = new QAction(tr(face.Text), this);
+        action->setShortcut(QKeySequence(face.Key));
+        const QString direction = QString::fromLatin1(face.Direction);
+        connect(action, &QAction::triggered, this,
+                [this, direction] { RunHandler([&] { document_.chooseDirection(direction); }); });
+        faceActions_.append({action, direction});
+        commands_ << action;
+    }
+
+    animationMenu_ = new QMenu(tr("A&nimation"));
+    animationMenu_->setObjectName(QStringLiteral("animationMenu"));
+    directionMenu_ = new QMenu(tr("Direc&tion"));
+    directionMenu_->setObjectName(QStringLiteral("directionMenu"));
+    connect(this, &QObject::destroyed, animationMenu_, &QObject::deleteLater);
+    connect(this, &QObject::destroyed, directionMenu_, &QObject::deleteLater);
+    animationChoices_ = new QActionGroup(this);
+    directionChoices_ = new QActionGroup(this);
+}
+
+void PlaybackControls::createToolBar(QWidget* window)
+{
+    // The window's from the start, so that it is never shown on its own before the window takes it.
+    toolBar_ = new QToolBar(tr("Animation"), window);
+    toolBar_->setObjectName(QStringLiteral("playbackToolBar"));
+    animationBox_ = new QComboBox(toolBar_);
+    animationBox_->setObjectName(QStringLiteral("animationBox"));
+    animationBox_->setToolTip(tr("The animation shown"));
+    animationBox_->setFocusPolicy(Qt::NoFocus);
+    directionBox_ = new QComboBox(toolBar_);
+    directionBox_->setObjectName(QStringLiteral("directionBox"));
+    directionBox_->setToolTip(tr("The direction it faces"));
+    directionBox_->setFocusPolicy(Qt::NoFocus);
+    toolBar_->addWidget(animationBox_);
+    toolBar_->addWidget(directionBox_);
+    toolBar_->addAction(stepBackAction_);
+    toolBar_->addAction(playAction_);
+    toolBar_->addAction(stepForwardAction_);
+    connect(animationBox_, &QComboBox::activated, this,
+            [this](int index) { RunHandler([&] { document_.chooseAnimation(animationBox_->itemData(index).toString()); }); });
+    connect(directionBox_, &QComboBox::activated, this,
+            [this](int index) { RunHandler([&] { document_.chooseDirection(directionBox_->itemData(index).toString()); }); });
+}
+
+void PlaybackControls::showLayout()
+{
+    const bool animated = document_.isAnimated() && !document_.layout()->Animations.empty();
+    toolBar_->setVisible(animated);
+    toolBar_->toggleViewAction()->setEnabled(animated);
+    frameStrip_->setVisible(animated);
+    animationMenu_->setEnabled(animated);
+    directionMenu_->setEnabled(animated);
+    {
+        const QSignalBlocker blocker(animationBox_);
+        animationBox_->clear();
+        for (QAction* choice : animationChoices_->actions())
+            delete choice;
+        if (animated)
+            for (const Animation& animation : document_.layout()->Animations) {
+                animationBox_->addItem(ShownName(animation.Name), animation.Name);
+                QAction* choice = animationMenu_->addAction(MenuText(animation.Name));
+                choice->setCheckable(true);
+                choice->setData(animation.Name);
+                animationChoices_->addAction(choice);
+                const QString name = animation.Name;
+                connect(choice, &QAction::triggered, this,
+                        [this, name] { RunHandler([&] { document_.chooseAnimation(name); }); });
+            }
+    }
+    shownRow_ = -1;
+    showPlayback();
+}
+
+void PlaybackControls::showPlayback()
+{
+    const bool animated = document_.isAnimated() && !document_.layout()->Animations.empty();
+    const Playback& playback = document_.playback();
+    for (QAction* action : commands_)
+        action->setEnabled(animated);
+    playAction_->setChecked(playback.Playing);
+    if (!animated) {
+        frameStrip_->setFrames({});
+        return;
+    }
+    const LibraryLayout& layout = *document_.layout();
+    const std::vector<QString> directions = DirectionsOf(layout, playback.Animation);
+    for (const auto& [action, direction] : faceActions_)
+        action->setEnabled(std::find(directions.begin(), directions.end(), direction) != directions.end());
+    animationBox_->setCurrentIndex(animationBox_->findData(playback.Animation));
+    for (QAction* choice : animationChoices_->actions())
+        choice->setChecked(choice->data().toString() == playback.Animation);
+
+    const int row = document_.playbackRow();
+    if (row != shownRow_) {
+        // Another animation or direction: its directions and its frames.
+        const QSignalBlocker blocker(directionBox_);
+        directionBox_->clear();
+        for (QAction* choice : directionChoices_->actions())
+            delete choice;
+        for (const QString& direction : directions) {
+            directionBox_->addItem(ShownName(direction), direction);
+            QAction* choice = directionMenu_->addAction(MenuText(direction));
+            choice->setCheckable(true);
+            choice->setChecked(direction == playback.Direction);
+            directionChoices_->addAction(choice);
+            connect(choice, &QAction::triggered, this,
+                    [this, direction] { RunHandler([&] { document_.chooseDirection(direction); }); });
+        }
+        directionBox_->setCurrentIndex(directionBox_->findData(playback.Direction));
+        directionBox_->setEnabled(!directions.empty());
+        directionMenu_->setEnabled(!directions.empty());
+        shownRow_ = row;
+        showFrames();
+    }
+    frameStrip_->setCurrent(playback.Frame);
+}
+
+void PlaybackControls::showFrames()
+{
+    const bool animated = document_.isAnimated() && !document_.layout()->Animations.empty();
+    if (!animated || document_.tile().IsEmpty()) {
+        frameStrip_->setFrames({});
+        return;
+    }
+    const Animation* animation = PlayingAnimation(*document_.layout(), document_.playback());
+    std::vector<Image> frames;
+    for (int column = 0; column < (animation ? animation->Frames : 1); ++column)
+        frames.push_back(document_.composeFrame(column));
+    frameStrip_->setFrames(std::move(frames));
+    frameStrip_->setCurrent(document_.playback().Frame);
+}
+
+} // namespace varnhold

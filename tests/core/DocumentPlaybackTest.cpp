@@ -1,0 +1,193 @@
+#include "EventLoop.h"
+
+#include "catalogue/Catalogue.h"
+#include "compose/ComposeTile.h"
+#include "document/Document.h"
+#include "support/Fixtures.h"
+
+#include <QSignalSpy>
+#include <QTimer>
+#include <QUndoStack>
+
+#include <gtest/gtest.h>
+
+namespace varnhold {
+namespace {
+
+using testing::MakeImage;
+using testing::TempFolder;
+using testing::WriteBmp;
+using testing::WriteBytes;
+
+// 8 × 8 cells. Rows: walk_down, walk_up (3 frames of 100 ms, looping), hurt (2 frames, 50 and
+// 70 ms, not looping).
+constexpr char TinyLayoutFile[] = R"({"format": "varnhold-library", "version": 1, "tile": [8, 8], "animations": [
+    {"name": "walk", "directions": ["down", "up"], "frames": 3, "ms": 100},
+    {"name": "hurt", "frames": 2, "ms": [50, 70], "loop": false}]})";
+
+// The colour of each cell of the head's sheet, row by row; hurt has no third frame.
+constexpr Rgb CellColour[3][3] = {
+    {0x110000, 0x120000, 0x130000},
+    {0x210000, 0x220000, 0x230000},
+    {0x310000, 0x320000, 0xFFFFFF},
+};
+
+// A head whose every cell is filled with its own colour, so that any pixel of the tile tells
+// which cell is shown.
+Image HeadSheet()
+{
+    return MakeImage(24, 24, 0xFFFFFF, [](int x, int y) { return CellColour[y / 8][x / 8]; });
+}
+
+class AnimatedDocument : public ::testing::Test {
+protected:
+    AnimatedDocument()
+    {
+        testing::EventLoopApplication();
+        for (Part part : AllParts)
+            library.MakeFolder(PartName(part));
+        WriteBmp(library.File("Head/knight.bmp"), HeadSheet());
+        WriteBytes(library.File("library.json"), TinyLayoutFile);
+    }
+
+    // The colour the tile shows, the same over the whole tile for these cells.
+    static Rgb Shown(const Document& document) { return document.tile().Pixel(3, 5) & 0xFFFFFF; }
+    static QTimer* FrameTimer(const Document& document) { return document.findChild<QTimer*>("frameTimer"); }
+    // The timer's timeout, through its connection, without waiting for it.
+    static void Fire(QTimer* timer) { ASSERT_TRUE(QMetaObject::invokeMethod(timer, "timeout")); }
+
+    TempFolder library;
+};
+
+TEST_F(AnimatedDocument, ShowsTheFrameOfTheChosenAnimationAndDirection)
+{
+    Document document(library.Path());
+    ASSERT_TRUE(document.isAnimated());
+    EXPECT_TRUE(document.startupProblems().empty());
+    document.pickVariant(Part::Head, 1);
+    EXPECT_EQ(document.tile().Width(), 8);
+    EXPECT_EQ(document.tile().Height(), 8);
+    EXPECT_EQ(document.playback(), (Playback{"walk", "down", 0, false}));
+    EXPECT_EQ(Shown(document), 0x110000u);
+
+    QSignalSpy tileChanged(&document, &Document::tileChanged);
+    document.stepForward();
+    EXPECT_EQ(Shown(document), 0x120000u);
+    EXPECT_EQ(tileChanged.count(), 1);
+    // The pickers show each variant's first frame in the row chosen.
+    EXPECT_EQ(document.pickerStrip(Part::Head).Pixels.Pixel(8 + 4, 4) & 0xFFFFFF, 0x110000u);
+    document.chooseDirection("up");
+    EXPECT_EQ(Shown(document), 0x220000u);
+    EXPECT_EQ(document.pickerStrip(Part::Head).Pixels.Pixel(8 + 4, 4) & 0xFFFFFF, 0x210000u);
+    document.stepForward();
+    document.stepForward();
+    EXPECT_EQ(Shown(document), 0x210000u) << "period steps around from the last frame to the first";
+    document.stepBack();
+    EXPECT_EQ(Shown(document), 0x230000u);
+    document.showFrame(1);
+    EXPECT_EQ(Shown(document), 0x220000u);
+    document.chooseAnimation("hurt");
+    EXPECT_EQ(Shown(document), 0x310000u);
+    EXPECT_EQ(document.playback(), (Playback{"hurt", "", 0, false}));
+
+    // The frame strip's frames: the row's every frame.
+    EXPECT_EQ(document.composeFrame(1).Pixel(0, 0) & 0xFFFFFF, 0x320000u);
+    EXPECT_EQ(document.composeFrame(2).Pixel(0, 0) & 0xFFFFFF, 0xFFFFFFu);
+}
+
+TEST_F(AnimatedDocument, TheTimerShowsEachFrameForItsOwnLengthAndStopsAnAnimationThatDoesNotLoop)
+{
+    Document document(library.Path());
+    document.pickVariant(Part::Head, 1);
+    QTimer* timer = FrameTimer(document);
+    ASSERT_NE(timer, nullptr);
+    EXPECT_FALSE(timer->isActive());
+
+    document.playOrPause();
+    EXPECT_TRUE(document.playback().Playing);
+    ASSERT_TRUE(timer->isActive());
+    EXPECT_TRUE(timer->isSingleShot());
+    EXPECT_EQ(timer->interval(), 100);
+    // Fired by hand: the test never waits for a frame.
+    Fire(timer);
+    EXPECT_EQ(Shown(document), 0x120000u);
+    Fire(timer);
+    Fire(timer);
+    EXPECT_EQ(Shown(document), 0x110000u) << "walk loops";
+
+    document.chooseAnimation("hurt");
+    EXPECT_TRUE(document.playback().Playing);
+    EXPECT_EQ(timer->interval(), 50);
+    Fire(timer);
+    EXPECT_EQ(Shown(document), 0x320000u);
+    EXPECT_EQ(timer->interval(), 70);
+    Fire(timer);
+    EXPECT_EQ(Shown(document), 0x320000u) << "hurt stays on its last frame";
+    EXPECT_FALSE(document.playback().Playing);
+    EXPECT_FALSE(timer->isActive());
+
+    // Space again plays it from the start.
+    document.playOrPause();
+    EXPECT_EQ(Shown(document), 0x310000u);
+    document.playOrPause();
+    EXPECT_FALSE(timer->isActive());
+}
+
+TEST_F(AnimatedDocument, EditsWhilePlayingKeepThePlaybackAndUndoKeepsTheFrame)
+{
+    Document document(library.Path());
+    document.playOrPause();
+    Fire(FrameTimer(document));
+    EXPECT_EQ(Shown(document), 0xFFFFFFu) << "nothing picked yet";
+    document.pickVariant(Part::Head, 1);
+    EXPECT_EQ(Shown(document), 0x120000u);
+    EXPECT_TRUE(document.playback().Playing);
+    document.undoStack()->undo();
+    EXPECT_EQ(Shown(document), 0xFFFFFFu);
+    EXPECT_EQ(document.playback(), (Playback{"walk", "down", 1, true}));
+    document.undoStack()->redo();
+    EXPECT_EQ(Shown(document), 0x120000u);
+}
+
+TEST_F(AnimatedDocument, ABrokenLibraryFileIsOneProblemAndTheLibraryReadsAsClassic)
+{
+    WriteBytes(library.File("library.json"), R"({"tile": [4, 4]})");
+    Document document(library.Path());
+    EXPECT_FALSE(document.isAnimated());
+    ASSERT_EQ(document.startupProblems().size(), 1u);
+    EXPECT_TRUE(document.startupProblems()[0].Path.endsWith("library.json"));
+    EXPECT_EQ(document.tile().Width(), TileSize);
+    document.playOrPause();
+    EXPECT_FALSE(document.playback().Playing);
+    EXPECT_FALSE(FrameTimer(document)->isActive());
+}
+
+TEST_F(AnimatedDocument, AReloadReadsTheLibraryFileAgain)
+{
+    WriteBytes(library.File("library.json"), "not json");
+    Document document(library.Path(), std::chrono::milliseconds(10));
+    ASSERT_FALSE(document.isAnimated());
+    document.pickVariant(Part::Head, 1);
+    QSignalSpy layoutChanged(&document, &Document::layoutChanged);
+
+    WriteBytes(library.File("library.json"), TinyLayoutFile);
+    document.reloadLibrary();
+    ASSERT_TRUE(testing::RunEventsUntil([&] { return document.isAnimated() && Shown(document) == 0x110000u; }));
+    EXPECT_GE(layoutChanged.count(), 1);
+    EXPECT_TRUE(document.layoutProblems().empty());
+    EXPECT_EQ(document.tile().Width(), 8);
+    // The head read again as a sheet of the new layout: one cell the whole 24 × 24 sheet.
+    EXPECT_EQ(document.strips()[Part::Head].CellWidth, 24);
+    document.stepForward();
+    EXPECT_EQ(Shown(document), 0x120000u);
+
+    WriteBytes(library.File("library.json"), "{");
+    document.reloadLibrary();
+    ASSERT_TRUE(testing::RunEventsUntil([&] { return !document.isAnimated(); }));
+    EXPECT_EQ(document.layoutProblems().size(), 1u);
+    EXPECT_EQ(document.tile().Width(), TileSize);
+    EXPECT_FALSE(FrameTimer(document)->isActive());
+}
+
+} // namespace
+} // namespace varnhold

@@ -1,0 +1,289 @@
+#include "WindowFixture.h"
+
+#include "platform/core/ImageFile.h"
+#include "views/FrameStrip.h"
+#include "window/CharacterExportDialog.h"
+
+#include <QComboBox>
+#include <QDialog>
+#include <QFile>
+#include <QLabel>
+#include <QStatusBar>
+#include <QToolBar>
+#include <QUndoStack>
+
+namespace varnhold {
+namespace {
+
+using testing::Control;
+using testing::Grab;
+using testing::LibraryFolderFixture;
+using testing::MakeImage;
+using testing::PixelAt;
+using testing::RunningWindow;
+using testing::TempFolder;
+using testing::WriteBytes;
+
+// 32 × 32 cells, so that the views show the frame as they show a classic tile. Rows: walk_down,
+// walk_up (3 frames of 100 ms, looping), idle_down, idle_up (2 frames of 300 and 100 ms, not
+// looping).
+constexpr char LayoutFile[] = R"({"format": "varnhold-library", "version": 1, "tile": [32, 32], "animations": [
+    {"name": "walk", "directions": ["down", "up"], "frames": 3, "ms": 100},
+    {"name": "idle", "directions": ["down", "up"], "frames": 2, "ms": [300, 100], "loop": false}]})";
+
+// Each cell of the head's sheet filled with its own colour; idle has no third frame.
+constexpr Rgb CellColour[4][3] = {
+    {0x110000, 0x120000, 0x130000},
+    {0x210000, 0x220000, 0x230000},
+    {0x310000, 0x320000, 0xFFFFFF},
+    {0x410000, 0x420000, 0xFFFFFF},
+};
+
+// An animated library of one head, its sheet 96 × 128.
+struct AnimatedLibrary {
+    LibraryFolderFixture Folder;
+    AnimatedLibrary()
+    {
+        Folder.AddVariants(Part::Head, {MakeImage(96, 128, 0xFFFFFF, [](int x, int y) { return CellColour[y / 32][x / 32]; })});
+        WriteBytes(Folder.File("library.json"), LayoutFile);
+    }
+};
+
+// What the three views show of the tile, each at a pixel inside the tile: the preview at 8×, the
+// 1× view with the tile at (32, 32), the 2× view with it at (64, 64).
+struct Shown {
+    Rgb Preview, Test, Zoomed;
+    friend bool operator==(const Shown&, const Shown&) = default;
+};
+
+Shown ViewsOf(MainWindow& window)
+{
+    return {PixelAt(Grab(Control(window, "previewView")), 100, 100), PixelAt(Grab(Control(window, "sceneView")), 44, 44),
+            PixelAt(Grab(Control(window, "sceneView2x")), 88, 88)};
+}
+
+Shown All(Rgb colour)
+{
+    return {colour, colour, colour};
+}
+
+void PrintTo(const Shown& shown, std::ostream* out)
+{
+    *out << std::hex << "{" << shown.Preview << ", " << shown.Test << ", " << shown.Zoomed << "}";
+}
+
+void Press(RunningWindow& window, Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier)
+{
+    QTest::keyClick(window.Window.get(), key, modifiers);
+}
+
+// Clicks the picker's cell: two screen pixels a frame pixel, each cell one frame wide.
+void PickCell(MainWindow& window, Part part, int cell)
+{
+    QTest::mouseClick(window.picker(part), Qt::LeftButton, Qt::NoModifier, QPoint(2 * 32 * cell + 32, 32));
+}
+
+void FireFrameTimer(MainWindow& window)
+{
+    QTimer* timer = window.document().findChild<QTimer*>("frameTimer");
+    ASSERT_NE(timer, nullptr);
+    ASSERT_TRUE(timer->isActive());
+    ASSERT_TRUE(QMetaObject::invokeMethod(timer, "timeout"));
+}
+
+TEST(AnimatedWindow, KeysChoosersAndTheTimerChangeTheFrameAllThreeViewsShow)
+{
+    AnimatedLibrary library;
+    RunningWindow window(library.Folder.Path());
+    ASSERT_TRUE(window.Reports.empty()) << window.Reports.front().toStdString();
+    PickCell(*window, Part::Head, 1);
+    EXPECT_EQ(ViewsOf(*window), All(0x110000));
+
+    Press(window, Qt::Key_Period);
+    EXPECT_EQ(ViewsOf(*window), All(0x120000));
+    Press(window, Qt::Key_Up, Qt::ShiftModifier);
+    EXPECT_EQ(ViewsOf(*window), All(0x220000)) << "turning keeps the frame";
+    Press(window, Qt::Key_Comma);
+    Press(window, Qt::Key_Comma);
+    EXPECT_EQ(ViewsOf(*window), All(0x230000)) << "comma steps back around the start";
+
+    auto* animations = Control<QComboBox>(*window, "animationBox");
+    ASSERT_EQ(animations->count(), 2);
+    EXPECT_EQ(animations->itemText(1), "idle");
+    animations->setCurrentIndex(1);
+    emit animations->activated(1);
+    EXPECT_EQ(ViewsOf(*window), All(0x410000));
+    auto* directions = Control<QComboBox>(*window, "directionBox");
+    EXPECT_EQ(directions->currentText(), "up");
+    directions->setCurrentIndex(0);
+    emit directions->activated(0);
+    EXPECT_EQ(ViewsOf(*window), All(0x310000));
+
+    // The picker shows each variant's first frame in the row chosen.
+    EXPECT_EQ(PixelAt(Grab(window->picker(Part::Head)), 2 * 32 + 20, 20), 0x310000u);
+
+    Press(window, Qt::Key_Space);
+    EXPECT_TRUE(window->document().playback().Playing);
+    FireFrameTimer(*window);
+    EXPECT_EQ(ViewsOf(*window), All(0x320000));
+    FireFrameTimer(*window);
+    EXPECT_EQ(ViewsOf(*window), All(0x320000)) << "idle does not loop: it stays on its last frame";
+    EXPECT_FALSE(window->document().playback().Playing);
+
+    Press(window, Qt::Key_Space);
+    EXPECT_EQ(ViewsOf(*window), All(0x310000)) << "played again from its first frame";
+    Press(window, Qt::Key_Space);
+    EXPECT_FALSE(window->document().playback().Playing);
+}
+
+TEST(AnimatedWindow, TheFrameStripShowsEveryFrameAndAClickShowsThatOnePaused)
+{
+    AnimatedLibrary library;
+    RunningWindow window(library.Folder.Path());
+    PickCell(*window, Part::Head, 1);
+    auto* strip = Control<FrameStrip>(*window, "frameStrip");
+    ASSERT_TRUE(strip->isVisible());
+    ASSERT_EQ(strip->frames().size(), 3u);
+    const QImage shown = Grab(strip);
+    for (int frame = 0; frame < 3; ++frame)
+        EXPECT_EQ(PixelAt(shown, strip->frameArea(frame).center().x(), strip->frameArea(frame).center().y()),
+                  CellColour[0][frame])
+            << "frame " << frame;
+
+    Press(window, Qt::Key_Space);
+    QTest::mouseClick(strip, Qt::LeftButton, Qt::NoModifier, strip->frameArea(2).center());
+    EXPECT_EQ(ViewsOf(*window), All(0x130000));
+    EXPECT_FALSE(window->document().playback().Playing);
+    EXPECT_EQ(strip->current(), 2);
+
+    // Another direction: its frames.
+    Press(window, Qt::Key_Up, Qt::ShiftModifier);
+    EXPECT_EQ(PixelAt(Grab(strip), strip->frameArea(0).center().x(), strip->frameArea(0).center().y()), 0x210000u);
+}
+
+TEST(AnimatedWindow, PickingNudgingAndUndoWorkWhileItPlays)
+{
+    AnimatedLibrary library;
+    RunningWindow window(library.Folder.Path());
+    Press(window, Qt::Key_Space);
+    FireFrameTimer(*window);
+    PickCell(*window, Part::Head, 1);
+    EXPECT_EQ(ViewsOf(*window), All(0x120000));
+    EXPECT_TRUE(window->document().playback().Playing);
+
+    // Nudged right by one: the tile's left column turns white, in the preview's first block.
+    Press(window, Qt::Key_Right, Qt::AltModifier);
+    EXPECT_EQ(window->document().composition().Parts[Part::Head].OffsetX, 1);
+    EXPECT_EQ(PixelAt(Grab(Control(*window, "previewView")), 3, 100), 0xFFFFFFu);
+    EXPECT_EQ(PixelAt(Grab(Control(*window, "previewView")), 11, 100), 0x120000u);
+    FireFrameTimer(*window);
+    EXPECT_EQ(PixelAt(Grab(Control(*window, "previewView")), 3, 100), 0xFFFFFFu) << "the nudge holds in every frame";
+    EXPECT_EQ(ViewsOf(*window), All(0x130000));
+
+    window->document().undoStack()->undo();
+    EXPECT_EQ(PixelAt(Grab(Control(*window, "previewView")), 3, 100), 0x130000u);
+    window->document().undoStack()->undo();
+    EXPECT_EQ(ViewsOf(*window).Preview, 0xFFFFFFu) << "the pick taken back";
+    EXPECT_TRUE(window->document().playback().Playing);
+}
+
+TEST(AnimatedWindow, ExportsTheWholeSheetAndTheMetadataFilesChosen)
+{
+    AnimatedLibrary library;
+    TempFolder out;
+    RunningWindow window(library.Folder.Path());
+    PickCell(*window, Part::Head, 1);
+    window.CharacterExportAnswer = CharacterExportRequest{out.File("knight"), {AnimationMetaFormat::Godot, AnimationMetaFormat::Tiled}};
+    QAction* exportCharacter = testing::ActionIn(*window, "&File", "Export charac&ter…");
+    ASSERT_TRUE(exportCharacter->isEnabled());
+    exportCharacter->trigger();
+
+    ASSERT_EQ(window.CharacterExportsAsked.size(), 1u);
+    const Image sheet = LoadPictureFile(out.File("knight.png"));
+    ASSERT_EQ(sheet.Width(), 96);
+    ASSERT_EQ(sheet.Height(), 128);
+    EXPECT_EQ(sheet.Pixel(40, 10) & 0xFFFFFF, 0x120000u);
+    EXPECT_EQ(sheet.Pixel(40, 100) & 0xFFFFFF, 0x420000u);
+    EXPECT_TRUE(QFile::exists(out.File("knight.tres")));
+    EXPECT_TRUE(QFile::exists(out.File("knight.tsx")));
+    EXPECT_FALSE(QFile::exists(out.File("knight.json"))) << "JSON was not chosen";
+    EXPECT_TRUE(QString::fromUtf8(testing::ReadAll(out.File("knight.tres"))).contains("&\"idle_up\""));
+
+    // A sheet named library.png would put its JSON over the library's own file: refused before
+    // anything is written.
+    testing::RecordedErrors errors;
+    window.CharacterExportAnswer = CharacterExportRequest{library.Folder.File("library.png"), {AnimationMetaFormat::Json}};
+    exportCharacter->trigger();
+    // The error box is shown once the command has returned.
+    EXPECT_TRUE(testing::WaitUntil([&] { return errors.Messages.size() == 1; }));
+    EXPECT_EQ(testing::ReadAll(library.Folder.File("library.json")), QByteArray(LayoutFile));
+    EXPECT_FALSE(QFile::exists(library.Folder.File("library.png")));
+}
+
+TEST(AnimatedWindow, TheControlsAreInTheViewMenuAndHelpNamesTheirKeys)
+{
+    AnimatedLibrary library;
+    RunningWindow window(library.Folder.Path());
+    for (const char* text : {"Pla&y or pause", "Pre&vious frame", "Ne&xt frame", "Face &down", "Face &up"})
+        EXPECT_TRUE(testing::ActionIn(*window, "&View", text)->isEnabled()) << text;
+    // Walk faces down and up only: the other two directions cannot be chosen.
+    for (const char* text : {"Face l&eft", "Face &right"})
+        EXPECT_FALSE(testing::ActionIn(*window, "&View", text)->isEnabled()) << text;
+    QStringList submenus;
+    for (QAction* entry : testing::MenuTitled(*window, "&View")->actions())
+        if (entry->menu())
+            submenus << entry->menu()->objectName();
+    EXPECT_TRUE(submenus.contains("animationMenu"));
+    EXPECT_TRUE(submenus.contains("directionMenu"));
+
+    Press(window, Qt::Key_F1);
+    auto* shortcuts = window->findChild<QDialog*>("shortcutsWindow");
+    ASSERT_NE(shortcuts, nullptr);
+    const QString help = shortcuts->findChild<QLabel*>("shortcutsTable")->text();
+    for (const char* words : {"Play or pause", "Space", "Previous frame", "Next frame", "Face down", "Shift+Down",
+                              "Shift+Up"})
+        EXPECT_TRUE(help.contains(words)) << words;
+}
+
+TEST(AnimatedWindow, ALibraryFileBrokenOnReloadTurnsTheWindowClassicAndSaysWhy)
+{
+    AnimatedLibrary library;
+    RunningWindow window(library.Folder.Path(), QRect(0, 0, 1920, 1080), std::chrono::milliseconds(10));
+    PickCell(*window, Part::Head, 1);
+    Press(window, Qt::Key_Space);
+    ASSERT_TRUE(Control<QToolBar>(*window, "playbackToolBar")->isVisible());
+
+    WriteBytes(library.Folder.File("library.json"), "{\"tile\": [32, 32], \"animations\": []");
+    window->document().reloadLibrary();
+    ASSERT_TRUE(testing::WaitUntil([&] { return !window->document().isAnimated(); }));
+    EXPECT_FALSE(Control<QToolBar>(*window, "playbackToolBar")->isVisible());
+    EXPECT_FALSE(Control<FrameStrip>(*window, "frameStrip")->isVisible());
+    EXPECT_FALSE(testing::ActionIn(*window, "&View", "Pla&y or pause")->isEnabled());
+    EXPECT_TRUE(window->statusBar()->currentMessage().contains("library.json"))
+        << window->statusBar()->currentMessage().toStdString();
+    EXPECT_EQ(window->document().tile().Width(), 32);
+
+    // Mended, it plays again.
+    WriteBytes(library.Folder.File("library.json"), LayoutFile);
+    window->document().reloadLibrary();
+    ASSERT_TRUE(testing::WaitUntil([&] { return window->document().isAnimated(); }));
+    EXPECT_TRUE(Control<QToolBar>(*window, "playbackToolBar")->isVisible());
+    EXPECT_TRUE(testing::ActionIn(*window, "&View", "Pla&y or pause")->isEnabled());
+}
+
+TEST(AnimatedWindow, AClassicLibraryHasNoPlaybackControls)
+{
+    LibraryFolderFixture folder;
+    folder.AddVariants(Part::Head, {MakeImage(4, 6, 0x884422)});
+    RunningWindow window(folder.Path());
+    EXPECT_FALSE(Control<QToolBar>(*window, "playbackToolBar")->isVisible());
+    EXPECT_FALSE(Control<FrameStrip>(*window, "frameStrip")->isVisible());
+    EXPECT_FALSE(testing::ActionIn(*window, "&View", "Pla&y or pause")->isEnabled());
+    EXPECT_FALSE(testing::ActionIn(*window, "&File", "Export charac&ter…")->isEnabled());
+    Press(window, Qt::Key_Space);
+    EXPECT_FALSE(window->document().playback().Playing);
+    EXPECT_EQ(window->document().tile().Width(), 32);
+}
+
+} // namespace
+} // namespace varnhold
