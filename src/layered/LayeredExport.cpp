@@ -2,10 +2,12 @@
 
 #include "compose/ComposeFrame.h"
 #include "compose/ComposeTile.h"
+#include "compose/ScaleUp.h"
 #include "layered/AsepriteFile.h"
 #include "layered/ComposeLayers.h"
 #include "layered/OpenRasterFile.h"
 #include "platform/core/Image.h"
+#include "platform/core/PngWriter.h"
 #include "platform/core/SaveFile.h"
 
 #include <QFileInfo>
@@ -35,8 +37,9 @@ void ExportLayered(const QString& path, LayeredFormat format, const PartStrips& 
                                               : ComposeTileLayers(strips, composition, palettes, boxes);
         bytes = EncodeAseprite(picture, scale, path);
     } else if (layout) {
-        bytes = EncodeOpenRaster(ComposeSheetLayers(strips, *layout, composition, palettes),
-                                 ComposeSheet(strips, *layout, composition, palettes), scale, path);
+        const Image sheet = ComposeSheet(strips, *layout, composition, palettes);
+        bytes = EncodeOpenRaster(ComposeSheetLayers(strips, *layout, composition, palettes), sheet,
+                                 EncodeSheetPng(ScaledUp(sheet, scale), path), scale, path);
     } else {
         Image merged(TileSize, TileSize);
         ComposeTile(merged, strips, composition, palettes, boxes);

@@ -165,6 +165,12 @@ private:
 
 QByteArray EncodeOpenRaster(const LayeredPicture& picture, const Image& merged, int scale, const QString& path)
 {
+    return EncodeOpenRaster(picture, merged, EncodePng(ScaledUp(merged, scale)), scale, path);
+}
+
+QByteArray EncodeOpenRaster(const LayeredPicture& picture, const Image& merged, const QByteArray& mergedPng, int scale,
+                            const QString& path)
+{
     std::vector<QString> files;
     for (const QString& name : picture.LayerNames)
         files.push_back(LayerFileName(name));
@@ -176,7 +182,7 @@ QByteArray EncodeOpenRaster(const LayeredPicture& picture, const Image& merged, 
     if (!picture.Frames.empty())
         for (std::size_t index = 0; index < files.size() && index < picture.Frames.front().Layers.size(); ++index)
             zip.Add(files[index], EncodePng(ScaledUp(picture.Frames.front().Layers[index], scale)), false);
-    zip.Add(QStringLiteral("mergedimage.png"), EncodePng(ScaledUp(merged, scale)), false);
+    zip.Add(QStringLiteral("mergedimage.png"), mergedPng, false);
     zip.Add(QStringLiteral("Thumbnails/thumbnail.png"), EncodePng(Thumbnail(merged, scale)), false);
     return zip.Finish();
 }

@@ -18,5 +18,9 @@ constexpr int LargestThumbnailSide = 256;
 // "Thumbnails/thumbnail.png", merged at most LargestThumbnailSide on a side. Every picture is
 // written scale times as large, every pixel a block. path names the file in errors. Throws Error.
 QByteArray EncodeOpenRaster(const LayeredPicture& picture, const Image& merged, int scale, const QString& path);
+// The same with "mergedimage.png" as given: an animated character's sheet, encoded as its
+// export writes it.
+QByteArray EncodeOpenRaster(const LayeredPicture& picture, const Image& merged, const QByteArray& mergedPng, int scale,
+                            const QString& path);
 
 } // namespace varnhold

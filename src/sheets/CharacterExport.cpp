@@ -13,26 +13,6 @@
 #include <memory>
 
 namespace varnhold {
-namespace {
-
-// Encoded by libpng alone, as sheets are: Qt's image writer first loads every image plugin
-// installed, which costs a fresh process more than composing and encoding the whole sheet.
-QByteArray EncodeSheetPng(const Image& sheet, const QString& path)
-{
-    QByteArray bytes;
-    PngWriter png(sheet.Width(), sheet.Height(),
-                  [&bytes](const char* data, std::size_t size) {
-                      bytes.append(data, qsizetype(size));
-                      return QString();
-                  },
-                  path);
-    png.WriteRows(sheet, 0, sheet.Height());
-    png.Finish();
-    return bytes;
-}
-
-} // namespace
-
 QStringList CharacterFiles::All() const
 {
     QStringList all{Sheet};

@@ -139,8 +139,10 @@ void CompositionFiles::exportTile()
         return;
     if (const std::optional<LayeredFormat> layered = LayeredFormatOfPath(path)) {
         PieceBoxes boxes(document_->strips());
-        ExportLayered(path, *layered, document_->strips(), nullptr, document_->composition(), document_->palettes(),
-                      boxes, exportScale_);
+        // An animated character's layers hold its whole sheet, with its frames and tags.
+        const std::optional<LibraryLayout>& layout = document_->layout();
+        ExportLayered(path, *layered, document_->strips(), layout ? &*layout : nullptr, document_->composition(),
+                      document_->palettes(), boxes, exportScale_);
         document_->markExported();
         emit statusMessage(tr("Exported %1").arg(ShownName(QFileInfo(path).fileName())));
         return;

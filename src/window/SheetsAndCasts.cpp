@@ -49,6 +49,9 @@ LibraryContents ShownLibrary(const Document& document)
                                    document.rampProblems().end());
     // A cast made here is drawn as Ctrl+R draws, by the library's rules.
     library.Rules = document.randomRules();
+    // An animated library's sheets pack each character's first frame, and its casts tell
+    // characters apart by their whole sheets.
+    library.Layout = document.layout();
     return library;
 }
 
@@ -127,7 +130,8 @@ void SheetsAndCasts::exportSheet()
     request.Scale = exportScale_;
     {
         const WaitCursor waiting;
-        CheckSheetSize(int(paths.size()), request.Columns, request.Padding, request.Scale);
+        const std::optional<LibraryLayout>& layout = document_->layout();
+        CheckSheetSize(int(paths.size()), request.Columns, request.Padding, request.Scale, layout ? &*layout : nullptr);
         CheckSheetOutputs(request.Files, paths, WithTrailingSeparator(document_->libraryFolder()));
     }
     const LibraryContents library = ShownLibrary(*document_);

@@ -5,6 +5,7 @@
 #include "window/MainWindow.h"
 #include "window/ScaleChooser.h"
 
+#include <QDir>
 #include <QFile>
 #include <QFileDialog>
 #include <QImage>
@@ -149,6 +150,44 @@ TEST_F(WindowLayeredExport, TheSheetDialogsScaleIsTheSheetsScale)
     EXPECT_EQ(QImage(work_ + "w/sheet.png").size(), QSize(256, 128));
     for (const char* file : {"sheet.png", "sheet.json"})
         EXPECT_EQ(FileBytes(work_ + "w/" + file), FileBytes(work_ + "c/" + file)) << file;
+}
+
+// In an animated library the window's layered file holds the character's every frame and its
+// sheet packs each character's first frame, as the command line's do: 8 × 8 cells, walk facing
+// down and up for two frames.
+TEST_F(WindowLayeredExport, InAnAnimatedLibraryTheLayeredFileAndTheSheetAreTheCommandLines)
+{
+    const QString library = work_ + QStringLiteral("walker/");
+    QDir().mkpath(library + "Head");
+    testing::WriteText(library + "library.json", R"({"format": "varnhold-library", "version": 1, "tile": [8, 8],
+        "animations": [{"name": "walk", "directions": ["down", "up"], "frames": 2, "ms": [100, 300]}]})");
+    // A sheet of 2 × 2 cells, each with one pixel of its own colour at its own place.
+    testing::WriteBmp(library + "Head/body.bmp", testing::MakeImage(16, 16, 0xFFFFFF, [](int x, int y) {
+        return x % 8 == y / 8 + 1 && y % 8 == x / 8 + 2 ? Rgb(0x102030 * (1 + x / 8 + 2 * (y / 8))) : Rgb(0xFFFFFF);
+    }));
+    options_.LibraryFolder = library;
+    testing::WriteText(work_ + "a.varnhold", testing::CompositionJson(R"("Head": {"variant": "body.bmp", "offset": [1, 0]})"));
+    options_.ChooseOpenFiles = [this](QWidget*, const SaveFileRequest&) { return QStringList{work_ + "a.varnhold"}; };
+    answers_ = {work_ + "window.aseprite", work_ + "window-sheet.png"};
+    MainWindow window(options_);
+    window.document().pickVariant(Part::Head, 1);
+    window.document().applyToSelectedPart(PartCommand::NudgeRight);
+    window.exportTile();
+    window.exportSheet();
+    SaveCompositionFile(window.document().composition(), work_ + "hero.varnhold");
+
+    ASSERT_EQ(Run({"export", "--library", "walker", "hero.varnhold", "-o", "cli.aseprite"}).ExitCode, 0);
+    ASSERT_EQ(Run({"sheet", "--library", "walker", "a.varnhold", "-o", "cli-sheet.png"}).ExitCode, 0);
+    // Four frames of 100 and 300 ms: the header's frame count is the word at byte 6.
+    const QByteArray sprite = FileBytes(work_ + "window.aseprite");
+    ASSERT_GT(sprite.size(), 8);
+    EXPECT_EQ(quint8(sprite[6]) | quint8(sprite[7]) << 8, 4);
+    EXPECT_EQ(sprite, FileBytes(work_ + "cli.aseprite"));
+    const QImage sheet(work_ + "window-sheet.png");
+    ASSERT_EQ(sheet.size(), QSize(8, 8));
+    // The first frame facing down: its one pixel at (1, 2), nudged one right.
+    EXPECT_EQ(sheet.pixel(2, 2) & 0xFFFFFF, 0x102030u);
+    EXPECT_EQ(sheet, QImage(work_ + "cli-sheet.png"));
 }
 
 TEST(ScaleChooser, SitsInQtsSaveDialogFromOneToSixteen)

@@ -156,4 +156,18 @@ void PngWriter::Finish()
         Fail();
 }
 
+QByteArray EncodeSheetPng(const Image& picture, const QString& path)
+{
+    QByteArray bytes;
+    PngWriter png(picture.Width(), picture.Height(),
+                  [&bytes](const char* data, std::size_t size) {
+                      bytes.append(data, qsizetype(size));
+                      return QString();
+                  },
+                  path);
+    png.WriteRows(picture, 0, picture.Height());
+    png.Finish();
+    return bytes;
+}
+
 } // namespace varnhold

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QByteArray>
 #include <QString>
 
 #include <cstddef>
@@ -46,5 +47,10 @@ private:
     int rowsWritten_ = 0;
     std::vector<std::uint32_t> row_;
 };
+
+// The whole picture as a PNG written by PngWriter, as sheets are: Qt's image writer first loads
+// every image plugin installed, which costs a fresh process more than composing and encoding a
+// whole character's sheet. path names the file in errors. Throws Error.
+QByteArray EncodeSheetPng(const Image& picture, const QString& path);
 
 } // namespace varnhold
