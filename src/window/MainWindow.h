@@ -113,7 +113,7 @@ private:
     void placeWindow();
     void rememberWindowPlace();
 
-    // The window's parts, and what connects them to the document and to each other.
+    // The window's parts, and what connects them to the editor's state and to each other.
     void createParts();
     // Each button stands for a command: it runs it, is disabled with it and names it in its tooltip.
     void bindButtons();

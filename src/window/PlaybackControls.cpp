@@ -63,7 +63,7 @@ void PlaybackControls::createCommands()
     const auto command = [this](const QString& text, QKeyCombination key, void (Document::*run)()) {
         auto* action = new QAction(text, this);
         action->setShortcut(QKeySequence(key));
-        // The document by a pointer of its own rather than through this: GCC 12's sanitized build
+        // The editor's state by a pointer of its own rather than through this: GCC 12's sanitized build
         // checks a this captured by a lambda inside this lambda against the wrong frame.
         Document* document = &document_;
         connect(action, &QAction::triggered, this, [document, run] { RunHandler([document, run] { (document->*run)(); }); });

@@ -22,7 +22,7 @@ class FrameStrip;
 // direction chooser and the play and step commands; the same choosers as menus for the View menu;
 // the commands with their keys (Space plays and pauses, comma and period step back and on, Shift
 // with an arrow faces the direction of that name); and the strip of the current animation's
-// frames under the preview. Each is refilled from the document when its layout or playback
+// frames under the preview. Each is refilled from the editor's state when its layout or playback
 // changes, and hidden or disabled while the library is a classic one.
 class PlaybackControls : public QObject {
     Q_OBJECT

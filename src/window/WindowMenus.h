@@ -27,7 +27,7 @@ class PreviewView;
 
 // The menu bar and its commands, each with its shortcut, enabled while it can act on the
 // character as it is; the part's and the preview's context menus; the list of shortcuts. A
-// command runs the window's slot of the same name, or the document's.
+// command runs the window's slot of the same name, or the editor state's own.
 class WindowMenus : public QObject {
     Q_OBJECT
 
