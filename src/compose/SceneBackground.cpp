@@ -39,7 +39,7 @@ SceneBackground PrepareSceneBackground(const Image& background)
 Image BuildScene(const SceneBackground& background, const Image& tile)
 {
     Image scene = background.TopLeft;
-    scene.DrawKeyed(SceneTileLeft, SceneTileTop, tile);
+    scene.DrawKeyed(SceneTileStart(tile.Width()), SceneTileStart(tile.Height()), tile);
     return scene;
 }
 
@@ -54,13 +54,15 @@ Image BuildZoomedScene(const SceneBackground& background, const Image& tile)
     // pixel unless it is white; the rest keep the background's.
     std::array<int, ZoomedSceneSize> tileColumn{};
     std::array<int, ZoomedSceneSize> tileRow{};
-    const int tileRight = std::min(SceneTileLeft + tile.Width(), background.Width);
-    const int tileBottom = std::min(SceneTileTop + tile.Height(), background.Height);
+    const int tileLeft = SceneTileStart(tile.Width());
+    const int tileTop = SceneTileStart(tile.Height());
+    const int tileRight = std::min(tileLeft + tile.Width(), background.Width);
+    const int tileBottom = std::min(tileTop + tile.Height(), background.Height);
     for (int i = 0; i < ZoomedSceneSize; ++i) {
         const int x = SourceOf(i, background.Width);
         const int y = SourceOf(i, background.Height);
-        tileColumn[i] = x >= SceneTileLeft && x < tileRight ? x - SceneTileLeft : -1;
-        tileRow[i] = y >= SceneTileTop && y < tileBottom ? y - SceneTileTop : -1;
+        tileColumn[i] = x >= tileLeft && x < tileRight ? x - tileLeft : -1;
+        tileRow[i] = y >= tileTop && y < tileBottom ? y - tileTop : -1;
     }
     for (int row = 0; row < ZoomedSceneSize; ++row) {
         if (tileRow[row] < 0)

@@ -13,6 +13,14 @@ constexpr int SceneTileTop = 32;
 constexpr int SceneViewSize = 96;
 constexpr int ZoomedSceneSize = 192;
 
+// Where a tile that many pixels wide (or high) starts across (or down) the background: centred on
+// the 96×96 the test view shows, which for the classic 32-pixel tile is SceneTileLeft. A tile
+// larger than that shows its middle.
+constexpr int SceneTileStart(int tileExtent)
+{
+    return (SceneViewSize - tileExtent) / 2;
+}
+
 // The background as the two views show it, kept in place of the background itself, so that
 // holding it and drawing the tile on it cost the same whatever size Background.bmp declares.
 struct SceneBackground {
@@ -27,11 +35,13 @@ struct SceneBackground {
 SceneBackground PrepareSceneBackground(const Image& background);
 
 // The test view's picture: the tile's non-white pixels drawn at (32, 32) on the background's
-// top-left corner, cut off at its edges. Empty when there is no background.
+// top-left corner (a tile of another size centred there), cut off at its edges. Empty when there
+// is no background.
 Image BuildScene(const SceneBackground& background, const Image& tile);
 
 // The zoomed view's picture, 192×192: pixel for pixel what stretching the background with the
-// tile drawn on it at (32, 32) to 192×192 by nearest neighbour gives. Empty when there is no background.
+// tile drawn on it as BuildScene draws it to 192×192 by nearest neighbour gives. Empty when there
+// is no background.
 Image BuildZoomedScene(const SceneBackground& background, const Image& tile);
 
 } // namespace varnhold

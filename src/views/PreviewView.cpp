@@ -1,6 +1,5 @@
 #include "views/PreviewView.h"
 
-#include "compose/ComposeTile.h"
 #include "platform/widgets/Application.h"
 #include "platform/widgets/Painting.h"
 #include "views/core/PreviewZoom.h"
@@ -74,12 +73,12 @@ void FillExposed(QPainter& painter, const QRect& rect, const QRect& exposed, con
 
 // One-pixel lines between tile pixels: on the first screen column and row of every tile pixel
 // but the first, so each line stands between two pixels and none on the tile's outer edge.
-void DrawGrid(QPainter& painter, const QRect& area, int zoom, const QRect& exposed)
+void DrawGrid(QPainter& painter, const QRect& area, int zoom, const QSize& tile, const QRect& exposed)
 {
-    for (int k = 1; k < TileSize; ++k) {
+    for (int k = 1; k < tile.width(); ++k)
         FillExposed(painter, QRect(area.left() + k * zoom, area.top(), 1, area.height()), exposed, GridBrush());
+    for (int k = 1; k < tile.height(); ++k)
         FillExposed(painter, QRect(area.left(), area.top() + k * zoom, area.width(), 1), exposed, GridBrush());
-    }
 }
 
 // What of the piece lies off the tile, hatched, as far as the view reaches.
@@ -133,28 +132,46 @@ PreviewView::PreviewView(QWidget* parent) : QWidget(parent), wantedZoom_(Default
 
 void PreviewView::setImage(const Image& tile)
 {
+    const QSize before = tileSize();
     tile_ = tile;
-    update(tileArea());
+    if (tileSize() == before) {
+        update(tileArea());
+        return;
+    }
+    // Tiles of another size start again at their own default, as large on the screen as the last.
+    wantedZoom_ = DefaultZoomFor(tileSize());
+    update();
+    emit zoomChanged(zoom());
+}
+
+QSize PreviewView::tileSize() const
+{
+    return tile_.IsEmpty() ? ClassicTileSize : QSize(tile_.Width(), tile_.Height());
 }
 
 int PreviewView::zoom() const
 {
-    return ShownZoom(wantedZoom_, room());
+    return ShownZoom(wantedZoom_, room(), tileSize());
+}
+
+QSize PreviewView::magnifiedSize() const
+{
+    return tileSize() * zoom();
 }
 
 bool PreviewView::canZoomIn() const
 {
-    return zoom() < LargestZoom(room());
+    return zoom() < LargestZoom(room(), tileSize());
 }
 
 bool PreviewView::canZoomOut() const
 {
-    return zoom() > SmallestZoom;
+    return zoom() > SmallestZoomFor(tileSize());
 }
 
 QRect PreviewView::tileArea() const
 {
-    return TileArea(zoom(), size());
+    return TileArea(zoom(), size(), tileSize());
 }
 
 void PreviewView::setRoom(const QSize& room)
@@ -222,17 +239,17 @@ void PreviewView::setPieceOutlined(bool outlined)
 
 void PreviewView::zoomIn()
 {
-    askForZoom(StepZoom(zoom(), +1, room()));
+    askForZoom(StepZoom(zoom(), +1, room(), tileSize()));
 }
 
 void PreviewView::zoomOut()
 {
-    askForZoom(StepZoom(zoom(), -1, room()));
+    askForZoom(StepZoom(zoom(), -1, room(), tileSize()));
 }
 
 void PreviewView::resetZoom()
 {
-    askForZoom(DefaultZoom);
+    askForZoom(DefaultZoomFor(tileSize()));
 }
 
 void PreviewView::askForZoom(int zoom)
@@ -251,7 +268,7 @@ void PreviewView::paintEvent(QPaintEvent* event)
         QPainter painter(this);
         const QRect exposed = event->rect();
         const int zoom = this->zoom();
-        const QRect area = TileArea(zoom, size());
+        const QRect area = TileArea(zoom, size(), tileSize());
         const QRegion around = QRegion(exposed).subtracted(tile_.IsEmpty() ? QRect() : area);
         for (const QRect& rect : around)
             painter.fillRect(rect, palette().color(QPalette::Window));
@@ -263,7 +280,7 @@ void PreviewView::paintEvent(QPaintEvent* event)
             StretchDraw(painter, area, tile_, exposed);
         }
         if (gridShown_)
-            DrawGrid(painter, area, zoom, exposed);
+            DrawGrid(painter, area, zoom, tileSize(), exposed);
         if (pieceOutlined_ && piece_ && piece_->Width() > 0 && piece_->Height() > 0) {
             const QRect piece(QPoint(ToView(piece_->Left, area.left(), zoom), ToView(piece_->Top, area.top(), zoom)),
                               QPoint(ToView(piece_->Right, area.left(), zoom) - 1,
@@ -287,7 +304,7 @@ void PreviewView::wheelEvent(QWheelEvent* event)
     const int steps = wheelTurn_ / WheelNotch;
     wheelTurn_ -= steps * WheelNotch;
     if (steps != 0)
-        askForZoom(ShownZoom(zoom() + steps, room()));
+        askForZoom(ShownZoom(zoom() + steps, room(), tileSize()));
     event->accept();
 }
 
@@ -296,7 +313,7 @@ void PreviewView::resizeEvent(QResizeEvent* event)
     QWidget::resizeEvent(event);
     // The first size is where the view starts, not a change; a room given stays what it was.
     if (event->oldSize().isValid() && !room_.isValid())
-        roomChanged(ShownZoom(wantedZoom_, event->oldSize()));
+        roomChanged(ShownZoom(wantedZoom_, event->oldSize(), tileSize()));
 }
 
 void PreviewView::mousePressEvent(QMouseEvent* event)
@@ -306,7 +323,7 @@ void PreviewView::mousePressEvent(QMouseEvent* event)
         return;
     }
     const QPoint pixel = tilePixelAt(event->position().toPoint());
-    if (!QRect(0, 0, TileSize, TileSize).contains(pixel)) {
+    if (!QRect(QPoint(), tileSize()).contains(pixel)) {
         QWidget::mousePressEvent(event);
         return;
     }

@@ -9,7 +9,7 @@
 
 namespace varnhold {
 
-// The tile magnified by a whole zoom, nearest-neighbour, centred in the view on the window's
+// The tile (the classic 32×32, or a frame of the library's own tile size) magnified by a whole zoom, nearest-neighbour, centred in the view on the window's
 // grey. On request a pixel grid between the tile pixels, and the outline of the selected part's
 // piece, with its cut marked where it reaches past the tile; a checkerboard behind transparency.
 // Ctrl with the wheel zooms. A press on the tile, and a drag from there, are told in tile pixels.
@@ -22,8 +22,12 @@ public:
     const Image& image() const { return tile_; }
     void setImage(const Image& tile);
 
+    // The size of the tile shown, in tile pixels: the image's, or the classic tile's before there is one.
+    QSize tileSize() const;
     // The zoom shown: the one asked for, within what the view's room allows.
     int zoom() const;
+    // The tile's size on the screen at the zoom shown.
+    QSize magnifiedSize() const;
     bool canZoomIn() const;
     bool canZoomOut() const;
     // Where the magnified tile stands in the view.
@@ -40,7 +44,7 @@ public:
     void setCheckerboardShown(bool shown);
 
     // The tile pixel under a point of the view, counted from the tile's top-left corner; outside
-    // the tile it is below 0 or at TileSize and beyond.
+    // the tile it is below 0 or at tileSize() and beyond.
     QPoint tilePixelAt(const QPoint& point) const;
 
     // Where the selected part's piece lands on the tile; nothing when no part is selected or it
@@ -52,11 +56,12 @@ public:
 public slots:
     void zoomIn();
     void zoomOut();
-    // Back to 8×.
+    // Back to where the tile's size starts: 8× for the classic tile.
     void resetZoom();
 
 signals:
-    // The zoom shown changed, by a command, the wheel or a new size.
+    // The zoom shown changed, by a command, the wheel or a new size; or the tile came in another
+    // size, so that it takes another room on the screen.
     void zoomChanged(int zoom);
     // The left button went down over the tile pixel.
     void tilePixelPressed(const QPoint& tilePixel);

@@ -56,7 +56,7 @@ constexpr QSize PadButtonSize{33, 25};
 constexpr QSize CommandButtonSize{161, 25};
 // The preview at 8×, as the default window shows it; it is never smaller, so that zooming out
 // moves nothing around it.
-constexpr int DefaultPreviewSide = TileSize * DefaultZoom;
+constexpr int DefaultPreviewSide = ClassicTileSize.width() * DefaultZoom;
 // However far the preview is zoomed in, the pickers keep this much of the window's width: a few
 // cells of every part stay in view while the tile is looked at closely.
 constexpr int PickerWidthBesideLargePreview = 480;
@@ -155,7 +155,7 @@ void MainWindow::createViews()
     previewScroll_->setBackgroundRole(QPalette::Window);
     previewScroll_->setWidgetResizable(false);
     previewView_ = Named(new PreviewView, "previewView", {DefaultPreviewSide, DefaultPreviewSide});
-    previewView_->setRoom(QSize(TileSize * LargestScrolledZoom, TileSize * LargestScrolledZoom));
+    previewView_->setRoom(ClassicTileSize * LargestScrolledZoom);
     previewScroll_->setWidget(previewView_);
     playback_ = new PlaybackControls(*document_, this);
     connect(previewView_, &PreviewView::zoomChanged, this, [this] { fitPreview(); });
@@ -332,9 +332,10 @@ bool MainWindow::eventFilter(QObject* watched, QEvent* event)
 
 void MainWindow::fitPreview()
 {
-    const int zoom = previewView_->zoom();
-    const int tileSide = TileSize * zoom;
-    const int side = std::clamp(tileSide, DefaultPreviewSide, std::max(DefaultPreviewSide, previewRoom().width()));
+    const QSize magnified = previewView_->magnifiedSize();
+    const int room = std::max(DefaultPreviewSide, previewRoom().width());
+    const QSize side(std::clamp(magnified.width(), DefaultPreviewSide, room),
+                     std::clamp(magnified.height(), DefaultPreviewSide, room));
     // The same tile pixel stays in the middle of what shows when the zoom or the room changes.
     QScrollBar* across = previewScroll_->horizontalScrollBar();
     QScrollBar* down = previewScroll_->verticalScrollBar();
@@ -343,11 +344,11 @@ void MainWindow::fitPreview()
     };
     const double middleAcross = middle(across, previewView_->width());
     const double middleDown = middle(down, previewView_->height());
-    previewScroll_->setFixedSize(side, side);
-    const int extent = std::max(side, tileSide);
-    previewView_->setFixedSize(extent, extent);
-    across->setValue(int(middleAcross * extent) - across->pageStep() / 2);
-    down->setValue(int(middleDown * extent) - down->pageStep() / 2);
+    previewScroll_->setFixedSize(side);
+    const QSize extent = side.expandedTo(magnified);
+    previewView_->setFixedSize(extent);
+    across->setValue(int(middleAcross * extent.width()) - across->pageStep() / 2);
+    down->setValue(int(middleDown * extent.height()) - down->pageStep() / 2);
     arrangeRightSide();
     if (menus_)
         menus_->updateViewActions();

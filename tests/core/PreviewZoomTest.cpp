@@ -43,5 +43,33 @@ TEST(PreviewZoom, TileCentredOrFromTheCorner)
     EXPECT_EQ(TileArea(4, QSize(100, 200)), QRect(0, 36, 128, 128));
 }
 
+// A library's own tile size shows as large as the classic tile: from 256 pixels along its longer
+// side, out to 128, in to what the view has room for.
+TEST(PreviewZoom, OtherTileSizesStartAndStopWhereTheClassicTileDoes)
+{
+    const struct {
+        QSize tile;
+        int start, smallest, largestIn1024;
+        QRect areaAtStartIn256;
+    } rows[] = {
+        {{32, 32}, 8, 4, 32, {0, 0, 256, 256}},
+        {{48, 48}, 5, 2, 21, {8, 8, 240, 240}},
+        {{16, 16}, 16, 8, 64, {0, 0, 256, 256}},
+        {{64, 64}, 4, 2, 16, {0, 0, 256, 256}},
+        {{100, 100}, 2, 1, 10, {28, 28, 200, 200}},
+        {{256, 256}, 1, 1, 4, {0, 0, 256, 256}},
+        {{24, 48}, 5, 2, 21, {68, 8, 120, 240}},
+    };
+    for (const auto& row : rows) {
+        const std::string tile = std::to_string(row.tile.width()) + "×" + std::to_string(row.tile.height());
+        EXPECT_EQ(DefaultZoomFor(row.tile), row.start) << tile;
+        EXPECT_EQ(SmallestZoomFor(row.tile), row.smallest) << tile;
+        EXPECT_EQ(LargestZoom(QSize(1024, 1024), row.tile), row.largestIn1024) << tile;
+        EXPECT_EQ(ShownZoom(0, QSize(1024, 1024), row.tile), row.smallest) << tile;
+        EXPECT_EQ(StepZoom(row.largestIn1024, +1, QSize(1024, 1024), row.tile), row.largestIn1024) << tile;
+        EXPECT_EQ(TileArea(row.start, QSize(256, 256), row.tile), row.areaAtStartIn256) << tile;
+    }
+}
+
 } // namespace
 } // namespace varnhold

@@ -9,11 +9,12 @@ namespace varnhold {
 namespace {
 
 // The scene as it was first built: the whole background with the tile keyed onto it, against
-// which the scenes built from the prepared background are checked.
+// which the scenes built from the prepared background are checked. The classic tile stands at
+// (32, 32); one of another size is centred on the 96×96 around it.
 Image WholeBackgroundScene(const Image& background, const Image& tile)
 {
     Image scene = background;
-    scene.DrawKeyed(SceneTileLeft, SceneTileTop, tile);
+    scene.DrawKeyed((96 - tile.Width()) / 2, (96 - tile.Height()) / 2, tile);
     return scene;
 }
 
@@ -92,6 +93,28 @@ INSTANTIATE_TEST_SUITE_P(Sizes, SceneSize,
                          ::testing::Values(SizeCase{96, 96}, SizeCase{50, 70}, SizeCase{300, 200},
                                            SizeCase{192, 192}, SizeCase{40, 40}, SizeCase{33, 500},
                                            SizeCase{1, 1}, SizeCase{1000, 1}, SizeCase{4097, 3}));
+
+// A library's own tile size stands in the middle of both views, as the classic tile does: a
+// 48×48 frame from (24, 24) at 1× and (48, 48) at 2×; one larger than the view shows its middle.
+TEST(Scene, ATileOfAnotherSizeIsCentred)
+{
+    const SceneBackground scene = PrepareSceneBackground(MakeImage(96, 96, 0x202020));
+    const Image frame = MakeImage(48, 48, 0xAA0000, [](int x, int y) { return x == 0 && y == 0 ? 0x00BB00 : 0xAA0000; });
+    const Image test = BuildScene(scene, frame);
+    EXPECT_EQ(test.Pixel(23, 23), 0x202020u);
+    EXPECT_EQ(test.Pixel(24, 24), 0x00BB00u);
+    EXPECT_EQ(test.Pixel(71, 71), 0xAA0000u);
+    EXPECT_EQ(test.Pixel(72, 72), 0x202020u);
+    const Image zoomed = BuildZoomedScene(scene, frame);
+    EXPECT_EQ(zoomed.Pixel(47, 47), 0x202020u);
+    EXPECT_EQ(zoomed.Pixel(48, 49), 0x00BB00u);
+    EXPECT_EQ(zoomed.Pixel(143, 143), 0xAA0000u);
+    EXPECT_EQ(zoomed.Pixel(144, 144), 0x202020u);
+
+    const Image large = MakeImage(128, 128, 0, [](int x, int y) { return Rgb(x << 8 | y); });
+    EXPECT_EQ(BuildScene(scene, large).Pixel(0, 0), Rgb(16 << 8 | 16));
+    EXPECT_EQ(BuildZoomedScene(scene, large).Pixel(191, 0), Rgb(111 << 8 | 16));
+}
 
 TEST(Scene, NoBackgroundNoScene)
 {

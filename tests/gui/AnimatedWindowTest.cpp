@@ -2,6 +2,7 @@
 
 #include "platform/core/ImageFile.h"
 #include "views/FrameStrip.h"
+#include "views/PreviewView.h"
 #include "window/CharacterExportDialog.h"
 
 #include <QComboBox>
@@ -159,6 +160,60 @@ TEST(AnimatedWindow, TheFrameStripShowsEveryFrameAndAClickShowsThatOnePaused)
     // Another direction: its frames.
     Press(window, Qt::Key_Up, Qt::ShiftModifier);
     EXPECT_EQ(PixelAt(Grab(strip), strip->frameArea(0).center().x(), strip->frameArea(0).center().y()), 0x210000u);
+}
+
+// A 48 × 48 frame is shown whole and unsqueezed: at 5×, 240 pixels in the 256 of the preview; in
+// the middle of the 1× and 2× views; and a press anywhere on it, past the classic tile's 32
+// pixels too, is a press on the frame.
+TEST(AnimatedWindow, AFrameOfAnotherTileSizeIsShownWholeAndTheMouseFindsItsPixels)
+{
+    LibraryFolderFixture folder;
+    WriteBytes(folder.File("library.json"),
+               R"({"format": "varnhold-library", "version": 1, "tile": [48, 48],
+                   "animations": [{"name": "walk", "frames": 2, "ms": 100}]})");
+    // The first frame's corners marked, blue top left and green bottom right, and its top right
+    // left to the torso, drawn on every frame.
+    folder.AddVariants(Part::Head, {MakeImage(96, 48, 0x110000, [](int x, int y) {
+                           if (x % 48 >= 24 && y < 8)
+                               return 0xFFFFFF;
+                           return x == 0 && y == 0 ? 0x0000DD : x == 47 && y == 47 ? 0x00CC00 : 0x110000;
+                       })});
+    folder.AddVariants(Part::Torso,
+                       {MakeImage(48, 48, 0x220000, [](int x, int y) { return x >= 24 && y < 8 ? 0x220000 : 0xFFFFFF; })});
+    RunningWindow window(folder.Path());
+    ASSERT_TRUE(window.Reports.empty()) << window.Reports.front().toStdString();
+    window->document().pickVariant(Part::Head, 1);
+    window->document().pickVariant(Part::Torso, 1);
+
+    auto* preview = Control<PreviewView>(*window, "previewView");
+    EXPECT_EQ(preview->zoom(), 5);
+    ASSERT_EQ(preview->tileArea(), QRect(8, 8, 240, 240));
+    const QImage magnified = Grab(preview);
+    EXPECT_EQ(PixelAt(magnified, 8 + 2, 8 + 2), 0x0000DDu);
+    EXPECT_EQ(PixelAt(magnified, 8 + 47 * 5 + 2, 8 + 47 * 5 + 2), 0x00CC00u);
+    EXPECT_EQ(PixelAt(magnified, 8 + 46 * 5 + 2, 8 + 47 * 5 + 2), 0x110000u);
+    const QImage test = Grab(Control(*window, "sceneView"));
+    EXPECT_EQ(PixelAt(test, 24, 24), 0x0000DDu);
+    EXPECT_EQ(PixelAt(test, 71, 71), 0x00CC00u);
+    const QImage zoomed = Grab(Control(*window, "sceneView2x"));
+    EXPECT_EQ(PixelAt(zoomed, 48, 48), 0x0000DDu);
+    EXPECT_EQ(PixelAt(zoomed, 143, 143), 0x00CC00u);
+
+    // A press at (40, 3) takes the torso, one at (40, 40) the head, which the classic tile would
+    // not have reached.
+    QTest::mousePress(preview, Qt::LeftButton, Qt::NoModifier, QPoint(8 + 40 * 5 + 2, 8 + 3 * 5 + 2));
+    QTest::mouseRelease(preview, Qt::LeftButton, Qt::NoModifier, QPoint(8 + 40 * 5 + 2, 8 + 3 * 5 + 2));
+    EXPECT_EQ(window->document().selectedPart(), Part::Torso);
+    QTest::mousePress(preview, Qt::LeftButton, Qt::NoModifier, QPoint(8 + 40 * 5 + 2, 8 + 40 * 5 + 2));
+    QTest::mouseRelease(preview, Qt::LeftButton, Qt::NoModifier, QPoint(8 + 40 * 5 + 2, 8 + 40 * 5 + 2));
+    EXPECT_EQ(window->document().selectedPart(), Part::Head);
+
+    // Zooming in grows the preview by the frame's size; Actual size comes back to 5×.
+    Press(window, Qt::Key_Plus, Qt::ControlModifier);
+    EXPECT_EQ(preview->zoom(), 6);
+    EXPECT_EQ(preview->size(), QSize(288, 288));
+    Press(window, Qt::Key_0, Qt::ControlModifier);
+    EXPECT_EQ(preview->zoom(), 5);
 }
 
 TEST(AnimatedWindow, PickingNudgingAndUndoWorkWhileItPlays)

@@ -1,30 +1,55 @@
 #include "views/core/PreviewZoom.h"
 
-#include "compose/ComposeTile.h"
-
 #include <algorithm>
 
 namespace varnhold {
+namespace {
 
-int LargestZoom(const QSize& view)
+// The screen pixels along the tile's longer side at the classic tile's zoom.
+int ClassicExtent(int zoom)
 {
-    return std::max(SmallestZoom, std::min(view.width(), view.height()) / TileSize);
+    return ClassicTileSize.width() * zoom;
 }
 
-int ShownZoom(int wanted, const QSize& view)
+int LongerSide(const QSize& tile)
 {
-    return std::clamp(wanted, SmallestZoom, LargestZoom(view));
+    return std::max(1, std::max(tile.width(), tile.height()));
 }
 
-int StepZoom(int shown, int by, const QSize& view)
+} // namespace
+
+int DefaultZoomFor(const QSize& tile)
 {
-    return ShownZoom(shown + by, view);
+    return std::max(1, ClassicExtent(DefaultZoom) / LongerSide(tile));
 }
 
-QRect TileArea(int zoom, const QSize& view)
+int SmallestZoomFor(const QSize& tile)
 {
-    const int extent = TileSize * zoom;
-    return {std::max(0, (view.width() - extent) / 2), std::max(0, (view.height() - extent) / 2), extent, extent};
+    return std::max(1, ClassicExtent(SmallestZoom) / LongerSide(tile));
+}
+
+int LargestZoom(const QSize& view, const QSize& tile)
+{
+    const int across = view.width() / std::max(1, tile.width());
+    const int down = view.height() / std::max(1, tile.height());
+    return std::max(SmallestZoomFor(tile), std::min(across, down));
+}
+
+int ShownZoom(int wanted, const QSize& view, const QSize& tile)
+{
+    return std::clamp(wanted, SmallestZoomFor(tile), LargestZoom(view, tile));
+}
+
+int StepZoom(int shown, int by, const QSize& view, const QSize& tile)
+{
+    return ShownZoom(shown + by, view, tile);
+}
+
+QRect TileArea(int zoom, const QSize& view, const QSize& tile)
+{
+    const int width = tile.width() * zoom;
+    const int height = tile.height() * zoom;
+    return {std::max(0, (view.width() - width) / 2), std::max(0, (view.height() - height) / 2), width, height};
 }
 
 } // namespace varnhold

@@ -12,18 +12,27 @@ constexpr int DefaultZoom = 8;
 // Where the window has no room for the whole tile at the zoom asked for, the preview scrolls; up
 // to 32×, where a tile pixel is as large as a fingertip on the screen.
 constexpr int LargestScrolledZoom = 32;
+// The classic tile, which the zooms above are counted for.
+constexpr QSize ClassicTileSize{32, 32};
 
-// The largest zoom at which the whole tile fits in a view of that size; never below SmallestZoom,
-// so a view too small for even that shows what fits.
-int LargestZoom(const QSize& view);
-// The zoom a view of that size shows when wanted is asked for: wanted, brought within
-// SmallestZoom and LargestZoom(view).
-int ShownZoom(int wanted, const QSize& view);
+// A library's tiles may be of another size (16 to 256 pixels a side). The preview then shows them
+// as large on the screen as it shows the classic tile: it starts where its longer side is as long
+// as the classic tile's at 8× (256 pixels), and zooms out no further than where it is as long as
+// at 4× (128 pixels), never below 1×. For the classic tile these are 8× and 4×.
+int DefaultZoomFor(const QSize& tile);
+int SmallestZoomFor(const QSize& tile);
+
+// The largest zoom at which the whole tile fits in a view of that size; never below the tile's
+// smallest zoom, so a view too small for even that shows what fits.
+int LargestZoom(const QSize& view, const QSize& tile = ClassicTileSize);
+// The zoom a view of that size shows when wanted is asked for: wanted, brought within the tile's
+// smallest zoom and LargestZoom(view).
+int ShownZoom(int wanted, const QSize& view, const QSize& tile = ClassicTileSize);
 // One whole step (by +1 in, -1 out) from the zoom shown, within the same bounds.
-int StepZoom(int shown, int by, const QSize& view);
+int StepZoom(int shown, int by, const QSize& view, const QSize& tile = ClassicTileSize);
 
 // Where the magnified tile stands in the view: centred, or from the top-left corner along a side
 // where it does not fit, so that its corner is never cut off.
-QRect TileArea(int zoom, const QSize& view);
+QRect TileArea(int zoom, const QSize& view, const QSize& tile = ClassicTileSize);
 
 } // namespace varnhold
