@@ -217,9 +217,12 @@ ExportStatus RunExport(const CommandLine& command, const QString& executableFold
                        .arg(QFileInfo(job.Output).absolutePath(), PartName(*part)));
 
     // Read once for all compositions. What cannot be read is not yet an error: it becomes one
-    // for the compositions that pick from it.
+    // for the compositions that pick from it. An animated library's variants are whole sheets,
+    // many times a tile's pixels, of which a character draws one a part: only those are read.
     PartStrips strips;
-    LoadPartStrips(strips, library.Folder, layout ? &*layout : nullptr);
+    const std::optional<PickedFiles> picked =
+        layout && !layered ? std::optional(VariantsPickedIn(command.Compositions)) : std::nullopt;
+    LoadPartStrips(strips, library.Folder, layout ? &*layout : nullptr, picked ? &*picked : nullptr);
     std::vector<StartupProblem> paletteProblems;
     const LibraryPalettes palettes = ReadLibraryPalettes(library.Folder, paletteProblems);
     if (!PrepareCommand([&] { CheckPaletteOptions(command, palettes, library.Folder); }, prefix, errors))

@@ -66,6 +66,22 @@ Composition ReadComposableFile(const PartStrips& strips, const LibraryPalettes& 
     return named;
 }
 
+PickedFiles VariantsPickedIn(const QStringList& compositionPaths)
+{
+    PickedFiles picked;
+    for (const QString& path : compositionPaths) {
+        try {
+            const Composition composition = ReadCompositionFile(path);
+            for (Part part : AllParts)
+                if (!composition.Parts[part].Variant.isEmpty())
+                    picked[part].insert(composition.Parts[part].Variant);
+        } catch (const Error&) {
+            // Told when the composition is read to be composed.
+        }
+    }
+    return picked;
+}
+
 QStringList OffTileWarnings(const Composition& composition, const PartStrips& strips, const QString& compositionPath)
 {
     QStringList warnings;

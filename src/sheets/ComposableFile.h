@@ -34,6 +34,10 @@ Composition ReadComposableFile(const PartStrips& strips, const LibraryPalettes& 
                                const QString& libraryFolder, const QString& compositionPath,
                                const std::vector<StartupProblem>& paletteProblems = {});
 
+// The variant files the composition files pick, by part: all that composing them needs read of
+// the library. A file that is not a composition adds nothing; composing it says why.
+PickedFiles VariantsPickedIn(const QStringList& compositionPaths);
+
 // What the artist is warned of in a composition that is written all the same: each part its nudge
 // carries wholly off the tile, so that it is not drawn. One line each, naming compositionPath.
 QStringList OffTileWarnings(const Composition& composition, const PartStrips& strips, const QString& compositionPath);

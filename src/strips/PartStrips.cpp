@@ -170,11 +170,14 @@ bool DecodePngs(std::vector<Variant>& variants, const OpenFolder& open, const QS
     return false;
 }
 
-// Reads each listed file once, in listing order.
-PartFiles ReadPartFiles(const QString& folder, long long maxPixels, const std::stop_token& stop)
+// Reads each listed file once, in listing order; of the files named in only, when given.
+PartFiles ReadPartFiles(const QString& folder, long long maxPixels, const std::stop_token& stop,
+                        const QSet<QString>* only = nullptr)
 {
     PartFiles files;
     files.Entries = ListEntries(folder + PictureFilePatterns);
+    if (only)
+        std::erase_if(files.Entries, [only](const ListedEntry& entry) { return !only->contains(entry.Name); });
     files.Variants.reserve(files.Entries.size());
     const OpenFolder open(folder);
     long long pixelsHeld = 0;
@@ -351,12 +354,13 @@ QString ExistingPartFolder(const QString& libraryFolder, Part part, std::vector<
 }
 
 Strip BuildStripWith(const QString& folder, Part part, std::vector<StartupProblem>& problems, long long maxPixels,
-                     LargeImageArena& memory, const std::stop_token& stop = {}, const LibraryLayout* layout = nullptr)
+                     LargeImageArena& memory, const std::stop_token& stop = {}, const LibraryLayout* layout = nullptr,
+                     const QSet<QString>* only = nullptr)
 {
     if (layout)
-        return AssembleSheetStrip(folder, part, ReadPartFiles(folder, maxPixels, stop), *layout, maxPixels, memory,
-                                  problems);
-    return AssembleStrip(folder, part, ReadPartFiles(folder, maxPixels, stop), maxPixels, memory, problems);
+        return AssembleSheetStrip(folder, part, ReadPartFiles(folder, maxPixels, stop, only), *layout, maxPixels,
+                                  memory, problems);
+    return AssembleStrip(folder, part, ReadPartFiles(folder, maxPixels, stop, only), maxPixels, memory, problems);
 }
 
 } // namespace
@@ -385,7 +389,7 @@ Strip LoadPartStrip(const QString& libraryFolder, Part part, std::vector<Startup
 }
 
 std::vector<StartupProblem> LoadPartStrips(PartStrips& strips, const QString& libraryFolder,
-                                           const LibraryLayout* layout)
+                                           const LibraryLayout* layout, const PickedFiles* only)
 {
     // Each core takes the next part not yet taken, so that a part of many variants does not keep
     // the other cores waiting. The strips of a core's parts lie end to end in memory, so that no
@@ -400,7 +404,8 @@ std::vector<StartupProblem> LoadPartStrips(PartStrips& strips, const QString& li
             strips[part] = Strip();
             const QString folder = ExistingPartFolder(libraryFolder, part, problemsOf[part]);
             if (!folder.isEmpty())
-                strips[part] = BuildStripWith(folder, part, problemsOf[part], MaxImagePixels, memory, {}, layout);
+                strips[part] = BuildStripWith(folder, part, problemsOf[part], MaxImagePixels, memory, {}, layout,
+                                              only ? &(*only)[part] : nullptr);
         }
     };
     {

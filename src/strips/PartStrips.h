@@ -7,6 +7,7 @@
 #include "platform/core/Image.h"
 #include "strips/Strip.h"
 
+#include <QSet>
 #include <QString>
 
 #include <cstdint>
@@ -34,10 +35,14 @@ Strip BuildSheetStrip(const QString& folder, Part part, const LibraryLayout& lay
 Strip LoadPartStrip(const QString& libraryFolder, Part part, std::vector<StartupProblem>& problems,
                     const std::stop_token& stop = {}, const LibraryLayout* layout = nullptr);
 
+// Some variant files of each part, by their names within the part folder.
+using PickedFiles = PerPart<QSet<QString>>;
+
 // Reads the eleven part folders under libraryFolder into strips, on every core, and returns
 // everything that could not be read, in catalogue order. With a layout, the variants are read as
-// aligned sheets of its cells.
+// aligned sheets of its cells. Given only, each strip holds just the files of the part named
+// there, in their usual order: what a few characters draw of a library much larger.
 std::vector<StartupProblem> LoadPartStrips(PartStrips& strips, const QString& libraryFolder,
-                                           const LibraryLayout* layout = nullptr);
+                                           const LibraryLayout* layout = nullptr, const PickedFiles* only = nullptr);
 
 } // namespace varnhold

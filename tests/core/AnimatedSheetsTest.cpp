@@ -108,6 +108,28 @@ TEST(SheetStrips, APictureOfAnyOtherSizeIsAProblemNamingItsSizeAndTheSizesItMayH
                                        "sheet) or 8 × 8 (one cell, drawn on every frame)");
 }
 
+// Reading only the files a character picks: the strip holds those, in the folder's order, and
+// nothing else is opened, so a broken picture beside them is no problem.
+TEST(SheetStrips, ReadOnlyThePickedFilesTheStripsHoldJustThose)
+{
+    TinyLibrary library;
+    const QString head = library.Folder.Path() + "Head/";
+    WriteBmp(head + "a.bmp", MakeImage(24, 24, 0x0000AA));
+    WriteBmp(head + "c.bmp", MakeImage(8, 8, 0x0000CC));
+    testing::WriteBytes(head + "broken.png", "not a picture");
+    PickedFiles only;
+    only[Part::Head] = {"c.bmp", "a.bmp", "gone.bmp"};
+    only[Part::Torso] = {"hat.png"};
+    PartStrips strips;
+    const std::vector<StartupProblem> problems = LoadPartStrips(strips, library.Folder.Path(), &library.Layout, &only);
+    EXPECT_EQ(strips[Part::Head].CellFiles(), (std::vector<QString>{QString(), "a.bmp", "c.bmp"}));
+    EXPECT_EQ(strips[Part::Head].Pixels.Pixel(2 * 24 + 7, 23), 0x0000CCu) << "c.bmp drawn into every cell";
+    EXPECT_EQ(strips[Part::Torso].CellFiles(), (std::vector<QString>{QString(), "hat.png"}));
+    EXPECT_TRUE(strips[Part::Legs].CellFiles().empty());
+    for (const StartupProblem& problem : problems)
+        EXPECT_EQ(problem.Message, "The part folder is missing") << problem.Path.toStdString();
+}
+
 TEST(SheetFrames, EachVariantShowsTheAskedFrameInItsCellAndKeepsItsFile)
 {
     TinyLibrary library;
