@@ -8,6 +8,7 @@
 //   varnhold_bench_animated --load LIBRARY   one start-up's load of LIBRARY (the layout, then the
 //                                            strips), for the report to time in a fresh process
 
+#include "ChildRun.h"
 #include "Median.h"
 
 #include "animation/LibraryLayout.h"
@@ -32,9 +33,6 @@
 #include <stdexcept>
 #include <vector>
 
-#include <sys/resource.h>
-#include <sys/wait.h>
-#include <unistd.h>
 
 namespace varnhold::bench {
 namespace {
@@ -108,31 +106,9 @@ Composition FirstOfEveryPart()
 }
 
 // A program run to its end in a process of its own; its wall time.
-double RunTimed(const QString& program, const QStringList& arguments, const QString& workingFolder)
+double RunWall(const QString& program, const QStringList& arguments, const QString& workingFolder)
 {
-    std::vector<QByteArray> words{QFile::encodeName(program)};
-    for (const QString& argument : arguments)
-        words.push_back(QFile::encodeName(argument));
-    std::vector<char*> argv;
-    for (QByteArray& word : words)
-        argv.push_back(word.data());
-    argv.push_back(nullptr);
-    const QByteArray folder = QFile::encodeName(workingFolder);
-    QElapsedTimer timer;
-    timer.start();
-    const pid_t child = fork();
-    if (child == 0) {
-        if (chdir(folder.constData()) == 0)
-            execv(argv[0], argv.data());
-        _exit(127);
-    }
-    int status = 0;
-    if (child < 0 || waitpid(child, &status, 0) != child)
-        Fail(QStringLiteral("cannot run %1").arg(program));
-    const double seconds = timer.nsecsElapsed() * 1e-9;
-    if (!WIFEXITED(status) || WEXITSTATUS(status) != 0)
-        Fail(QStringLiteral("%1 %2 failed (status %3)").arg(program, arguments.join(QLatin1Char(' '))).arg(status));
-    return seconds;
+    return RunTimed(program, arguments, workingFolder).Seconds;
 }
 
 QJsonObject Row(const QString& label, double value, const QString& target = {}, double limit = 0)
@@ -199,10 +175,10 @@ int Measure(const QString& root)
         const QStringList exportOne{QStringLiteral("export"), QStringLiteral("--library"), animated,
                                     QStringLiteral("knight.varnhold"), QStringLiteral("-o"), QStringLiteral("knight.png"),
                                     QStringLiteral("--meta"), QStringLiteral("json,godot,tiled")};
-        RunTimed(varnhold, exportOne, work);
+        RunWall(varnhold, exportOne, work);
         std::vector<double> samples;
         for (int run = 0; run < FreshRuns; ++run)
-            samples.push_back(RunTimed(varnhold, exportOne, work));
+            samples.push_back(RunWall(varnhold, exportOne, work));
         rows.append(Row(QStringLiteral("  the same, \"varnhold export\" in a fresh process (median of %1)").arg(FreshRuns),
                         Median(samples), QStringLiteral("≤ 60 ms"), 0.060));
     }
@@ -212,7 +188,7 @@ int Measure(const QString& root)
         const QString work = root + QStringLiteral("/crowd");
         QDir().mkpath(work + QStringLiteral("/cast"));
         QDir().mkpath(work + QStringLiteral("/out"));
-        const double cast = RunTimed(varnhold,
+        const double cast = RunWall(varnhold,
                                      {QStringLiteral("cast"), QString::number(CastSize), QStringLiteral("--library"), animated,
                                       QStringLiteral("--seed"), QStringLiteral("1"), QStringLiteral("--out-dir"),
                                       QStringLiteral("cast"), QStringLiteral("--overwrite")},
@@ -224,7 +200,7 @@ int Measure(const QString& root)
             Fail(QStringLiteral("the cast wrote %1 characters, not %2").arg(exportAll.size() - 3).arg(CastSize));
         exportAll << QStringLiteral("--out-dir") << QStringLiteral("out") << QStringLiteral("--meta")
                   << QStringLiteral("json,godot,tiled");
-        const double exported = RunTimed(varnhold, exportAll, work);
+        const double exported = RunWall(varnhold, exportAll, work);
         const qsizetype written = QDir(work + QStringLiteral("/out")).entryList(QDir::Files).size();
         if (written != 4 * CastSize)
             Fail(QStringLiteral("the export wrote %1 files, not %2").arg(written).arg(4 * CastSize));
@@ -241,8 +217,8 @@ int Measure(const QString& root)
         std::vector<double> animatedSeconds;
         std::vector<double> classicSeconds;
         for (int run = 0; run < FreshRuns; ++run) {
-            classicSeconds.push_back(RunTimed(self, {QStringLiteral("--load"), classic}, root));
-            animatedSeconds.push_back(RunTimed(self, {QStringLiteral("--load"), animated}, root));
+            classicSeconds.push_back(RunWall(self, {QStringLiteral("--load"), classic}, root));
+            animatedSeconds.push_back(RunWall(self, {QStringLiteral("--load"), animated}, root));
         }
         rows.append(Row(QStringLiteral("start-up's load, classic library of 66 pictures of 432×192, fresh (median of %1)").arg(FreshRuns),
                         Median(classicSeconds)));

@@ -1,6 +1,7 @@
 // Runs every measurement on one set of generated libraries and prints them as one table, each
 // row beside the target it is held to. Progress goes to stderr, the table alone to stdout.
 
+#include "ChildRun.h"
 #include "Median.h"
 #include "PartLibrary.h"
 
@@ -31,9 +32,6 @@
 #include <optional>
 #include <stdexcept>
 
-#include <sys/resource.h>
-#include <sys/wait.h>
-#include <unistd.h>
 
 namespace varnhold::bench {
 namespace {
@@ -319,47 +317,6 @@ std::optional<double> ExportPerComposition(const QString& libraryFolder, int n, 
     if (scaled)
         *scaled = {Median(many), Median(manyAtFour)};
     return (Median(many) - Median(one)) / (Many - 1);
-}
-
-// A program run to its end in a fresh process of its own: its wall time, and its own peak
-// resident set, which wait4 reports for that one child.
-struct ChildRun {
-    double Seconds = 0;
-    double PeakBytes = 0;
-    // Processor time on every core, user and system: what the run cost whatever else the machine did.
-    double ProcessorSeconds = 0;
-};
-
-ChildRun RunTimed(const QString& program, const QStringList& arguments, const QString& workingFolder)
-{
-    std::vector<QByteArray> words{QFile::encodeName(program)};
-    for (const QString& argument : arguments)
-        words.push_back(QFile::encodeName(argument));
-    std::vector<char*> argv;
-    for (QByteArray& word : words)
-        argv.push_back(word.data());
-    argv.push_back(nullptr);
-    const QByteArray folder = QFile::encodeName(workingFolder);
-    QElapsedTimer timer;
-    timer.start();
-    const pid_t child = fork();
-    if (child == 0) {
-        if (chdir(folder.constData()) == 0)
-            execv(argv[0], argv.data());
-        _exit(127);
-    }
-    if (child < 0)
-        Fail(QStringLiteral("cannot start %1").arg(program));
-    int status = 0;
-    rusage usage{};
-    if (wait4(child, &status, 0, &usage) != child)
-        Fail(QStringLiteral("lost %1").arg(program));
-    const double seconds = timer.nsecsElapsed() * 1e-9;
-    if (!WIFEXITED(status) || WEXITSTATUS(status) != 0)
-        Fail(QStringLiteral("%1 %2 failed (status %3)").arg(program, arguments.value(0)).arg(status));
-    const auto inSeconds = [](const timeval& time) { return double(time.tv_sec) + double(time.tv_usec) * 1e-6; };
-    return {seconds, double(usage.ru_maxrss) * 1024, // KiB on Linux
-            inSeconds(usage.ru_utime) + inSeconds(usage.ru_stime)};
 }
 
 // A headless start in a fresh process: "varnhold export" of a composition that picks nothing, so
