@@ -1,4 +1,4 @@
-#include "CommandLineRun.h"
+#include "TinyAnimatedKnight.h"
 
 #include <QImage>
 #include <QJsonArray>
@@ -15,17 +15,11 @@
 namespace varnhold {
 namespace {
 
+using testing::Belt;
+using testing::BodyColour;
 using testing::Bytes;
-using testing::CommandLineRun;
 using testing::CompositionJson;
-using testing::MakeImage;
 using testing::WriteBmp;
-
-// 8 × 8 cells; walk faces down and up for 3 frames of 100, 200 and 100 ms; hurt is one row of two
-// 50 ms frames that plays once. The sheet is 3 × 3 cells, hurt's third cell empty.
-const QByteArray LibraryFile = R"({"format": "varnhold-library", "version": 1, "tile": [8, 8], "animations": [
-    {"name": "walk", "directions": ["down", "up"], "frames": 3, "ms": [100, 200, 100]},
-    {"name": "hurt", "frames": 2, "ms": 50, "loop": false}]})";
 
 // What the library file says each row is, written out by hand for the metadata to be checked against.
 struct ExpectedRow {
@@ -40,37 +34,7 @@ const std::vector<ExpectedRow> ExpectedRows{
     {"hurt", 16, {50, 50}, false},
 };
 
-// The body's cell at (row, column) holds one pixel at (row + 1, column + 2) within the cell.
-QRgb BodyColour(int row, int column)
-{
-    return qRgb(0, row * 0x10, 0x01 + column);
-}
-
-class AnimatedExport : public CommandLineRun {
-protected:
-    void SetUp() override
-    {
-        CommandLineRun::SetUp();
-        MakeFile("lib/library.json", LibraryFile);
-        Image body(24, 24);
-        for (int row = 0; row < 3; ++row)
-            for (int column = 0; column < 3; ++column)
-                body.SetPixel(column * 8 + row + 1, row * 8 + column + 2, BodyColour(row, column) & 0xFFFFFF);
-        QDir().mkpath(Work() + "lib/Head");
-        WriteBmp(Work() + "lib/Head/body.bmp", body);
-        QDir().mkpath(Work() + "lib/Torso");
-        // A one-cell belt, nudged one pixel right and four down: on every frame at (1, 4) and (2, 4).
-        WriteBmp(Work() + "lib/Torso/belt.bmp",
-                 MakeImage(8, 8, 0xFFFFFF, [](int x, int y) { return y == 0 && x < 2 ? 0xAA5500 : 0xFFFFFF; }));
-        MakeFile("knight.varnhold", CompositionJson(R"("Head": {"variant": "body.bmp", "offset": [0, 0]},
-                                                       "Torso": {"variant": "belt.bmp", "offset": [1, 4]})"));
-    }
-
-    testing::RunResult Export(const QStringList& more)
-    {
-        return Run(QStringList{"export", "--library", "lib", "knight.varnhold"} + more);
-    }
-};
+class AnimatedExport : public testing::TinyAnimatedKnight {};
 
 TEST_F(AnimatedExport, WritesTheWholeSheetAsAPngLaidOutLikeTheParts)
 {
@@ -87,9 +51,9 @@ TEST_F(AnimatedExport, WritesTheWholeSheetAsAPngLaidOutLikeTheParts)
             const bool used = !(row == 2 && column == 2);
             QRgb expected = 0; // transparent
             if (used && x % 8 == row + 1 && y % 8 == column + 2)
-                expected = BodyColour(row, column);
+                expected = 0xFF000000 | BodyColour(row, column);
             else if (used && y % 8 == 4 && (x % 8 == 1 || x % 8 == 2))
-                expected = qRgb(0xAA, 0x55, 0x00);
+                expected = 0xFF000000 | Belt;
             const QRgb pixel = sheet.pixel(x, y);
             EXPECT_EQ(qAlpha(pixel) == 0 ? 0 : pixel, expected) << "pixel " << x << ", " << y;
         }
@@ -280,7 +244,7 @@ TEST_F(AnimatedExport, RefusesABitmapSheetAnUnknownMetaAndWritingOverTheLibraryF
          "varnhold export: The character's file is not written to lib/library.json: that file is the library file "
              + Work() + "lib/library.json\n"},
     });
-    EXPECT_EQ(Bytes(Work() + "lib/library.json"), LibraryFile);
+    EXPECT_EQ(Bytes(Work() + "lib/library.json"), testing::TinyAnimatedLibraryFile);
 }
 
 TEST_F(AnimatedExport, ABrokenLibraryFileIsToldAndTheLibraryIsExportedAsAClassicOne)

@@ -1,4 +1,4 @@
-#include "CommandLineRun.h"
+#include "TinyAnimatedKnight.h"
 #include "support/AsepriteReader.h"
 
 #include <QImage>
@@ -13,50 +13,11 @@
 namespace varnhold {
 namespace {
 
+using testing::Belt;
+using testing::BodyColour;
 using testing::Bytes;
-using testing::CommandLineRun;
-using testing::CompositionJson;
-using testing::MakeImage;
-using testing::WriteBmp;
 
-// 8 × 8 cells; walk faces down and up for 3 frames of 100, 200 and 100 ms; hurt is one row of two
-// 50 ms frames that plays once.
-const QByteArray LibraryFile = R"({"format": "varnhold-library", "version": 1, "tile": [8, 8], "animations": [
-    {"name": "walk", "directions": ["down", "up"], "frames": 3, "ms": [100, 200, 100]},
-    {"name": "hurt", "frames": 2, "ms": 50, "loop": false}]})";
-
-// The body's cell at (row, column) holds one pixel at (row + 1, column + 2) within the cell.
-Rgb BodyColour(int row, int column)
-{
-    return Rgb(row * 0x1000 + 0x01 + column);
-}
-constexpr Rgb Belt = 0xAA5500;
-
-class LayeredAnimation : public CommandLineRun {
-protected:
-    void SetUp() override
-    {
-        CommandLineRun::SetUp();
-        MakeFile("lib/library.json", LibraryFile);
-        Image body(24, 24);
-        for (int row = 0; row < 3; ++row)
-            for (int column = 0; column < 3; ++column)
-                body.SetPixel(column * 8 + row + 1, row * 8 + column + 2, BodyColour(row, column));
-        QDir().mkpath(Work() + "lib/Head");
-        WriteBmp(Work() + "lib/Head/body.bmp", body);
-        QDir().mkpath(Work() + "lib/Torso");
-        // A one-cell belt, nudged one pixel right and four down: on every frame at (1, 4) and (2, 4).
-        WriteBmp(Work() + "lib/Torso/belt.bmp",
-                 MakeImage(8, 8, 0xFFFFFF, [](int x, int y) { return y == 0 && x < 2 ? Belt : 0xFFFFFF; }));
-        MakeFile("knight.varnhold", CompositionJson(R"("Head": {"variant": "body.bmp", "offset": [0, 0]},
-                                                       "Torso": {"variant": "belt.bmp", "offset": [1, 4]})"));
-    }
-
-    testing::RunResult Export(const QStringList& more)
-    {
-        return Run(QStringList{"export", "--library", "lib", "knight.varnhold"} + more);
-    }
-};
+class LayeredAnimation : public testing::TinyAnimatedKnight {};
 
 TEST_F(LayeredAnimation, AnAsepriteFileHoldsEveryFrameWithItsDurationAndATagPerRow)
 {
