@@ -229,6 +229,9 @@ void WindowMenus::createPartMenu()
     rampsMenu_ = part->addMenu(tr("Ramp&s"));
     rampsMenu_->setObjectName(QStringLiteral("rampsMenu"));
     connect(rampsMenu_, &QMenu::aboutToShow, this, [this] { fillRampsMenu(); });
+    addSeparator(part);
+    keepAction_ = addCommand(part, tr("&Keep through Random"), {}, [this] { keepOrLetGoOfSelectedPart(); });
+    keepAction_->setCheckable(true);
     addSeparator(nullptr);
 }
 
@@ -374,6 +377,17 @@ void WindowMenus::updateActions()
                              && !document_->palettes().Parts[*document_->selectedPart()].IsEmpty());
     rampsMenu_->setEnabled(!document_->palettes().Ramps.empty());
     exportCharacterAction_->setEnabled(document_->isAnimated());
+    const std::optional<Part> selected = document_->selectedPart();
+    keepAction_->setEnabled(selected.has_value());
+    keepAction_->setChecked(selected && document_->isKept(*selected));
+}
+
+void WindowMenus::keepOrLetGoOfSelectedPart()
+{
+    if (const std::optional<Part> selected = document_->selectedPart())
+        document_->setKept(*selected, !document_->isKept(*selected));
+    // The action checks itself as it is triggered; what the document holds is shown instead.
+    updateActions();
 }
 
 void WindowMenus::fillPaletteMenu()
@@ -415,6 +429,8 @@ void WindowMenus::showPartMenu(Part part, const QPoint& globalPosition)
     }
     menu->addMenu(paletteMenu_);
     menu->addMenu(rampsMenu_);
+    menu->addSeparator();
+    menu->addAction(keepAction_);
     menu->popup(globalPosition);
 }
 
