@@ -5,6 +5,7 @@
 #include "platform/widgets/Application.h"
 #include "views/PreviewView.h"
 #include "window/MainWindow.h"
+#include "window/PartyWindow.h"
 #include "window/PickerColumn.h"
 #include "window/PlaybackControls.h"
 #include "window/ShortcutsWindow.h"
@@ -267,6 +268,8 @@ void WindowMenus::createViewMenu()
     addSeparator(view);
     createViewOptions(view);
     addSeparator(view);
+    addCommand(view, tr("Party of random c&haracters"), {}, [this] { showParty(); });
+    addSeparator(view);
     createPickerSizeMenu(view);
     // An animated library's playback: its choosers and its commands, with their keys.
     view->addMenu(playback_->animationMenu());
@@ -445,6 +448,15 @@ void WindowMenus::showPreviewMenu(const QPoint& globalPosition)
         if (QMenu* submenu = entry->menu())
             menu->addMenu(submenu);
     menu->popup(globalPosition);
+}
+
+void WindowMenus::showParty()
+{
+    if (!partyWindow_)
+        partyWindow_ = new PartyWindow(document_, Described(randomAction_), ScreenArea(chosenScreenArea_), window_);
+    partyWindow_->show();
+    partyWindow_->raise();
+    partyWindow_->activateWindow();
 }
 
 void WindowMenus::showShortcuts()

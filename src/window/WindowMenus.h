@@ -80,6 +80,7 @@ private:
     // Every command, in one submenu for each menu of the menu bar.
     void showPreviewMenu(const QPoint& globalPosition);
     void showShortcuts();
+    void showParty();
     void keepOrLetGoOfSelectedPart();
 
     MainWindow* window_;
@@ -105,6 +106,7 @@ private:
     QMenu* paletteMenu_ = nullptr;
     QMenu* rampsMenu_ = nullptr;
     QDialog* shortcutsWindow_ = nullptr;
+    QDialog* partyWindow_ = nullptr;
 };
 
 } // namespace varnhold
