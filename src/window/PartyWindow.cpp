@@ -10,6 +10,8 @@
 #include <QScrollBar>
 #include <QVBoxLayout>
 
+#include <algorithm>
+
 namespace varnhold {
 
 PartyWindow::PartyWindow(Document* document, const QString& randomCommand, const QRect& screenArea, QWidget* parent)
@@ -20,12 +22,10 @@ PartyWindow::PartyWindow(Document* document, const QString& randomCommand, const
 
     emptyLabel_ = new QLabel(tr("No random characters yet: %1 adds them here.").arg(randomCommand), this);
     emptyLabel_->setObjectName(QStringLiteral("partyEmptyLabel"));
-    emptyLabel_->setWordWrap(true);
     hintLabel_ = new QLabel(tr("The newest stands on the right. Click one to make it the character; Undo brings "
                                "back the one before."),
                             this);
     hintLabel_->setObjectName(QStringLiteral("partyHintLabel"));
-    hintLabel_->setWordWrap(true);
 
     partyView_ = new PartyView;
     partyView_->setObjectName(QStringLiteral("partyView"));
@@ -78,14 +78,21 @@ void PartyWindow::refill()
     partyView_->resize(partyView_->sizeHint());
     const int scrollBar = partyScroll_->horizontalScrollBar()->sizeHint().height();
     partyScroll_->setMinimumHeight(partyView_->height() + scrollBar);
-    // Wide enough for the whole party where the screen allows, and never narrower than the artist
-    // made it.
-    const QMargins margins = layout()->contentsMargins();
-    QSize wanted(partyView_->width() + margins.left() + margins.right(), layout()->sizeHint().height());
-    if (!screenArea_.isEmpty())
-        wanted = wanted.boundedTo(screenArea_.size().shrunkBy(WindowFrameAllowance));
-    resize(size().expandedTo(wanted));
+    if (int(party.size()) != fittedLength_)
+        fitToParty();
     frameEditedCharacter();
+}
+
+void PartyWindow::fitToParty()
+{
+    fittedLength_ = int(document_->party().size());
+    layout()->activate();
+    const QMargins margins = layout()->contentsMargins();
+    int fitted = std::max(width(), partyView_->width() + margins.left() + margins.right());
+    if (!screenArea_.isEmpty())
+        fitted = std::min(fitted, screenArea_.width() - WindowFrameAllowance.left() - WindowFrameAllowance.right());
+    resize(fitted, layout()->hasHeightForWidth() ? layout()->totalHeightForWidth(fitted)
+                                                 : layout()->totalSizeHint().height());
 }
 
 void PartyWindow::frameEditedCharacter()

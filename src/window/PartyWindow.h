@@ -28,6 +28,10 @@ private:
     // Draws every character of the party again; nothing while the window is hidden, as it is drawn
     // when it shows.
     void refill();
+    // As wide as the party where the screen allows, never narrower than the artist made it, and as
+    // high as the characters and the words above them: done each time the party grows, the window
+    // otherwise left as the artist sized it.
+    void fitToParty();
     // Frames the characters alike to the one being edited.
     void frameEditedCharacter();
 
@@ -37,6 +41,8 @@ private:
     QLabel* hintLabel_;
     QScrollArea* partyScroll_;
     PartyView* partyView_;
+    // How many characters the window was last fitted to; none before it first shows.
+    int fittedLength_ = -1;
 };
 
 } // namespace varnhold

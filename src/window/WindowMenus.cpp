@@ -196,12 +196,12 @@ void WindowMenus::createEditMenu()
 {
     QMenu* edit = window_->menuBar()->addMenu(tr("&Edit"));
     // Named for the step they would take back or do again, and disabled when there is none.
-    QAction* undo = document_->undoStack()->createUndoAction(window_, tr("&Undo"));
-    undo->setShortcuts(Keys({Qt::CTRL | Qt::Key_Z}));
-    addToMenu(edit, undo);
-    QAction* redo = document_->undoStack()->createRedoAction(window_, tr("&Redo"));
-    redo->setShortcuts(Keys({Qt::CTRL | Qt::SHIFT | Qt::Key_Z, Qt::CTRL | Qt::Key_Y}));
-    addToMenu(edit, redo);
+    undoAction_ = document_->undoStack()->createUndoAction(window_, tr("&Undo"));
+    undoAction_->setShortcuts(Keys({Qt::CTRL | Qt::Key_Z}));
+    addToMenu(edit, undoAction_);
+    redoAction_ = document_->undoStack()->createRedoAction(window_, tr("&Redo"));
+    redoAction_->setShortcuts(Keys({Qt::CTRL | Qt::SHIFT | Qt::Key_Z, Qt::CTRL | Qt::Key_Y}));
+    addToMenu(edit, redoAction_);
     addSeparator(edit);
     randomAction_ = addCommand(edit, tr("Ra&ndom character"), Keys({Qt::CTRL | Qt::Key_R}),
                                [this] { document_->makeRandomCharacter(); });
@@ -452,8 +452,12 @@ void WindowMenus::showPreviewMenu(const QPoint& globalPosition)
 
 void WindowMenus::showParty()
 {
-    if (!partyWindow_)
+    if (!partyWindow_) {
         partyWindow_ = new PartyWindow(document_, Described(randomAction_), ScreenArea(chosenScreenArea_), window_);
+        // The artist fills the party and takes characters back with it in front: the keys that do
+        // so work there as they do in the main window.
+        partyWindow_->addActions({randomAction_, undoAction_, redoAction_});
+    }
     partyWindow_->show();
     partyWindow_->raise();
     partyWindow_->activateWindow();

@@ -94,6 +94,8 @@ private:
 
     QList<QAction*> commands_;
     std::vector<std::pair<QAction*, PartCommand>> partActions_;
+    QAction* undoAction_ = nullptr;
+    QAction* redoAction_ = nullptr;
     QAction* randomAction_ = nullptr;
     QAction* keepAction_ = nullptr;
     QAction* openLibraryFolderAction_ = nullptr;

@@ -82,14 +82,24 @@ struct PartyWindowTest : ::testing::Test {
         window = std::make_unique<RunningWindow>(folder.Path(), setup);
     }
 
-    void Press(Qt::Key key) { QTest::keyClick(window->Window.get(), key, Qt::ControlModifier); }
+    // Ctrl and the key, in the main window or in another that has the focus.
+    void Press(Qt::Key key, QWidget* in = nullptr)
+    {
+        QTest::keyClick(in ? in : window->Window.get(), key, Qt::ControlModifier);
+    }
 
     QDialog* OpenParty()
     {
         ActionIn(**window, "&View", "Party of random c&haracters")->trigger();
         auto* party = (*window)->findChild<QDialog*>("partyWindow");
         EXPECT_NE(party, nullptr);
-        EXPECT_TRUE(party && party->isVisible());
+        if (!party)
+            return nullptr;
+        EXPECT_TRUE(party->isVisible());
+        // The offscreen platform has no desktop to bring the window just opened in front, where
+        // the artist's keys then go: the test does it as one would.
+        QApplication::setActiveWindow(party);
+        EXPECT_EQ(QApplication::activeWindow(), party);
         return party;
     }
 };
@@ -105,13 +115,14 @@ TEST_F(PartyWindowTest, AnEmptyPartySaysHowToFillIt)
     EXPECT_EQ(empty->text(), "No random characters yet: Random character (Ctrl+R) adds them here.");
     EXPECT_FALSE(view->isVisible());
 
-    Press(Qt::Key_R);
+    // In front of the main window, the party window takes Random character's key as it does.
+    Press(Qt::Key_R, party);
     EXPECT_FALSE(empty->isVisible());
     EXPECT_TRUE(view->isVisible());
     EXPECT_EQ(view->characters().size(), 1u);
-    // A new character, however the party fills, leaves the window as it was: the party is the
-    // window's own, not the file's.
-    Press(Qt::Key_N);
+    // A new character leaves the party as it was: the party is the window's own, not the file's.
+    ActionIn(**window, "&File", "&New character")->trigger();
+    ASSERT_EQ((*window)->document().composition(), Composition());
     EXPECT_FALSE(empty->isVisible());
     EXPECT_EQ(view->characters().size(), 1u);
 }
@@ -154,7 +165,8 @@ TEST_F(PartyWindowTest, ShowsTheLastTwelveAndAClickTakesOneBackAsOneStep)
     // Taking one back adds nothing to the party.
     EXPECT_EQ(view->characters().size(), 12u);
 
-    Press(Qt::Key_Z);
+    // Undo, from the party window in front.
+    Press(Qt::Key_Z, party);
     EXPECT_EQ((*window)->document().composition(), made.back());
     EXPECT_TRUE(IsFramed(view, 11));
     EXPECT_FALSE(IsFramed(view, taken));
