@@ -13,7 +13,7 @@ namespace varnhold {
 namespace {
 
 // The character being edited, framed as the frame strip frames the frame on the tile.
-constexpr Rgb CurrentColour = 0xFF0000;
+constexpr Rgb EditedColour = 0xFF0000;
 // The frame stands this far outside the character, two pixels thick.
 constexpr int FrameOutset = 3;
 
@@ -75,9 +75,9 @@ void PartyView::paintEvent(QPaintEvent* event)
             StretchDraw(painter, area, characters_[std::size_t(character)], exposed);
             if (std::find(framed_.begin(), framed_.end(), character) != framed_.end()) {
                 FrameRect(painter, Rect{around.left(), around.top(), around.right() + 1, around.bottom() + 1},
-                          CurrentColour);
+                          EditedColour);
                 FrameRect(painter, Rect{around.left() + 1, around.top() + 1, around.right(), around.bottom()},
-                          CurrentColour);
+                          EditedColour);
             }
         }
     });

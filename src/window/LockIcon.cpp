@@ -7,8 +7,8 @@
 namespace varnhold {
 namespace {
 
-// The padlock's rows, '#' for ink and anything else clear (the keyhole too): its body below, its shackle above, whole when shut and with
-// one leg lifted out of the body when open.
+// The padlock's rows, '#' for ink and anything else clear (the keyhole too): its body below, its
+// shackle above, whole when shut and with one leg lifted out of the body when open.
 const char* const ShutLock[LockIconSize] = {
     "   #####    ",
     "  #     #   ",
