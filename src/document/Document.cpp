@@ -349,6 +349,16 @@ Image Document::composeFrame(int column) const
     return frame;
 }
 
+Image Document::composeCharacter(const Composition& character) const
+{
+    Image image(TileSize, TileSize);
+    if (layout_)
+        ComposeFrame(image, strips_, *layout_, character, palettes_, playbackRow(), playback_.Frame);
+    else
+        ComposeTile(image, strips_, character, palettes_);
+    return image;
+}
+
 std::optional<Part> Document::partAtTilePixel(int x, int y) const
 {
     if (layout_)

@@ -93,6 +93,9 @@ public:
     int playbackRow() const;
     // The frame in column of the playback's row, as the tile would show it.
     Image composeFrame(int column) const;
+    // Any character (one of the party, say) as the tile would show it now, drawn from the library
+    // as it is: in an animated library, the playback's frame.
+    Image composeCharacter(const Composition& character) const;
     // The part drawn on top at the tile pixel (x, y), in the frame shown of an animated library;
     // nothing where no part draws.
     std::optional<Part> partAtTilePixel(int x, int y) const;

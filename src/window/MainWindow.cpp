@@ -246,6 +246,7 @@ void MainWindow::showComposition()
         picker(part)->setPicked(document_->pickedCell(part));
         picker(part)->setRecolouring(PartRecolouring(composition, part, document_->palettes()));
         paletteChooser(part)->setChosen(composition.Parts[part].Palette);
+        pickerColumn_->setKept(part, document_->isKept(part));
     }
     const RampList& ramps = document_->palettes().Ramps;
     const std::vector<QString> chosen = ChosenRampPalettes(composition, document_->palettes());

@@ -4,6 +4,7 @@
 #include "palettes/Palettes.h"
 #include "platform/core/ShownText.h"
 #include "platform/widgets/ToolTips.h"
+#include "window/LockIcon.h"
 #include "window/PaletteChooser.h"
 #include "window/VariantPicker.h"
 #include "window/core/PickerGeometry.h"
@@ -11,6 +12,7 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QScrollBar>
+#include <QToolButton>
 #include <QVBoxLayout>
 #include <QWheelEvent>
 
@@ -46,6 +48,30 @@ QLabel* ProblemMark(QWidget* parent, const QString& name)
     mark->setPalette(markColours);
     mark->hide();
     return mark;
+}
+
+// The tooltip says what a click would do, so it follows the lock.
+QString KeepToolTip(bool kept)
+{
+    return kept ? PickerColumn::tr("Kept through Random character: click to let Random draw this part again")
+                : PickerColumn::tr("Keep this part through Random character");
+}
+
+QToolButton* KeepButton(QWidget* parent, Part part)
+{
+    auto* lock = new QToolButton(parent);
+    lock->setObjectName(QStringLiteral("keepButton ") + PartName(part));
+    lock->setCheckable(true);
+    lock->setAutoRaise(true);
+    // Reached by the mouse and by Part → Keep through Random: the Tab order stays the pickers'.
+    lock->setFocusPolicy(Qt::NoFocus);
+    lock->setIcon(LockIcon(lock->palette().color(QPalette::ButtonText)));
+    lock->setIconSize(QSize(LockIconSize, LockIconSize));
+    // Within the line above the picker, as the name is: the pickers stand where they stood.
+    lock->setFixedSize(PickerGap, PickerGap);
+    lock->setToolTip(KeepToolTip(false));
+    lock->setAccessibleName(PickerColumn::tr("Keep %1 through Random character").arg(PartName(part)));
+    return lock;
 }
 
 void MakeBold(QLabel* label)
@@ -163,6 +189,9 @@ void PickerColumn::addPicker(Part part)
     header->addStretch(1);
     header->addWidget(missing, 0, Qt::AlignTop);
     header->addWidget(mark, 0, Qt::AlignTop);
+    QToolButton* lock = KeepButton(stack_, part);
+    connect(lock, &QToolButton::clicked, this, [this, part] { emit keepClicked(part); });
+    header->addWidget(lock, 0, Qt::AlignTop);
     stackLayout_->addLayout(header);
 
     auto* panel = new PickerPanel(this, stack_);
@@ -195,6 +224,13 @@ void PickerColumn::addPicker(Part part)
     problemMarks_[part] = mark;
     missingMarks_[part] = missing;
     paletteChoosers_[part] = chooser;
+    keepButtons_[part] = lock;
+}
+
+void PickerColumn::setKept(Part part, bool kept)
+{
+    keepButtons_[part]->setChecked(kept);
+    keepButtons_[part]->setToolTip(KeepToolTip(kept));
 }
 
 void PickerColumn::setStrip(Part part, const Strip& strip)

@@ -13,6 +13,7 @@
 #include <vector>
 
 class QLabel;
+class QToolButton;
 class QVBoxLayout;
 
 namespace varnhold {
@@ -46,6 +47,10 @@ public:
     PaletteChooser* rampChooser(const QString& ramp) const;
     // Hidden while every ramp reads.
     QLabel* rampProblemMark() const { return rampProblemMark_; }
+    // The lock at the end of the line above the part's picker, checked while the part is kept
+    // through Random.
+    QToolButton* keepButton(Part part) const { return keepButtons_[part]; }
+    void setKept(Part part, bool kept);
 
     void setStrip(Part part, const Strip& strip);
     void setProblems(Part part, const std::vector<StartupProblem>& problems);
@@ -80,6 +85,8 @@ signals:
     void menuRequested(varnhold::Part part, const QPoint& globalPosition);
     // Files, or anything else with an address, dropped on the part's picker.
     void filesDropped(varnhold::Part part, const QList<QUrl>& urls);
+    // The part's lock was clicked: it is to be kept through Random, or let go, whichever it is not.
+    void keepClicked(varnhold::Part part);
     // The pickers' zoom changed, by a command or by Ctrl with the wheel.
     void pickerZoomChanged(int zoom);
 
@@ -108,6 +115,7 @@ private:
     PerPart<PickerPanel*> panels_;
     PerPart<VariantPicker*> pickers_;
     PerPart<QLabel*> names_;
+    PerPart<QToolButton*> keepButtons_;
     PerPart<QLabel*> problemMarks_;
     PerPart<QLabel*> missingMarks_;
     PerPart<PaletteChooser*> paletteChoosers_;

@@ -30,6 +30,13 @@ const char* const MouseActions[][2] = {
     {QT_TRANSLATE_NOOP("varnhold::ShortcutsWindow", "Click a palette beside a part's name or under Ramps"),
      QT_TRANSLATE_NOOP("varnhold::ShortcutsWindow",
                        "Recolour that part, or that ramp in every part (the first, crossed out, is as drawn)")},
+    {QT_TRANSLATE_NOOP("varnhold::ShortcutsWindow", "Click the lock at the end of a part's line"),
+     QT_TRANSLATE_NOOP("varnhold::ShortcutsWindow",
+                       "Keep that part as it is through Random character, or let Random draw it again")},
+    {QT_TRANSLATE_NOOP("varnhold::ShortcutsWindow", "Click a character in the party"),
+     QT_TRANSLATE_NOOP("varnhold::ShortcutsWindow",
+                       "Make that random character the one you edit, as one step to undo (View → Party of random "
+                       "characters)")},
     {QT_TRANSLATE_NOOP("varnhold::ShortcutsWindow", "Drag a row of the drawing order"),
      QT_TRANSLATE_NOOP("varnhold::ShortcutsWindow", "Move that part to a new place in the drawing order")},
     {QT_TRANSLATE_NOOP("varnhold::ShortcutsWindow", "Right-click a picker or a row of the drawing order"),

@@ -262,6 +262,12 @@ void MainWindow::createPickerColumn()
         pickerColumn_, &PickerColumn::filesDropped, this,
         [this](Part part, const QList<QUrl>& urls) { RunHandler([&] { addVariantFiles(part, urls); }); },
         Qt::QueuedConnection);
+    // The lock checks itself as it is clicked; what the document then holds is shown, whatever
+    // came of the click.
+    connect(pickerColumn_, &PickerColumn::keepClicked, this, [this](Part part) {
+        RunHandler([&] { document_->setKept(part, !document_->isKept(part)); });
+        pickerColumn_->setKept(part, document_->isKept(part));
+    });
     connect(pickerColumn_, &PickerColumn::menuRequested, this, [this](Part part, const QPoint& at) {
         document_->selectPart(part);
         menus_->showPartMenu(part, at);

@@ -5,6 +5,7 @@
 #include "platform/widgets/Application.h"
 #include "views/PreviewView.h"
 #include "window/MainWindow.h"
+#include "window/PartyWindow.h"
 #include "window/PickerColumn.h"
 #include "window/PlaybackControls.h"
 #include "window/ShortcutsWindow.h"
@@ -195,12 +196,12 @@ void WindowMenus::createEditMenu()
 {
     QMenu* edit = window_->menuBar()->addMenu(tr("&Edit"));
     // Named for the step they would take back or do again, and disabled when there is none.
-    QAction* undo = document_->undoStack()->createUndoAction(window_, tr("&Undo"));
-    undo->setShortcuts(Keys({Qt::CTRL | Qt::Key_Z}));
-    addToMenu(edit, undo);
-    QAction* redo = document_->undoStack()->createRedoAction(window_, tr("&Redo"));
-    redo->setShortcuts(Keys({Qt::CTRL | Qt::SHIFT | Qt::Key_Z, Qt::CTRL | Qt::Key_Y}));
-    addToMenu(edit, redo);
+    undoAction_ = document_->undoStack()->createUndoAction(window_, tr("&Undo"));
+    undoAction_->setShortcuts(Keys({Qt::CTRL | Qt::Key_Z}));
+    addToMenu(edit, undoAction_);
+    redoAction_ = document_->undoStack()->createRedoAction(window_, tr("&Redo"));
+    redoAction_->setShortcuts(Keys({Qt::CTRL | Qt::SHIFT | Qt::Key_Z, Qt::CTRL | Qt::Key_Y}));
+    addToMenu(edit, redoAction_);
     addSeparator(edit);
     randomAction_ = addCommand(edit, tr("Ra&ndom character"), Keys({Qt::CTRL | Qt::Key_R}),
                                [this] { document_->makeRandomCharacter(); });
@@ -229,6 +230,9 @@ void WindowMenus::createPartMenu()
     rampsMenu_ = part->addMenu(tr("Ramp&s"));
     rampsMenu_->setObjectName(QStringLiteral("rampsMenu"));
     connect(rampsMenu_, &QMenu::aboutToShow, this, [this] { fillRampsMenu(); });
+    addSeparator(part);
+    keepAction_ = addCommand(part, tr("&Keep through Random"), {}, [this] { keepOrLetGoOfSelectedPart(); });
+    keepAction_->setCheckable(true);
     addSeparator(nullptr);
 }
 
@@ -263,6 +267,8 @@ void WindowMenus::createViewMenu()
     addCommand(view, tr("&Actual size"), Keys({Qt::CTRL | Qt::Key_0}), [this] { previewView_->resetZoom(); });
     addSeparator(view);
     createViewOptions(view);
+    addSeparator(view);
+    addCommand(view, tr("Party of random c&haracters"), {}, [this] { showParty(); });
     addSeparator(view);
     createPickerSizeMenu(view);
     // An animated library's playback: its choosers and its commands, with their keys.
@@ -374,6 +380,17 @@ void WindowMenus::updateActions()
                              && !document_->palettes().Parts[*document_->selectedPart()].IsEmpty());
     rampsMenu_->setEnabled(!document_->palettes().Ramps.empty());
     exportCharacterAction_->setEnabled(document_->isAnimated());
+    const std::optional<Part> selected = document_->selectedPart();
+    keepAction_->setEnabled(selected.has_value());
+    keepAction_->setChecked(selected && document_->isKept(*selected));
+}
+
+void WindowMenus::keepOrLetGoOfSelectedPart()
+{
+    if (const std::optional<Part> selected = document_->selectedPart())
+        document_->setKept(*selected, !document_->isKept(*selected));
+    // The action checks itself as it is triggered; what the document holds is shown instead.
+    updateActions();
 }
 
 void WindowMenus::fillPaletteMenu()
@@ -415,6 +432,8 @@ void WindowMenus::showPartMenu(Part part, const QPoint& globalPosition)
     }
     menu->addMenu(paletteMenu_);
     menu->addMenu(rampsMenu_);
+    menu->addSeparator();
+    menu->addAction(keepAction_);
     menu->popup(globalPosition);
 }
 
@@ -429,6 +448,19 @@ void WindowMenus::showPreviewMenu(const QPoint& globalPosition)
         if (QMenu* submenu = entry->menu())
             menu->addMenu(submenu);
     menu->popup(globalPosition);
+}
+
+void WindowMenus::showParty()
+{
+    if (!partyWindow_) {
+        partyWindow_ = new PartyWindow(document_, Described(randomAction_), ScreenArea(chosenScreenArea_), window_);
+        // The artist fills the party and takes characters back with it in front: the keys that do
+        // so work there as they do in the main window.
+        partyWindow_->addActions({randomAction_, undoAction_, redoAction_});
+    }
+    partyWindow_->show();
+    partyWindow_->raise();
+    partyWindow_->activateWindow();
 }
 
 void WindowMenus::showShortcuts()

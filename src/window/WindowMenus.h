@@ -43,6 +43,8 @@ public:
     QAction* partAction(PartCommand command) const;
     QAction* openLibraryFolderAction() const { return openLibraryFolderAction_; }
     QAction* exportTileAction() const { return exportTileAction_; }
+    // Keeps the selected part through Random, or lets it go; checked while it is kept.
+    QAction* keepAction() const { return keepAction_; }
     // The button runs the action, is disabled with it and names it in its tooltip.
     static void bindButton(QPushButton* button, QAction* action);
 
@@ -78,6 +80,8 @@ private:
     // Every command, in one submenu for each menu of the menu bar.
     void showPreviewMenu(const QPoint& globalPosition);
     void showShortcuts();
+    void showParty();
+    void keepOrLetGoOfSelectedPart();
 
     MainWindow* window_;
     Document* document_;
@@ -90,7 +94,10 @@ private:
 
     QList<QAction*> commands_;
     std::vector<std::pair<QAction*, PartCommand>> partActions_;
+    QAction* undoAction_ = nullptr;
+    QAction* redoAction_ = nullptr;
     QAction* randomAction_ = nullptr;
+    QAction* keepAction_ = nullptr;
     QAction* openLibraryFolderAction_ = nullptr;
     QAction* exportTileAction_ = nullptr;
     QAction* exportCharacterAction_ = nullptr;
@@ -101,6 +108,7 @@ private:
     QMenu* paletteMenu_ = nullptr;
     QMenu* rampsMenu_ = nullptr;
     QDialog* shortcutsWindow_ = nullptr;
+    QDialog* partyWindow_ = nullptr;
 };
 
 } // namespace varnhold
