@@ -125,8 +125,9 @@ TEST_F(DrawOrderSelectionFixture, TheRowShownFollowsTheSelectedPartThroughMovesU
         step.step();
         EXPECT_EQ(document.selectedPart(), step.selected);
         ASSERT_EQ(ShownRows(), step.shown);
-        if (!step.shown.empty())
+        if (!step.shown.empty()) {
             EXPECT_EQ(model.index(step.shown.front()).data().toString(), step.shownName);
+        }
     }
 }
 

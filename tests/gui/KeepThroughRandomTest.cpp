@@ -134,9 +134,11 @@ TEST(KeepThroughRandom, TheLocksAndTheMenuFollowUndoAndAnOpenedComposition)
         EXPECT_EQ(keep->isChecked(), step.entryChecked);
     }
     // Every lock but the torso's and the head's stayed open throughout.
-    for (Part part : AllParts)
-        if (part != Part::Head && part != Part::Torso)
+    for (Part part : AllParts) {
+        if (part != Part::Head && part != Part::Torso) {
             EXPECT_FALSE(Lock(*window, part)->isChecked()) << PartName(part).toStdString();
+        }
+    }
 }
 
 // The locks stand in the line above each picker: the pickers stand where they stood without them.
