@@ -149,6 +149,22 @@ TEST_F(AnimatedDocument, EditsWhilePlayingKeepThePlaybackAndUndoKeepsTheFrame)
     EXPECT_EQ(Shown(document), 0x120000u);
 }
 
+// A character of the party is drawn as the tile would draw it now: the frame the playback shows,
+// in the library's tile size.
+TEST_F(AnimatedDocument, ACharacterOtherThanTheEditedOneIsDrawnInTheFrameShown)
+{
+    Document document(library.Path());
+    Composition knight = document.composition();
+    knight.Parts[Part::Head].Variant = "knight.bmp";
+    document.chooseDirection("up");
+    document.stepForward();
+    const Image drawn = document.composeCharacter(knight);
+    EXPECT_EQ(drawn.Width(), 8);
+    EXPECT_EQ(drawn.Height(), 8);
+    EXPECT_EQ(drawn.Pixel(3, 5) & 0xFFFFFF, 0x220000u);
+    EXPECT_TRUE(document.composition().Parts[Part::Head].Variant.isEmpty()) << "the edited character is untouched";
+}
+
 TEST_F(AnimatedDocument, ABrokenLibraryFileIsOneProblemAndTheLibraryReadsAsClassic)
 {
     WriteBytes(library.File("library.json"), R"({"tile": [4, 4]})");
