@@ -2,7 +2,7 @@
 
 #include "document/Document.h"
 #include "platform/widgets/Application.h"
-#include "views/PartyView.h"
+#include "views/ImageRow.h"
 #include "window/core/WindowPlacement.h"
 
 #include <QLabel>
@@ -13,6 +13,12 @@
 #include <algorithm>
 
 namespace varnhold {
+namespace {
+
+constexpr int PartyGap = 8;
+constexpr int PartyFrameOutset = 3;
+
+} // namespace
 
 PartyWindow::PartyWindow(Document* document, const QString& randomCommand, const QRect& screenArea, QWidget* parent)
     : QDialog(parent), document_(document), screenArea_(screenArea)
@@ -27,10 +33,12 @@ PartyWindow::PartyWindow(Document* document, const QString& randomCommand, const
                             this);
     hintLabel_->setObjectName(QStringLiteral("partyHintLabel"));
 
-    partyView_ = new PartyView;
+    // Wider apart than the frames under the preview: each is a character of its own.
+    partyView_ = new ImageRow(PartyGap, PartyFrameOutset);
     partyView_->setObjectName(QStringLiteral("partyView"));
+    partyView_->setCursor(Qt::PointingHandCursor);
     partyView_->setToolTip(tr("Click a character to make it the one you edit"));
-    connect(partyView_, &PartyView::characterClicked, this,
+    connect(partyView_, &ImageRow::imageClicked, this,
             [this](int character) { RunHandler([&] { document_->takeFromParty(character); }); });
     // A library with large tiles makes a party wider than the screen: it scrolls sideways.
     partyScroll_ = new QScrollArea(this);
@@ -74,7 +82,7 @@ void PartyWindow::refill()
     characters.reserve(party.size());
     for (const Composition& character : party)
         characters.push_back(document_->composeCharacter(character));
-    partyView_->setCharacters(std::move(characters));
+    partyView_->setImages(std::move(characters));
     partyView_->resize(partyView_->sizeHint());
     const int scrollBar = partyScroll_->horizontalScrollBar()->sizeHint().height();
     partyScroll_->setMinimumHeight(partyView_->height() + scrollBar);

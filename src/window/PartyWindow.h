@@ -8,7 +8,7 @@ class QScrollArea;
 namespace varnhold {
 
 class Document;
-class PartyView;
+class ImageRow;
 
 // The last random characters side by side, each drawn from the library as it is now, the one being
 // edited framed; a click on one makes it the character, as one step to undo. Without any it says
@@ -40,7 +40,7 @@ private:
     QLabel* emptyLabel_;
     QLabel* hintLabel_;
     QScrollArea* partyScroll_;
-    PartyView* partyView_;
+    ImageRow* partyView_;
     // How many characters the window was last fitted to; none before it first shows.
     int fittedLength_ = -1;
 };

@@ -5,7 +5,7 @@
 #include "document/Document.h"
 #include "platform/core/ShownText.h"
 #include "platform/widgets/Application.h"
-#include "views/FrameStrip.h"
+#include "views/ImageRow.h"
 
 #include <QAction>
 #include <QActionGroup>
@@ -19,6 +19,10 @@
 
 namespace varnhold {
 namespace {
+
+// The frames under the preview, close enough together for a walk of eight to fit its width.
+constexpr int FrameGap = 4;
+constexpr int FrameOutset = 2;
 
 // The keys that face a direction, by the name the library file gives it: the names that the
 // usual order of character sheets (down, left, right, up) uses.
@@ -46,9 +50,9 @@ PlaybackControls::PlaybackControls(Document& document, QWidget* window) : QObjec
 {
     createCommands();
     createToolBar(window);
-    frameStrip_ = new FrameStrip(window);
+    frameStrip_ = new ImageRow(FrameGap, FrameOutset, window);
     frameStrip_->setObjectName(QStringLiteral("frameStrip"));
-    connect(frameStrip_, &FrameStrip::frameClicked, this, [this](int frame) { document_.showFrame(frame); });
+    connect(frameStrip_, &ImageRow::imageClicked, this, [this](int frame) { document_.showFrame(frame); });
 
     connect(&document_, &Document::layoutChanged, this, &PlaybackControls::showLayout);
     connect(&document_, &Document::playbackChanged, this, &PlaybackControls::showPlayback);
@@ -158,7 +162,7 @@ void PlaybackControls::showPlayback()
         action->setEnabled(animated);
     playAction_->setChecked(playback.Playing);
     if (!animated) {
-        frameStrip_->setFrames({});
+        frameStrip_->setImages({});
         return;
     }
     const LibraryLayout& layout = *document_.layout();
@@ -191,22 +195,22 @@ void PlaybackControls::showPlayback()
         shownRow_ = row;
         showFrames();
     }
-    frameStrip_->setCurrent(playback.Frame);
+    frameStrip_->setFramed({playback.Frame});
 }
 
 void PlaybackControls::showFrames()
 {
     const bool animated = document_.isAnimated() && !document_.layout()->Animations.empty();
     if (!animated || document_.tile().IsEmpty()) {
-        frameStrip_->setFrames({});
+        frameStrip_->setImages({});
         return;
     }
     const Animation* animation = PlayingAnimation(*document_.layout(), document_.playback());
     std::vector<Image> frames;
     for (int column = 0; column < (animation ? animation->Frames : 1); ++column)
         frames.push_back(document_.composeFrame(column));
-    frameStrip_->setFrames(std::move(frames));
-    frameStrip_->setCurrent(document_.playback().Frame);
+    frameStrip_->setImages(std::move(frames));
+    frameStrip_->setFramed({document_.playback().Frame});
 }
 
 } // namespace varnhold

@@ -16,7 +16,7 @@ class QWidget;
 namespace varnhold {
 
 class Document;
-class FrameStrip;
+class ImageRow;
 
 // The controls of an animated library's playback: a toolbar with an animation chooser, a
 // direction chooser and the play and step commands; the same choosers as menus for the View menu;
@@ -31,7 +31,7 @@ public:
     PlaybackControls(Document& document, QWidget* window);
 
     QToolBar* toolBar() const { return toolBar_; }
-    FrameStrip* frameStrip() const { return frameStrip_; }
+    ImageRow* frameStrip() const { return frameStrip_; }
     QMenu* animationMenu() const { return animationMenu_; }
     QMenu* directionMenu() const { return directionMenu_; }
     // The commands with keys, in the order the View menu lists them.
@@ -57,7 +57,7 @@ private:
     QMenu* directionMenu_ = nullptr;
     QActionGroup* animationChoices_ = nullptr;
     QActionGroup* directionChoices_ = nullptr;
-    FrameStrip* frameStrip_ = nullptr;
+    ImageRow* frameStrip_ = nullptr;
     QAction* playAction_ = nullptr;
     QAction* stepBackAction_ = nullptr;
     QAction* stepForwardAction_ = nullptr;

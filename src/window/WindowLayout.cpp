@@ -10,7 +10,7 @@
 #include "views/core/PreviewZoom.h"
 #include "window/DrawOrderList.h"
 #include "window/PickerColumn.h"
-#include "views/FrameStrip.h"
+#include "views/ImageRow.h"
 #include "window/PlaybackControls.h"
 #include "window/VariantPicker.h"
 #include "window/WindowMenus.h"

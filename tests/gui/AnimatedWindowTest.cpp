@@ -1,7 +1,7 @@
 #include "WindowFixture.h"
 
 #include "platform/core/ImageFile.h"
-#include "views/FrameStrip.h"
+#include "views/ImageRow.h"
 #include "views/PreviewView.h"
 #include "window/CharacterExportDialog.h"
 
@@ -142,24 +142,24 @@ TEST(AnimatedWindow, TheFrameStripShowsEveryFrameAndAClickShowsThatOnePaused)
     AnimatedLibrary library;
     RunningWindow window(library.Folder.Path());
     PickCell(*window, Part::Head, 1);
-    auto* strip = Control<FrameStrip>(*window, "frameStrip");
+    auto* strip = Control<ImageRow>(*window, "frameStrip");
     ASSERT_TRUE(strip->isVisible());
-    ASSERT_EQ(strip->frames().size(), 3u);
+    ASSERT_EQ(strip->images().size(), 3u);
     const QImage shown = Grab(strip);
     for (int frame = 0; frame < 3; ++frame)
-        EXPECT_EQ(PixelAt(shown, strip->frameArea(frame).center().x(), strip->frameArea(frame).center().y()),
+        EXPECT_EQ(PixelAt(shown, strip->imageArea(frame).center().x(), strip->imageArea(frame).center().y()),
                   CellColour[0][frame])
             << "frame " << frame;
 
     Press(window, Qt::Key_Space);
-    QTest::mouseClick(strip, Qt::LeftButton, Qt::NoModifier, strip->frameArea(2).center());
+    QTest::mouseClick(strip, Qt::LeftButton, Qt::NoModifier, strip->imageArea(2).center());
     EXPECT_EQ(ViewsOf(*window), All(0x130000));
     EXPECT_FALSE(window->document().playback().Playing);
-    EXPECT_EQ(strip->current(), 2);
+    EXPECT_EQ(strip->framed(), std::vector<int>{2});
 
     // Another direction: its frames.
     Press(window, Qt::Key_Up, Qt::ShiftModifier);
-    EXPECT_EQ(PixelAt(Grab(strip), strip->frameArea(0).center().x(), strip->frameArea(0).center().y()), 0x210000u);
+    EXPECT_EQ(PixelAt(Grab(strip), strip->imageArea(0).center().x(), strip->imageArea(0).center().y()), 0x210000u);
 }
 
 // A 48 × 48 frame is shown whole and unsqueezed: at 5×, 240 pixels in the 256 of the preview; in
@@ -312,7 +312,7 @@ TEST(AnimatedWindow, ALibraryFileBrokenOnReloadTurnsTheWindowClassicAndSaysWhy)
     window->document().reloadLibrary();
     ASSERT_TRUE(testing::WaitUntil([&] { return !window->document().isAnimated(); }));
     EXPECT_FALSE(Control<QToolBar>(*window, "playbackToolBar")->isVisible());
-    EXPECT_FALSE(Control<FrameStrip>(*window, "frameStrip")->isVisible());
+    EXPECT_FALSE(Control<ImageRow>(*window, "frameStrip")->isVisible());
     EXPECT_FALSE(testing::ActionIn(*window, "&View", "Pla&y or pause")->isEnabled());
     EXPECT_TRUE(window->statusBar()->currentMessage().contains("library.json"))
         << window->statusBar()->currentMessage().toStdString();
@@ -332,7 +332,7 @@ TEST(AnimatedWindow, AClassicLibraryHasNoPlaybackControls)
     folder.AddVariants(Part::Head, {MakeImage(4, 6, 0x884422)});
     RunningWindow window(folder.Path());
     EXPECT_FALSE(Control<QToolBar>(*window, "playbackToolBar")->isVisible());
-    EXPECT_FALSE(Control<FrameStrip>(*window, "frameStrip")->isVisible());
+    EXPECT_FALSE(Control<ImageRow>(*window, "frameStrip")->isVisible());
     EXPECT_FALSE(testing::ActionIn(*window, "&View", "Pla&y or pause")->isEnabled());
     EXPECT_FALSE(testing::ActionIn(*window, "&File", "Export charac&ter…")->isEnabled());
     Press(window, Qt::Key_Space);

@@ -1,6 +1,6 @@
 #include "WindowFixture.h"
 
-#include "views/PartyView.h"
+#include "views/ImageRow.h"
 
 #include <QDialog>
 #include <QLabel>
@@ -49,10 +49,10 @@ std::set<Rgb> ColoursOf(const Composition& character)
 }
 
 // The colours the party view shows in the character's place, white left out.
-std::set<Rgb> ShownColours(PartyView* view, int character)
+std::set<Rgb> ShownColours(ImageRow* view, int character)
 {
     const QImage shown = Grab(view);
-    const QRect area = view->characterArea(character);
+    const QRect area = view->imageArea(character);
     std::set<Rgb> colours;
     for (int y = area.top(); y <= area.bottom(); ++y)
         for (int x = area.left(); x <= area.right(); ++x)
@@ -62,10 +62,10 @@ std::set<Rgb> ShownColours(PartyView* view, int character)
 }
 
 // Whether the character's place is framed in red, two pixels thick, three outside it.
-bool IsFramed(PartyView* view, int character)
+bool IsFramed(ImageRow* view, int character)
 {
     const QImage shown = Grab(view);
-    const QRect around = view->characterArea(character).adjusted(-3, -3, 3, 3);
+    const QRect around = view->imageArea(character).adjusted(-3, -3, 3, 3);
     return PixelAt(shown, around.left(), around.top()) == Red && PixelAt(shown, around.left() + 1, around.center().y()) == Red
            && PixelAt(shown, around.right(), around.bottom()) == Red;
 }
@@ -109,7 +109,7 @@ TEST_F(PartyWindowTest, AnEmptyPartySaysHowToFillIt)
     QDialog* party = OpenParty();
     ASSERT_NE(party, nullptr);
     auto* empty = party->findChild<QLabel*>("partyEmptyLabel");
-    auto* view = party->findChild<PartyView*>("partyView");
+    auto* view = party->findChild<ImageRow*>("partyView");
     ASSERT_TRUE(empty && view);
     EXPECT_TRUE(empty->isVisible());
     EXPECT_EQ(empty->text(), "No random characters yet: Random character (Ctrl+R) adds them here.");
@@ -119,12 +119,12 @@ TEST_F(PartyWindowTest, AnEmptyPartySaysHowToFillIt)
     Press(Qt::Key_R, party);
     EXPECT_FALSE(empty->isVisible());
     EXPECT_TRUE(view->isVisible());
-    EXPECT_EQ(view->characters().size(), 1u);
+    EXPECT_EQ(view->images().size(), 1u);
     // A new character leaves the party as it was: the party is the window's own, not the file's.
     ActionIn(**window, "&File", "&New character")->trigger();
     ASSERT_EQ((*window)->document().composition(), Composition());
     EXPECT_FALSE(empty->isVisible());
-    EXPECT_EQ(view->characters().size(), 1u);
+    EXPECT_EQ(view->images().size(), 1u);
 }
 
 TEST_F(PartyWindowTest, ShowsTheLastTwelveAndAClickTakesOneBackAsOneStep)
@@ -137,13 +137,13 @@ TEST_F(PartyWindowTest, ShowsTheLastTwelveAndAClickTakesOneBackAsOneStep)
     }
     QDialog* party = OpenParty();
     ASSERT_NE(party, nullptr);
-    auto* view = party->findChild<PartyView*>("partyView");
+    auto* view = party->findChild<ImageRow*>("partyView");
     ASSERT_NE(view, nullptr);
-    ASSERT_EQ(view->characters().size(), 12u);
+    ASSERT_EQ(view->images().size(), 12u);
     for (int character = 0; character < 12; ++character) {
         SCOPED_TRACE(character);
         // Twice the tile, nearest neighbour: no colour but the variants' and white.
-        EXPECT_EQ(view->characterArea(character).size(), QSize(64, 64));
+        EXPECT_EQ(view->imageArea(character).size(), QSize(64, 64));
         EXPECT_EQ(ShownColours(view, character), ColoursOf(made[std::size_t(character) + 2]));
         // The one being edited is framed, and any alike to it.
         EXPECT_EQ(IsFramed(view, character), made[std::size_t(character) + 2] == made.back());
@@ -156,14 +156,14 @@ TEST_F(PartyWindowTest, ShowsTheLastTwelveAndAClickTakesOneBackAsOneStep)
             taken = character;
     ASSERT_GE(taken, 0);
     const Composition& chosen = made[std::size_t(taken) + 2];
-    QTest::mouseClick(view, Qt::LeftButton, Qt::NoModifier, view->characterArea(taken).center());
+    QTest::mouseClick(view, Qt::LeftButton, Qt::NoModifier, view->imageArea(taken).center());
     EXPECT_EQ((*window)->document().composition(), chosen);
     EXPECT_EQ(FramedCell(**window, Part::Head), chosen.Parts[Part::Head].Variant.left(2).toInt());
     EXPECT_EQ(FramedCell(**window, Part::Torso), chosen.Parts[Part::Torso].Variant.left(2).toInt());
     EXPECT_TRUE(IsFramed(view, taken));
     EXPECT_FALSE(IsFramed(view, 11));
     // Taking one back adds nothing to the party.
-    EXPECT_EQ(view->characters().size(), 12u);
+    EXPECT_EQ(view->images().size(), 12u);
 
     // Undo, from the party window in front.
     Press(Qt::Key_Z, party);
@@ -178,7 +178,7 @@ TEST_F(PartyWindowTest, ThePartyIsDrawnAgainFromTheLibraryAsItIsRead)
     const Composition made = (*window)->document().composition();
     QDialog* party = OpenParty();
     ASSERT_NE(party, nullptr);
-    auto* view = party->findChild<PartyView*>("partyView");
+    auto* view = party->findChild<ImageRow*>("partyView");
     ASSERT_NE(view, nullptr);
     ASSERT_EQ(ShownColours(view, 0), ColoursOf(made));
 
