@@ -262,7 +262,7 @@ void MainWindow::createPickerColumn()
         pickerColumn_, &PickerColumn::filesDropped, this,
         [this](Part part, const QList<QUrl>& urls) { RunHandler([&] { addVariantFiles(part, urls); }); },
         Qt::QueuedConnection);
-    // The lock checks itself as it is clicked; what the document then holds is shown, whatever
+    // Qt ticks the lock as it is clicked; it is set back to whether the part is kept now, whatever
     // came of the click.
     connect(pickerColumn_, &PickerColumn::keepClicked, this, [this](Part part) {
         RunHandler([&] { document_->setKept(part, !document_->isKept(part)); });

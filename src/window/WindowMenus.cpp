@@ -389,7 +389,7 @@ void WindowMenus::keepOrLetGoOfSelectedPart()
 {
     if (const std::optional<Part> selected = document_->selectedPart())
         document_->setKept(*selected, !document_->isKept(*selected));
-    // The action checks itself as it is triggered; what the document holds is shown instead.
+    // Qt ticks the entry as it is triggered; it shows whether the part is kept now instead.
     updateActions();
 }
 
