@@ -23,6 +23,7 @@
 #include <QHash>
 #include <QTextStream>
 
+#include <map>
 #include <set>
 
 namespace varnhold {
@@ -219,9 +220,23 @@ ExportStatus RunExport(const CommandLine& command, const QString& executableFold
     // Read once for all compositions. What cannot be read is not yet an error: it becomes one
     // for the compositions that pick from it. An animated library's variants are whole sheets,
     // many times a tile's pixels, of which a character draws one a part: only those are read.
+    // Each composition file is read once, before the library, to tell which.
     PartStrips strips;
-    const std::optional<PickedFiles> picked =
-        layout && !layered ? std::optional(VariantsPickedIn(command.Compositions)) : std::nullopt;
+    const bool animated = layout && !layered;
+    std::map<QString, CompositionRead> compositionsRead;
+    std::optional<PickedFiles> picked;
+    if (animated) {
+        std::vector<Composition> named;
+        for (const ExportJob& job : jobs) {
+            if (compositionsRead.count(job.Composition))
+                continue;
+            const CompositionRead& read =
+                compositionsRead.emplace(job.Composition, ReadCompositionOf(job.Composition)).first->second;
+            if (!read.Failure)
+                named.push_back(read.Named);
+        }
+        picked = VariantsPickedIn(named);
+    }
     LoadPartStrips(strips, library.Folder, layout ? &*layout : nullptr, picked ? &*picked : nullptr);
     std::vector<StartupProblem> paletteProblems;
     const LibraryPalettes palettes = ReadLibraryPalettes(library.Folder, paletteProblems);
@@ -231,10 +246,10 @@ ExportStatus RunExport(const CommandLine& command, const QString& executableFold
     PieceBoxes boxes(strips);
     bool anyFailed = false;
     std::vector<Composition> exported;
-    if (layout && !layered) {
+    if (animated) {
         const auto read = [&](const ExportJob& job) {
-            return ReadComposableFile(strips, palettes, {command.Palettes, command.Ramps}, library.Folder, job.Composition,
-                                      paletteProblems);
+            return ComposableOf(compositionsRead.at(job.Composition), strips, palettes, {command.Palettes, command.Ramps},
+                                library.Folder, job.Composition, paletteProblems);
         };
         for (CharacterExported& outcome :
              ExportCharacters(jobs, read, strips, *layout, palettes, command.Meta, command.Scale)) {

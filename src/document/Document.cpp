@@ -352,11 +352,16 @@ Image Document::composeFrame(int column) const
 Image Document::composeCharacter(const Composition& character) const
 {
     Image image(TileSize, TileSize);
+    composeInto(image, character);
+    return image;
+}
+
+void Document::composeInto(Image& image, const Composition& character) const
+{
     if (layout_)
         ComposeFrame(image, strips_, *layout_, character, palettes_, playbackRow(), playback_.Frame);
     else
         ComposeTile(image, strips_, character, palettes_);
-    return image;
 }
 
 std::optional<Part> Document::partAtTilePixel(int x, int y) const
@@ -492,10 +497,7 @@ void Document::recompose()
 {
     if (tile_.IsEmpty())
         return; // the library is closed
-    if (layout_)
-        ComposeFrame(tile_, strips_, *layout_, composition(), palettes_, playbackRow(), playback_.Frame);
-    else
-        ComposeTile(tile_, strips_, composition(), palettes_);
+    composeInto(tile_, composition());
     emit tileChanged();
 }
 

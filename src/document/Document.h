@@ -230,6 +230,8 @@ private:
     // The composition is changed by something other than the drag going on, if one is.
     void interruptDrag();
     void recompose();
+    // The character drawn into image as the tile is: the playback's frame of an animated library.
+    void composeInto(Image& image, const Composition& character) const;
     void partsRead(const PartsRead& read);
     void backgroundRead(const BackgroundRead& read);
     void rampsRead(const RampsRead& read);

@@ -43,12 +43,32 @@ Composition ReadComposableFile(const PartStrips& strips, const LibraryPalettes& 
                                const QString& libraryFolder, const QString& compositionPath,
                                const std::vector<StartupProblem>& paletteProblems)
 {
-    QStringList unknownParts;
-    Composition named = ReadCompositionFile(compositionPath, &unknownParts);
-    if (!unknownParts.isEmpty())
+    return ComposableOf(ReadCompositionOf(compositionPath), strips, palettes, choices, libraryFolder, compositionPath,
+                        paletteProblems);
+}
+
+CompositionRead ReadCompositionOf(const QString& compositionPath)
+{
+    CompositionRead read;
+    try {
+        read.Named = ReadCompositionFile(compositionPath, &read.UnknownParts);
+    } catch (const Error& error) {
+        read.Failure = error;
+    }
+    return read;
+}
+
+Composition ComposableOf(const CompositionRead& read, const PartStrips& strips, const LibraryPalettes& palettes,
+                         const PaletteChoices& choices, const QString& libraryFolder, const QString& compositionPath,
+                         const std::vector<StartupProblem>& paletteProblems)
+{
+    if (read.Failure)
+        throw *read.Failure;
+    if (!read.UnknownParts.isEmpty())
         throw Error(QStringLiteral("%1 names a part the catalogue does not have: %2")
-                        .arg(compositionPath, ShownName(DescribeUnknownParts(unknownParts), DetailedNameLength)),
+                        .arg(compositionPath, ShownName(DescribeUnknownParts(read.UnknownParts), DetailedNameLength)),
                     compositionPath);
+    Composition named = read.Named;
     for (const auto& [part, palette] : choices.Palettes)
         named = ChoosePalette(std::move(named), part, palette);
     for (const auto& [ramp, palette] : choices.Ramps)
@@ -66,19 +86,13 @@ Composition ReadComposableFile(const PartStrips& strips, const LibraryPalettes& 
     return named;
 }
 
-PickedFiles VariantsPickedIn(const QStringList& compositionPaths)
+PickedFiles VariantsPickedIn(const std::vector<Composition>& compositions)
 {
     PickedFiles picked;
-    for (const QString& path : compositionPaths) {
-        try {
-            const Composition composition = ReadCompositionFile(path);
-            for (Part part : AllParts)
-                if (!composition.Parts[part].Variant.isEmpty())
-                    picked[part].insert(composition.Parts[part].Variant);
-        } catch (const Error&) {
-            // Told when the composition is read to be composed.
-        }
-    }
+    for (const Composition& composition : compositions)
+        for (Part part : AllParts)
+            if (!composition.Parts[part].Variant.isEmpty())
+                picked[part].insert(composition.Parts[part].Variant);
     return picked;
 }
 

@@ -4,11 +4,13 @@
 #include "compose/Composition.h"
 #include "strips/PartStrips.h"
 #include "library/StartupProblem.h"
+#include "platform/core/Error.h"
 
 #include <QString>
 #include <QStringList>
 
 #include <map>
+#include <optional>
 #include <vector>
 
 namespace varnhold {
@@ -34,9 +36,22 @@ Composition ReadComposableFile(const PartStrips& strips, const LibraryPalettes& 
                                const QString& libraryFolder, const QString& compositionPath,
                                const std::vector<StartupProblem>& paletteProblems = {});
 
-// The variant files the composition files pick, by part: all that composing them needs read of
-// the library. A file that is not a composition adds nothing; composing it says why.
-PickedFiles VariantsPickedIn(const QStringList& compositionPaths);
+// A composition file as read, before it is held against the library: what it names, or why it
+// could not be read. Read once, it tells both what to read of the library and what to compose.
+struct CompositionRead {
+    Composition Named;
+    QStringList UnknownParts;
+    std::optional<Error> Failure;
+};
+CompositionRead ReadCompositionOf(const QString& compositionPath);
+// ReadComposableFile of a file read already: throws its Failure, or what ReadComposableFile would.
+Composition ComposableOf(const CompositionRead& read, const PartStrips& strips, const LibraryPalettes& palettes,
+                         const PaletteChoices& choices, const QString& libraryFolder, const QString& compositionPath,
+                         const std::vector<StartupProblem>& paletteProblems = {});
+
+// The variant files the compositions pick, by part: all that composing them needs read of the
+// library.
+PickedFiles VariantsPickedIn(const std::vector<Composition>& compositions);
 
 // What the artist is warned of in a composition that is written all the same: each part its nudge
 // carries wholly off the tile, so that it is not drawn. One line each, naming compositionPath.
