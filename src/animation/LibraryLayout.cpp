@@ -152,6 +152,16 @@ int LibraryLayout::ColumnCount() const
     return columns;
 }
 
+QPoint BottomCentre(int tileWidth, int tileHeight)
+{
+    return {tileWidth / 2, tileHeight - 1};
+}
+
+QPoint LibraryLayout::OriginPixel() const
+{
+    return Origin.value_or(BottomCentre(TileWidth, TileHeight));
+}
+
 LibraryLayout LibraryLayout::ScaledBy(int scale) const
 {
     LibraryLayout scaled = *this;

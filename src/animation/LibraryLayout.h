@@ -46,10 +46,8 @@ struct LibraryLayout {
     // for the default, OriginPixel().
     std::optional<QPoint> Origin;
 
-    // The origin: the one named, else the bottom row's middle pixel, which for an even width is
-    // the right one of the two middle pixels (16 of 0–31), so that a tile centred on a point
-    // has its origin's top-left corner on that point.
-    QPoint OriginPixel() const { return Origin.value_or(QPoint(TileWidth / 2, TileHeight - 1)); }
+    // The origin: the one named, else BottomCentre of the tile.
+    QPoint OriginPixel() const;
     // The layout of the sheet at a whole scale: tiles scale × the size, the origin the scaled
     // pixel's top-left one, so that it stays on the same point of the picture.
     LibraryLayout ScaledBy(int scale) const;
@@ -67,6 +65,11 @@ struct LibraryLayout {
 
     friend bool operator==(const LibraryLayout&, const LibraryLayout&) = default;
 };
+
+// Where a tile of this size stands when nothing names its origin: the bottom row's middle pixel,
+// which for an even width is the right one of the two middle pixels (16 of 0–31), so that a tile
+// centred on a point has that pixel's top-left corner on the point.
+QPoint BottomCentre(int tileWidth, int tileHeight);
 
 inline const QString LibraryLayoutFileName = QStringLiteral("library.json");
 

@@ -336,6 +336,11 @@ void Document::startAfresh(const Composition& composition, const QString& path)
     emit compositionChanged();
 }
 
+QPoint Document::originPixel() const
+{
+    return layout_ ? layout_->OriginPixel() : BottomCentre(TileSize, TileSize);
+}
+
 int Document::playbackRow() const
 {
     return layout_ ? SheetRowOfPlayback(*layout_, playback_) : 0;

@@ -86,6 +86,9 @@ public:
     // How the library lays out its variants; nothing for a classic library.
     const std::optional<LibraryLayout>& layout() const { return layout_; }
     bool isAnimated() const { return layout_.has_value(); }
+    // The pixel of the tile the character stands on: the layout's origin, the classic tile's
+    // bottom centre.
+    QPoint originPixel() const;
     // What was wrong with library.json when the parts were last read again; empty until then.
     const std::vector<StartupProblem>& layoutProblems() const { return layoutProblems_; }
     const Playback& playback() const { return playback_; }

@@ -41,10 +41,7 @@ std::vector<Part> LayeredParts(const PartStrips& strips, const Composition& comp
 LayeredPicture ComposeTileLayers(const PartStrips& strips, const Composition& composition,
                                  const LibraryPalettes& palettes, PieceBoxes& boxes)
 {
-    // A classic tile stands where a layout of its size does when it names no origin.
-    LibraryLayout classic;
-    classic.TileWidth = classic.TileHeight = TileSize;
-    LayeredPicture picture{TileSize, TileSize, {}, {LayeredFrame{}}, {}, classic.OriginPixel()};
+    LayeredPicture picture{TileSize, TileSize, {}, {LayeredFrame{}}, {}, BottomCentre(TileSize, TileSize)};
     for (Part part : LayeredParts(strips, composition)) {
         picture.LayerNames.push_back(PartName(part));
         Image layer(TileSize, TileSize);

@@ -28,6 +28,12 @@ constexpr int OutlineWidth = 2;
 // what lies outside the tile where the view has room to show it.
 constexpr QRgb CutColour = 0xFFFF0000;
 constexpr int CutBarWidth = 3;
+// The origin's marker is striped magenta and white, colours neither the grid, the outline nor the
+// cut uses: a ring around its pixel and a tick out from each side, so that it shows at any zoom.
+constexpr QRgb MarkerLight = 0xFFFFFFFF;
+constexpr QRgb MarkerDark = 0xFFFF00FF;
+constexpr int MarkerWidth = 2;
+constexpr int ShortestTick = 4;
 // A whole notch of a mouse wheel.
 constexpr int WheelNotch = 120;
 
@@ -53,6 +59,12 @@ const QBrush& OutlineBrush()
 {
     static const QBrush brush =
         PatternBrush(4, [](int x, int y) { return (x + y) % 4 < 2 ? OutlineLight : OutlineDark; });
+    return brush;
+}
+
+const QBrush& MarkerBrush()
+{
+    static const QBrush brush = PatternBrush(4, [](int x, int y) { return (x + y) % 4 < 2 ? MarkerLight : MarkerDark; });
     return brush;
 }
 
@@ -110,16 +122,31 @@ void DrawCutBars(QPainter& painter, const QRect& area, const QRect& piece, const
                     exposed, bar);
 }
 
-void DrawOutline(QPainter& painter, const QRect& piece, const QRect& exposed)
+void DrawOutline(QPainter& painter, const QRect& piece, const QRect& exposed, const QBrush& brush = OutlineBrush())
 {
     // Half outside the piece's edge, half on it.
     const QRect frame = piece.adjusted(-OutlineWidth / 2, -OutlineWidth / 2, OutlineWidth / 2, OutlineWidth / 2);
-    FillExposed(painter, QRect(frame.left(), frame.top(), frame.width(), OutlineWidth), exposed, OutlineBrush());
+    FillExposed(painter, QRect(frame.left(), frame.top(), frame.width(), OutlineWidth), exposed, brush);
     FillExposed(painter, QRect(frame.left(), frame.bottom() + 1 - OutlineWidth, frame.width(), OutlineWidth), exposed,
-                OutlineBrush());
-    FillExposed(painter, QRect(frame.left(), frame.top(), OutlineWidth, frame.height()), exposed, OutlineBrush());
+                brush);
+    FillExposed(painter, QRect(frame.left(), frame.top(), OutlineWidth, frame.height()), exposed, brush);
     FillExposed(painter, QRect(frame.right() + 1 - OutlineWidth, frame.top(), OutlineWidth, frame.height()), exposed,
-                OutlineBrush());
+                brush);
+}
+
+// A ring around the magnified origin pixel, and from the middle of each side a tick outwards as
+// long as a pixel (or ShortestTick, when pixels are small), that finds the ring in a busy tile.
+void DrawOriginMarker(QPainter& painter, const QRect& pixel, int zoom, const QRect& exposed)
+{
+    DrawOutline(painter, pixel, exposed, MarkerBrush());
+    const int tick = std::max(zoom, ShortestTick);
+    const int middleX = pixel.left() + pixel.width() / 2 - MarkerWidth / 2;
+    const int middleY = pixel.top() + pixel.height() / 2 - MarkerWidth / 2;
+    const int outside = MarkerWidth / 2;
+    FillExposed(painter, QRect(pixel.left() - outside - tick, middleY, tick, MarkerWidth), exposed, MarkerBrush());
+    FillExposed(painter, QRect(pixel.right() + 1 + outside, middleY, tick, MarkerWidth), exposed, MarkerBrush());
+    FillExposed(painter, QRect(middleX, pixel.top() - outside - tick, MarkerWidth, tick), exposed, MarkerBrush());
+    FillExposed(painter, QRect(middleX, pixel.bottom() + 1 + outside, MarkerWidth, tick), exposed, MarkerBrush());
 }
 
 } // namespace
@@ -210,6 +237,24 @@ void PreviewView::setCheckerboardShown(bool shown)
     update(tileArea());
 }
 
+void PreviewView::setOriginShown(bool shown)
+{
+    if (shown == originShown_)
+        return;
+    originShown_ = shown;
+    // The ticks reach past the tile's edge when the origin lies on it.
+    update();
+}
+
+void PreviewView::setOrigin(const QPoint& tilePixel)
+{
+    if (tilePixel == origin_)
+        return;
+    origin_ = tilePixel;
+    if (originShown_)
+        update();
+}
+
 QPoint PreviewView::tilePixelAt(const QPoint& point) const
 {
     const int zoom = this->zoom();
@@ -290,6 +335,8 @@ void PreviewView::paintEvent(QPaintEvent* event)
             DrawOutline(painter, piece, exposed);
             DrawCutBars(painter, area, piece, OverhangOf(*piece_), exposed);
         }
+        if (originShown_ && !tile_.IsEmpty())
+            DrawOriginMarker(painter, QRect(area.topLeft() + origin_ * zoom, QSize(zoom, zoom)), zoom, exposed);
     });
 }
 

@@ -11,7 +11,8 @@ namespace varnhold {
 
 // The tile (the classic 32×32, or a frame of the library's own tile size) magnified by a whole zoom, nearest-neighbour, centred in the view on the window's
 // grey. On request a pixel grid between the tile pixels, and the outline of the selected part's
-// piece, with its cut marked where it reaches past the tile; a checkerboard behind transparency.
+// piece, with its cut marked where it reaches past the tile; a checkerboard behind transparency;
+// a marker on the origin, the pixel the character stands on.
 // Ctrl with the wheel zooms. A press on the tile, and a drag from there, are told in tile pixels.
 class PreviewView : public QWidget {
     Q_OBJECT
@@ -42,6 +43,11 @@ public:
     // A light checkerboard where the tile is transparent, one square a tile pixel, in place of white.
     bool checkerboardShown() const { return checkerboardShown_; }
     void setCheckerboardShown(bool shown);
+
+    // A marker on the tile pixel the character stands on, over everything else.
+    bool originShown() const { return originShown_; }
+    void setOriginShown(bool shown);
+    void setOrigin(const QPoint& tilePixel);
 
     // The tile pixel under a point of the view, counted from the tile's top-left corner; outside
     // the tile it is below 0 or at tileSize() and beyond.
@@ -90,6 +96,8 @@ private:
     bool gridShown_ = false;
     bool pieceOutlined_ = false;
     bool checkerboardShown_ = false;
+    bool originShown_ = false;
+    QPoint origin_;
     // The tile pixel the left button went down on, while it is held; and how far the drag has
     // taken it, in tile pixels.
     std::optional<QPoint> pressedPixel_;

@@ -293,6 +293,8 @@ void MainWindow::showTile()
     const Image& tile = document_->tile();
     if (tile.IsEmpty())
         return; // the library is closed
+    // The origin follows the library's file, which a reload may have changed with the tile.
+    previewView_->setOrigin(document_->originPixel());
     previewView_->setImage(tile);
     showSelectedPiece();
     // Told once, when a part is newly cut or cut differently, and not again while it stays so.

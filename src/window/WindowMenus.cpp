@@ -85,6 +85,8 @@ QString Described(const QAction* action)
 const QString PixelGridKey = QStringLiteral("view/pixelGrid");
 // Whether the preview and the pickers show a checkerboard behind transparency, kept between runs.
 const QString CheckerboardKey = QStringLiteral("view/checkerboard");
+// Whether the preview marks the pixel the character stands on, kept between runs.
+const QString OriginKey = QStringLiteral("view/origin");
 // How large the pickers show their cells, kept between runs.
 const QString PickerZoomKey = QStringLiteral("view/pickerZoom");
 
@@ -306,6 +308,15 @@ void WindowMenus::createViewOptions(QMenu* view)
     connect(checkerboard, &QAction::toggled, this, [this, showCheckerboard](bool shown) {
         showCheckerboard(shown);
         OpenSettings(settingsFile_)->setValue(CheckerboardKey, shown);
+    });
+
+    QAction* origin = addCommand(view, tr("Origin &marker"), {}, {});
+    origin->setCheckable(true);
+    origin->setChecked(kept->value(OriginKey, false).toBool());
+    previewView_->setOriginShown(origin->isChecked());
+    connect(origin, &QAction::toggled, this, [this](bool shown) {
+        previewView_->setOriginShown(shown);
+        OpenSettings(settingsFile_)->setValue(OriginKey, shown);
     });
 }
 

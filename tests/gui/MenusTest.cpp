@@ -93,6 +93,7 @@ TEST(Menus, EveryCommandIsInItsMenuWithItsKeys)
           {"Pixel &grid", {"Ctrl+G"}},
           {"Show where part &lands", {"Ctrl+L"}},
           {"&Checkerboard behind transparency", {}},
+          {"Origin &marker", {}},
           {"Party of random c&haracters", {}},
           {"&Picker size", {}},
           {"A&nimation", {}},

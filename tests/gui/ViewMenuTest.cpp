@@ -322,6 +322,50 @@ TEST(ViewMenu, TheCheckerboardShowsWhereNothingIsDrawnAndIsRememberedBetweenRuns
     EXPECT_FALSE(PreviewOf(*window)->checkerboardShown());
 }
 
+// The screen pixels of the preview in the origin marker's magenta, as the rectangle they span.
+QRect MagentaIn(const QImage& shown)
+{
+    QRect span;
+    for (int y = 0; y < shown.height(); ++y)
+        for (int x = 0; x < shown.width(); ++x)
+            if (PixelAt(shown, x, y) == 0xFF00FF)
+                span |= QRect(x, y, 1, 1);
+    return span;
+}
+
+TEST(ViewMenu, TheOriginMarkerShowsThePixelTheCharacterStandsOnAndIsRememberedBetweenRuns)
+{
+    LibraryFolderFixture folder;
+    SettingsFixture settings;
+    WindowSetup setup;
+    setup.SettingsFile = settings.File();
+    {
+        RunningWindow window(folder.Path(), setup);
+        QAction* origin = ViewAction(*window, "Origin &marker");
+        ASSERT_NE(origin, nullptr);
+        EXPECT_FALSE(origin->isChecked());
+        EXPECT_EQ(MagentaIn(Grab(PreviewOf(*window))), QRect());
+        origin->trigger();
+        EXPECT_TRUE(PreviewOf(*window)->originShown());
+        // The classic tile stands on (16, 31), screen (128, 248) at 8×: a ring two pixels wide
+        // astride its edge, ticks of a pixel's length out from each side, cut by the view's edge
+        // below; the pixel itself shows as it was.
+        const QImage shown = Grab(PreviewOf(*window));
+        EXPECT_EQ(MagentaIn(shown), QRect(QPoint(119, 239), QPoint(144, 255)));
+        EXPECT_EQ(PixelAt(shown, 131, 251), White);
+        EXPECT_EQ(PixelAt(shown, 100, 100), White);
+    }
+    RunningWindow window(folder.Path(), setup);
+    EXPECT_TRUE(ViewAction(*window, "Origin &marker")->isChecked());
+    // A library that names its origin moves the marker there when it is read again.
+    testing::WriteBytes(folder.File("library.json"), R"({"tile": [32, 32], "origin": [3, 4]})");
+    window->document().reloadLibrary();
+    ASSERT_TRUE(testing::WaitUntil([&] { return window->document().isAnimated(); }));
+    EXPECT_EQ(MagentaIn(Grab(PreviewOf(*window))), QRect(QPoint(15, 23), QPoint(40, 48)));
+    ViewAction(*window, "Origin &marker")->trigger();
+    EXPECT_EQ(MagentaIn(Grab(PreviewOf(*window))), QRect());
+}
+
 TEST(ViewMenu, WhereThePartLandsAndWhatIsCutOffIsToldOnce)
 {
     LibraryFolderFixture folder;
