@@ -11,6 +11,7 @@
 
 #include <QFileInfo>
 
+#include <algorithm>
 #include <memory>
 
 namespace varnhold {
@@ -53,7 +54,10 @@ void ExportCharacter(const Composition& composition, const PartStrips& strips, c
             break;
         case AnimationMetaFormat::GodotScene: {
             // The scene lies beside its SpriteFrames, which it names by file name alone.
-            const QString frames = QFileInfo(path).completeBaseName() + QStringLiteral(".tres");
+            const auto godot = std::find_if(files.Meta.begin(), files.Meta.end(),
+                                            [](const auto& meta) { return meta.first == AnimationMetaFormat::Godot; });
+            const QString frames = godot != files.Meta.end() ? QFileInfo(godot->second).fileName()
+                                                             : QFileInfo(path).completeBaseName() + QStringLiteral(".tres");
             const GodotSpriteNode sprite{QFileInfo(files.Sheet).completeBaseName(), frames, FirstAnimationName(scaled),
                                          GodotOriginOffset(scaled)};
             contents.push_back({path, EncodeGodotScene(sprite.Name, {sprite})});

@@ -61,7 +61,10 @@ QByteArray EncodeGodotScene(const QString& rootName, const std::vector<GodotSpri
         }
     }
 
-    QByteArray out = "[gd_scene load_steps=" + QByteArray::number(qsizetype(paths.size()) + 1) + " format=3]\n\n";
+    // Godot leaves load_steps out of a file that loads nothing.
+    QByteArray out = paths.empty() ? QByteArray("[gd_scene format=3]\n")
+                                   : "[gd_scene load_steps=" + QByteArray::number(qsizetype(paths.size()) + 1)
+                                         + " format=3]\n\n";
     for (std::size_t index = 0; index < paths.size(); ++index)
         out += "[ext_resource type=\"SpriteFrames\" path=" + GodotString(paths[index]) + " id=\""
                + QByteArray::number(qsizetype(index) + 1) + "_frames\"]\n";

@@ -62,6 +62,12 @@ centered = false
 )");
 }
 
+TEST(GodotScene, NoSpriteIsAnEmptyNode2DThatLoadsNothing)
+{
+    EXPECT_EQ(EncodeGodotScene(QStringLiteral("Knight"), {}).toStdString(),
+              "[gd_scene format=3]\n\n[node name=\"Knight\" type=\"Node2D\"]\n");
+}
+
 TEST(GodotScene, TheOffsetStandsTheOriginOnTheNode)
 {
     LibraryLayout layout;
