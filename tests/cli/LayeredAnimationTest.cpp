@@ -129,7 +129,7 @@ TEST_F(LayeredAnimation, AScaledSheetsMetadataGivesTheScaledCells)
     EXPECT_EQ(qAlpha(sheet.pixel(16 + 6, 16 + 8)), 0);
     const QJsonObject json = QJsonDocument::fromJson(Bytes(Work() + "knight.json")).object();
     const QJsonObject walkUp1 = json["frames"].toArray()[4].toObject();
-    EXPECT_EQ(walkUp1["filename"].toString(), "walk_up 1");
+    EXPECT_EQ(walkUp1["filename"].toString(), "4");
     EXPECT_EQ(walkUp1["frame"].toObject(), (QJsonObject{{"x", 16}, {"y", 16}, {"w", 16}, {"h", 16}}));
     EXPECT_EQ(walkUp1["sourceSize"].toObject(), (QJsonObject{{"w", 16}, {"h", 16}}));
     EXPECT_EQ(json["meta"].toObject()["size"].toObject(), (QJsonObject{{"w", 48}, {"h", 48}}));

@@ -9,11 +9,16 @@
 #include <QFile>
 #include <QFileDialog>
 #include <QImage>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
 #include <QLayout>
 #include <QSpinBox>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
+
+#include <tuple>
 
 #include <zip.h>
 
@@ -153,7 +158,7 @@ TEST_F(WindowLayeredExport, TheSheetDialogsScaleIsTheSheetsScale)
 }
 
 // In an animated library the window's layered file holds the character's every frame and its
-// sheet packs each character's first frame, as the command line's do: 8 × 8 cells, walk facing
+// sheet packs each character's every frame, as the command line's do: 8 × 8 cells, walk facing
 // down and up for two frames.
 TEST_F(WindowLayeredExport, InAnAnimatedLibraryTheLayeredFileAndTheSheetAreTheCommandLines)
 {
@@ -184,10 +189,18 @@ TEST_F(WindowLayeredExport, InAnAnimatedLibraryTheLayeredFileAndTheSheetAreTheCo
     EXPECT_EQ(quint8(sprite[6]) | quint8(sprite[7]) << 8, 4);
     EXPECT_EQ(sprite, FileBytes(work_ + "cli.aseprite"));
     const QImage sheet(work_ + "window-sheet.png");
-    ASSERT_EQ(sheet.size(), QSize(8, 8));
-    // The first frame facing down: its one pixel at (1, 2), nudged one right.
-    EXPECT_EQ(sheet.pixel(2, 2) & 0xFFFFFF, 0x102030u);
+    ASSERT_EQ(sheet.size(), QSize(16, 16));
+    // Every frame of the one character: each cell's pixel nudged one right.
+    for (const auto& [x, y, colour] : {std::tuple{2, 2, 0x102030u}, std::tuple{10, 3, 0x204060u},
+                                       std::tuple{3, 10, 0x306090u}, std::tuple{11, 11, 0x4080C0u}})
+        EXPECT_EQ(sheet.pixel(x, y) & 0xFFFFFF, colour) << x << ", " << y;
     EXPECT_EQ(sheet, QImage(work_ + "cli-sheet.png"));
+    // The same frames and tags; only the picture each names differs.
+    QJsonObject windowJson = QJsonDocument::fromJson(FileBytes(work_ + "window-sheet.json")).object();
+    QJsonObject cliJson = QJsonDocument::fromJson(FileBytes(work_ + "cli-sheet.json")).object();
+    EXPECT_EQ(windowJson["frames"].toArray().size(), 4);
+    EXPECT_EQ(windowJson["frames"], cliJson["frames"]);
+    EXPECT_EQ(windowJson["meta"].toObject()["frameTags"], cliJson["meta"].toObject()["frameTags"]);
 }
 
 TEST(ScaleChooser, SitsInQtsSaveDialogFromOneToSixteen)
