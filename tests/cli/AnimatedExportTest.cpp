@@ -347,6 +347,16 @@ TEST_F(AnimatedExport, ASheetPacksEachCharactersWholeSheetAsABlockOfOneAtlas)
     EXPECT_EQ(json["meta"].toObject()["size"].toObject(), (QJsonObject{{"w", 51}, {"h", 26}}));
 }
 
+TEST_F(AnimatedExport, AnAtlasTooLargeForAnEngineIsMeasuredInWholeSheets)
+{
+    // 50 sheets of 24 × 24 at 16 times: blocks of 384 pixels, 42 of which fit across 16384.
+    QStringList arguments{"sheet", "--library", "lib", "-o", "s.png", "--columns", "50", "--scale", "16"};
+    for (int character = 0; character < 50; ++character)
+        arguments << "knight.varnhold";
+    ExpectRefused({{arguments, "varnhold sheet: the sheet would be 19200 × 384 pixels, larger than 16384 on a side, "
+                               "the largest texture most engines load; --columns from 2 to 42 would fit\n"}});
+}
+
 TEST_F(AnimatedExport, ExportToAFolderWritesEveryCharactersSheetAndMetadata)
 {
     MakeFile("squire.varnhold", SquireComposition);
