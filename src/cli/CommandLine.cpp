@@ -181,7 +181,9 @@ CommandLine ParseExport(const QStringList& arguments)
     const QCommandLineOption credits(QStringLiteral("credits"), QString(), QStringLiteral("FILE"));
     const QCommandLineOption meta(QStringLiteral("meta"), QString(), QStringLiteral("json,godot,tiled"));
     const QCommandLineOption scale = ScaleOption();
-    parser.addOptions({help, library, output, outputFolder, format, palettes.Palette, palettes.Ramp, credits, meta, scale});
+    const QCommandLineOption preset(QStringLiteral("preset"), QString(), QStringLiteral("rpgmaker|gamemaker"));
+    parser.addOptions({help, library, output, outputFolder, format, palettes.Palette, palettes.Ramp, credits, meta, scale,
+                       preset});
     Parse(parser, WithoutCommandWord(arguments));
     if (parser.isSet(help))
         return Only(CommandKind::ShowHelp);
@@ -214,6 +216,16 @@ CommandLine ParseExport(const QStringList& arguments)
         }
     }
 
+    if (parser.isSet(preset)) {
+        command.Preset = EnginePresetNamed(SingleValue(parser, preset));
+        if (!command.Preset)
+            throw UsageError(QStringLiteral("--preset must be rpgmaker or gamemaker, not \"%1\"").arg(parser.value(preset)));
+        if (!command.Meta.empty())
+            throw UsageError(QStringLiteral("--meta describes the sheet of a character, which --preset %1 writes in its "
+                                            "own layout instead")
+                                 .arg(PresetName(*command.Preset)));
+    }
+
     if (command.Compositions.isEmpty())
         throw UsageError(QStringLiteral("no composition file given"));
     if (parser.isSet(output) && parser.isSet(outputFolder))
@@ -226,7 +238,14 @@ CommandLine ParseExport(const QStringList& arguments)
         throw UsageError(QStringLiteral("--out-dir needs a folder"));
     if (parser.isSet(library) && command.Library.isEmpty())
         throw UsageError(QStringLiteral("--library needs a folder"));
-    if (!command.OutputFile.isEmpty() && command.Compositions.size() > 1)
+    // RPG Maker's sheets hold eight characters: -o names one sheet for them.
+    if (command.Preset == EnginePreset::RpgMaker && !command.OutputFile.isEmpty()
+        && command.Compositions.size() > RpgMakerSheetCharacters)
+        throw UsageError(QStringLiteral("-o names one RPG Maker sheet, which holds at most %1 characters, but %2 "
+                                        "compositions were given; use --out-dir for a $NAME.png each")
+                             .arg(RpgMakerSheetCharacters)
+                             .arg(command.Compositions.size()));
+    if (!command.OutputFile.isEmpty() && command.Compositions.size() > 1 && command.Preset != EnginePreset::RpgMaker)
         throw UsageError(QStringLiteral("-o names one file, but %1 compositions were given; use --out-dir")
                              .arg(command.Compositions.size()));
     return command;
