@@ -63,8 +63,8 @@ std::vector<PresetJob> PlanPresetExport(const CommandLine& command, const Librar
         for (const QString& file : job.Files) {
             const QString key = QDir::cleanPath(QFileInfo(file).absoluteFilePath());
             if (key == credits)
-                throw UsageError(QStringLiteral("the credits and %1 would both be written to %2")
-                                     .arg(WhatPresetWrites(preset).toLower(), file));
+                throw UsageError(QStringLiteral("the credits and a picture of --preset %1 would both be written to %2")
+                                     .arg(PresetName(preset), file));
             if (writtenBy.contains(key))
                 throw UsageError(QStringLiteral("%1 and %2 would both be written to %3")
                                      .arg(writtenBy.value(key), job.Compositions.constFirst(), file));
