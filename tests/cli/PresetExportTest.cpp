@@ -112,11 +112,13 @@ TEST_F(PresetExport, SeveralCharactersAreOneSheetOfEightPlaces)
     // A character that cannot be composed leaves the sheet as it was: the others' places hold.
     const QByteArray before = Bytes(Work() + "party.png");
     MakeFile("ghost.varnhold", CompositionJson(R"("Head": {"variant": "gone.bmp", "offset": [0, 0]})"));
+    const QStringList listed = WorkListing();
     const auto failed = Export({"rpgmaker", "knight.varnhold", "ghost.varnhold", "-o", "party.png"});
     EXPECT_EQ(failed.ExitCode, 1);
     EXPECT_TRUE(failed.Err.endsWith("varnhold export: party.png is not written: each of its characters has its place on it\n"))
         << failed.Describe();
     EXPECT_EQ(Bytes(Work() + "party.png"), before);
+    EXPECT_EQ(WorkListing(), listed);
 }
 
 TEST_F(PresetExport, GameMakerStripsAreOneARowNamedAsItsImporterSplitsThem)
