@@ -41,6 +41,9 @@ struct LibraryLayout {
     int TileWidth = 32;
     int TileHeight = 32;
     std::vector<Animation> Animations;
+    // The animation an RPG Maker character is drawn from, as "rpgmaker" names it; empty when the
+    // file names none.
+    QString RpgMaker;
 
     // The rows of the sheet, top to bottom. A file with a tile and no animations has one row of
     // one frame.
