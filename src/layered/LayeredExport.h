@@ -19,7 +19,7 @@ enum class LayeredFormat {
     OpenRaster,
     // NAME.aseprite, which Aseprite and Unity's Aseprite importer open, frames and tags included.
     Aseprite,
-    // NAME.psd, which GIMP (it has no OpenRaster reader in Debian), Krita and most painters open.
+    // NAME.psd, which GIMP opens: Debian's GIMP has no OpenRaster reader.
     Photoshop,
 };
 
