@@ -1,5 +1,6 @@
 #include "TinyAnimatedKnight.h"
 #include "support/AsepriteReader.h"
+#include "support/PsdLayers.h"
 
 #include <QImage>
 #include <QJsonArray>
@@ -115,6 +116,28 @@ TEST_F(LayeredAnimation, AnOpenRasterFileHoldsTheWholeSheetAsLayers)
             EXPECT_EQ(seen(body.pixel(x, y)), isBody ? 0xFF000000 | BodyColour(row, column) : 0u) << x << ", " << y;
         }
     zip_close(archive);
+}
+
+TEST_F(LayeredAnimation, APhotoshopFileHoldsTheWholeSheetAsLayers)
+{
+    const auto result = Export({"-o", "knight.psd", "--scale", "2"});
+    ASSERT_EQ(result.ExitCode, 0) << result.Describe();
+    testing::PsdLayers file;
+    try {
+        file = testing::ReadPsdLayers(Bytes(Work() + "knight.psd"));
+    } catch (const std::exception& error) {
+        FAIL() << error.what();
+    }
+    // The 3 × 3 sheet of 8 × 8 cells at scale 2, as the .ora holds it, each layer trimmed to what
+    // it draws on the eight frames: the belt's pixels from (1, 4) to (18, 20) of the sheet, the
+    // body's from (1, 2) to (18, 19).
+    EXPECT_EQ(QSize(file.Width, file.Height), QSize(48, 48));
+    EXPECT_EQ(file.Count, -2);
+    ASSERT_EQ(file.Layers.size(), 2u);
+    EXPECT_EQ(file.Layers[0].Name, "Torso");
+    EXPECT_EQ(file.Layers[0].Bounds, QRect(2, 8, 36, 34));
+    EXPECT_EQ(file.Layers[1].Name, "Head");
+    EXPECT_EQ(file.Layers[1].Bounds, QRect(2, 4, 36, 36));
 }
 
 TEST_F(LayeredAnimation, AScaledSheetsMetadataGivesTheScaledCells)

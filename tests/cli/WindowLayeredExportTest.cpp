@@ -96,24 +96,25 @@ protected:
 
 TEST_F(WindowLayeredExport, TheExportDialogOffersLayeredFilesAndAScaleAndWritesWhatTheCommandLineWrites)
 {
-    answers_ = {work_ + "window.ora", work_ + "window.aseprite", work_ + "window.png"};
+    answers_ = {work_ + "window.ora", work_ + "window.aseprite", work_ + "window.psd", work_ + "window.png"};
     scales_ = {2, 3};
     MainWindow window(options_);
     Build(window.document());
-    window.exportTile();
-    window.exportTile();
-    window.exportTile();
-    ASSERT_EQ(requests_.size(), 3u);
+    for (int exports = 0; exports < 4; ++exports)
+        window.exportTile();
+    ASSERT_EQ(requests_.size(), 4u);
     EXPECT_TRUE(requests_[0].Filters.contains("OpenRaster image (*.ora)")) << requests_[0].Filters.join(", ").toStdString();
     EXPECT_TRUE(requests_[0].Filters.contains("Aseprite sprite (*.aseprite)"));
+    EXPECT_TRUE(requests_[0].Filters.contains("Photoshop image (*.psd)"));
     // The bitmap stays the type the dialog proposes first.
     EXPECT_EQ(requests_[0].Filters.value(0), "Bitmap files (*.bmp)");
     EXPECT_NE(requests_[0].Scale, nullptr);
     SaveCompositionFile(window.document().composition(), work_ + "hero.varnhold");
 
-    // The scale chosen last is kept for the next export: the PNG is written at 3 too.
+    // The scale chosen last is kept for the next exports: the PSD and the PNG are written at 3 too.
     ASSERT_EQ(Run({"export", "--library", "lib", "hero.varnhold", "-o", "cli.ora", "--scale", "2"}).ExitCode, 0);
     ASSERT_EQ(Run({"export", "--library", "lib", "hero.varnhold", "-o", "cli.aseprite", "--scale", "3"}).ExitCode, 0);
+    ASSERT_EQ(Run({"export", "--library", "lib", "hero.varnhold", "-o", "cli.psd", "--scale", "3"}).ExitCode, 0);
     ASSERT_EQ(Run({"export", "--library", "lib", "hero.varnhold", "-o", "cli.png", "--scale", "3"}).ExitCode, 0);
     // The same entries, in the same order; the pictures the same pixels (a PNG's header may say
     // another resolution in a process with a screen).
@@ -132,6 +133,7 @@ TEST_F(WindowLayeredExport, TheExportDialogOffersLayeredFilesAndAScaleAndWritesW
     }
     EXPECT_EQ(QImage::fromData(fromWindow[5].second, "png").size(), QSize(64, 64));
     EXPECT_EQ(FileBytes(work_ + "window.aseprite"), FileBytes(work_ + "cli.aseprite"));
+    EXPECT_EQ(FileBytes(work_ + "window.psd"), FileBytes(work_ + "cli.psd"));
     EXPECT_EQ(QImage(work_ + "window.png"), QImage(work_ + "cli.png"));
     EXPECT_EQ(QImage(work_ + "window.png").size(), QSize(96, 96));
 }
