@@ -256,6 +256,13 @@ LibraryLayout DecodeLibraryLayout(const QByteArray& bytes, const QString& path)
             layout.Animations.push_back(std::move(animation));
         }
     }
+    const QJsonValue rpgMaker = object.value(QLatin1String("rpgmaker"));
+    if (!rpgMaker.isUndefined()) {
+        layout.RpgMaker = Name(rpgMaker, QStringLiteral("\"rpgmaker\""), path);
+        if (std::none_of(layout.Animations.begin(), layout.Animations.end(),
+                         [&](const Animation& animation) { return animation.Name == layout.RpgMaker; }))
+            Refuse(path, QStringLiteral("\"rpgmaker\" names \"%1\", which is not one of its animations").arg(layout.RpgMaker));
+    }
     const long long sheetPixels = static_cast<long long>(layout.SheetWidth()) * layout.SheetHeight();
     if (sheetPixels > MaxImagePixels)
         Refuse(path, QStringLiteral("a sheet of %1 × %2 pixels is larger than any picture Varnhold holds")

@@ -51,6 +51,9 @@ struct LibraryLayout {
     // The layout of the sheet at a whole scale: tiles scale × the size, the origin the scaled
     // pixel's top-left one, so that it stays on the same point of the picture.
     LibraryLayout ScaledBy(int scale) const;
+    // The animation an RPG Maker character is drawn from, as "rpgmaker" names it; empty when the
+    // file names none.
+    QString RpgMaker;
 
     // The rows of the sheet, top to bottom. A file with a tile and no animations has one row of
     // one frame.

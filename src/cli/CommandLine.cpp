@@ -181,7 +181,9 @@ CommandLine ParseExport(const QStringList& arguments)
     const QCommandLineOption credits(QStringLiteral("credits"), QString(), QStringLiteral("FILE"));
     const QCommandLineOption meta(QStringLiteral("meta"), QString(), QStringLiteral("json,godot,tiled"));
     const QCommandLineOption scale = ScaleOption();
-    parser.addOptions({help, library, output, outputFolder, format, palettes.Palette, palettes.Ramp, credits, meta, scale});
+    const QCommandLineOption preset(QStringLiteral("preset"), QString(), QStringLiteral("rpgmaker|gamemaker"));
+    parser.addOptions({help, library, output, outputFolder, format, palettes.Palette, palettes.Ramp, credits, meta, scale,
+                       preset});
     Parse(parser, WithoutCommandWord(arguments));
     if (parser.isSet(help))
         return Only(CommandKind::ShowHelp);
@@ -214,6 +216,16 @@ CommandLine ParseExport(const QStringList& arguments)
         }
     }
 
+    if (parser.isSet(preset)) {
+        command.Preset = EnginePresetNamed(SingleValue(parser, preset));
+        if (!command.Preset)
+            throw UsageError(QStringLiteral("--preset must be rpgmaker or gamemaker, not \"%1\"").arg(parser.value(preset)));
+        if (!command.Meta.empty())
+            throw UsageError(QStringLiteral("--meta describes the sheet of a character, which --preset %1 writes in its "
+                                            "own layout instead")
+                                 .arg(PresetName(*command.Preset)));
+    }
+
     if (command.Compositions.isEmpty())
         throw UsageError(QStringLiteral("no composition file given"));
     if (parser.isSet(output) && parser.isSet(outputFolder))
@@ -226,7 +238,14 @@ CommandLine ParseExport(const QStringList& arguments)
         throw UsageError(QStringLiteral("--out-dir needs a folder"));
     if (parser.isSet(library) && command.Library.isEmpty())
         throw UsageError(QStringLiteral("--library needs a folder"));
-    if (!command.OutputFile.isEmpty() && command.Compositions.size() > 1)
+    // RPG Maker's sheets hold eight characters: -o names one sheet for them.
+    if (command.Preset == EnginePreset::RpgMaker && !command.OutputFile.isEmpty()
+        && command.Compositions.size() > RpgMakerSheetCharacters)
+        throw UsageError(QStringLiteral("-o names one RPG Maker sheet, which holds at most %1 characters, but %2 "
+                                        "compositions were given; use --out-dir for a $NAME.png each")
+                             .arg(RpgMakerSheetCharacters)
+                             .arg(command.Compositions.size()));
+    if (!command.OutputFile.isEmpty() && command.Compositions.size() > 1 && command.Preset != EnginePreset::RpgMaker)
         throw UsageError(QStringLiteral("-o names one file, but %1 compositions were given; use --out-dir")
                              .arg(command.Compositions.size()));
     return command;
@@ -392,6 +411,7 @@ QString HelpText()
         "       varnhold export [--library DIR] COMPOSITION.varnhold... (-o FILE | --out-dir DIR)\n"
         "                       [--format bmp|png] [--palette PART=NAME]... [--ramp RAMP=NAME]...\n"
         "                       [--credits FILE] [--meta json,godot,tiled] [--scale N]\n"
+        "                       [--preset rpgmaker|gamemaker]\n"
         "       varnhold sheet [--library DIR] (COMPOSITION.varnhold | DIR | @LIST)... -o SHEET.png\n"
         "                      [--columns N] [--padding P] [--scale N]\n"
         "                      [--palette PART=NAME]... [--ramp RAMP=NAME]...\n"
@@ -420,11 +440,12 @@ QString HelpText()
         "                     FILE's extension says: .bmp or .png, in any case (when both\n"
         "                     say, they must agree); any other extension needs --format, and\n"
         "                     a name without one gets the format's (.bmp unless --format png)\n"
-        "                     FILE.ora (OpenRaster) or FILE.aseprite keeps each drawn part as\n"
-        "                     a layer, named by the part, in the drawing order, with the\n"
-        "                     tile as its merged picture; in an animated library the .ora\n"
-        "                     holds the whole sheet and the .aseprite every frame and a tag\n"
-        "                     for each animation and direction\n"
+        "                     FILE.ora (OpenRaster), FILE.psd (Photoshop, which GIMP opens)\n"
+        "                     or FILE.aseprite keeps each drawn part as a layer, named by\n"
+        "                     the part, in the drawing order, with the tile as its merged\n"
+        "                     picture; in an animated library the .ora and the .psd hold the\n"
+        "                     whole sheet and the .aseprite every frame and a tag for each\n"
+        "                     animation and direction\n"
         "  --out-dir DIR      NAME.bmp in DIR for each NAME.varnhold (NAME.png with --format png)\n"
         "  --format bmp|png   the format of the tiles written\n"
         "  --palette PART=NAME  recolour PART with its palette NAME (PART/Palettes/NAME.gpl),\n"
@@ -439,6 +460,15 @@ QString HelpText()
         "  --meta json,godot,tiled  NAME.json (frames with durations and frame tags), NAME.tres\n"
         "                     and NAME.tscn (Godot 4 SpriteFrames and a scene playing them),\n"
         "                     NAME.tsx (Tiled tileset); default json\n"
+        "  --preset rpgmaker  instead, an RPG Maker MV/MZ character, $NAME.png: 3 columns of\n"
+        "                     4 rows (down, left, right, up) from the animation of 3 frames in\n"
+        "                     those directions (\"rpgmaker\" in library.json names it, else the\n"
+        "                     first), its first frame standing in the middle column, the second\n"
+        "                     left, the third right; -o NAME.png with 2 to 8 compositions: one\n"
+        "                     sheet of 4 x 2 characters, NAME.png, the places past the last\n"
+        "                     transparent\n"
+        "  --preset gamemaker instead, NAME_ROW_stripN.png for each row, its N frames side by\n"
+        "                     side (NAME_walk_down_strip4.png, NAME_hurt_strip3.png)\n"
         "Each file stands the character on the library's \"origin\" (default: the tile's bottom\n"
         "row's middle pixel): a slice pivot in the JSON, the sprite's offset in the scene, the\n"
         "tileset's tile offset; a .aseprite file holds it as a slice \"origin\".\n"
@@ -457,6 +487,9 @@ QString HelpText()
         "  --palette PART=NAME, --ramp RAMP=NAME  as for export\n"
         "  -l, --library DIR  as above\n"
         "A sheet is at most 16384 pixels wide and tall, the largest texture most engines load.\n"
+        "In a library with a library.json each tile is the character's whole sheet, every frame,\n"
+        "and SHEET.json one atlas of them all (JSON array, as export's NAME.json): frames named\n"
+        "0, 1, ... across the sheet, a tag per character and row (knight/walk_down).\n"
         "\n"
         "cast: writes N random characters (1 to 1000000), each a different tile, drawn as the\n"
         "window's random character draws them, palettes and ramps included, as\n"

@@ -2,6 +2,7 @@
 
 #include "catalogue/Part.h"
 #include "compose/TileFile.h"
+#include "presets/EnginePreset.h"
 #include "sheets/AnimationMetadata.h"
 
 #include <QString>
@@ -46,6 +47,9 @@ struct CommandLine {
     // For export from an animated library: --meta, the files written beside each character's
     // sheet, each once, in the order given; empty when not given (the JSON file alone).
     std::vector<AnimationMetaFormat> Meta;
+    // For export from an animated library: --preset, a game engine's own layout written instead
+    // of the sheet and its metadata. With rpgmaker, -o may name one sheet of up to eight.
+    std::optional<EnginePreset> Preset;
     // For sheet: the compositions in Compositions, the picture in OutputFile; --columns when
     // given (1 or more), --padding (0 or more).
     std::optional<int> Columns;

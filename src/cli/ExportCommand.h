@@ -16,7 +16,7 @@ class QTextStream;
 namespace varnhold {
 
 // One tile to write: which composition, to which file, in which format. A layered file (-o
-// NAME.ora or NAME.aseprite) is written in its layered format instead.
+// NAME.ora, NAME.aseprite or NAME.psd) is written in its layered format instead.
 struct ExportJob {
     QString Composition;
     QString Output;
@@ -58,7 +58,7 @@ private:
 };
 
 // Where each composition's tile goes. With -o: that file, in the format --format names, else its
-// extension (.bmp or .png, any case, or the layered .ora and .aseprite); a name with no extension gets the format's, BMP unless
+// extension (.bmp or .png, any case, or the layered .ora, .aseprite and .psd); a name with no extension gets the format's, BMP unless
 // --format says PNG, as the window's export does. With --out-dir: NAME.bmp (or NAME.png with
 // --format png) in that folder for each NAME.varnhold. Throws UsageError when -o's extension is
 // another or contradicts --format, when two compositions would be written to the same file, and

@@ -97,7 +97,7 @@ ExportStatus RunSheet(const CommandLine& given, const QString& executableFolder,
     const QString prefix = MessagePrefix(CommandKind::Sheet);
     SheetRequest request{{}, {}, given.Columns, given.Padding, {given.Palettes, given.Ramps}, given.Scale};
     LibraryChoice library;
-    // In an animated library each tile is a character's first frame, a cell of the layout in size.
+    // In an animated library each tile is a character's whole sheet, as large as the layout's.
     std::optional<LibraryLayout> layout;
     const bool prepared = PrepareCommand(
         [&] {

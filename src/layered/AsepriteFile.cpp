@@ -1,5 +1,6 @@
 #include "layered/AsepriteFile.h"
 
+#include "layered/DrawnBox.h"
 #include "layered/LayeredPicture.h"
 #include "platform/core/Error.h"
 #include "platform/core/PngFile.h"
@@ -83,25 +84,6 @@ void Chunk(LittleEndian& out, std::uint16_t type, Body&& body)
     out.Word(type);
     body();
     out.PatchDword(start, std::uint32_t(out.Size() - start));
-}
-
-// The smallest rectangle holding every pixel the layer draws; nothing when it draws none.
-std::optional<Rect> DrawnBox(const Image& layer)
-{
-    int left = layer.Width(), top = layer.Height(), right = 0, bottom = 0;
-    for (int y = 0; y < layer.Height(); ++y) {
-        const std::uint32_t* row = layer.ScanLine(y);
-        for (int x = 0; x < layer.Width(); ++x)
-            if (!IsKeyPixel(row[x])) {
-                left = std::min(left, x);
-                right = std::max(right, x + 1);
-                top = std::min(top, y);
-                bottom = std::max(bottom, y + 1);
-            }
-    }
-    if (right <= left)
-        return std::nullopt;
-    return Rect{left, top, right, bottom};
 }
 
 // The box of the layer scaled, as RGBA bytes row by row, zlib-compressed.

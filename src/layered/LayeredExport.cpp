@@ -6,6 +6,7 @@
 #include "layered/AsepriteFile.h"
 #include "layered/ComposeLayers.h"
 #include "layered/OpenRasterFile.h"
+#include "layered/PsdFile.h"
 #include "platform/core/Image.h"
 #include "platform/core/PngWriter.h"
 #include "platform/core/SaveFile.h"
@@ -16,13 +17,21 @@ namespace varnhold {
 
 QString Extension(LayeredFormat format)
 {
-    return format == LayeredFormat::OpenRaster ? QStringLiteral("ora") : QStringLiteral("aseprite");
+    switch (format) {
+    case LayeredFormat::OpenRaster:
+        return QStringLiteral("ora");
+    case LayeredFormat::Aseprite:
+        return QStringLiteral("aseprite");
+    case LayeredFormat::Photoshop:
+        break;
+    }
+    return QStringLiteral("psd");
 }
 
 std::optional<LayeredFormat> LayeredFormatOfPath(const QString& path)
 {
     const QString suffix = QFileInfo(path).suffix();
-    for (const LayeredFormat format : {LayeredFormat::OpenRaster, LayeredFormat::Aseprite})
+    for (const LayeredFormat format : {LayeredFormat::OpenRaster, LayeredFormat::Aseprite, LayeredFormat::Photoshop})
         if (suffix.compare(Extension(format), Qt::CaseInsensitive) == 0)
             return format;
     return std::nullopt;
@@ -36,14 +45,21 @@ void ExportLayered(const QString& path, LayeredFormat format, const PartStrips& 
         const LayeredPicture picture = layout ? ComposeAnimationLayers(strips, *layout, composition, palettes)
                                               : ComposeTileLayers(strips, composition, palettes, boxes);
         bytes = EncodeAseprite(picture, scale, path);
-    } else if (layout) {
-        const Image sheet = ComposeSheet(strips, *layout, composition, palettes);
-        bytes = EncodeOpenRaster(ComposeSheetLayers(strips, *layout, composition, palettes), sheet,
-                                 EncodeSheetPng(ScaledUp(sheet, scale), path), scale, path);
     } else {
+        // The tile, or an animated library's whole sheet, and the same as layers.
         Image merged(TileSize, TileSize);
-        ComposeTile(merged, strips, composition, palettes, boxes);
-        bytes = EncodeOpenRaster(ComposeTileLayers(strips, composition, palettes, boxes), merged, scale, path);
+        if (layout)
+            merged = ComposeSheet(strips, *layout, composition, palettes);
+        else
+            ComposeTile(merged, strips, composition, palettes, boxes);
+        const LayeredPicture picture = layout ? ComposeSheetLayers(strips, *layout, composition, palettes)
+                                              : ComposeTileLayers(strips, composition, palettes, boxes);
+        if (format == LayeredFormat::Photoshop)
+            bytes = EncodePsd(picture, merged, scale, path);
+        else if (layout)
+            bytes = EncodeOpenRaster(picture, merged, EncodeSheetPng(ScaledUp(merged, scale), path), scale, path);
+        else
+            bytes = EncodeOpenRaster(picture, merged, scale, path);
     }
     WriteFileReplacing(path, bytes, LinkAtPath::Replaced);
 }

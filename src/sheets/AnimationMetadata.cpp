@@ -78,6 +78,38 @@ QByteArray GodotFloat(double value)
     return text;
 }
 
+// Appends a character's frames and frameTags as its sheet lies in a picture, its top-left cell at
+// (left, top). Frames are named by their index in the whole file, as Aseprite names them with its
+// "{frame}" file name: Phaser's createFromAseprite asks the texture for frame "0", "1"… of each
+// tag's from..to. Each tag is the row's name after prefix; a row that plays once says so as
+// Aseprite 1.3 does, "repeat": "1", and one that loops has no "repeat", as Aseprite writes forever.
+void AppendCharacterFrames(QJsonArray& frames, QJsonArray& tags, const std::vector<RowFrames>& rows, int w, int h,
+                           int left, int top, const QString& prefix)
+{
+    for (std::size_t rowIndex = 0; rowIndex < rows.size(); ++rowIndex) {
+        const auto& [row, animation] = rows[rowIndex];
+        const int from = int(frames.size());
+        const int y = top + int(rowIndex) * h;
+        for (int column = 0; column < animation->Frames; ++column)
+            frames.append(QJsonObject{
+                {"filename", QString::number(frames.size())},
+                {"frame", Box(left + column * w, y, w, h)},
+                {"rotated", false},
+                {"trimmed", false},
+                {"spriteSourceSize", Box(0, 0, w, h)},
+                {"sourceSize", Size(w, h)},
+                {"duration", animation->Ms[std::size_t(column)]},
+            });
+        QJsonObject tag{{"name", prefix + RowName(row)},
+                        {"from", from},
+                        {"to", int(frames.size()) - 1},
+                        {"direction", "forward"}};
+        if (!animation->Loop)
+            tag.insert("repeat", "1");
+        tags.append(tag);
+    }
+}
+
 QByteArray XmlText(const QString& text)
 {
     QString escaped = text.toHtmlEscaped();
@@ -116,26 +148,7 @@ QByteArray EncodeAnimationJson(const LibraryLayout& layout, const SheetMeta& met
     const int h = layout.TileHeight;
     QJsonArray frames;
     QJsonArray tags;
-    const std::vector<RowFrames> rows = RowsOf(layout);
-    for (std::size_t rowIndex = 0; rowIndex < rows.size(); ++rowIndex) {
-        const auto& [row, animation] = rows[rowIndex];
-        const int from = int(frames.size());
-        const int top = int(rowIndex) * h;
-        for (int column = 0; column < animation->Frames; ++column)
-            frames.append(QJsonObject{
-                {"filename", QStringLiteral("%1 %2").arg(RowName(row)).arg(column)},
-                {"frame", Box(column * w, top, w, h)},
-                {"rotated", false},
-                {"trimmed", false},
-                {"spriteSourceSize", Box(0, 0, w, h)},
-                {"sourceSize", Size(w, h)},
-                {"duration", animation->Ms[std::size_t(column)]},
-            });
-        tags.append(QJsonObject{{"name", RowName(row)},
-                                {"from", from},
-                                {"to", int(frames.size()) - 1},
-                                {"direction", "forward"}});
-    }
+    AppendCharacterFrames(frames, tags, RowsOf(layout), w, h, 0, 0, QString());
     const QJsonObject metaObject{
         {"app", meta.App},
         {"version", meta.Version},
@@ -145,6 +158,29 @@ QByteArray EncodeAnimationJson(const LibraryLayout& layout, const SheetMeta& met
         {"scale", "1"},
         {"frameTags", tags},
         {"slices", OriginSlices(layout)},
+    };
+    return QJsonDocument(QJsonObject{{"frames", frames}, {"meta", metaObject}}).toJson(QJsonDocument::Indented);
+}
+
+QByteArray EncodeAtlasJson(const LibraryLayout& layout, const QStringList& characters, const SheetLayout& atlas,
+                           const SheetMeta& meta)
+{
+    QJsonArray frames;
+    QJsonArray tags;
+    const std::vector<RowFrames> rows = RowsOf(layout);
+    for (int index = 0; index < characters.size(); ++index) {
+        const Rect block = atlas.Frame(index);
+        AppendCharacterFrames(frames, tags, rows, layout.TileWidth, layout.TileHeight, block.Left, block.Top,
+                              characters[index] + QLatin1Char('/'));
+    }
+    const QJsonObject metaObject{
+        {"app", meta.App},
+        {"version", meta.Version},
+        {"image", meta.Image},
+        {"format", "RGBA8888"},
+        {"size", QJsonObject{{"w", atlas.Width}, {"h", atlas.Height}}},
+        {"scale", "1"},
+        {"frameTags", tags},
     };
     return QJsonDocument(QJsonObject{{"frames", frames}, {"meta", metaObject}}).toJson(QJsonDocument::Indented);
 }

@@ -4,6 +4,7 @@
 
 #include <QByteArray>
 #include <QString>
+#include <QStringList>
 
 #include <optional>
 #include <vector>
@@ -30,11 +31,19 @@ QString Extension(AnimationMetaFormat format);
 // The format "json", "godot" or "tiled" names, in any case.
 std::optional<AnimationMetaFormat> AnimationMetaFormatNamed(const QString& name);
 
-// Every frame of the sheet in row order, each its cell's rectangle and its duration, named
-// "walk_down 0"; then meta.frameTags, one per row ("walk_down", from, to, "forward"), the
+// Every frame of the sheet in row order, each its cell's rectangle and its duration, named by its
+// index ("0", "1"…) as Aseprite's json-array files name them; then meta.frameTags, one per row
+// ("walk_down", from, to, "forward", and "repeat": "1" for an animation that plays once), the
 // picture's name, format, size and scale, and meta.slices: one slice "origin" over the frame
 // whose pivot is the layout's origin.
 QByteArray EncodeAnimationJson(const LibraryLayout& layout, const SheetMeta& meta);
+
+// The same for an atlas of whole character sheets: characters[i]'s sheet, laid out by layout, is
+// the block atlas.Frame(i). Frames are numbered across the whole atlas, every character's in turn,
+// and each tag is named after its character ("knight/walk_down"), so that one Phaser atlas plays
+// them all.
+QByteArray EncodeAtlasJson(const LibraryLayout& layout, const QStringList& characters, const SheetLayout& atlas,
+                           const SheetMeta& meta);
 
 // One AtlasTexture per frame with its region of the sheet, and one animation per row. Each
 // animation's speed is one frame of its shortest duration per second's share, and each frame's

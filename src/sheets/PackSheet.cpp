@@ -6,6 +6,7 @@
 #include "compose/ScaleUp.h"
 #include "platform/core/Error.h"
 #include "platform/core/Image.h"
+#include "sheets/AnimationMetadata.h"
 #include "sheets/CreditsOfCompositions.h"
 #include "sheets/OutputFolder.h"
 #include "sheets/SheetLayout.h"
@@ -21,9 +22,11 @@ namespace varnhold {
 
 namespace {
 
+// In an animated library each character is its whole sheet, laid out in the grid as a classic
+// tile is, so that every frame of every character is in the one picture.
 SheetLayout LayOutTiles(int count, std::optional<int> columns, int padding, int scale, const LibraryLayout* layout)
 {
-    return layout ? LayOutSheet(count, columns, padding, layout->TileWidth * scale, layout->TileHeight * scale)
+    return layout ? LayOutSheet(count, columns, padding, layout->SheetWidth() * scale, layout->SheetHeight() * scale)
                   : LayOutSheet(count, columns, padding, TileSize * scale);
 }
 
@@ -102,10 +105,17 @@ SheetOutcome PackSheet(const SheetRequest& request, const LibraryContents& libra
     const SheetLayout layout = LayOutTiles(int(packed.size()), request.Columns, request.Padding, request.Scale, animated);
     const SheetMeta meta{QStringLiteral("Varnhold"), QStringLiteral(VARNHOLD_VERSION),
                          QFileInfo(request.Files.Picture).fileName()};
-    const QByteArray metadata = EncodeSheetMetadata(FrameKeys(packedPaths), layout, meta);
+    // The metadata gives the cells as written, scaled.
+    std::optional<LibraryLayout> scaledCells = library.Layout;
+    if (scaledCells) {
+        scaledCells->TileWidth *= request.Scale;
+        scaledCells->TileHeight *= request.Scale;
+    }
+    const QByteArray metadata = animated ? EncodeAtlasJson(*scaledCells, FrameKeys(packedPaths), layout, meta)
+                                         : EncodeSheetMetadata(FrameKeys(packedPaths), layout, meta);
     const QByteArray credits = CreditsOfCompositions(library.Folder, library.Strips, packed, outcome.Problems);
     PieceBoxes boxes(library.Strips);
-    Image drawn = animated ? Image(animated->TileWidth, animated->TileHeight) : Image(TileSize, TileSize);
+    Image drawn(TileSize, TileSize);
     try {
         WriteSheet(request.Files, layout,
                    [&](int index, Image& tile) {
@@ -113,13 +123,18 @@ SheetOutcome PackSheet(const SheetRequest& request, const LibraryContents& libra
                        if (control.Cancelled())
                            throw WorkCancelled();
                        const Composition& composition = packed[std::size_t(index)];
-                       Image& target = request.Scale == 1 ? tile : drawn;
-                       if (animated)
-                           ComposeFrame(target, library.Strips, *animated, composition, library.Palettes, 0, 0);
-                       else
+                       if (animated) {
+                           const Image sheet = ComposeSheet(library.Strips, *animated, composition, library.Palettes);
+                           if (request.Scale == 1)
+                               tile.CopyRect(0, 0, sheet, sheet.Bounds());
+                           else
+                               ScaleUpInto(tile, sheet, request.Scale);
+                       } else {
+                           Image& target = request.Scale == 1 ? tile : drawn;
                            ComposeTile(target, library.Strips, composition, library.Palettes, boxes);
-                       if (request.Scale != 1)
-                           ScaleUpInto(tile, drawn, request.Scale);
+                           if (request.Scale != 1)
+                               ScaleUpInto(tile, drawn, request.Scale);
+                       }
                        control.Advance(int(paths.size()) + index + 1, steps);
                    },
                    metadata, credits);

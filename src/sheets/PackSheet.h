@@ -38,8 +38,8 @@ struct SheetOutcome {
 
 // Refuses a sheet of count tiles too large for any engine to load, before anything is read:
 // leaving compositions out only makes a sheet smaller. Throws Error saying which column counts
-// would fit. The tiles are the classic library's, or the cells of an animated library's layout,
-// each pixel drawn as a scale × scale block.
+// would fit. The tiles are the classic library's, or the whole sheets of an animated library's
+// layout, each pixel drawn as a scale × scale block.
 void CheckSheetSize(int count, std::optional<int> columns, int padding, int scale = 1,
                     const LibraryLayout* layout = nullptr);
 
@@ -50,9 +50,9 @@ void CheckSheetOutputs(const SheetFiles& files, const QStringList& compositions,
 
 // Reads every composition of request (on every core), composes the tiles of those that can be
 // composed from library, and writes them into one sheet with its metadata and credits. In an
-// animated library each tile is the character's first frame: the first animation's first
-// direction, one cell of its layout in size. A
-// composition that fails is named in the problems and left out; so is each part nudged wholly off
+// animated library each tile is the character's whole sheet, every frame of every animation and
+// direction as export writes it, and the metadata an atlas of all their frames with each
+// character's tags (EncodeAtlasJson). A composition that fails is named in the problems and left out; so is each part nudged wholly off
 // a tile, and each credits row that cannot be used. Reports one step a composition read and one a
 // tile drawn to control, and stops when it asks: a sheet is written whole or not at all.
 SheetOutcome PackSheet(const SheetRequest& request, const LibraryContents& library, const WorkControl& control = {});

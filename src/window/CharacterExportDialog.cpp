@@ -1,6 +1,7 @@
 #include "window/CharacterExportDialog.h"
 
 #include <QCheckBox>
+#include <QComboBox>
 #include <QDialog>
 #include <QDialogButtonBox>
 #include <QFileDialog>
@@ -56,6 +57,21 @@ std::optional<CharacterExportRequest> AskWithCharacterExportDialog(QWidget* wind
         boxes.emplace_back(format, box);
     }
 
+    // A preset writes its engine's own files in place of the sheet and its metadata.
+    auto* preset = new QComboBox(&dialog);
+    preset->setObjectName(QStringLiteral("presetChooser"));
+    preset->addItem(QDialog::tr("Sheet with metadata"));
+    preset->addItem(QDialog::tr("RPG Maker MV/MZ character ($NAME.png)"), int(EnginePreset::RpgMaker));
+    preset->addItem(QDialog::tr("GameMaker strips (NAME_ROW_stripN.png)"), int(EnginePreset::GameMaker));
+    if (proposed.Preset)
+        preset->setCurrentIndex(preset->findData(int(*proposed.Preset)));
+    const auto updateFormats = [preset, &boxes] {
+        for (const auto& [format, box] : boxes)
+            box->setEnabled(preset->currentIndex() == 0);
+    };
+    QObject::connect(preset, &QComboBox::currentIndexChanged, &dialog, updateFormats);
+    updateFormats();
+
     auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, &dialog);
     buttons->button(QDialogButtonBox::Ok)->setText(QDialog::tr("&Export"));
     QObject::connect(buttons, &QDialogButtonBox::accepted, &dialog, &QDialog::accept);
@@ -71,10 +87,13 @@ std::optional<CharacterExportRequest> AskWithCharacterExportDialog(QWidget* wind
     sheetLabel->setBuddy(sheet);
     form->addRow(sheetLabel, sheetRow);
     form->addRow(QDialog::tr("Beside it:"), formats);
+    form->addRow(QDialog::tr("&Preset:"), preset);
     form->addRow(buttons);
     if (dialog.exec() != QDialog::Accepted)
         return std::nullopt;
-    CharacterExportRequest request{sheet->text().trimmed(), {}};
+    CharacterExportRequest request{sheet->text().trimmed(), {}, {}};
+    if (preset->currentIndex() > 0)
+        request.Preset = EnginePreset(preset->currentData().toInt());
     for (const auto& [format, box] : boxes)
         if (box->isChecked())
             request.Formats.push_back(format);

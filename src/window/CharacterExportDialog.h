@@ -1,5 +1,6 @@
 #pragma once
 
+#include "presets/EnginePreset.h"
 #include "sheets/AnimationMetadata.h"
 
 #include <QString>
@@ -12,10 +13,12 @@ class QWidget;
 namespace varnhold {
 
 // What an animated character exported from the window is: its sheet, a PNG, and the metadata
-// files written beside it (none, or any of JSON, Godot and Tiled).
+// files written beside it (none, or any of JSON, Godot and Tiled); or, with a preset, a game
+// engine's own files under the sheet's name instead, as export --preset writes them.
 struct CharacterExportRequest {
     QString Sheet;
     std::vector<AnimationMetaFormat> Formats{AnimationMetaFormat::Json};
+    std::optional<EnginePreset> Preset;
 };
 
 // Asks where the sheet goes and which metadata files go with it, starting from proposed; nothing

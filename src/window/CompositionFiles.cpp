@@ -123,7 +123,8 @@ void CompositionFiles::exportTile()
 {
     const QString path = chooseSaveFile_(window_, {tr("Save tile as bitmap"),
                                                    {tr("Bitmap files (*.bmp)"), tr("PNG images (*.png)"),
-                                                    tr("OpenRaster image (*.ora)"), tr("Aseprite sprite (*.aseprite)")},
+                                                    tr("OpenRaster image (*.ora)"), tr("Aseprite sprite (*.aseprite)"),
+                                                    tr("Photoshop image (*.psd)")},
                                                    QStringLiteral("bmp"), exportPath_, &exportScale_});
     if (path.isEmpty())
         return;

@@ -49,7 +49,7 @@ LibraryContents ShownLibrary(const Document& document)
                                    document.rampProblems().end());
     // A cast made here is drawn as Ctrl+R draws, by the library's rules.
     library.Rules = document.randomRules();
-    // An animated library's sheets pack each character's first frame, and its casts tell
+    // An animated library's sheets pack each character's whole sheet, and its casts tell
     // characters apart by their whole sheets.
     library.Layout = document.layout();
     return library;

@@ -80,9 +80,12 @@ TEST_F(AnimatedExport, TheJsonListsEveryFrameInRowOrderWithItsDurationAndATagPer
         EXPECT_EQ(tag["from"].toInt(), index);
         EXPECT_EQ(tag["to"].toInt(), index + int(expected.Ms.size()) - 1);
         EXPECT_EQ(tag["direction"].toString(), "forward");
+        // As Aseprite 1.3 writes a tag played once; a looping tag has no "repeat".
+        EXPECT_EQ(tag["repeat"], expected.Loop ? QJsonValue(QJsonValue::Undefined) : QJsonValue("1")) << expected.Name.toStdString();
         for (std::size_t column = 0; column < expected.Ms.size(); ++column, ++index) {
             const QJsonObject frame = frames[index].toObject();
-            EXPECT_EQ(frame["filename"].toString(), QStringLiteral("%1 %2").arg(expected.Name).arg(column));
+            // Named by index, as Aseprite's {frame} names them and Phaser asks for them.
+            EXPECT_EQ(frame["filename"].toString(), QString::number(index));
             EXPECT_EQ(frame["duration"].toInt(), expected.Ms[column]);
             const QJsonObject box = frame["frame"].toObject();
             EXPECT_EQ(box["x"].toInt(), int(column) * 8) << index;
@@ -280,27 +283,78 @@ std::map<std::pair<int, int>, QRgb> OpaquePixels(const QImage& picture)
 // The body alone, nudged two pixels right.
 const QByteArray SquireComposition = CompositionJson(R"("Head": {"variant": "body.bmp", "offset": [2, 0]})");
 
-TEST_F(AnimatedExport, ASheetPacksEachCharactersFirstFrameAtTheLibrarysTileSize)
+// The squire's body in every used cell of its sheet, two pixels right of where it stands in its
+// part's sheet.
+const std::map<std::pair<int, int>, QRgb> SquireSheet{
+    {{3, 2}, qRgb(0, 0x00, 1)},  {{11, 3}, qRgb(0, 0x00, 2)},  {{19, 4}, qRgb(0, 0x00, 3)},
+    {{4, 10}, qRgb(0, 0x10, 1)}, {{12, 11}, qRgb(0, 0x10, 2)}, {{20, 12}, qRgb(0, 0x10, 3)},
+    {{5, 18}, qRgb(0, 0x20, 1)}, {{13, 19}, qRgb(0, 0x20, 2)}};
+
+TEST_F(AnimatedExport, ASheetPacksEachCharactersWholeSheetAsABlockOfOneAtlas)
 {
     MakeFile("squire.varnhold", SquireComposition);
-    const auto result = Run({"sheet", "--library", "lib", "knight.varnhold", "squire.varnhold", "-o", "pair.png"});
+    const auto result = Run({"sheet", "--library", "lib", "knight.varnhold", "squire.varnhold", "-o", "pair.png",
+                             "--padding", "1"});
     ASSERT_EQ(result.ExitCode, 0) << result.Describe();
     EXPECT_TRUE(result.Err.isEmpty()) << result.Describe();
+    // Two blocks of 3 × 3 cells side by side, a pixel apart and from the edges.
     const QImage sheet(Work() + "pair.png");
-    ASSERT_EQ(sheet.size(), QSize(16, 8));
-    // walk_down's first frame of each: the knight's body pixel at (1, 2) and belt at (1, 4) and
-    // (2, 4); the squire's body pixel two to the right, in the second tile.
-    const std::map<std::pair<int, int>, QRgb> expected{{{1, 2}, qRgb(0, 0, 1)},
-                                                       {{1, 4}, qRgb(0xAA, 0x55, 0x00)},
-                                                       {{2, 4}, qRgb(0xAA, 0x55, 0x00)},
-                                                       {{11, 2}, qRgb(0, 0, 1)}};
+    ASSERT_EQ(sheet.size(), QSize(1 + 24 + 1 + 24 + 1, 1 + 24 + 1));
+    std::map<std::pair<int, int>, QRgb> expected;
+    // The knight's every used cell: its body's pixel, and the belt where the body is not.
+    for (int row = 0; row < 3; ++row)
+        for (int column = 0; column < (row == 2 ? 2 : 3); ++column)
+            for (int y = 0; y < 8; ++y)
+                for (int x = 0; x < 8; ++x) {
+                    const std::pair<int, int> at{1 + column * 8 + x, 1 + row * 8 + y};
+                    if (x == row + 1 && y == column + 2)
+                        expected[at] = 0xFF000000 | BodyColour(row, column);
+                    else if (y == 4 && (x == 1 || x == 2))
+                        expected[at] = 0xFF000000 | Belt;
+                }
+    for (const auto& [at, colour] : SquireSheet)
+        expected[{26 + at.first, 1 + at.second}] = colour;
     EXPECT_EQ(OpaquePixels(sheet), expected);
 
+    // Frames numbered across the atlas, the knight's then the squire's; tags named by character.
     const QJsonObject json = QJsonDocument::fromJson(Bytes(Work() + "pair.json")).object();
-    const QJsonObject frames = json["frames"].toObject();
-    EXPECT_EQ(frames["knight"].toObject()["frame"].toObject(), (QJsonObject{{"x", 0}, {"y", 0}, {"w", 8}, {"h", 8}}));
-    EXPECT_EQ(frames["squire"].toObject()["frame"].toObject(), (QJsonObject{{"x", 8}, {"y", 0}, {"w", 8}, {"h", 8}}));
-    EXPECT_EQ(json["meta"].toObject()["size"].toObject(), (QJsonObject{{"w", 16}, {"h", 8}}));
+    const QJsonArray frames = json["frames"].toArray();
+    ASSERT_EQ(frames.size(), 16);
+    for (int index = 0; index < 16; ++index)
+        EXPECT_EQ(frames[index].toObject()["filename"].toString(), QString::number(index));
+    const std::pair<int, QJsonObject> boxes[] = {
+        {0, {{"x", 1}, {"y", 1}, {"w", 8}, {"h", 8}}},
+        {7, {{"x", 9}, {"y", 17}, {"w", 8}, {"h", 8}}},
+        {8, {{"x", 26}, {"y", 1}, {"w", 8}, {"h", 8}}},
+        {15, {{"x", 34}, {"y", 17}, {"w", 8}, {"h", 8}}},
+    };
+    for (const auto& [index, box] : boxes)
+        EXPECT_EQ(frames[index].toObject()["frame"].toObject(), box) << index;
+    EXPECT_EQ(frames[13].toObject()["duration"].toInt(), 100);
+    EXPECT_EQ(frames[15].toObject()["duration"].toInt(), 50);
+    const QJsonArray tags = json["meta"].toObject()["frameTags"].toArray();
+    const QJsonObject expectedTags[] = {
+        {{"name", "knight/walk_down"}, {"from", 0}, {"to", 2}, {"direction", "forward"}},
+        {{"name", "knight/walk_up"}, {"from", 3}, {"to", 5}, {"direction", "forward"}},
+        {{"name", "knight/hurt"}, {"from", 6}, {"to", 7}, {"direction", "forward"}, {"repeat", "1"}},
+        {{"name", "squire/walk_down"}, {"from", 8}, {"to", 10}, {"direction", "forward"}},
+        {{"name", "squire/walk_up"}, {"from", 11}, {"to", 13}, {"direction", "forward"}},
+        {{"name", "squire/hurt"}, {"from", 14}, {"to", 15}, {"direction", "forward"}, {"repeat", "1"}},
+    };
+    ASSERT_EQ(tags.size(), 6);
+    for (int index = 0; index < 6; ++index)
+        EXPECT_EQ(tags[index].toObject(), expectedTags[index]) << index;
+    EXPECT_EQ(json["meta"].toObject()["size"].toObject(), (QJsonObject{{"w", 51}, {"h", 26}}));
+}
+
+TEST_F(AnimatedExport, AnAtlasTooLargeForAnEngineIsMeasuredInWholeSheets)
+{
+    // 50 sheets of 24 × 24 at 16 times: blocks of 384 pixels, 42 of which fit across 16384.
+    QStringList arguments{"sheet", "--library", "lib", "-o", "s.png", "--columns", "50", "--scale", "16"};
+    for (int character = 0; character < 50; ++character)
+        arguments << "knight.varnhold";
+    ExpectRefused({{arguments, "varnhold sheet: the sheet would be 19200 × 384 pixels, larger than 16384 on a side, "
+                               "the largest texture most engines load; --columns from 2 to 42 would fit\n"}});
 }
 
 TEST_F(AnimatedExport, ExportToAFolderWritesEveryCharactersSheetAndMetadata)
@@ -314,12 +368,7 @@ TEST_F(AnimatedExport, ExportToAFolderWritesEveryCharactersSheetAndMetadata)
     EXPECT_EQ(QDir(Work() + "out").entryList(QDir::Files, QDir::Name),
               QStringList({"knight.json", "knight.png", "knight.tres", "knight.tscn", "knight.tsx", "squire.json",
                            "squire.png", "squire.tres", "squire.tscn", "squire.tsx"}));
-    // The squire's body in every used cell, two pixels right of where it stands in its part's sheet.
-    const std::map<std::pair<int, int>, QRgb> squire{
-        {{3, 2}, qRgb(0, 0x00, 1)},   {{11, 3}, qRgb(0, 0x00, 2)},  {{19, 4}, qRgb(0, 0x00, 3)},
-        {{4, 10}, qRgb(0, 0x10, 1)},  {{12, 11}, qRgb(0, 0x10, 2)}, {{20, 12}, qRgb(0, 0x10, 3)},
-        {{5, 18}, qRgb(0, 0x20, 1)},  {{13, 19}, qRgb(0, 0x20, 2)}};
-    EXPECT_EQ(OpaquePixels(QImage(Work() + "out/squire.png")), squire);
+    EXPECT_EQ(OpaquePixels(QImage(Work() + "out/squire.png")), SquireSheet);
     const QImage knight(Work() + "out/knight.png");
     ASSERT_EQ(knight.size(), QSize(24, 24));
     EXPECT_EQ(knight.pixel(9, 20), qRgb(0xAA, 0x55, 0x00)); // the belt in hurt's second frame

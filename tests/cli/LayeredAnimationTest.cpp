@@ -1,5 +1,6 @@
 #include "TinyAnimatedKnight.h"
 #include "support/AsepriteReader.h"
+#include "support/PsdLayers.h"
 
 #include <QImage>
 #include <QJsonArray>
@@ -117,6 +118,28 @@ TEST_F(LayeredAnimation, AnOpenRasterFileHoldsTheWholeSheetAsLayers)
     zip_close(archive);
 }
 
+TEST_F(LayeredAnimation, APhotoshopFileHoldsTheWholeSheetAsLayers)
+{
+    const auto result = Export({"-o", "knight.psd", "--scale", "2"});
+    ASSERT_EQ(result.ExitCode, 0) << result.Describe();
+    testing::PsdLayers file;
+    try {
+        file = testing::ReadPsdLayers(Bytes(Work() + "knight.psd"));
+    } catch (const std::exception& error) {
+        FAIL() << error.what();
+    }
+    // The 3 × 3 sheet of 8 × 8 cells at scale 2, as the .ora holds it, each layer trimmed to what
+    // it draws on the eight frames: the belt's pixels from (1, 4) to (18, 20) of the sheet, the
+    // body's from (1, 2) to (18, 19).
+    EXPECT_EQ(QSize(file.Width, file.Height), QSize(48, 48));
+    EXPECT_EQ(file.Count, -2);
+    ASSERT_EQ(file.Layers.size(), 2u);
+    EXPECT_EQ(file.Layers[0].Name, "Torso");
+    EXPECT_EQ(file.Layers[0].Bounds, QRect(2, 8, 36, 34));
+    EXPECT_EQ(file.Layers[1].Name, "Head");
+    EXPECT_EQ(file.Layers[1].Bounds, QRect(2, 4, 36, 36));
+}
+
 TEST_F(LayeredAnimation, AScaledSheetsMetadataGivesTheScaledCells)
 {
     const auto result = Export({"-o", "knight.png", "--scale", "2", "--meta", "json,godot,tiled"});
@@ -129,7 +152,7 @@ TEST_F(LayeredAnimation, AScaledSheetsMetadataGivesTheScaledCells)
     EXPECT_EQ(qAlpha(sheet.pixel(16 + 6, 16 + 8)), 0);
     const QJsonObject json = QJsonDocument::fromJson(Bytes(Work() + "knight.json")).object();
     const QJsonObject walkUp1 = json["frames"].toArray()[4].toObject();
-    EXPECT_EQ(walkUp1["filename"].toString(), "walk_up 1");
+    EXPECT_EQ(walkUp1["filename"].toString(), "4");
     EXPECT_EQ(walkUp1["frame"].toObject(), (QJsonObject{{"x", 16}, {"y", 16}, {"w", 16}, {"h", 16}}));
     EXPECT_EQ(walkUp1["sourceSize"].toObject(), (QJsonObject{{"w", 16}, {"h", 16}}));
     EXPECT_EQ(json["meta"].toObject()["size"].toObject(), (QJsonObject{{"w", 48}, {"h", 48}}));

@@ -1,5 +1,6 @@
 #include "CommandLineRun.h"
 #include "support/AsepriteReader.h"
+#include "support/PsdLayers.h"
 
 #include <QImage>
 #include <QXmlStreamReader>
@@ -275,6 +276,38 @@ TEST_F(ExportRun, AnAsepriteFileHoldsTheTileAsOneFrameOfLayers)
     }
 }
 
+TEST_F(ExportRun, APhotoshopFileHoldsEachDrawnPartAsALayerTrimmedToWhatItDraws)
+{
+    const struct {
+        int Scale;
+        QString Name;
+    } rows[] = {{1, "knight.psd"}, {2, "knight2.PSD"}};
+    for (const auto& row : rows) {
+        const auto result = Run({"export", "--library", "lib", "knight.varnhold", "-o", row.Name, "--scale",
+                                 QString::number(row.Scale)});
+        ASSERT_EQ(result.ExitCode, 0) << result.Describe();
+        EXPECT_TRUE(result.Err.isEmpty()) << result.Describe();
+        testing::PsdLayers file;
+        try {
+            file = testing::ReadPsdLayers(Bytes(Work() + row.Name));
+        } catch (const std::exception& error) {
+            FAIL() << row.Name.toStdString() << ": " << error.what();
+        }
+        const int s = row.Scale;
+        EXPECT_EQ(QSize(file.Width, file.Height), QSize(32 * s, 32 * s));
+        // Negative: the merged picture carries its transparency.
+        EXPECT_EQ(file.Count, -3);
+        // Bottom first, each layer the box its part draws in (see KnightHead, KnightTorso, KnightLegs).
+        const std::vector<std::pair<QString, QRect>> expected{{"Torso", QRect(10 * s, 8 * s, 12 * s, 9 * s)},
+                                                              {"Legs", QRect(10 * s, 20 * s, 8 * s, 8 * s)},
+                                                              {"Head", QRect(14 * s, 0, 6 * s, 7 * s)}};
+        std::vector<std::pair<QString, QRect>> layers;
+        for (const testing::PsdLayer& layer : file.Layers)
+            layers.push_back({layer.Name, layer.Bounds});
+        EXPECT_EQ(layers, expected) << row.Name.toStdString();
+    }
+}
+
 TEST_F(ExportRun, ALayeredFileIsNeverWrittenOverWhatTheExportReads)
 {
     ASSERT_TRUE(QFile::link(Work() + "lib/Head/02 blue.bmp", Work() + "blue.ora"));
@@ -289,8 +322,8 @@ TEST_F(ExportRun, ALayeredFileIsNeverWrittenOverWhatTheExportReads)
          "varnhold export: The layered file is not written to knight.aseprite: that file is the composition "
          "knight.varnhold\n"},
         // Layered files are asked for by name; any other extension is refused as it always was.
-        {{"export", "--library", "lib", "knight.varnhold", "-o", "knight.psd"},
-         "varnhold export: -o knight.psd ends in .psd, which is neither .bmp nor .png; give --format bmp or png to "
+        {{"export", "--library", "lib", "knight.varnhold", "-o", "knight.xcf"},
+         "varnhold export: -o knight.xcf ends in .xcf, which is neither .bmp nor .png; give --format bmp or png to "
          "write it all the same\n"},
         {{"export", "--library", "lib", "knight.varnhold", "-o", "knight.ora", "--meta", "json"},
          "varnhold export: --meta describes an animated character's sheet, but -o knight.ora is a layered file\n"},
@@ -309,7 +342,7 @@ TEST_F(ExportRun, ALayeredFileIsWrittenWholeOrNotAtAll)
     ASSERT_EQ(chmod(QFile::encodeName(Work() + "locked").constData(), 0555), 0);
     ASSERT_EQ(chmod(QFile::encodeName(Work() + "kept/knight.ora").constData(), 0444), 0);
     ASSERT_EQ(chmod(QFile::encodeName(Work() + "kept").constData(), 0555), 0);
-    for (const char* output : {"locked/knight.ora", "locked/knight.aseprite", "kept/knight.ora"}) {
+    for (const char* output : {"locked/knight.ora", "locked/knight.aseprite", "locked/knight.psd", "kept/knight.ora"}) {
         const auto result = Run({"export", "--library", "lib", "knight.varnhold", "-o", output}, true);
         ASSERT_TRUE(result.Finished) << output;
         EXPECT_NE(result.ExitCode, 0) << output << "\n" << result.Describe();

@@ -9,11 +9,16 @@
 #include <QFile>
 #include <QFileDialog>
 #include <QImage>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
 #include <QLayout>
 #include <QSpinBox>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
+
+#include <tuple>
 
 #include <zip.h>
 
@@ -91,24 +96,25 @@ protected:
 
 TEST_F(WindowLayeredExport, TheExportDialogOffersLayeredFilesAndAScaleAndWritesWhatTheCommandLineWrites)
 {
-    answers_ = {work_ + "window.ora", work_ + "window.aseprite", work_ + "window.png"};
+    answers_ = {work_ + "window.ora", work_ + "window.aseprite", work_ + "window.psd", work_ + "window.png"};
     scales_ = {2, 3};
     MainWindow window(options_);
     Build(window.document());
-    window.exportTile();
-    window.exportTile();
-    window.exportTile();
-    ASSERT_EQ(requests_.size(), 3u);
+    for (int exports = 0; exports < 4; ++exports)
+        window.exportTile();
+    ASSERT_EQ(requests_.size(), 4u);
     EXPECT_TRUE(requests_[0].Filters.contains("OpenRaster image (*.ora)")) << requests_[0].Filters.join(", ").toStdString();
     EXPECT_TRUE(requests_[0].Filters.contains("Aseprite sprite (*.aseprite)"));
+    EXPECT_TRUE(requests_[0].Filters.contains("Photoshop image (*.psd)"));
     // The bitmap stays the type the dialog proposes first.
     EXPECT_EQ(requests_[0].Filters.value(0), "Bitmap files (*.bmp)");
     EXPECT_NE(requests_[0].Scale, nullptr);
     SaveCompositionFile(window.document().composition(), work_ + "hero.varnhold");
 
-    // The scale chosen last is kept for the next export: the PNG is written at 3 too.
+    // The scale chosen last is kept for the next exports: the PSD and the PNG are written at 3 too.
     ASSERT_EQ(Run({"export", "--library", "lib", "hero.varnhold", "-o", "cli.ora", "--scale", "2"}).ExitCode, 0);
     ASSERT_EQ(Run({"export", "--library", "lib", "hero.varnhold", "-o", "cli.aseprite", "--scale", "3"}).ExitCode, 0);
+    ASSERT_EQ(Run({"export", "--library", "lib", "hero.varnhold", "-o", "cli.psd", "--scale", "3"}).ExitCode, 0);
     ASSERT_EQ(Run({"export", "--library", "lib", "hero.varnhold", "-o", "cli.png", "--scale", "3"}).ExitCode, 0);
     // The same entries, in the same order; the pictures the same pixels (a PNG's header may say
     // another resolution in a process with a screen).
@@ -127,6 +133,7 @@ TEST_F(WindowLayeredExport, TheExportDialogOffersLayeredFilesAndAScaleAndWritesW
     }
     EXPECT_EQ(QImage::fromData(fromWindow[5].second, "png").size(), QSize(64, 64));
     EXPECT_EQ(FileBytes(work_ + "window.aseprite"), FileBytes(work_ + "cli.aseprite"));
+    EXPECT_EQ(FileBytes(work_ + "window.psd"), FileBytes(work_ + "cli.psd"));
     EXPECT_EQ(QImage(work_ + "window.png"), QImage(work_ + "cli.png"));
     EXPECT_EQ(QImage(work_ + "window.png").size(), QSize(96, 96));
 }
@@ -153,7 +160,7 @@ TEST_F(WindowLayeredExport, TheSheetDialogsScaleIsTheSheetsScale)
 }
 
 // In an animated library the window's layered file holds the character's every frame and its
-// sheet packs each character's first frame, as the command line's do: 8 × 8 cells, walk facing
+// sheet packs each character's every frame, as the command line's do: 8 × 8 cells, walk facing
 // down and up for two frames.
 TEST_F(WindowLayeredExport, InAnAnimatedLibraryTheLayeredFileAndTheSheetAreTheCommandLines)
 {
@@ -184,10 +191,18 @@ TEST_F(WindowLayeredExport, InAnAnimatedLibraryTheLayeredFileAndTheSheetAreTheCo
     EXPECT_EQ(quint8(sprite[6]) | quint8(sprite[7]) << 8, 4);
     EXPECT_EQ(sprite, FileBytes(work_ + "cli.aseprite"));
     const QImage sheet(work_ + "window-sheet.png");
-    ASSERT_EQ(sheet.size(), QSize(8, 8));
-    // The first frame facing down: its one pixel at (1, 2), nudged one right.
-    EXPECT_EQ(sheet.pixel(2, 2) & 0xFFFFFF, 0x102030u);
+    ASSERT_EQ(sheet.size(), QSize(16, 16));
+    // Every frame of the one character: each cell's pixel nudged one right.
+    for (const auto& [x, y, colour] : {std::tuple{2, 2, 0x102030u}, std::tuple{10, 3, 0x204060u},
+                                       std::tuple{3, 10, 0x306090u}, std::tuple{11, 11, 0x4080C0u}})
+        EXPECT_EQ(sheet.pixel(x, y) & 0xFFFFFF, colour) << x << ", " << y;
     EXPECT_EQ(sheet, QImage(work_ + "cli-sheet.png"));
+    // The same frames and tags; only the picture each names differs.
+    QJsonObject windowJson = QJsonDocument::fromJson(FileBytes(work_ + "window-sheet.json")).object();
+    QJsonObject cliJson = QJsonDocument::fromJson(FileBytes(work_ + "cli-sheet.json")).object();
+    EXPECT_EQ(windowJson["frames"].toArray().size(), 4);
+    EXPECT_EQ(windowJson["frames"], cliJson["frames"]);
+    EXPECT_EQ(windowJson["meta"].toObject()["frameTags"], cliJson["meta"].toObject()["frameTags"]);
 }
 
 TEST(ScaleChooser, SitsInQtsSaveDialogFromOneToSixteen)

@@ -110,7 +110,7 @@ TEST(Export, TheDialogStartsInTheProgramFolderWithTileBmp)
     EXPECT_EQ(seen.Title, QStringLiteral("Save tile as bitmap"));
     // The bitmap first, then the PNG, then the layered files.
     EXPECT_EQ(seen.Filters, QStringList({"Bitmap files (*.bmp)", "PNG images (*.png)", "OpenRaster image (*.ora)",
-                                         "Aseprite sprite (*.aseprite)"}));
+                                         "Aseprite sprite (*.aseprite)", "Photoshop image (*.psd)"}));
     EXPECT_EQ(seen.DefaultSuffix, QStringLiteral("bmp"));
     EXPECT_EQ(seen.Folder, folder.Path());
     EXPECT_EQ(seen.Name, QStringLiteral("Tile.bmp"));
