@@ -82,7 +82,7 @@ int Measure(const QString& root)
         {QStringLiteral("gif"), QStringLiteral("GIF")}, {QStringLiteral("apng"), QStringLiteral("APNG")}, {QStringLiteral("webp"), QStringLiteral("WebP")}};
     for (const auto& [format, name] : previews) {
         const double seconds = Median(samples[format]);
-        rows.append(Row(QStringLiteral("  its walk facing down as a %1, 4 frames of 32×32 at ×4, fresh (median of %2)")
+        rows.append(Row(QStringLiteral("  its walk facing down as %1, 4 frames of 32×32 at ×4, fresh (median of %2)")
                             .arg(name)
                             .arg(FreshRuns),
                         seconds, QStringLiteral("s")));
