@@ -1002,11 +1002,17 @@ int Report(const QStringList& arguments)
         table.Add(cells);
     }
 
-    // Animated characters, each row judged against its own target.
+    // Animated characters, then their animated previews, each row judged against its own target.
     Progress(QStringLiteral("animated characters: one exported warm and fresh, 1,000 cast and exported, start-up beside classic"));
-    const QJsonObject animated = QJsonDocument::fromJson(
-        Run(Sibling(QStringLiteral("varnhold_bench_animated")), {root + QStringLiteral("/animated")})).object();
-    for (const QJsonValue& value : animated.value(QStringLiteral("rows")).toArray()) {
+    QJsonArray animatedRows = QJsonDocument::fromJson(
+        Run(Sibling(QStringLiteral("varnhold_bench_animated")), {root + QStringLiteral("/animated")})).object()
+                                  .value(QStringLiteral("rows")).toArray();
+    Progress(QStringLiteral("animated previews: the walker's walk as GIF, APNG and WebP beside its PNG sheet"));
+    for (const QJsonValue& row : QJsonDocument::fromJson(
+             Run(Sibling(QStringLiteral("varnhold_bench_previews")), {root + QStringLiteral("/previews")})).object()
+                                     .value(QStringLiteral("rows")).toArray())
+        animatedRows.append(row);
+    for (const QJsonValue& value : animatedRows) {
         const QJsonObject row = value.toObject();
         const double amount = row.value(QStringLiteral("value")).toDouble();
         QStringList cells{row.value(QStringLiteral("label")).toString()};

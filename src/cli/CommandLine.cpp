@@ -182,8 +182,10 @@ CommandLine ParseExport(const QStringList& arguments)
     const QCommandLineOption meta(QStringLiteral("meta"), QString(), QStringLiteral("json,godot,tiled"));
     const QCommandLineOption scale = ScaleOption();
     const QCommandLineOption preset(QStringLiteral("preset"), QString(), QStringLiteral("rpgmaker|gamemaker"));
+    const QCommandLineOption animation(QStringLiteral("animation"), QString(), QStringLiteral("A"));
+    const QCommandLineOption direction(QStringLiteral("direction"), QString(), QStringLiteral("D"));
     parser.addOptions({help, library, output, outputFolder, format, palettes.Palette, palettes.Ramp, credits, meta, scale,
-                       preset});
+                       preset, animation, direction});
     Parse(parser, WithoutCommandWord(arguments));
     if (parser.isSet(help))
         return Only(CommandKind::ShowHelp);
@@ -197,6 +199,12 @@ CommandLine ParseExport(const QStringList& arguments)
     command.Credits = SingleValue(parser, credits);
     if (parser.isSet(credits) && command.Credits.isEmpty())
         throw UsageError(QStringLiteral("--credits needs a file name"));
+    command.Animation = SingleValue(parser, animation);
+    if (parser.isSet(animation) && command.Animation.isEmpty())
+        throw UsageError(QStringLiteral("--animation needs an animation's name"));
+    command.Direction = SingleValue(parser, direction);
+    if (parser.isSet(direction) && command.Direction.isEmpty())
+        throw UsageError(QStringLiteral("--direction needs a direction's name"));
     if (parser.isSet(format)) {
         command.Format = FormatOfName(SingleValue(parser, format));
         if (!command.Format)
@@ -412,6 +420,8 @@ QString HelpText()
         "                       [--format bmp|png] [--palette PART=NAME]... [--ramp RAMP=NAME]...\n"
         "                       [--credits FILE] [--meta json,godot,tiled] [--scale N]\n"
         "                       [--preset rpgmaker|gamemaker]\n"
+        "       varnhold export [--library DIR] COMPOSITION.varnhold -o NAME.gif|.apng|.webp\n"
+        "                       [--animation A] [--direction D] [--scale N]\n"
         "       varnhold sheet [--library DIR] (COMPOSITION.varnhold | DIR | @LIST)... -o SHEET.png\n"
         "                      [--columns N] [--padding P] [--scale N]\n"
         "                      [--palette PART=NAME]... [--ramp RAMP=NAME]...\n"
@@ -472,6 +482,13 @@ QString HelpText()
         "Each file stands the character on the library's \"origin\" (default: the tile's bottom\n"
         "row's middle pixel): a slice pivot in the JSON, the sprite's offset in the scene, the\n"
         "tileset's tile offset; a .aseprite file holds it as a slice \"origin\".\n"
+        "-o NAME.gif, NAME.apng or NAME.webp writes one animation facing one direction as an\n"
+        "animated picture to share: every frame for its own ms (a GIF's in hundredths, at\n"
+        "least 2), looping as library.json says, transparent where nothing is drawn. A GIF\n"
+        "frame holds at most 255 colours, and one of more is refused; APNG and WebP (lossless)\n"
+        "keep every colour. A library without animations has none to write.\n"
+        "  --animation A      the animation to play (default: the first in library.json)\n"
+        "  --direction D      the direction it faces (default: its first)\n"
         "\n"
         "sheet: packs the tiles of the compositions, in the order given, row by row into one\n"
         "PNG for game engines, each tile exactly as export writes it as a PNG, and writes\n"

@@ -54,6 +54,11 @@ struct CommandLine {
     // given (1 or more), --padding (0 or more).
     std::optional<int> Columns;
     int Padding = 0;
+    // For export to an animated preview (-o NAME.gif, .apng or .webp): --animation and
+    // --direction, the animation and the direction it faces; empty when not given (the library's
+    // first animation, and its first direction).
+    QString Animation;
+    QString Direction;
     // For export and sheet: --scale, every pixel written as a Scale × Scale block (1 when not given).
     int Scale = 1;
     // For cast: how many characters (1 to LargestCast), into OutputFolder; --seed when given.

@@ -39,6 +39,8 @@ ExportJob SingleFileJob(const CommandLine& command)
     // a tile is written under.
     if (const std::optional<LayeredFormat> layered = LayeredFormatOfPath(output); layered && !command.Format)
         return {command.Compositions.constFirst(), output, TileFormat::Png, layered};
+    if (const std::optional<PreviewFormat> preview = PreviewFormatOfPath(output); preview && !command.Format)
+        return {command.Compositions.constFirst(), output, TileFormat::Png, std::nullopt, preview};
     if (named && command.Format && *named != *command.Format)
         throw UsageError(QStringLiteral("-o %1 names a %2 file, but --format says %3")
                              .arg(output, Extension(*named), Extension(*command.Format)));
@@ -171,6 +173,8 @@ ExportStatus RunExport(const CommandLine& command, const QString& executableFold
     // one whose file is broken is told so and exported as a classic one.
     std::optional<LibraryLayout> layout;
     bool layered = false;
+    bool preview = false;
+    PreviewRow previewRow;
     const bool prepared = PrepareCommand(
         [&] {
             jobs = PlanExport(command);
@@ -180,12 +184,30 @@ ExportStatus RunExport(const CommandLine& command, const QString& executableFold
                 throw UsageError(QStringLiteral("--meta describes an animated character's sheet, but -o %1 is a "
                                                 "layered file")
                                      .arg(command.OutputFile));
+            preview = jobs.size() == 1 && jobs.front().Preview.has_value();
+            if (preview && !command.Meta.empty())
+                throw UsageError(QStringLiteral("--meta describes an animated character's sheet, but -o %1 is an "
+                                                "animated preview")
+                                     .arg(command.OutputFile));
+            if (!preview && !(command.Animation.isEmpty() && command.Direction.isEmpty()))
+                throw UsageError(QStringLiteral("--%1 chooses what an animated preview plays: give -o NAME.gif, "
+                                                "NAME.apng or NAME.webp")
+                                     .arg(command.Animation.isEmpty() ? QStringLiteral("direction")
+                                                                      : QStringLiteral("animation")));
             library = PrepareLibraryFolder(command.Library, executableFolder, userDataFolder);
             std::vector<StartupProblem> layoutProblems;
             layout = ReadLibraryLayout(library.Folder, layoutProblems);
             for (const StartupProblem& problem : layoutProblems)
                 report(problem.Message);
-            if (layout && !layered)
+            if (preview) {
+                // A still would pass for a preview that lost its animation: refused, and the tile
+                // is one -o NAME.png away.
+                if (!layout || layout->Animations.empty())
+                    throw UsageError(QStringLiteral("-o %1 is an animated preview, but the library %2 has no animations "
+                                                    "(a %3 that names them); export a still as -o NAME.png")
+                                         .arg(command.OutputFile, library.Folder, LibraryLayoutFileName));
+                previewRow = FindPreviewRow(*layout, {command.Animation, command.Direction});
+            } else if (layout && !layered)
                 jobs = PlanCharacterExport(command);
             else if (!command.Meta.empty())
                 throw UsageError(QStringLiteral("--meta describes an animated character's sheet, but the library %1 "
@@ -195,12 +217,13 @@ ExportStatus RunExport(const CommandLine& command, const QString& executableFold
                                                            : QFileInfo(jobs.front().Output).absolutePath());
             QStringList outputs;
             for (const ExportJob& job : jobs)
-                outputs << (layout && !layered ? CharacterFilesOf(job.Output, command.Meta).All()
-                                               : QStringList{job.Output});
+                outputs << (layout && !layered && !preview ? CharacterFilesOf(job.Output, command.Meta).All()
+                                                           : QStringList{job.Output});
             RefuseWritingOverWhatIsRead(outputs, command.Compositions, library.Folder,
-                                        layered  ? QStringLiteral("The layered file")
-                                        : layout ? QStringLiteral("The character's file")
-                                                 : QStringLiteral("The tile"));
+                                        layered   ? QStringLiteral("The layered file")
+                                        : preview ? QStringLiteral("The animated preview")
+                                        : layout  ? QStringLiteral("The character's file")
+                                                  : QStringLiteral("The tile"));
             if (!command.Credits.isEmpty()) {
                 CheckOutputFolder(QFileInfo(command.Credits).absolutePath());
                 RefuseWritingOverWhatIsRead({command.Credits}, command.Compositions, library.Folder,
@@ -225,10 +248,10 @@ ExportStatus RunExport(const CommandLine& command, const QString& executableFold
     // many times a tile's pixels, of which a character draws one a part: only those are read.
     // Each composition file is read once, before the library, to tell which.
     PartStrips strips;
-    const bool animated = layout && !layered;
+    const bool animated = layout && !layered && !preview;
     std::map<QString, CompositionRead> compositionsRead;
     std::optional<PickedFiles> picked;
-    if (animated) {
+    if (animated || preview) {
         std::vector<Composition> named;
         for (const ExportJob& job : jobs) {
             if (compositionsRead.count(job.Composition))
@@ -261,6 +284,22 @@ ExportStatus RunExport(const CommandLine& command, const QString& executableFold
                 continue;
             }
             report(outcome.Failure);
+            anyFailed = true;
+        }
+    } else if (preview) {
+        const ExportJob& job = jobs.front();
+        try {
+            if (DirectoryExists(job.Output))
+                throw Error(QStringLiteral("%1: cannot write its preview to %2, which is a folder").arg(job.Composition, job.Output),
+                            job.Output);
+            const Composition composition =
+                ComposableOf(compositionsRead.at(job.Composition), strips, palettes, {command.Palettes, command.Ramps},
+                             library.Folder, job.Composition, paletteProblems);
+            ExportPreview(job.Output, *job.Preview, ComposePreview(strips, *layout, composition, palettes, previewRow),
+                          command.Scale);
+            exported.push_back(composition);
+        } catch (const Error& error) {
+            report(error.Message());
             anyFailed = true;
         }
     } else {

@@ -2,6 +2,7 @@
 
 #include "cli/CommandLine.h"
 #include "layered/LayeredExport.h"
+#include "previews/AnimatedPreview.h"
 #include "sheets/Work.h"
 
 #include <QHash>
@@ -16,17 +17,20 @@ class QTextStream;
 namespace varnhold {
 
 // One tile to write: which composition, to which file, in which format. A layered file (-o
-// NAME.ora, NAME.aseprite or NAME.psd) is written in its layered format instead.
+// NAME.ora, NAME.aseprite or NAME.psd) is written in its layered format instead, and an animated
+// preview (-o NAME.gif, NAME.apng or NAME.webp) in its own.
 struct ExportJob {
     QString Composition;
     QString Output;
     TileFormat Format = TileFormat::Bmp;
     std::optional<LayeredFormat> Layered;
+    std::optional<PreviewFormat> Preview;
 };
 
 inline bool operator==(const ExportJob& a, const ExportJob& b)
 {
-    return a.Composition == b.Composition && a.Output == b.Output && a.Format == b.Format && a.Layered == b.Layered;
+    return a.Composition == b.Composition && a.Output == b.Output && a.Format == b.Format && a.Layered == b.Layered
+           && a.Preview == b.Preview;
 }
 
 // How export ended, as its exit status.
@@ -58,7 +62,8 @@ private:
 };
 
 // Where each composition's tile goes. With -o: that file, in the format --format names, else its
-// extension (.bmp or .png, any case, or the layered .ora, .aseprite and .psd); a name with no extension gets the format's, BMP unless
+// extension (.bmp or .png, any case, the layered .ora, .aseprite and .psd, or the animated .gif,
+// .apng and .webp); a name with no extension gets the format's, BMP unless
 // --format says PNG, as the window's export does. With --out-dir: NAME.bmp (or NAME.png with
 // --format png) in that folder for each NAME.varnhold. Throws UsageError when -o's extension is
 // another or contradicts --format, when two compositions would be written to the same file, and

@@ -41,6 +41,9 @@ public:
     // Writes an animated character's whole sheet and the metadata files the artist chooses
     // (ExportCharacter.cpp).
     void exportCharacter();
+    // Writes the animation and direction the playback shows as an animated GIF, APNG or WebP
+    // (ExportAnimation.cpp).
+    void exportAnimation();
 
     // The compositions last opened or saved, the newest first.
     QStringList recentCompositions() const;
@@ -84,6 +87,9 @@ private:
     std::function<std::optional<CharacterExportRequest>(QWidget* window, const CharacterExportRequest& proposed)>
         askForCharacterExport_;
     CharacterExportRequest characterExport_;
+    // Where the animation was last exported, and at which scale.
+    QString animationPath_;
+    int animationScale_ = 1;
 };
 
 } // namespace varnhold

@@ -424,6 +424,11 @@ void MainWindow::exportCharacter()
     files_->exportCharacter();
 }
 
+void MainWindow::exportAnimation()
+{
+    files_->exportAnimation();
+}
+
 void MainWindow::makeCast()
 {
     sheetsAndCasts_->makeCast();

@@ -80,6 +80,8 @@ public slots:
     void makeCast();
     // Writes an animated character's whole sheet and the metadata files the artist chooses.
     void exportCharacter();
+    // Writes the animation and direction the window plays as a GIF, APNG or WebP.
+    void exportAnimation();
     // The current character's credits, to read and copy.
     void showCredits();
     // The 32×32 tile, with its transparency.

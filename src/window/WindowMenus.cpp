@@ -184,6 +184,8 @@ void WindowMenus::createFileMenu()
     addCommand(file, tr("Export s&heet…"), {}, [this] { window_->exportSheet(); });
     addCommand(file, tr("Make a &cast…"), {}, [this] { window_->makeCast(); });
     exportCharacterAction_ = addCommand(file, tr("Export charac&ter…"), {}, [this] { window_->exportCharacter(); });
+    exportAnimationAction_ = addCommand(file, tr("Export ani&mation…"), {}, [this] { window_->exportAnimation(); });
+    exportAnimationAction_->setObjectName(QStringLiteral("exportAnimationAction"));
     addSeparator(file);
     // Shift or Alt may be held too.
     QAction* quit = addCommand(file, tr("&Quit"),
@@ -391,6 +393,7 @@ void WindowMenus::updateActions()
                              && !document_->palettes().Parts[*document_->selectedPart()].IsEmpty());
     rampsMenu_->setEnabled(!document_->palettes().Ramps.empty());
     exportCharacterAction_->setEnabled(document_->isAnimated());
+    exportAnimationAction_->setEnabled(document_->isAnimated() && !document_->layout()->Animations.empty());
     const std::optional<Part> selected = document_->selectedPart();
     keepAction_->setEnabled(selected.has_value());
     keepAction_->setChecked(selected && document_->isKept(*selected));

@@ -101,6 +101,7 @@ private:
     QAction* openLibraryFolderAction_ = nullptr;
     QAction* exportTileAction_ = nullptr;
     QAction* exportCharacterAction_ = nullptr;
+    QAction* exportAnimationAction_ = nullptr;
     QAction* fullScreenAction_ = nullptr;
     QAction* zoomInAction_ = nullptr;
     QAction* zoomOutAction_ = nullptr;

@@ -212,8 +212,8 @@ TEST(ExportPlan, RefusesToLoseATileOrAComposition)
         // Any other extension is a type the tile would not be: only --format can ask for it.
         {{"a.varnhold", "-o", "tile.dat"},
          "-o tile.dat ends in .dat, which is neither .bmp nor .png; give --format bmp or png to write it all the same"},
-        {{"a.varnhold", "-o", "x.gif"},
-         "-o x.gif ends in .gif, which is neither .bmp nor .png; give --format bmp or png to write it all the same"},
+        {{"a.varnhold", "-o", "x.jpg"},
+         "-o x.jpg ends in .jpg, which is neither .bmp nor .png; give --format bmp or png to write it all the same"},
         {{"a.varnhold", "-o", "out/hero.v2"},
          "-o out/hero.v2 ends in .v2, which is neither .bmp nor .png; give --format bmp or png to write it all the same"},
         {{"one/a.varnhold", "two/a.varnhold", "--out-dir", "out"},

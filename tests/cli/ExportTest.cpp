@@ -93,8 +93,8 @@ TEST_F(CommandLineRun, CommandLinesThatCannotBeCarriedOutExitWithTwoAndWriteNoth
          "varnhold export: a.varnhold and a.varnhold would both be written to tiles/a.bmp\n"},
         // The tile's type comes from --format or the name's extension; any other extension is
         // refused before the library is even read.
-        {{"export", "--library", "no such folder", "a.varnhold", "-o", "x.gif"},
-         "varnhold export: -o x.gif ends in .gif, which is neither .bmp nor .png; give --format bmp or png to write "
+        {{"export", "--library", "no such folder", "a.varnhold", "-o", "x.jpg"},
+         "varnhold export: -o x.jpg ends in .jpg, which is neither .bmp nor .png; give --format bmp or png to write "
          "it all the same\n"},
         {{"export", "--library", ".", "a.varnhold", "-o", "tile.Tiff"},
          "varnhold export: -o tile.Tiff ends in .Tiff, which is neither .bmp nor .png; give --format bmp or png to "

@@ -1,4 +1,5 @@
 #include "WindowFixture.h"
+#include "support/GifReader.h"
 
 #include "platform/core/ImageFile.h"
 #include "views/ImageRow.h"
@@ -276,6 +277,38 @@ TEST(AnimatedWindow, ExportsTheWholeSheetAndTheMetadataFilesChosen)
     EXPECT_FALSE(QFile::exists(library.Folder.File("library.png")));
 }
 
+TEST(AnimatedWindow, ExportsTheAnimationAndDirectionItPlaysAsAnAnimatedPicture)
+{
+    AnimatedLibrary library;
+    TempFolder out;
+    testing::WindowSetup setup;
+    setup.AnswersFileDialogs = true;
+    RunningWindow window(library.Folder.Path(), setup);
+    PickCell(*window, Part::Head, 1);
+    auto* animations = Control<QComboBox>(*window, "animationBox");
+    animations->setCurrentIndex(1);
+    emit animations->activated(1);
+    QAction* exportAnimation = testing::ActionIn(*window, "&File", "Export ani&mation…");
+    ASSERT_TRUE(exportAnimation->isEnabled());
+    window.FileAnswers = {out.File("idle.gif")};
+    exportAnimation->trigger();
+
+    ASSERT_EQ(window.FileRequests.size(), 1u);
+    EXPECT_EQ(window.FileRequests[0].Title, "Export animation idle_down");
+    EXPECT_EQ(window.FileRequests[0].Filters,
+              QStringList({"GIF animation (*.gif)", "APNG animation (*.apng)", "WebP animation (*.webp)"}));
+    EXPECT_TRUE(window.FileRequests[0].Proposed.endsWith("/Character_idle_down.gif"));
+    const testing::GifAnimation gif = testing::ReadGif(testing::ReadAll(out.File("idle.gif")));
+    EXPECT_EQ(gif.Width, 32);
+    // idle plays once: 300 and 100 ms, no loop block; each frame the head's cell, all over.
+    EXPECT_EQ(gif.LoopCount, std::nullopt);
+    ASSERT_EQ(gif.Frames.size(), 2u);
+    EXPECT_EQ(gif.Frames[0].Delay, 30);
+    EXPECT_EQ(gif.Frames[1].Delay, 10);
+    EXPECT_EQ(gif.Frames[0].Pixels[500], 0xFF000000 | CellColour[2][0]);
+    EXPECT_EQ(gif.Frames[1].Pixels[500], 0xFF000000 | CellColour[2][1]);
+}
+
 TEST(AnimatedWindow, TheControlsAreInTheViewMenuAndHelpNamesTheirKeys)
 {
     AnimatedLibrary library;
@@ -336,6 +369,7 @@ TEST(AnimatedWindow, AClassicLibraryHasNoPlaybackControls)
     EXPECT_FALSE(Control<ImageRow>(*window, "frameStrip")->isVisible());
     EXPECT_FALSE(testing::ActionIn(*window, "&View", "Pla&y or pause")->isEnabled());
     EXPECT_FALSE(testing::ActionIn(*window, "&File", "Export charac&ter…")->isEnabled());
+    EXPECT_FALSE(testing::ActionIn(*window, "&File", "Export ani&mation…")->isEnabled());
     Press(window, Qt::Key_Space);
     EXPECT_FALSE(window->document().playback().Playing);
     EXPECT_EQ(window->document().tile().Width(), 32);

@@ -63,6 +63,7 @@ TEST(Menus, EveryCommandIsInItsMenuWithItsKeys)
           {"Export s&heet…", {}},
           {"Make a &cast…", {}},
           {"Export charac&ter…", {}},
+          {"Export ani&mation…", {}},
           {"&Quit", {"Ctrl+Q", "Ctrl+Shift+Q", "Ctrl+Alt+Q", "Ctrl+Alt+Shift+Q"}}}},
         {"&Edit",
          {{"&Undo", {"Ctrl+Z"}},

@@ -1,0 +1,53 @@
+#include "window/CompositionFiles.h"
+
+#include "animation/LibraryLayout.h"
+#include "document/Document.h"
+#include "platform/core/Error.h"
+#include "platform/core/ShownText.h"
+#include "previews/AnimatedPreview.h"
+#include "reading/ExportGuard.h"
+
+#include <QFileInfo>
+
+namespace varnhold {
+
+void CompositionFiles::exportAnimation()
+{
+    if (!document_->isAnimated() || document_->layout()->Animations.empty())
+        return;
+    // What the window plays now, as the command line's --animation and --direction name it.
+    const Playback& playback = document_->playback();
+    const PreviewRow row = FindPreviewRow(*document_->layout(), {playback.Animation, playback.Direction});
+    const QString folder = animationPath_.isEmpty() ? QFileInfo(exportPath_).absolutePath()
+                                                    : QFileInfo(animationPath_).absolutePath();
+    const QString suffix = animationPath_.isEmpty() ? QStringLiteral("gif") : QFileInfo(animationPath_).suffix();
+    const QString path = chooseSaveFile_(
+        window_, {tr("Export animation %1").arg(row.Name),
+                  {tr("GIF animation (*.gif)"), tr("APNG animation (*.apng)"), tr("WebP animation (*.webp)")},
+                  QStringLiteral("gif"),
+                  folder + QStringLiteral("/Character_%1.%2").arg(row.Name, suffix),
+                  &animationScale_});
+    if (path.isEmpty())
+        return;
+    animationPath_ = path;
+    const std::optional<PreviewFormat> format = PreviewFormatOfPath(path);
+    if (!format)
+        throw Error(tr("%1: an animation is written as a GIF, APNG or WebP; name it .gif, .apng or .webp")
+                        .arg(ShownName(path)),
+                    path);
+    QStringList compositions;
+    for (const QString& composition : {compositionPath_, openedCompositionPath_, document_->filePath()})
+        if (!composition.isEmpty())
+            compositions << composition;
+    RefuseWritingOverWhatIsRead({path}, compositions, document_->libraryFolder(), tr("The animated preview"));
+    if (!mayExportTo(path))
+        return;
+    ExportPreview(path, *format,
+                  ComposePreview(document_->strips(), *document_->layout(), document_->composition(),
+                                 document_->palettes(), row),
+                  animationScale_);
+    document_->markExported();
+    emit statusMessage(tr("Exported %1").arg(ShownName(QFileInfo(path).fileName())));
+}
+
+} // namespace varnhold
