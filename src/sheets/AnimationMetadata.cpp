@@ -181,6 +181,8 @@ QByteArray EncodeAtlasJson(const LibraryLayout& layout, const QStringList& chara
         {"size", QJsonObject{{"w", atlas.Width}, {"h", atlas.Height}}},
         {"scale", "1"},
         {"frameTags", tags},
+        // Every character's frames are the layout's tiles, and stand on its one origin.
+        {"slices", OriginSlices(layout)},
     };
     return QJsonDocument(QJsonObject{{"frames", frames}, {"meta", metaObject}}).toJson(QJsonDocument::Indented);
 }

@@ -41,7 +41,7 @@ QByteArray EncodeAnimationJson(const LibraryLayout& layout, const SheetMeta& met
 // The same for an atlas of whole character sheets: characters[i]'s sheet, laid out by layout, is
 // the block atlas.Frame(i). Frames are numbered across the whole atlas, every character's in turn,
 // and each tag is named after its character ("knight/walk_down"), so that one Phaser atlas plays
-// them all.
+// them all; one meta.slices origin stands for every character's frames.
 QByteArray EncodeAtlasJson(const LibraryLayout& layout, const QStringList& characters, const SheetLayout& atlas,
                            const SheetMeta& meta);
 

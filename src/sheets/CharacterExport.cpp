@@ -3,11 +3,11 @@
 #include "animation/LibraryLayout.h"
 #include "compose/ComposeFrame.h"
 #include "compose/ScaleUp.h"
-#include "sheets/GodotScene.h"
 #include "palettes/Palettes.h"
 #include "platform/core/Image.h"
 #include "platform/core/PngWriter.h"
 #include "platform/core/SaveFile.h"
+#include "sheets/GodotScene.h"
 
 #include <QFileInfo>
 

@@ -106,11 +106,9 @@ SheetOutcome PackSheet(const SheetRequest& request, const LibraryContents& libra
     const SheetMeta meta{QStringLiteral("Varnhold"), QStringLiteral(VARNHOLD_VERSION),
                          QFileInfo(request.Files.Picture).fileName()};
     // The metadata gives the cells as written, scaled.
-    std::optional<LibraryLayout> scaledCells = library.Layout;
-    if (scaledCells) {
-        scaledCells->TileWidth *= request.Scale;
-        scaledCells->TileHeight *= request.Scale;
-    }
+    std::optional<LibraryLayout> scaledCells;
+    if (library.Layout)
+        scaledCells = library.Layout->ScaledBy(request.Scale);
     const QByteArray metadata = animated ? EncodeAtlasJson(*scaledCells, FrameKeys(packedPaths), layout, meta)
                                          : EncodeSheetMetadata(FrameKeys(packedPaths), layout, meta);
     const QByteArray credits = CreditsOfCompositions(library.Folder, library.Strips, packed, outcome.Problems);

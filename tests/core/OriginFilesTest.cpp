@@ -2,6 +2,7 @@
 #include "layered/AsepriteFile.h"
 #include "layered/LayeredPicture.h"
 #include "sheets/AnimationMetadata.h"
+#include "sheets/SheetLayout.h"
 #include "support/AsepriteReader.h"
 
 #include <QJsonArray>
@@ -33,6 +34,18 @@ TEST(OriginFiles, TheJsonCarriesTheOriginAsASlicePivotAsAsepriteWritesOne)
                                  .toObject();
     EXPECT_EQ(QJsonDocument(meta["slices"].toArray()).toJson(QJsonDocument::Compact),
               R"([{"color":"#0000ffff","keys":[{"bounds":{"h":12,"w":10,"x":0,"y":0},"frame":0,"pivot":{"x":3,"y":11}}],"name":"origin"}])");
+}
+
+TEST(OriginFiles, ACastsAtlasCarriesTheOneOriginOfAllItsCharacters)
+{
+    LibraryLayout layout = TenByTwelveStandingOn(QPoint(3, 11)).ScaledBy(2);
+    const SheetLayout atlas{2, 2, 1, 0, 40, 24, 80, 24};
+    const QJsonObject meta = QJsonDocument::fromJson(EncodeAtlasJson(layout, {"knight", "squire"}, atlas,
+                                                                     {"Varnhold", "1", "cast.png"}))
+                                 .object()["meta"]
+                                 .toObject();
+    EXPECT_EQ(QJsonDocument(meta["slices"].toArray()).toJson(QJsonDocument::Compact),
+              R"([{"color":"#0000ffff","keys":[{"bounds":{"h":24,"w":20,"x":0,"y":0},"frame":0,"pivot":{"x":6,"y":22}}],"name":"origin"}])");
 }
 
 TEST(OriginFiles, TheTilesetAlignsItsObjectsByTheCornerAndDrawsThemBackByTheOrigin)
