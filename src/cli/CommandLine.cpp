@@ -181,7 +181,8 @@ CommandLine ParseExport(const QStringList& arguments)
     const QCommandLineOption credits(QStringLiteral("credits"), QString(), QStringLiteral("FILE"));
     const QCommandLineOption meta(QStringLiteral("meta"), QString(), QStringLiteral("json,godot,tiled"));
     const QCommandLineOption scale = ScaleOption();
-    parser.addOptions({help, library, output, outputFolder, format, palettes.Palette, palettes.Ramp, credits, meta, scale});
+    const QCommandLineOption layers(QStringLiteral("layers"), QString(), QStringLiteral("DIR"));
+    parser.addOptions({help, library, output, outputFolder, format, palettes.Palette, palettes.Ramp, credits, meta, scale, layers});
     Parse(parser, WithoutCommandWord(arguments));
     if (parser.isSet(help))
         return Only(CommandKind::ShowHelp);
@@ -191,6 +192,7 @@ CommandLine ParseExport(const QStringList& arguments)
     command.Library = SingleValue(parser, library);
     command.OutputFile = SingleValue(parser, output);
     command.OutputFolder = SingleValue(parser, outputFolder);
+    command.LayersFolder = SingleValue(parser, layers);
     command.Compositions = parser.positionalArguments();
     command.Credits = SingleValue(parser, credits);
     if (parser.isSet(credits) && command.Credits.isEmpty())
@@ -216,6 +218,22 @@ CommandLine ParseExport(const QStringList& arguments)
 
     if (command.Compositions.isEmpty())
         throw UsageError(QStringLiteral("no composition file given"));
+    if (parser.isSet(layers)) {
+        if (parser.isSet(output) || parser.isSet(outputFolder))
+            throw UsageError(QStringLiteral("--layers DIR writes the paper dolls instead of the tile or sheet: give it "
+                                            "without -o or --out-dir"));
+        if (command.LayersFolder.isEmpty())
+            throw UsageError(QStringLiteral("--layers needs a folder"));
+        // The part sheets are PNGs and carry their own Godot SpriteFrames.
+        if (parser.isSet(format))
+            throw UsageError(QStringLiteral("--layers writes each part's sheet as a PNG: --format cannot be given with it"));
+        if (parser.isSet(meta))
+            throw UsageError(QStringLiteral("--layers writes its own manifest and Godot files: --meta cannot be given "
+                                            "with it"));
+        if (parser.isSet(library) && command.Library.isEmpty())
+            throw UsageError(QStringLiteral("--library needs a folder"));
+        return command;
+    }
     if (parser.isSet(output) && parser.isSet(outputFolder))
         throw UsageError(QStringLiteral("give -o FILE or --out-dir DIR, not both"));
     if (!parser.isSet(output) && !parser.isSet(outputFolder))

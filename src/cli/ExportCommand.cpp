@@ -4,6 +4,7 @@
 #include "catalogue/Catalogue.h"
 #include "cli/ExportCharacter.h"
 #include "cli/ExportComposition.h"
+#include "cli/PaperDollCommand.h"
 #include "compose/ComposeTile.h"
 #include "palettes/Palettes.h"
 #include "platform/core/Error.h"
@@ -160,6 +161,8 @@ bool PrepareCommand(const std::function<void()>& steps, const QString& prefix, Q
 ExportStatus RunExport(const CommandLine& command, const QString& executableFolder, const QString& userDataFolder,
                        QTextStream& errors)
 {
+    if (!command.LayersFolder.isEmpty())
+        return RunPaperDollExport(command, executableFolder, userDataFolder, errors);
     const QString prefix = MessagePrefix(CommandKind::Export);
     const auto report = [&](const QString& message) { Report(errors, prefix, message); };
     std::vector<ExportJob> jobs;

@@ -55,6 +55,10 @@ std::optional<CharacterExportRequest> AskWithCharacterExportDialog(QWidget* wind
         formats->addWidget(box);
         boxes.emplace_back(format, box);
     }
+    auto* paperDolls = new QCheckBox(QDialog::tr("Paper &dolls: each part its own sheet (.layers.json, .layers.tscn)"), &dialog);
+    paperDolls->setObjectName(QStringLiteral("paperDollsBox"));
+    paperDolls->setChecked(proposed.PaperDolls);
+    formats->addWidget(paperDolls);
 
     auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, &dialog);
     buttons->button(QDialogButtonBox::Ok)->setText(QDialog::tr("&Export"));
@@ -74,7 +78,7 @@ std::optional<CharacterExportRequest> AskWithCharacterExportDialog(QWidget* wind
     form->addRow(buttons);
     if (dialog.exec() != QDialog::Accepted)
         return std::nullopt;
-    CharacterExportRequest request{sheet->text().trimmed(), {}};
+    CharacterExportRequest request{sheet->text().trimmed(), {}, paperDolls->isChecked()};
     for (const auto& [format, box] : boxes)
         if (box->isChecked())
             request.Formats.push_back(format);

@@ -12,10 +12,12 @@ class QWidget;
 namespace varnhold {
 
 // What an animated character exported from the window is: its sheet, a PNG, and the metadata
-// files written beside it (none, or any of JSON, Godot and Tiled).
+// files written beside it (none, or any of JSON, Godot and Tiled), and its paper dolls if asked.
 struct CharacterExportRequest {
     QString Sheet;
     std::vector<AnimationMetaFormat> Formats{AnimationMetaFormat::Json};
+    // Also the paper dolls, each part its own sheet, beside the sheet and named after it.
+    bool PaperDolls = false;
 };
 
 // Asks where the sheet goes and which metadata files go with it, starting from proposed; nothing

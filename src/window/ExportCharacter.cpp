@@ -1,10 +1,15 @@
 #include "window/CompositionFiles.h"
 
+#include "catalogue/Catalogue.h"
 #include "document/Document.h"
+#include "dolls/PaperDollExport.h"
+#include "dolls/PaperDollFiles.h"
 #include "platform/core/Error.h"
 #include "platform/core/ShownText.h"
 #include "reading/ExportGuard.h"
+#include "reading/ReadCredits.h"
 #include "sheets/CharacterExport.h"
+#include "strips/PartFolderOf.h"
 #include "window/CharacterExportDialog.h"
 
 #include <QFileInfo>
@@ -37,14 +42,39 @@ void CompositionFiles::exportCharacter()
     for (const QString& composition : {compositionPath_, openedCompositionPath_, document_->filePath()})
         if (!composition.isEmpty())
             compositions << composition;
-    RefuseWritingOverWhatIsRead(files.All(), compositions, document_->libraryFolder(), tr("The character's file"));
+    // The paper dolls lie beside the sheet and are named after it: knight.png, knight.Head.png.
+    const QString dollsFolder = QFileInfo(sheet).absolutePath();
+    const QString dollsName = QFileInfo(sheet).completeBaseName();
+    QStringList written = files.All();
+    if (request->PaperDolls) {
+        // Eleven sheets at once are never meant as more variants of a part, as the command line
+        // says too.
+        if (const std::optional<Part> part = PartFolderOf(sheet, document_->libraryFolder()))
+            throw Error(tr("%1 is the library's part folder \"%2\", where the paper dolls would show as its variants; "
+                           "choose another folder")
+                            .arg(ShownName(dollsFolder), PartName(*part)),
+                        dollsFolder);
+        const std::vector<Part> everyPart(AllParts.begin(), AllParts.end());
+        written << PaperDollFilesOf(dollsFolder, dollsName, everyPart).All();
+    }
+    RefuseWritingOverWhatIsRead(written, compositions, document_->libraryFolder(), tr("The character's file"));
     if (!mayExportTo(sheet))
         return;
-    ExportCharacter(document_->composition(), document_->strips(), *document_->layout(), document_->palettes(), files);
+    std::vector<std::pair<QString, QByteArray>> dolls;
+    if (request->PaperDolls) {
+        std::vector<CreditsProblem> creditsProblems;
+        const LibraryCredits credits = ReadLibraryCredits(document_->libraryFolder(), document_->strips(), creditsProblems);
+        dolls = EncodePaperDolls(document_->composition(), document_->strips(), &*document_->layout(),
+                                 document_->palettes(), credits, dollsFolder, dollsName, 1);
+    }
+    ExportCharacter(document_->composition(), document_->strips(), *document_->layout(), document_->palettes(), files, 1,
+                    dolls);
     document_->markExported();
     QStringList names;
     for (const QString& path : files.All())
         names << ShownName(QFileInfo(path).fileName());
+    if (request->PaperDolls)
+        names << tr("the paper dolls %1").arg(ShownName(dollsName + QStringLiteral(".layers.json")));
     emit statusMessage(tr("Exported %1").arg(names.join(QStringLiteral(", "))));
 }
 
