@@ -171,6 +171,21 @@ TEST_F(PaperDolls, TheSceneStacksOneAnimatedSpritePerPartEachWithTheFramesOfItsS
                          "animation = &\"walk_down\"\n"
                          "autoplay = \"walk_down\"\n"
                          "offset = Vector2(0, -4)\n"));
+    // A character of one part is that part's sprite alone.
+    MakeFile("squire.varnhold", CompositionJson(R"("Head": {"variant": "body.bmp", "offset": [0, 0]})"));
+    const auto squire = Run({"export", "--library", "lib", "squire.varnhold", "--layers", "dolls"});
+    ASSERT_EQ(squire.ExitCode, 0) << squire.Describe();
+    EXPECT_EQ(Bytes(Work() + "dolls/squire.layers.tscn"),
+              QByteArray("[gd_scene load_steps=2 format=3]\n"
+                         "\n"
+                         "[ext_resource type=\"SpriteFrames\" path=\"squire.Head.tres\" id=\"1_frames\"]\n"
+                         "\n"
+                         "[node name=\"squire\" type=\"AnimatedSprite2D\"]\n"
+                         "texture_filter = 1\n"
+                         "sprite_frames = ExtResource(\"1_frames\")\n"
+                         "animation = &\"walk_down\"\n"
+                         "autoplay = \"walk_down\"\n"
+                         "offset = Vector2(0, -4)\n"));
     const QByteArray frames = Bytes(Work() + "dolls/knight.Torso.tres");
     EXPECT_TRUE(frames.contains("[ext_resource type=\"Texture2D\" path=\"knight.Torso.png\" id=\"1\"]")) << frames.constData();
     EXPECT_TRUE(frames.contains("region = Rect2(8, 16, 8, 8)")) << "hurt's second frame";
