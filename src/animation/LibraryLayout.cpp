@@ -152,6 +152,15 @@ int LibraryLayout::ColumnCount() const
     return columns;
 }
 
+LibraryLayout LibraryLayout::ScaledBy(int scale) const
+{
+    LibraryLayout scaled = *this;
+    scaled.TileWidth *= scale;
+    scaled.TileHeight *= scale;
+    scaled.Origin = OriginPixel() * scale;
+    return scaled;
+}
+
 Animation LibraryLayout::AnimationOfRow(int row) const
 {
     const std::vector<SheetRow> rows = Rows();
@@ -191,6 +200,22 @@ LibraryLayout DecodeLibraryLayout(const QByteArray& bytes, const QString& path)
         Refuse(path, tileRule);
     layout.TileWidth = *width;
     layout.TileHeight = *height;
+
+    const QJsonValue origin = object.value(QLatin1String("origin"));
+    if (!origin.isUndefined()) {
+        const QString originRule = QStringLiteral("\"origin\" must be the pixel of the tile the character stands on, "
+                                                  "x from 0 to %1 and y from 0 to %2, as in [%3, %2]")
+                                       .arg(layout.TileWidth - 1)
+                                       .arg(layout.TileHeight - 1)
+                                       .arg(layout.TileWidth / 2);
+        if (!origin.isArray() || origin.toArray().size() != 2)
+            Refuse(path, originRule);
+        const std::optional<int> x = WholeNumber(origin.toArray().at(0), 0, layout.TileWidth - 1);
+        const std::optional<int> y = WholeNumber(origin.toArray().at(1), 0, layout.TileHeight - 1);
+        if (!x || !y)
+            Refuse(path, originRule);
+        layout.Origin = QPoint(*x, *y);
+    }
 
     const QJsonValue animations = object.value(QLatin1String("animations"));
     if (!animations.isUndefined()) {
@@ -243,10 +268,11 @@ std::optional<LibraryLayout> ReadLibraryLayout(const QString& libraryFolder, std
             Refuse(path, QStringLiteral("it is larger than %1 KiB").arg(MaxLayoutFileBytes / 1024));
         const QByteArray bytes = file.read(MaxLayoutFileBytes + 1);
         // A file that says nothing of the layout (only how random characters are drawn, say)
-        // leaves the library a classic one.
+        // leaves the library a classic one; an origin belongs to a tile the file must name.
         const QJsonDocument document = QJsonDocument::fromJson(bytes);
         if (document.isObject() && !document.object().contains(QLatin1String("tile"))
-            && !document.object().contains(QLatin1String("animations")))
+            && !document.object().contains(QLatin1String("animations"))
+            && !document.object().contains(QLatin1String("origin")))
             return std::nullopt;
         return DecodeLibraryLayout(bytes, path);
     } catch (const Error& error) {

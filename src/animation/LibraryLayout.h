@@ -3,6 +3,7 @@
 #include "library/StartupProblem.h"
 
 #include <QByteArray>
+#include <QPoint>
 #include <QString>
 
 #include <optional>
@@ -41,6 +42,17 @@ struct LibraryLayout {
     int TileWidth = 32;
     int TileHeight = 32;
     std::vector<Animation> Animations;
+    // The pixel of the tile the character stands on, as the file names it ("origin"); nothing
+    // for the default, OriginPixel().
+    std::optional<QPoint> Origin;
+
+    // The origin: the one named, else the bottom row's middle pixel, which for an even width is
+    // the right one of the two middle pixels (16 of 0–31), so that a tile centred on a point
+    // has its origin's top-left corner on that point.
+    QPoint OriginPixel() const { return Origin.value_or(QPoint(TileWidth / 2, TileHeight - 1)); }
+    // The layout of the sheet at a whole scale: tiles scale × the size, the origin the scaled
+    // pixel's top-left one, so that it stays on the same point of the picture.
+    LibraryLayout ScaledBy(int scale) const;
 
     // The rows of the sheet, top to bottom. A file with a tile and no animations has one row of
     // one frame.
@@ -73,9 +85,9 @@ constexpr qint64 MaxLayoutFileBytes = 1024 * 1024;
 LibraryLayout DecodeLibraryLayout(const QByteArray& bytes, const QString& path);
 
 // The layout of the library under libraryFolder (ending in a separator): nothing when it has no
-// library.json or one with neither "tile" nor "animations", and nothing and one problem when its
-// library.json breaks a rule, for the library is then read as a classic one until the file is
-// mended.
+// library.json or one with none of "tile", "animations" and "origin", and nothing and one problem
+// when its library.json breaks a rule, for the library is then read as a classic one until the
+// file is mended.
 std::optional<LibraryLayout> ReadLibraryLayout(const QString& libraryFolder, std::vector<StartupProblem>& problems);
 
 } // namespace varnhold

@@ -24,6 +24,8 @@ constexpr std::uint16_t LayerChunk = 0x2004;
 constexpr std::uint16_t CelChunk = 0x2005;
 constexpr std::uint16_t ColourProfileChunk = 0x2007;
 constexpr std::uint16_t TagsChunk = 0x2018;
+constexpr std::uint16_t SliceChunk = 0x2022;
+constexpr std::uint32_t SliceHasPivot = 2;
 constexpr std::uint16_t VisibleAndEditable = 1 | 2;
 constexpr std::uint16_t CompressedImageCel = 2;
 constexpr std::uint16_t SrgbProfile = 1;
@@ -46,6 +48,7 @@ public:
         Word(std::uint16_t(value));
         Word(std::uint16_t(value >> 16));
     }
+    void Long(std::int32_t value) { Dword(std::uint32_t(value)); }
     void Zeros(int count) { bytes_.append(count, '\0'); }
     void String(const QString& text)
     {
@@ -201,6 +204,24 @@ void WriteFrame(LittleEndian& out, const LayeredPicture& picture, std::size_t fr
                     out.Byte(0);
                     out.String(tag.Name);
                 }
+            });
+            ++chunks;
+        }
+        if (picture.Origin) {
+            // The origin as Aseprite keeps a character's pivot: a slice over the whole frame from
+            // the first frame on, its pivot the origin, at the top-left corner of its scaled pixel.
+            Chunk(out, SliceChunk, [&] {
+                out.Dword(1); // one key
+                out.Dword(SliceHasPivot);
+                out.Dword(0);
+                out.String(QStringLiteral("origin"));
+                out.Dword(0); // from frame 0
+                out.Long(0);
+                out.Long(0);
+                out.Dword(std::uint32_t(picture.Width * scale));
+                out.Dword(std::uint32_t(picture.Height * scale));
+                out.Long(picture.Origin->x() * scale);
+                out.Long(picture.Origin->y() * scale);
             });
             ++chunks;
         }

@@ -41,7 +41,10 @@ std::vector<Part> LayeredParts(const PartStrips& strips, const Composition& comp
 LayeredPicture ComposeTileLayers(const PartStrips& strips, const Composition& composition,
                                  const LibraryPalettes& palettes, PieceBoxes& boxes)
 {
-    LayeredPicture picture{TileSize, TileSize, {}, {LayeredFrame{}}, {}};
+    // A classic tile stands where a layout of its size does when it names no origin.
+    LibraryLayout classic;
+    classic.TileWidth = classic.TileHeight = TileSize;
+    LayeredPicture picture{TileSize, TileSize, {}, {LayeredFrame{}}, {}, classic.OriginPixel()};
     for (Part part : LayeredParts(strips, composition)) {
         picture.LayerNames.push_back(PartName(part));
         Image layer(TileSize, TileSize);
@@ -54,7 +57,7 @@ LayeredPicture ComposeTileLayers(const PartStrips& strips, const Composition& co
 LayeredPicture ComposeAnimationLayers(const PartStrips& strips, const LibraryLayout& layout,
                                       const Composition& composition, const LibraryPalettes& palettes)
 {
-    LayeredPicture picture{layout.TileWidth, layout.TileHeight, {}, {}, {}};
+    LayeredPicture picture{layout.TileWidth, layout.TileHeight, {}, {}, {}, layout.OriginPixel()};
     const std::vector<Part> parts = LayeredParts(strips, composition);
     std::vector<Composition> alone;
     for (Part part : parts) {

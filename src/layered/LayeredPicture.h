@@ -2,8 +2,10 @@
 
 #include "platform/core/Image.h"
 
+#include <QPoint>
 #include <QString>
 
+#include <optional>
 #include <vector>
 
 namespace varnhold {
@@ -32,6 +34,9 @@ struct LayeredPicture {
     std::vector<QString> LayerNames;
     std::vector<LayeredFrame> Frames;
     std::vector<FrameTag> Tags;
+    // The pixel of a frame the character stands on; nothing for a picture without one (a whole
+    // sheet in one frame).
+    std::optional<QPoint> Origin;
 };
 
 } // namespace varnhold

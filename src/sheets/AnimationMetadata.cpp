@@ -50,6 +50,17 @@ QJsonObject Size(int w, int h)
     return QJsonObject{{"w", w}, {"h", h}};
 }
 
+// The origin as Aseprite writes a slice with a pivot: one key from the first frame on, its bounds
+// the whole frame, its pivot the origin, at the slice tool's own colour.
+QJsonArray OriginSlices(const LibraryLayout& layout)
+{
+    const QPoint origin = layout.OriginPixel();
+    const QJsonObject key{{"frame", 0},
+                          {"bounds", Box(0, 0, layout.TileWidth, layout.TileHeight)},
+                          {"pivot", QJsonObject{{"x", origin.x()}, {"y", origin.y()}}}};
+    return QJsonArray{QJsonObject{{"name", "origin"}, {"color", "#0000ffff"}, {"keys", QJsonArray{key}}}};
+}
+
 // A Godot string: quoted, quotes and backslashes escaped.
 QByteArray GodotString(const QString& text)
 {
@@ -82,6 +93,7 @@ QString Extension(AnimationMetaFormat format)
     case AnimationMetaFormat::Json: return QStringLiteral("json");
     case AnimationMetaFormat::Godot: return QStringLiteral("tres");
     case AnimationMetaFormat::Tiled: return QStringLiteral("tsx");
+    case AnimationMetaFormat::GodotScene: return QStringLiteral("tscn");
     }
     return {};
 }
@@ -132,6 +144,7 @@ QByteArray EncodeAnimationJson(const LibraryLayout& layout, const SheetMeta& met
         {"size", Size(layout.SheetWidth(), layout.SheetHeight())},
         {"scale", "1"},
         {"frameTags", tags},
+        {"slices", OriginSlices(layout)},
     };
     return QJsonDocument(QJsonObject{{"frames", frames}, {"meta", metaObject}}).toJson(QJsonDocument::Indented);
 }
@@ -183,7 +196,12 @@ QByteArray EncodeTiledTileset(const LibraryLayout& layout, const SheetMeta& meta
     out += "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n";
     out += "<tileset version=\"1.8\" name=\"" + XmlText(name) + "\" tilewidth=\"" + QByteArray::number(layout.TileWidth)
            + "\" tileheight=\"" + QByteArray::number(layout.TileHeight) + "\" tilecount=\""
-           + QByteArray::number(columns * layout.RowCount()) + "\" columns=\"" + QByteArray::number(columns) + "\">\n";
+           + QByteArray::number(columns * layout.RowCount()) + "\" columns=\"" + QByteArray::number(columns)
+           + "\" objectalignment=\"topleft\">\n";
+    // A tile object's top-left corner lies on its position; drawn back by the origin, the origin
+    // pixel's corner does.
+    const QPoint origin = layout.OriginPixel();
+    out += " <tileoffset x=\"" + QByteArray::number(-origin.x()) + "\" y=\"" + QByteArray::number(-origin.y()) + "\"/>\n";
     out += " <image source=\"" + XmlText(meta.Image) + "\" width=\"" + QByteArray::number(layout.SheetWidth())
            + "\" height=\"" + QByteArray::number(layout.SheetHeight()) + "\"/>\n";
     const std::vector<RowFrames> rows = RowsOf(layout);
@@ -200,6 +218,11 @@ QByteArray EncodeTiledTileset(const LibraryLayout& layout, const SheetMeta& meta
     }
     out += "</tileset>\n";
     return out;
+}
+
+QString FirstAnimationName(const LibraryLayout& layout)
+{
+    return RowName(layout.Rows().front());
 }
 
 } // namespace varnhold

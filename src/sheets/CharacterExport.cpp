@@ -3,6 +3,7 @@
 #include "animation/LibraryLayout.h"
 #include "compose/ComposeFrame.h"
 #include "compose/ScaleUp.h"
+#include "sheets/GodotScene.h"
 #include "palettes/Palettes.h"
 #include "platform/core/Image.h"
 #include "platform/core/PngWriter.h"
@@ -26,8 +27,12 @@ CharacterFiles CharacterFilesOf(const QString& sheetPath, const std::vector<Anim
     const QString suffix = QFileInfo(sheetPath).suffix();
     const QString stem = suffix.isEmpty() ? sheetPath : sheetPath.chopped(suffix.size() + 1);
     CharacterFiles files{sheetPath, {}};
-    for (AnimationMetaFormat format : formats.empty() ? std::vector{AnimationMetaFormat::Json} : formats)
+    for (AnimationMetaFormat format : formats.empty() ? std::vector{AnimationMetaFormat::Json} : formats) {
         files.Meta.push_back({format, stem + QLatin1Char('.') + Extension(format)});
+        // The SpriteFrames come with a scene that plays them: what Godot opens and runs.
+        if (format == AnimationMetaFormat::Godot)
+            files.Meta.push_back({AnimationMetaFormat::GodotScene, stem + QStringLiteral(".tscn")});
+    }
     return files;
 }
 
@@ -37,9 +42,7 @@ void ExportCharacter(const Composition& composition, const PartStrips& strips, c
 {
     const Image sheet = ScaledUp(ComposeSheet(strips, layout, composition, palettes), scale);
     // The metadata describes the sheet as written: its cells are the scaled tiles.
-    LibraryLayout scaled = layout;
-    scaled.TileWidth *= scale;
-    scaled.TileHeight *= scale;
+    const LibraryLayout scaled = layout.ScaledBy(scale);
     const SheetMeta meta{QStringLiteral("Varnhold"), QStringLiteral(VARNHOLD_VERSION), QFileInfo(files.Sheet).fileName()};
     std::vector<std::pair<QString, QByteArray>> contents{{files.Sheet, EncodeSheetPng(sheet, files.Sheet)}};
     for (const auto& [format, path] : files.Meta) {
@@ -49,6 +52,14 @@ void ExportCharacter(const Composition& composition, const PartStrips& strips, c
         case AnimationMetaFormat::Tiled:
             contents.push_back({path, EncodeTiledTileset(scaled, meta, QFileInfo(files.Sheet).completeBaseName())});
             break;
+        case AnimationMetaFormat::GodotScene: {
+            // The scene lies beside its SpriteFrames, which it names by file name alone.
+            const QString frames = QFileInfo(path).completeBaseName() + QStringLiteral(".tres");
+            const GodotSpriteNode sprite{QFileInfo(files.Sheet).completeBaseName(), frames, FirstAnimationName(scaled),
+                                         GodotOriginOffset(scaled)};
+            contents.push_back({path, EncodeGodotScene(sprite.Name, {sprite})});
+            break;
+        }
         }
     }
     contents.insert(contents.end(), besides.begin(), besides.end());

@@ -43,7 +43,7 @@ std::optional<CharacterExportRequest> AskWithCharacterExportDialog(QWidget* wind
 
     const std::pair<AnimationMetaFormat, QString> offered[] = {
         {AnimationMetaFormat::Json, QDialog::tr("&JSON frames and tags (.json)")},
-        {AnimationMetaFormat::Godot, QDialog::tr("&Godot 4 SpriteFrames (.tres)")},
+        {AnimationMetaFormat::Godot, QDialog::tr("&Godot 4 SpriteFrames and scene (.tres, .tscn)")},
         {AnimationMetaFormat::Tiled, QDialog::tr("&Tiled tileset (.tsx)")},
     };
     std::vector<std::pair<AnimationMetaFormat, QCheckBox*>> boxes;

@@ -312,8 +312,8 @@ TEST_F(AnimatedExport, ExportToAFolderWritesEveryCharactersSheetAndMetadata)
     ASSERT_EQ(result.ExitCode, 0) << result.Describe();
     EXPECT_TRUE(result.Err.isEmpty()) << result.Describe();
     EXPECT_EQ(QDir(Work() + "out").entryList(QDir::Files, QDir::Name),
-              QStringList({"knight.json", "knight.png", "knight.tres", "knight.tsx", "squire.json", "squire.png",
-                           "squire.tres", "squire.tsx"}));
+              QStringList({"knight.json", "knight.png", "knight.tres", "knight.tscn", "knight.tsx", "squire.json",
+                           "squire.png", "squire.tres", "squire.tscn", "squire.tsx"}));
     // The squire's body in every used cell, two pixels right of where it stands in its part's sheet.
     const std::map<std::pair<int, int>, QRgb> squire{
         {{3, 2}, qRgb(0, 0x00, 1)},   {{11, 3}, qRgb(0, 0x00, 2)},  {{19, 4}, qRgb(0, 0x00, 3)},

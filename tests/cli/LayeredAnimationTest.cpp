@@ -139,6 +139,19 @@ TEST_F(LayeredAnimation, AScaledSheetsMetadataGivesTheScaledCells)
     const QByteArray tiled = Bytes(Work() + "knight.tsx");
     EXPECT_TRUE(tiled.contains(R"(tilewidth="16" tileheight="16" tilecount="9" columns="3")")) << tiled.toStdString();
     EXPECT_TRUE(tiled.contains(R"(<image source="knight.png" width="48" height="48"/>)")) << tiled.toStdString();
+    // The origin, the 8 × 8 tile's bottom-centre pixel (4, 7), is the top-left pixel of its 2 × 2
+    // block in every file: (8, 14).
+    EXPECT_EQ(json["meta"].toObject()["slices"].toArray(),
+              (QJsonArray{QJsonObject{{"name", "origin"},
+                                      {"color", "#0000ffff"},
+                                      {"keys", QJsonArray{QJsonObject{
+                                                   {"frame", 0},
+                                                   {"bounds", QJsonObject{{"x", 0}, {"y", 0}, {"w", 16}, {"h", 16}}},
+                                                   {"pivot", QJsonObject{{"x", 8}, {"y", 14}}}}}}}}));
+    EXPECT_TRUE(tiled.contains(R"(columns="3" objectalignment="topleft">)")) << tiled.toStdString();
+    EXPECT_TRUE(tiled.contains(R"(<tileoffset x="-8" y="-14"/>)")) << tiled.toStdString();
+    const QByteArray scene = Bytes(Work() + "knight.tscn");
+    EXPECT_TRUE(scene.contains("\noffset = Vector2(-8, -14)\n")) << scene.toStdString();
 }
 
 } // namespace

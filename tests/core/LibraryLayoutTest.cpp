@@ -56,6 +56,27 @@ TEST(LibraryLayout, ATileWithoutAnimationsIsOneFrameInThatSize)
     EXPECT_EQ(layout.SheetHeight(), 64);
 }
 
+struct OriginCase {
+    const char* Text;
+    QPoint Pixel;
+};
+
+class OriginOfTheTile : public ::testing::TestWithParam<OriginCase> {};
+
+TEST_P(OriginOfTheTile, IsTheNamedPixelOrTheBottomRowsMiddle)
+{
+    EXPECT_EQ(DecodeLibraryLayout(GetParam().Text, QStringLiteral("library.json")).OriginPixel(), GetParam().Pixel)
+        << GetParam().Text;
+}
+
+INSTANTIATE_TEST_SUITE_P(Pixels, OriginOfTheTile,
+                         ::testing::Values(OriginCase{R"({"tile": [32, 32]})", QPoint(16, 31)},
+                                           OriginCase{R"({"tile": [33, 20]})", QPoint(16, 19)},
+                                           OriginCase{R"({"tile": [8, 8]})", QPoint(4, 7)},
+                                           OriginCase{R"({"tile": [48, 24], "origin": [0, 0]})", QPoint(0, 0)},
+                                           OriginCase{R"({"tile": [48, 24], "origin": [47, 23]})", QPoint(47, 23)},
+                                           OriginCase{R"({"tile": [48, 24], "origin": [20, 22.0]})", QPoint(20, 22)}));
+
 struct BrokenFile {
     const char* Text;
     const char* Says;
@@ -88,6 +109,15 @@ INSTANTIATE_TEST_SUITE_P(
         BrokenFile{R"({"tile": [7, 48]})", "from 8 to 256"}, BrokenFile{R"({"tile": [48, 257]})", "from 8 to 256"},
         BrokenFile{R"({"tile": [48]})", "\"tile\" must be"}, BrokenFile{R"({"tile": [48.5, 48]})", "\"tile\" must be"},
         BrokenFile{R"({"tile": ["48", 48]})", "\"tile\" must be"},
+        BrokenFile{R"({"tile": [48, 24], "origin": [48, 0]})",
+                   "\"origin\" must be the pixel of the tile the character stands on, x from 0 to 47 and y from 0 to 23, "
+                   "as in [24, 23]"},
+        BrokenFile{R"({"tile": [48, 24], "origin": [0, 24]})", "\"origin\" must be the pixel"},
+        BrokenFile{R"({"tile": [48, 24], "origin": [-1, 0]})", "\"origin\" must be the pixel"},
+        BrokenFile{R"({"tile": [48, 24], "origin": [1.5, 0]})", "\"origin\" must be the pixel"},
+        BrokenFile{R"({"tile": [48, 24], "origin": ["1", 0]})", "\"origin\" must be the pixel"},
+        BrokenFile{R"({"tile": [48, 24], "origin": [1]})", "\"origin\" must be the pixel"},
+        BrokenFile{R"({"tile": [48, 24], "origin": {"x": 1, "y": 2}})", "\"origin\" must be the pixel"},
         BrokenFile{R"({"tile": [48, 48], "animations": {"walk": 1}})", "\"animations\" must be a list"},
         BrokenFile{R"({"tile": [48, 48], "animations": [3]})", "animation 1 is not an object"},
         BrokenFile{R"({"tile": [48, 48], "animations": [{"frames": 2, "ms": 100}]})",
@@ -152,6 +182,16 @@ TEST(LibraryLayout, ABrokenFileIsOneProblemAndNoLayout)
     EXPECT_EQ(problems[0].Path, library.File("library.json"));
     EXPECT_EQ(problems[0].OfPart, std::nullopt);
     EXPECT_TRUE(problems[0].Message.contains("from 8 to 256"));
+}
+
+TEST(LibraryLayout, AnOriginWithoutATileIsAProblem)
+{
+    TempFolder library;
+    WriteBytes(library.File("library.json"), R"({"origin": [3, 4]})");
+    std::vector<StartupProblem> problems;
+    EXPECT_EQ(ReadLibraryLayout(library.Path(), problems), std::nullopt);
+    ASSERT_EQ(problems.size(), 1u);
+    EXPECT_TRUE(problems[0].Message.contains("\"tile\" must be a width and a height")) << problems[0].Message.toStdString();
 }
 
 TEST(LibraryLayout, AFileTooLargeOrAFolderInItsPlaceIsAProblem)

@@ -261,6 +261,7 @@ TEST(AnimatedWindow, ExportsTheWholeSheetAndTheMetadataFilesChosen)
     EXPECT_EQ(sheet.Pixel(40, 100) & 0xFFFFFF, 0x420000u);
     EXPECT_TRUE(QFile::exists(out.File("knight.tres")));
     EXPECT_TRUE(QFile::exists(out.File("knight.tsx")));
+    EXPECT_TRUE(QString::fromUtf8(testing::ReadAll(out.File("knight.tscn"))).contains("path=\"knight.tres\""));
     EXPECT_FALSE(QFile::exists(out.File("knight.json"))) << "JSON was not chosen";
     EXPECT_TRUE(QString::fromUtf8(testing::ReadAll(out.File("knight.tres"))).contains("&\"idle_up\""));
 
