@@ -16,7 +16,7 @@
 #include "platform/core/SaveFile.h"
 #include "platform/core/ShownText.h"
 #include "sheets/AnimationMetadata.h"
-#include "sheets/LayerScene.h"
+#include "sheets/GodotScene.h"
 
 #include <QFileInfo>
 #include <QtConcurrent/QtConcurrentMap>
@@ -39,10 +39,7 @@ Composition Alone(Composition composition, Part part)
 // still frame.
 LibraryLayout GridOf(const LibraryLayout* layout, int scale)
 {
-    LibraryLayout grid = layout ? *layout : LibraryLayout{TileSize, TileSize, {}};
-    grid.TileWidth *= scale;
-    grid.TileHeight *= scale;
-    return grid;
+    return (layout ? *layout : LibraryLayout{TileSize, TileSize, {}}).ScaledBy(scale);
 }
 
 QString FileName(const QString& path)
@@ -104,9 +101,7 @@ std::vector<std::pair<QString, QByteArray>> EncodePaperDolls(const Composition& 
     std::vector<std::pair<QString, QByteArray>> contents;
     std::vector<PaperDollLayer> layers;
     std::vector<GodotSpriteNode> sprites;
-    const std::vector<SheetRow> rows = grid.Rows();
-    // The .tres names a library's one still "still", and the scene plays the first row.
-    const QString firstAnimation = rows.front().Name.isEmpty() ? QStringLiteral("still") : rows.front().Name;
+    const QString firstAnimation = FirstAnimationName(grid);
     for (std::size_t index = 0; index < files.Parts.size(); ++index) {
         const PaperDollPart& part = files.Parts[index];
         const SheetMeta meta{QStringLiteral("Varnhold"), QStringLiteral(VARNHOLD_VERSION), FileName(part.Sheet)};
@@ -114,9 +109,8 @@ std::vector<std::pair<QString, QByteArray>> EncodePaperDolls(const Composition& 
         contents.push_back({part.Frames, EncodeGodotSpriteFrames(grid, meta)});
         const PartChoice& choice = composition.Parts[part.Of];
         layers.push_back({part.Of, choice, FileName(part.Sheet), FileName(part.Frames), credits.Of(part.Of, choice.Variant)});
-        // Every part stands where the others do: the node's position is the bottom centre of the
-        // tile, the pixel a character stands on.
-        sprites.push_back({PartName(part.Of), FileName(part.Frames), firstAnimation, QPoint(0, -grid.TileHeight / 2)});
+        // Every part stands where the others do: the library's origin on the node.
+        sprites.push_back({PartName(part.Of), FileName(part.Frames), firstAnimation, GodotOriginOffset(grid)});
     }
     contents.push_back({files.Manifest, EncodePaperDollManifest(name, grid, scale, layers, composition.Ramps, FileName(files.Scene))});
     contents.push_back({files.Scene, EncodeGodotScene(name, sprites)});

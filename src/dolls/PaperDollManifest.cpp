@@ -65,6 +65,7 @@ QByteArray EncodePaperDollManifest(const QString& name, const LibraryLayout& lay
         {"name", name},
         {"tile", Pair(layout.TileWidth, layout.TileHeight)},
         {"size", Pair(layout.SheetWidth(), layout.SheetHeight())},
+        {"origin", Pair(layout.OriginPixel().x(), layout.OriginPixel().y())},
         {"scale", scale},
         {"rows", Rows(layout)},
         {"ramps", rampObject},

@@ -26,13 +26,14 @@ struct PaperDollLayer {
 
 // NAME.layers.json, for a game that puts the character together itself:
 //   {"format": "varnhold-layers", "version": 1, "app", "appVersion", "name",
-//    "tile": [w, h], "size": [w, h], "scale", "rows": [{"name", "frames", "ms": [...], "loop"}],
+//    "tile": [w, h], "size": [w, h], "origin": [x, y], "scale", "rows": [{"name", "frames", "ms": [...], "loop"}],
 //    "ramps": {"Skin": "Dark"}, "scene": "NAME.layers.tscn",
 //    "parts": [{"part", "variant", "palette", "offset": [x, y], "sheet", "frames",
 //               "credits": {"author", "licence", "url"}}]}
 // The parts are listed back to front: drawing their sheets in that order gives the character's
 // sheet. Every sheet has the character sheet's grid: layout's rows, each cell a tile (as written,
-// so already scaled). "palette" is null for a part drawn as drawn.
+// so already scaled); "origin" is the pixel of a tile the character stands on. "palette" is null
+// for a part drawn as drawn.
 QByteArray EncodePaperDollManifest(const QString& name, const LibraryLayout& layout, int scale,
                                    const std::vector<PaperDollLayer>& layers, const std::map<QString, QString>& ramps,
                                    const QString& scene);

@@ -120,6 +120,7 @@ TEST_F(PaperDolls, TheManifestNamesEachPartsVariantPaletteSheetAndCreditsBackToF
     EXPECT_EQ(manifest["name"].toString(), "knight");
     EXPECT_EQ(manifest["tile"].toArray(), (QJsonArray{16, 16}));
     EXPECT_EQ(manifest["size"].toArray(), (QJsonArray{48, 48}));
+    EXPECT_EQ(manifest["origin"].toArray(), (QJsonArray{8, 14})) << "the bottom centre pixel's top-left corner, scaled";
     EXPECT_EQ(manifest["scene"].toString(), "knight.layers.tscn");
     const QJsonArray rows = manifest["rows"].toArray();
     ASSERT_EQ(rows.size(), 3);
@@ -163,14 +164,16 @@ TEST_F(PaperDolls, TheSceneStacksOneAnimatedSpritePerPartEachWithTheFramesOfItsS
                          "sprite_frames = ExtResource(\"1_frames\")\n"
                          "animation = &\"walk_down\"\n"
                          "autoplay = \"walk_down\"\n"
-                         "offset = Vector2(0, -4)\n"
+                         "centered = false\n"
+                         "offset = Vector2(-4, -7)\n"
                          "\n"
                          "[node name=\"Head\" type=\"AnimatedSprite2D\" parent=\".\"]\n"
                          "texture_filter = 1\n"
                          "sprite_frames = ExtResource(\"2_frames\")\n"
                          "animation = &\"walk_down\"\n"
                          "autoplay = \"walk_down\"\n"
-                         "offset = Vector2(0, -4)\n"));
+                         "centered = false\n"
+                         "offset = Vector2(-4, -7)\n"));
     // A character of one part is that part's sprite alone.
     MakeFile("squire.varnhold", CompositionJson(R"("Head": {"variant": "body.bmp", "offset": [0, 0]})"));
     const auto squire = Run({"export", "--library", "lib", "squire.varnhold", "--layers", "dolls"});
@@ -180,12 +183,13 @@ TEST_F(PaperDolls, TheSceneStacksOneAnimatedSpritePerPartEachWithTheFramesOfItsS
                          "\n"
                          "[ext_resource type=\"SpriteFrames\" path=\"squire.Head.tres\" id=\"1_frames\"]\n"
                          "\n"
-                         "[node name=\"squire\" type=\"AnimatedSprite2D\"]\n"
+                         "[node name=\"Head\" type=\"AnimatedSprite2D\"]\n"
                          "texture_filter = 1\n"
                          "sprite_frames = ExtResource(\"1_frames\")\n"
                          "animation = &\"walk_down\"\n"
                          "autoplay = \"walk_down\"\n"
-                         "offset = Vector2(0, -4)\n"));
+                         "centered = false\n"
+                         "offset = Vector2(-4, -7)\n"));
     const QByteArray frames = Bytes(Work() + "dolls/knight.Torso.tres");
     EXPECT_TRUE(frames.contains("[ext_resource type=\"Texture2D\" path=\"knight.Torso.png\" id=\"1\"]")) << frames.constData();
     EXPECT_TRUE(frames.contains("region = Rect2(8, 16, 8, 8)")) << "hurt's second frame";
