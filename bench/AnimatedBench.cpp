@@ -223,8 +223,9 @@ int Measure(const QString& root)
                   << QStringLiteral("json,godot,tiled");
         const double exported = RunWall(varnhold, exportAll, work);
         const qsizetype written = QDir(work + QStringLiteral("/out")).entryList(QDir::Files).size();
-        if (written != 4 * CastSize)
-            Fail(QStringLiteral("the export wrote %1 files, not %2").arg(written).arg(4 * CastSize));
+        // The sheet, its JSON, SpriteFrames, Godot scene and Tiled tileset.
+        if (written != 5 * CastSize)
+            Fail(QStringLiteral("the export wrote %1 files, not %2").arg(written).arg(5 * CastSize));
         rows.append(Row(QStringLiteral("1,000 animated characters: cast, then export --out-dir with three metadata files"),
                         cast + exported, QStringLiteral("≤ 10 s"), 10));
         rows.append(Row(QStringLiteral("  of which cast"), cast));
