@@ -78,7 +78,7 @@ std::optional<CharacterExportRequest> AskWithCharacterExportDialog(QWidget* wind
     form->addRow(buttons);
     if (dialog.exec() != QDialog::Accepted)
         return std::nullopt;
-    CharacterExportRequest request{sheet->text().trimmed(), {}, paperDolls->isChecked()};
+    CharacterExportRequest request{.Sheet = sheet->text().trimmed(), .Formats = {}, .PaperDolls = paperDolls->isChecked()};
     for (const auto& [format, box] : boxes)
         if (box->isChecked())
             request.Formats.push_back(format);

@@ -57,7 +57,7 @@ TEST(PaperDollWindow, ExportCharacterWritesTheDollsBesideTheSheetNamedAfterIt)
     RunningWindow window(library.Folder.Path());
     PickCell(*window, Part::Head, 1);
     PickCell(*window, Part::Torso, 1);
-    window.CharacterExportAnswer = CharacterExportRequest{out.File("knight.png"), {AnimationMetaFormat::Json}, true};
+    window.CharacterExportAnswer = CharacterExportRequest{.Sheet = out.File("knight.png"), .Formats = {AnimationMetaFormat::Json}, .PaperDolls = true};
     testing::ActionIn(*window, "&File", "Export charac&ter…")->trigger();
 
     EXPECT_EQ(QDir(out.Path()).entryList(QDir::Files | QDir::Hidden, QDir::Name),
@@ -104,7 +104,7 @@ TEST(PaperDollWindow, TheDialogsPaperDollsBoxIsWhatTheRequestSays)
     });
     answer.start(10);
     const std::optional<CharacterExportRequest> request =
-        AskWithCharacterExportDialog(&parent, CharacterExportRequest{"/tmp/knight.png", {AnimationMetaFormat::Godot}});
+        AskWithCharacterExportDialog(&parent, CharacterExportRequest{.Sheet = "/tmp/knight.png", .Formats = {AnimationMetaFormat::Godot}});
     answer.stop();
     ASSERT_TRUE(request.has_value());
     EXPECT_TRUE(request->PaperDolls);
