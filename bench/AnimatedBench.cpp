@@ -1,5 +1,5 @@
 // Animated characters, measured as an artist meets them: one character exported with all three
-// metadata files, in this process (warm) and in a fresh one; a cast of 1,000 animated characters
+// metadata files, in this process (warm) and in a fresh one, and as paper dolls; a cast of 1,000 animated characters
 // then exported to a folder; and start-up on an animated library against a classic library of the
 // same pictures. Prints one JSON object of rows for varnhold_bench_report:
 //   {"rows": [{"label": ..., "value": seconds, "unit": "s", "target": ..., "limit": ...}, ...]}
@@ -175,12 +175,33 @@ int Measure(const QString& root)
         const QStringList exportOne{QStringLiteral("export"), QStringLiteral("--library"), animated,
                                     QStringLiteral("knight.varnhold"), QStringLiteral("-o"), QStringLiteral("knight.png"),
                                     QStringLiteral("--meta"), QStringLiteral("json,godot,tiled")};
+        // The same character as paper dolls: eleven part sheets, their SpriteFrames, the manifest
+        // and the scene.
+        QDir().mkpath(work + QStringLiteral("/dolls"));
+        const QStringList dollsOne{QStringLiteral("export"), QStringLiteral("--library"), animated,
+                                   QStringLiteral("knight.varnhold"), QStringLiteral("--layers"), QStringLiteral("dolls")};
         RunWall(varnhold, exportOne, work);
+        RunWall(varnhold, dollsOne, work);
+        if (QDir(work + QStringLiteral("/dolls")).entryList(QDir::Files).size() != 2 * PartCount + 2)
+            Fail(QStringLiteral("the paper dolls are not %1 files").arg(2 * PartCount + 2));
+        // Taking turns, so that any drift of the machine hits both alike.
         std::vector<double> samples;
-        for (int run = 0; run < FreshRuns; ++run)
+        std::vector<double> dollSamples;
+        for (int run = 0; run < FreshRuns; ++run) {
             samples.push_back(RunWall(varnhold, exportOne, work));
+            dollSamples.push_back(RunWall(varnhold, dollsOne, work));
+        }
         rows.append(Row(QStringLiteral("  the same, \"varnhold export\" in a fresh process (median of %1)").arg(FreshRuns),
                         Median(samples), QStringLiteral("≤ 60 ms"), 0.060));
+        rows.append(Row(QStringLiteral("  its paper dolls, \"varnhold export --layers\": 11 part sheets + SpriteFrames, manifest, "
+                                       "scene, fresh (median of %1)")
+                            .arg(FreshRuns),
+                        Median(dollSamples)));
+        rows.append(QJsonObject{{QStringLiteral("label"), QStringLiteral("  paper dolls ÷ the character's export")},
+                                {QStringLiteral("value"), Median(dollSamples) / Median(samples)},
+                                {QStringLiteral("unit"), QStringLiteral("×")},
+                                {QStringLiteral("target"), QStringLiteral("≤ 1.5×")},
+                                {QStringLiteral("limit"), 1.5}});
     }
 
     Progress(QStringLiteral("varnhold cast %1, then export --out-dir of them with three metadata files").arg(CastSize));
@@ -202,8 +223,9 @@ int Measure(const QString& root)
                   << QStringLiteral("json,godot,tiled");
         const double exported = RunWall(varnhold, exportAll, work);
         const qsizetype written = QDir(work + QStringLiteral("/out")).entryList(QDir::Files).size();
-        if (written != 4 * CastSize)
-            Fail(QStringLiteral("the export wrote %1 files, not %2").arg(written).arg(4 * CastSize));
+        // The sheet, its JSON, SpriteFrames, Godot scene and Tiled tileset.
+        if (written != 5 * CastSize)
+            Fail(QStringLiteral("the export wrote %1 files, not %2").arg(written).arg(5 * CastSize));
         rows.append(Row(QStringLiteral("1,000 animated characters: cast, then export --out-dir with three metadata files"),
                         cast + exported, QStringLiteral("≤ 10 s"), 10));
         rows.append(Row(QStringLiteral("  of which cast"), cast));

@@ -184,8 +184,9 @@ CommandLine ParseExport(const QStringList& arguments)
     const QCommandLineOption preset(QStringLiteral("preset"), QString(), QStringLiteral("rpgmaker|gamemaker"));
     const QCommandLineOption animation(QStringLiteral("animation"), QString(), QStringLiteral("A"));
     const QCommandLineOption direction(QStringLiteral("direction"), QString(), QStringLiteral("D"));
+    const QCommandLineOption layers(QStringLiteral("layers"), QString(), QStringLiteral("DIR"));
     parser.addOptions({help, library, output, outputFolder, format, palettes.Palette, palettes.Ramp, credits, meta, scale,
-                       preset, animation, direction});
+                       preset, animation, direction, layers});
     Parse(parser, WithoutCommandWord(arguments));
     if (parser.isSet(help))
         return Only(CommandKind::ShowHelp);
@@ -195,6 +196,7 @@ CommandLine ParseExport(const QStringList& arguments)
     command.Library = SingleValue(parser, library);
     command.OutputFile = SingleValue(parser, output);
     command.OutputFolder = SingleValue(parser, outputFolder);
+    command.LayersFolder = SingleValue(parser, layers);
     command.Compositions = parser.positionalArguments();
     command.Credits = SingleValue(parser, credits);
     if (parser.isSet(credits) && command.Credits.isEmpty())
@@ -236,6 +238,28 @@ CommandLine ParseExport(const QStringList& arguments)
 
     if (command.Compositions.isEmpty())
         throw UsageError(QStringLiteral("no composition file given"));
+    if (parser.isSet(layers)) {
+        if (parser.isSet(output) || parser.isSet(outputFolder))
+            throw UsageError(QStringLiteral("--layers DIR writes the paper dolls instead of the tile or sheet: give it "
+                                            "without -o or --out-dir"));
+        if (command.LayersFolder.isEmpty())
+            throw UsageError(QStringLiteral("--layers needs a folder"));
+        // The part sheets are PNGs and carry their own Godot SpriteFrames.
+        if (parser.isSet(format))
+            throw UsageError(QStringLiteral("--layers writes each part's sheet as a PNG: --format cannot be given with it"));
+        if (parser.isSet(meta))
+            throw UsageError(QStringLiteral("--layers writes its own manifest and Godot files: --meta cannot be given "
+                                            "with it"));
+        if (parser.isSet(preset))
+            throw UsageError(QStringLiteral("--layers writes the paper dolls and --preset an engine's own files: give "
+                                            "one of the two"));
+        if (parser.isSet(animation) || parser.isSet(direction))
+            throw UsageError(QStringLiteral("--layers writes every animation of the character: --animation and "
+                                            "--direction choose what an animated picture (-o NAME.gif) plays"));
+        if (parser.isSet(library) && command.Library.isEmpty())
+            throw UsageError(QStringLiteral("--library needs a folder"));
+        return command;
+    }
     if (parser.isSet(output) && parser.isSet(outputFolder))
         throw UsageError(QStringLiteral("give -o FILE or --out-dir DIR, not both"));
     if (!parser.isSet(output) && !parser.isSet(outputFolder))
@@ -422,6 +446,9 @@ QString HelpText()
         "                       [--preset rpgmaker|gamemaker]\n"
         "       varnhold export [--library DIR] COMPOSITION.varnhold -o NAME.gif|.apng|.webp\n"
         "                       [--animation A] [--direction D] [--scale N]\n"
+        "       varnhold export [--library DIR] COMPOSITION.varnhold... --layers DIR\n"
+        "                       [--palette PART=NAME]... [--ramp RAMP=NAME]...\n"
+        "                       [--credits FILE] [--scale N]\n"
         "       varnhold sheet [--library DIR] (COMPOSITION.varnhold | DIR | @LIST)... -o SHEET.png\n"
         "                      [--columns N] [--padding P] [--scale N]\n"
         "                      [--palette PART=NAME]... [--ramp RAMP=NAME]...\n"
@@ -470,6 +497,13 @@ QString HelpText()
         "  --meta json,godot,tiled  NAME.json (frames with durations and frame tags), NAME.tres\n"
         "                     and NAME.tscn (Godot 4 SpriteFrames and a scene playing them),\n"
         "                     NAME.tsx (Tiled tileset); default json\n"
+        "  --layers DIR       instead of the tile or sheet, the paper dolls of each NAME.varnhold\n"
+        "                     in DIR (which must exist, and be no part folder): NAME.PART.png for\n"
+        "                     each drawn part, alone on the sheet's grid (a classic library's\n"
+        "                     tile), with NAME.PART.tres (Godot 4 SpriteFrames); NAME.layers.json,\n"
+        "                     the parts back to front with variant, palette, offset and credits,\n"
+        "                     which stacked in that order are the sheet; NAME.layers.tscn, a Godot\n"
+        "                     4 scene of one AnimatedSprite2D per part\n"
         "  --preset rpgmaker  instead, an RPG Maker MV/MZ character, $NAME.png: 3 columns of\n"
         "                     4 rows (down, left, right, up) from the animation of 3 frames in\n"
         "                     those directions (\"rpgmaker\" in library.json names it, else the\n"

@@ -36,6 +36,9 @@ struct CommandLine {
     QStringList Compositions;
     QString OutputFile;
     QString OutputFolder;
+    // For export: --layers, the folder each character's paper dolls go to instead of its tile or
+    // sheet (then OutputFile and OutputFolder are empty).
+    QString LayersFolder;
     // For export: --format when given.
     std::optional<TileFormat> Format;
     // For export and sheet: --palette PART=NAME and --ramp RAMP=NAME, chosen over what each composition

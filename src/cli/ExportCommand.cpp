@@ -5,6 +5,7 @@
 #include "cli/ExportCharacter.h"
 #include "cli/ExportComposition.h"
 #include "cli/ExportPreset.h"
+#include "cli/PaperDollCommand.h"
 #include "compose/ComposeTile.h"
 #include "palettes/Palettes.h"
 #include "platform/core/Error.h"
@@ -165,6 +166,8 @@ ExportStatus RunExport(const CommandLine& command, const QString& executableFold
 {
     if (command.Preset)
         return RunPresetExport(command, executableFolder, userDataFolder, errors);
+    if (!command.LayersFolder.isEmpty())
+        return RunPaperDollExport(command, executableFolder, userDataFolder, errors);
     const QString prefix = MessagePrefix(CommandKind::Export);
     const auto report = [&](const QString& message) { Report(errors, prefix, message); };
     std::vector<ExportJob> jobs;

@@ -83,7 +83,8 @@ bool PrepareCommand(const std::function<void()>& steps, const QString& prefix, Q
 // Carries out an export command: locates the library as the window does, loads it once, and
 // composes and writes each composition in turn, then the credits of every variant drawn when
 // --credits asks for them. Every failure, and every bitmap tile whose opaque white had to be
-// written near-white, is written to errors, prefixed with "varnhold export: ".
+// written near-white, is written to errors, prefixed with "varnhold export: ". With --layers it
+// writes the paper dolls instead (RunPaperDollExport).
 ExportStatus RunExport(const CommandLine& command, const QString& executableFolder, const QString& userDataFolder,
                        QTextStream& errors);
 

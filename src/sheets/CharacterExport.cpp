@@ -38,7 +38,8 @@ CharacterFiles CharacterFilesOf(const QString& sheetPath, const std::vector<Anim
 }
 
 void ExportCharacter(const Composition& composition, const PartStrips& strips, const LibraryLayout& layout,
-                     const LibraryPalettes& palettes, const CharacterFiles& files, int scale)
+                     const LibraryPalettes& palettes, const CharacterFiles& files, int scale,
+                     const std::vector<std::pair<QString, QByteArray>>& besides)
 {
     const Image sheet = ScaledUp(ComposeSheet(strips, layout, composition, palettes), scale);
     // The metadata describes the sheet as written: its cells are the scaled tiles.
@@ -65,6 +66,7 @@ void ExportCharacter(const Composition& composition, const PartStrips& strips, c
         }
         }
     }
+    contents.insert(contents.end(), besides.begin(), besides.end());
     // Every file complete beside its target before any is moved into place: a full disk or a
     // refused name leaves the files of an earlier export as they were, not half replaced.
     std::vector<std::unique_ptr<ReplacingFile>> written;

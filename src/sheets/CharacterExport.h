@@ -30,8 +30,10 @@ CharacterFiles CharacterFilesOf(const QString& sheetPath, const std::vector<Anim
 // Composes the character's whole sheet and writes it and its metadata files, each whole or not at
 // all: all are written beside their targets first and moved into place only when every one is
 // complete. At a scale above 1 the sheet's every pixel is a scale × scale block, and the metadata
-// gives the scaled cells. Throws Error naming the file that failed.
+// gives the scaled cells. besides are more files, with their bytes, written and moved into place
+// with these, whole or not at all together. Throws Error naming the file that failed.
 void ExportCharacter(const Composition& composition, const PartStrips& strips, const LibraryLayout& layout,
-                     const LibraryPalettes& palettes, const CharacterFiles& files, int scale = 1);
+                     const LibraryPalettes& palettes, const CharacterFiles& files, int scale = 1,
+                     const std::vector<std::pair<QString, QByteArray>>& besides = {});
 
 } // namespace varnhold

@@ -56,6 +56,10 @@ std::optional<CharacterExportRequest> AskWithCharacterExportDialog(QWidget* wind
         formats->addWidget(box);
         boxes.emplace_back(format, box);
     }
+    auto* paperDolls = new QCheckBox(QDialog::tr("Paper &dolls: each part its own sheet (.layers.json, .layers.tscn)"), &dialog);
+    paperDolls->setObjectName(QStringLiteral("paperDollsBox"));
+    paperDolls->setChecked(proposed.PaperDolls);
+    formats->addWidget(paperDolls);
 
     // A preset writes its engine's own files in place of the sheet and its metadata.
     auto* preset = new QComboBox(&dialog);
@@ -65,9 +69,10 @@ std::optional<CharacterExportRequest> AskWithCharacterExportDialog(QWidget* wind
     preset->addItem(QDialog::tr("GameMaker strips (NAME_ROW_stripN.png)"), int(EnginePreset::GameMaker));
     if (proposed.Preset)
         preset->setCurrentIndex(preset->findData(int(*proposed.Preset)));
-    const auto updateFormats = [preset, &boxes] {
+    const auto updateFormats = [preset, paperDolls, &boxes] {
         for (const auto& [format, box] : boxes)
             box->setEnabled(preset->currentIndex() == 0);
+        paperDolls->setEnabled(preset->currentIndex() == 0);
     };
     QObject::connect(preset, &QComboBox::currentIndexChanged, &dialog, updateFormats);
     updateFormats();
@@ -91,7 +96,7 @@ std::optional<CharacterExportRequest> AskWithCharacterExportDialog(QWidget* wind
     form->addRow(buttons);
     if (dialog.exec() != QDialog::Accepted)
         return std::nullopt;
-    CharacterExportRequest request{sheet->text().trimmed(), {}, {}};
+    CharacterExportRequest request{.Sheet = sheet->text().trimmed(), .Formats = {}, .PaperDolls = paperDolls->isChecked()};
     if (preset->currentIndex() > 0)
         request.Preset = EnginePreset(preset->currentData().toInt());
     for (const auto& [format, box] : boxes)

@@ -1,11 +1,16 @@
 #include "window/CompositionFiles.h"
 
+#include "catalogue/Catalogue.h"
 #include "document/Document.h"
+#include "dolls/PaperDollExport.h"
+#include "dolls/PaperDollFiles.h"
 #include "platform/core/Error.h"
 #include "platform/core/ShownText.h"
 #include "presets/PresetExport.h"
 #include "reading/ExportGuard.h"
+#include "reading/ReadCredits.h"
 #include "sheets/CharacterExport.h"
+#include "strips/PartFolderOf.h"
 #include "window/CharacterExportDialog.h"
 
 #include <QFileInfo>
@@ -35,25 +40,52 @@ void CompositionFiles::exportCharacter()
     // under the sheet's name instead.
     const CharacterFiles files =
         request->Formats.empty() ? CharacterFiles{sheet, {}} : CharacterFilesOf(sheet, request->Formats);
-    const QStringList written =
-        request->Preset ? PresetFilesOf(*request->Preset, sheet, *document_->layout()) : files.All();
+    QStringList written = request->Preset ? PresetFilesOf(*request->Preset, sheet, *document_->layout()) : files.All();
     QStringList compositions;
     for (const QString& composition : {compositionPath_, openedCompositionPath_, document_->filePath()})
         if (!composition.isEmpty())
             compositions << composition;
+    // The paper dolls lie beside the sheet and are named after it: knight.png, knight.Head.png. A
+    // preset writes its engine's files alone, as the dialog shows by greying the rest out.
+    const QString dollsFolder = QFileInfo(sheet).absolutePath();
+    const QString dollsName = QFileInfo(sheet).completeBaseName();
+    const bool paperDolls = request->PaperDolls && !request->Preset;
+    if (paperDolls) {
+        // Eleven sheets at once are never meant as more variants of a part, as the command line
+        // says too.
+        if (const std::optional<Part> part = PartFolderOf(sheet, document_->libraryFolder()))
+            throw Error(tr("%1 is the library's part folder \"%2\", where the paper dolls would show as its variants; "
+                           "choose another folder")
+                            .arg(ShownName(dollsFolder), PartName(*part)),
+                        dollsFolder);
+        const std::vector<Part> everyPart(AllParts.begin(), AllParts.end());
+        written << PaperDollFilesOf(dollsFolder, dollsName, everyPart).All();
+    }
     RefuseWritingOverWhatIsRead(written, compositions, document_->libraryFolder(),
                                 request->Preset ? WhatPresetWrites(*request->Preset) : tr("The character's file"));
     if (!mayExportTo(written.constFirst()))
         return;
-    if (request->Preset)
+    if (request->Preset) {
         ExportPreset(*request->Preset, {document_->composition()}, document_->strips(), *document_->layout(),
                      document_->palettes(), sheet);
-    else
-        ExportCharacter(document_->composition(), document_->strips(), *document_->layout(), document_->palettes(), files);
+    } else {
+        std::vector<std::pair<QString, QByteArray>> dolls;
+        if (paperDolls) {
+            std::vector<CreditsProblem> creditsProblems;
+            const LibraryCredits credits =
+                ReadLibraryCredits(document_->libraryFolder(), document_->strips(), creditsProblems);
+            dolls = EncodePaperDolls(document_->composition(), document_->strips(), &*document_->layout(),
+                                     document_->palettes(), credits, dollsFolder, dollsName, 1);
+        }
+        ExportCharacter(document_->composition(), document_->strips(), *document_->layout(), document_->palettes(), files,
+                        1, dolls);
+    }
     document_->markExported();
     QStringList names;
     for (const QString& path : written)
         names << ShownName(QFileInfo(path).fileName());
+    if (paperDolls)
+        names << tr("the paper dolls %1").arg(ShownName(dollsName + QStringLiteral(".layers.json")));
     emit statusMessage(tr("Exported %1").arg(names.join(QStringLiteral(", "))));
 }
 
