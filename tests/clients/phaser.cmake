@@ -1,2 +1,2 @@
 # Phaser 3 in Chromium plays an exported character and a cast's atlas with the README's recipe.
-add_client_test(Phaser bash ${VARNHOLD_CLIENTS_DIR}/phaser.sh)
+add_client_test(AnimationsInPhaser bash ${VARNHOLD_CLIENTS_DIR}/phaser.sh)

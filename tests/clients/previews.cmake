@@ -1,2 +1,2 @@
 # The animated previews, opened by what reads them: giftext, ffprobe, webpmux and Pillow.
-add_client_test(previews bash ${CMAKE_CURRENT_SOURCE_DIR}/previews.sh)
+add_client_test(AnimatedPreviewsInTheirReaders bash ${VARNHOLD_CLIENTS_DIR}/previews.sh)
