@@ -477,7 +477,7 @@ QString HelpText()
         "                     FILE's extension says: .bmp or .png, in any case (when both\n"
         "                     say, they must agree); any other extension needs --format, and\n"
         "                     a name without one gets the format's (.bmp unless --format png)\n"
-        "                     FILE.ora (OpenRaster), FILE.psd (Photoshop, which GIMP opens)\n"
+        "                     FILE.ora (OpenRaster), FILE.psd (Photoshop: GIMP, Krita)\n"
         "                     or FILE.aseprite keeps each drawn part as a layer, named by\n"
         "                     the part, in the drawing order, with the tile as its merged\n"
         "                     picture; in an animated library the .ora and the .psd hold the\n"
