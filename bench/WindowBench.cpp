@@ -502,6 +502,11 @@ int main(int argc, char** argv)
         qputenv("QT_QPA_PLATFORM", "offscreen");
     // Nothing the windows remember between runs goes to the user's settings.
     QStandardPaths::setTestModeEnabled(true);
+    // Test mode alone keeps them in one folder under HOME that every test program shares, so that
+    // a picker size or recent file one run leaves behind would change the next: each process
+    // remembers in a home of its own, gone when it ends.
+    QTemporaryDir home;
+    qputenv("HOME", home.path().toLocal8Bit());
     varnhold::Application application(argc, argv);
     benchmark::Initialize(&argc, argv);
     const QString root = LibraryRootFromArguments(argc, argv, "FOLDER holds one generated library per size: 10/, 100/, ...");

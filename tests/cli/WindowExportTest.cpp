@@ -157,6 +157,11 @@ int main(int argc, char** argv)
     qputenv("QT_QPA_PLATFORM", "offscreen");
     // Nor does it keep anything in the user's settings.
     QStandardPaths::setTestModeEnabled(true);
+    // Test mode alone keeps them in one folder under HOME that every test program shares, so that
+    // a picker size or recent file one run leaves behind would change the next: each process
+    // remembers in a home of its own, gone when it ends.
+    QTemporaryDir home;
+    qputenv("HOME", home.path().toLocal8Bit());
     QApplication application(argc, argv);
     // As the program does at start: counted messages take their English forms from it.
     varnhold::InstallTranslations(application);
