@@ -40,10 +40,20 @@ namespace {
 
 using Clock = std::chrono::steady_clock;
 
+// Where each window keeps what it remembers: a file of its own, so that what one row leaves behind
+// (PickerZoomStep ends at another picker size) never changes what the next row clicks on.
+QString FreshSettingsFile()
+{
+    static QTemporaryDir folder;
+    static int windows = 0;
+    return folder.filePath(QStringLiteral("window-%1.conf").arg(++windows));
+}
+
 std::unique_ptr<MainWindow> OpenWindow(const QString& libraryFolder)
 {
     MainWindowOptions options;
     options.LibraryFolder = libraryFolder;
+    options.SettingsFile = FreshSettingsFile();
     // The whole window in view, as on a desktop: the offscreen screen is smaller than the window.
     options.ScreenArea = QRect(0, 0, 1920, 1080);
     options.OpenFolder = [](const QString&) { return true; };
@@ -502,11 +512,6 @@ int main(int argc, char** argv)
         qputenv("QT_QPA_PLATFORM", "offscreen");
     // Nothing the windows remember between runs goes to the user's settings.
     QStandardPaths::setTestModeEnabled(true);
-    // Test mode alone keeps them in one folder under HOME that every test program shares, so that
-    // a picker size or recent file one run leaves behind would change the next: each process
-    // remembers in a home of its own, gone when it ends.
-    QTemporaryDir home;
-    qputenv("HOME", home.path().toLocal8Bit());
     varnhold::Application application(argc, argv);
     benchmark::Initialize(&argc, argv);
     const QString root = LibraryRootFromArguments(argc, argv, "FOLDER holds one generated library per size: 10/, 100/, ...");
