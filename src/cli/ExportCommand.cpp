@@ -5,15 +5,14 @@
 #include "cli/ExportCharacter.h"
 #include "cli/ExportComposition.h"
 #include "cli/ExportPreset.h"
+#include "cli/ExportSteps.h"
 #include "cli/PaperDollCommand.h"
 #include "compose/ComposeTile.h"
 #include "palettes/Palettes.h"
 #include "platform/core/Error.h"
 #include "platform/core/FileSystem.h"
-#include "platform/core/SaveFile.h"
 #include "platform/core/ShownText.h"
 #include "sheets/ComposableFile.h"
-#include "sheets/CreditsOfCompositions.h"
 #include "sheets/OutputFolder.h"
 #include "reading/ExportGuard.h"
 #include "strips/PartFolderOf.h"
@@ -198,10 +197,7 @@ ExportStatus RunExport(const CommandLine& command, const QString& executableFold
                                      .arg(command.Animation.isEmpty() ? QStringLiteral("direction")
                                                                       : QStringLiteral("animation")));
             library = PrepareLibraryFolder(command.Library, executableFolder, userDataFolder);
-            std::vector<StartupProblem> layoutProblems;
-            layout = ReadLibraryLayout(library.Folder, layoutProblems);
-            for (const StartupProblem& problem : layoutProblems)
-                report(problem.Message);
+            layout = ReadLayoutReporting(library.Folder, report);
             if (preview) {
                 // A still would pass for a preview that lost its animation: refused, and the tile
                 // is one -o NAME.png away.
@@ -227,11 +223,7 @@ ExportStatus RunExport(const CommandLine& command, const QString& executableFold
                                         : preview ? QStringLiteral("The animated preview")
                                         : layout  ? QStringLiteral("The character's file")
                                                   : QStringLiteral("The tile"));
-            if (!command.Credits.isEmpty()) {
-                CheckOutputFolder(QFileInfo(command.Credits).absolutePath());
-                RefuseWritingOverWhatIsRead({command.Credits}, command.Compositions, library.Folder,
-                                            QStringLiteral("The credits file"));
-            }
+            CheckCreditsOutput(command, library.Folder);
         },
         prefix, errors);
     if (!prepared)
@@ -331,18 +323,8 @@ ExportStatus RunExport(const CommandLine& command, const QString& executableFold
             }
         }
     }
-    if (!command.Credits.isEmpty()) {
-        try {
-            WorkProblems creditsProblems;
-            const QByteArray credits = CreditsOfCompositions(library.Folder, strips, exported, creditsProblems);
-            for (const WorkProblem& problem : creditsProblems)
-                report(problem.Message);
-            WriteFileReplacing(command.Credits, credits, LinkAtPath::Replaced);
-        } catch (const Error& error) {
-            report(error.Message());
-            anyFailed = true;
-        }
-    }
+    if (!WriteCreditsOutput(command, library.Folder, strips, exported, report))
+        anyFailed = true;
     return anyFailed ? ExportStatus::SomeFailed : ExportStatus::AllWritten;
 }
 

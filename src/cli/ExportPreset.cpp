@@ -3,14 +3,13 @@
 #include "animation/LibraryLayout.h"
 #include "catalogue/Catalogue.h"
 #include "cli/ExportComposition.h"
+#include "cli/ExportSteps.h"
 #include "palettes/Palettes.h"
 #include "platform/core/Error.h"
 #include "platform/core/FileSystem.h"
-#include "platform/core/SaveFile.h"
 #include "presets/PresetExport.h"
 #include "reading/ExportGuard.h"
 #include "sheets/ComposableFile.h"
-#include "sheets/CreditsOfCompositions.h"
 #include "sheets/OutputFolder.h"
 #include "strips/LibraryFolder.h"
 #include "strips/PartFolderOf.h"
@@ -86,10 +85,7 @@ ExportStatus RunPresetExport(const CommandLine& command, const QString& executab
     const bool prepared = PrepareCommand(
         [&] {
             library = PrepareLibraryFolder(command.Library, executableFolder, userDataFolder);
-            std::vector<StartupProblem> layoutProblems;
-            layout = ReadLibraryLayout(library.Folder, layoutProblems);
-            for (const StartupProblem& problem : layoutProblems)
-                report(problem.Message);
+            layout = ReadLayoutReporting(library.Folder, report);
             if (!layout || layout->Animations.empty())
                 throw UsageError(QStringLiteral("--preset %1 writes an animated character, but the library %2 has no "
                                                 "animations in a usable %3")
@@ -101,11 +97,7 @@ ExportStatus RunPresetExport(const CommandLine& command, const QString& executab
             for (const PresetJob& job : jobs)
                 outputs << job.Files;
             RefuseWritingOverWhatIsRead(outputs, command.Compositions, library.Folder, WhatPresetWrites(preset));
-            if (!command.Credits.isEmpty()) {
-                CheckOutputFolder(QFileInfo(command.Credits).absolutePath());
-                RefuseWritingOverWhatIsRead({command.Credits}, command.Compositions, library.Folder,
-                                            QStringLiteral("The credits file"));
-            }
+            CheckCreditsOutput(command, library.Folder);
         },
         prefix, errors);
     if (!prepared)
@@ -185,18 +177,8 @@ ExportStatus RunPresetExport(const CommandLine& command, const QString& executab
         for (Composition& composition : outcome.Written)
             exported.push_back(std::move(composition));
     }
-    if (!command.Credits.isEmpty()) {
-        try {
-            WorkProblems creditsProblems;
-            const QByteArray credits = CreditsOfCompositions(library.Folder, strips, exported, creditsProblems);
-            for (const WorkProblem& problem : creditsProblems)
-                report(problem.Message);
-            WriteFileReplacing(command.Credits, credits, LinkAtPath::Replaced);
-        } catch (const Error& error) {
-            report(error.Message());
-            anyFailed = true;
-        }
-    }
+    if (!WriteCreditsOutput(command, library.Folder, strips, exported, report))
+        anyFailed = true;
     return anyFailed ? ExportStatus::SomeFailed : ExportStatus::AllWritten;
 }
 
