@@ -21,7 +21,6 @@
 #include <QFileInfo>
 #include <QtConcurrent/QtConcurrentMap>
 
-#include <memory>
 #include <numeric>
 
 namespace varnhold {
@@ -117,22 +116,12 @@ std::vector<std::pair<QString, QByteArray>> EncodePaperDolls(const Composition& 
     return contents;
 }
 
-void WriteWhole(const std::vector<std::pair<QString, QByteArray>>& contents)
-{
-    std::vector<std::unique_ptr<ReplacingFile>> written;
-    for (const auto& [path, bytes] : contents) {
-        written.push_back(std::make_unique<ReplacingFile>(path, LinkAtPath::Replaced));
-        written.back()->Write(bytes);
-    }
-    for (const std::unique_ptr<ReplacingFile>& file : written)
-        file->Commit();
-}
-
 PaperDollFiles ExportPaperDolls(const Composition& composition, const PartStrips& strips, const LibraryLayout* layout,
                                 const LibraryPalettes& palettes, const LibraryCredits& credits, const QString& folder,
                                 const QString& name, int scale)
 {
-    WriteWhole(EncodePaperDolls(composition, strips, layout, palettes, credits, folder, name, scale));
+    WriteFilesReplacing(EncodePaperDolls(composition, strips, layout, palettes, credits, folder, name, scale),
+                        LinkAtPath::Replaced);
     return PaperDollFilesOf(folder, name, DrawnParts(composition, strips));
 }
 

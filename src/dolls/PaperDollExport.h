@@ -37,12 +37,7 @@ std::vector<std::pair<QString, QByteArray>> EncodePaperDolls(const Composition& 
                                                              const LibraryCredits& credits, const QString& folder,
                                                              const QString& name, int scale);
 
-// Writes every one of contents beside its target first and moves them into place only when all
-// are complete, so that a full disk or a refused name leaves an earlier export as it was.
-// Throws Error naming the file that failed.
-void WriteWhole(const std::vector<std::pair<QString, QByteArray>>& contents);
-
-// EncodePaperDolls, written whole. Returns the files written.
+// EncodePaperDolls, written whole (WriteFilesReplacing). Returns the files written.
 PaperDollFiles ExportPaperDolls(const Composition& composition, const PartStrips& strips, const LibraryLayout* layout,
                                 const LibraryPalettes& palettes, const LibraryCredits& credits, const QString& folder,
                                 const QString& name, int scale);
