@@ -237,12 +237,8 @@ int Measure(const QString& root)
                         Median(classicSeconds)));
         rows.append(SecondsRow(QStringLiteral("  the same pictures as an animated library (median of %1)").arg(FreshRuns),
                         Median(animatedSeconds)));
-        QJsonObject ratio{{QStringLiteral("label"), QStringLiteral("  animated ÷ classic start-up")},
-                          {QStringLiteral("value"), Median(animatedSeconds) / Median(classicSeconds)},
-                          {QStringLiteral("unit"), QStringLiteral("×")},
-                          {QStringLiteral("target"), QStringLiteral("≤ 1.1×")},
-                          {QStringLiteral("limit"), 1.1}};
-        rows.append(ratio);
+        rows.append(Row(QStringLiteral("  animated ÷ classic start-up"), Median(animatedSeconds) / Median(classicSeconds),
+                        QStringLiteral("×"), QStringLiteral("≤ 1.1×"), 1.1));
     }
     PrintRows(rows);
     return 0;

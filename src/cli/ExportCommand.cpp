@@ -1,7 +1,6 @@
 #include "cli/ExportCommand.h"
 
 #include "animation/LibraryLayout.h"
-#include "catalogue/Catalogue.h"
 #include "cli/ExportCharacter.h"
 #include "cli/ExportComposition.h"
 #include "cli/ExportPreset.h"
@@ -15,7 +14,6 @@
 #include "sheets/ComposableFile.h"
 #include "sheets/OutputFolder.h"
 #include "reading/ExportGuard.h"
-#include "strips/PartFolderOf.h"
 #include "strips/LibraryFolder.h"
 #include "strips/PartStrips.h"
 
@@ -25,7 +23,6 @@
 #include <QTextStream>
 
 #include <map>
-#include <set>
 
 namespace varnhold {
 namespace {
@@ -228,15 +225,10 @@ ExportStatus RunExport(const CommandLine& command, const QString& executableFold
         prefix, errors);
     if (!prepared)
         return ExportStatus::Unusable;
-    // A tile written into a part folder is one more variant of that part the next time the library
-    // is read. The artist may mean it, so it is written, but never without a word; once a folder.
-    std::set<Part> partFoldersWritten;
+    QStringList written;
     for (const ExportJob& job : jobs)
-        if (const std::optional<Part> part = PartFolderOf(job.Output, library.Folder);
-            part && partFoldersWritten.insert(*part).second)
-            report(QStringLiteral("warning: %1 is the library's part folder \"%2\": what is written there shows "
-                                  "as its variants")
-                       .arg(QFileInfo(job.Output).absolutePath(), PartName(*part)));
+        written << job.Output;
+    WarnOfPartFolders(written, library.Folder, report);
 
     // Read once for all compositions. What cannot be read is not yet an error: it becomes one
     // for the compositions that pick from it. An animated library's variants are whole sheets,

@@ -1,7 +1,6 @@
 #include "cli/ExportPreset.h"
 
 #include "animation/LibraryLayout.h"
-#include "catalogue/Catalogue.h"
 #include "cli/ExportComposition.h"
 #include "cli/ExportSteps.h"
 #include "palettes/Palettes.h"
@@ -12,7 +11,6 @@
 #include "sheets/ComposableFile.h"
 #include "sheets/OutputFolder.h"
 #include "strips/LibraryFolder.h"
-#include "strips/PartFolderOf.h"
 #include "strips/PartStrips.h"
 
 #include <QDir>
@@ -24,7 +22,6 @@
 #include <map>
 #include <numeric>
 #include <optional>
-#include <set>
 
 namespace varnhold {
 
@@ -102,15 +99,10 @@ ExportStatus RunPresetExport(const CommandLine& command, const QString& executab
         prefix, errors);
     if (!prepared)
         return ExportStatus::Unusable;
-    // As a tile: written into a part folder, but never without a word; once a folder.
-    std::set<Part> partFoldersWritten;
+    QStringList written;
     for (const PresetJob& job : jobs)
-        for (const QString& file : job.Files)
-            if (const std::optional<Part> part = PartFolderOf(file, library.Folder);
-                part && partFoldersWritten.insert(*part).second)
-                report(QStringLiteral("warning: %1 is the library's part folder \"%2\": what is written there shows "
-                                      "as its variants")
-                           .arg(QFileInfo(file).absolutePath(), PartName(*part)));
+        written << job.Files;
+    WarnOfPartFolders(written, library.Folder, report);
 
     // Each composition read once, and only the variants they pick read of the library.
     std::map<QString, CompositionRead> compositionsRead;

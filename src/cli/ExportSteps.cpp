@@ -1,14 +1,18 @@
 #include "cli/ExportSteps.h"
 
 #include "compose/VariantsUsed.h"
+#include "catalogue/Catalogue.h"
 #include "credits/Credits.h"
 #include "platform/core/Error.h"
 #include "platform/core/SaveFile.h"
 #include "reading/ExportGuard.h"
 #include "sheets/CreditsOfCompositions.h"
 #include "sheets/OutputFolder.h"
+#include "strips/PartFolderOf.h"
 
 #include <QFileInfo>
+
+#include <set>
 
 namespace varnhold {
 namespace {
@@ -33,6 +37,16 @@ std::optional<LibraryLayout> ReadLayoutReporting(const QString& libraryFolder, c
     for (const StartupProblem& problem : problems)
         report(problem.Message);
     return layout;
+}
+
+void WarnOfPartFolders(const QStringList& files, const QString& libraryFolder, const Reporter& report)
+{
+    std::set<Part> warned;
+    for (const QString& file : files)
+        if (const std::optional<Part> part = PartFolderOf(file, libraryFolder); part && warned.insert(*part).second)
+            report(QStringLiteral("warning: %1 is the library's part folder \"%2\": what is written there shows "
+                                  "as its variants")
+                       .arg(QFileInfo(file).absolutePath(), PartName(*part)));
 }
 
 void CheckCreditsOutput(const CommandLine& command, const QString& libraryFolder)

@@ -6,6 +6,7 @@
 #include "strips/PartStrips.h"
 
 #include <QString>
+#include <QStringList>
 
 #include <functional>
 #include <optional>
@@ -20,6 +21,11 @@ using Reporter = std::function<void(const QString&)>;
 
 // The library's layout as ReadLibraryLayout reads it, each problem it finds handed to report.
 std::optional<LibraryLayout> ReadLayoutReporting(const QString& libraryFolder, const Reporter& report);
+
+// A file written into a part folder is one more variant of that part the next time the library is
+// read. The artist may mean it, so it is written, but never without a word: a warning to report
+// for the first of files in each part folder of the library.
+void WarnOfPartFolders(const QStringList& files, const QString& libraryFolder, const Reporter& report);
 
 // Refuses --credits, when given, before anything is written: its folder must be one to write in,
 // and the file none the command reads. Throws UsageError or Error.
