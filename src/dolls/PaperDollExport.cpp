@@ -2,11 +2,11 @@
 
 #include "animation/LibraryLayout.h"
 #include "catalogue/Catalogue.h"
-#include "compose/Commands.h"
 #include "compose/ComposeFrame.h"
 #include "compose/ComposeTile.h"
 #include "compose/Composition.h"
 #include "compose/ScaleUp.h"
+#include "compose/VariantsUsed.h"
 #include "credits/Credits.h"
 #include "dolls/PaperDollFiles.h"
 #include "dolls/PaperDollManifest.h"
@@ -47,15 +47,6 @@ QString FileName(const QString& path)
 }
 
 } // namespace
-
-std::vector<Part> DrawnParts(const Composition& composition, const PartStrips& strips)
-{
-    std::vector<Part> parts;
-    for (Part part : composition.Order)
-        if (strips[part].CellWidth > 0 && PickedCell(composition, part, strips[part]) > 0)
-            parts.push_back(part);
-    return parts;
-}
 
 Image ComposePartAlone(const PartStrips& strips, const LibraryLayout* layout, const Composition& composition,
                        const LibraryPalettes& palettes, Part part)

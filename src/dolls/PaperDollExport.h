@@ -18,10 +18,6 @@ struct LibraryLayout;
 struct LibraryPalettes;
 struct PaperDollFiles;
 
-// The parts composition draws, in its drawing order, back to front: each that picks a variant
-// the strips hold.
-std::vector<Part> DrawnParts(const Composition& composition, const PartStrips& strips);
-
 // The part drawn alone, as the character's sheet draws it (recoloured, nudged, clipped to each
 // cell), on the sheet's grid: an animated library's whole sheet when layout is given, else the
 // classic tile. Where the part draws nothing the picture is white, the transparent colour.
