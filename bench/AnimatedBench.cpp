@@ -10,6 +10,7 @@
 
 #include "ChildRun.h"
 #include "Median.h"
+#include "Rows.h"
 
 #include "animation/LibraryLayout.h"
 #include "catalogue/Catalogue.h"
@@ -50,11 +51,6 @@ constexpr int FreshRuns = 9;
 [[noreturn]] void Fail(const QString& text)
 {
     throw std::runtime_error(text.toStdString());
-}
-
-void Progress(const QString& text)
-{
-    std::fprintf(stderr, "bench: %s\n", qPrintable(text));
 }
 
 // Each variant a whole sheet: in every cell a block of its own colour, moved a pixel a frame and
@@ -111,14 +107,9 @@ double RunWall(const QString& program, const QStringList& arguments, const QStri
     return RunTimed(program, arguments, workingFolder).Seconds;
 }
 
-QJsonObject Row(const QString& label, double value, const QString& target = {}, double limit = 0)
+QJsonObject SecondsRow(const QString& label, double value, const QString& target = {}, double limit = 0)
 {
-    QJsonObject row{{QStringLiteral("label"), label}, {QStringLiteral("value"), value}, {QStringLiteral("unit"), QStringLiteral("s")}};
-    if (!target.isEmpty()) {
-        row.insert(QStringLiteral("target"), target);
-        row.insert(QStringLiteral("limit"), limit);
-    }
-    return row;
+    return Row(label, value, QStringLiteral("s"), target, limit);
 }
 
 int LoadOnce(const QString& libraryFolder)
@@ -162,7 +153,7 @@ int Measure(const QString& root)
             ExportCharacter(knight, strips, layout, palettes, files);
             samples.push_back(timer.nsecsElapsed() * 1e-9);
         }
-        rows.append(Row(QStringLiteral("export of one animated character, 4 directions × 9 frames at 48×48, "
+        rows.append(SecondsRow(QStringLiteral("export of one animated character, 4 directions × 9 frames at 48×48, "
                                        "PNG + JSON + Godot + Tiled, warm (median of 31)"),
                         Median(samples), QStringLiteral("≤ 20 ms"), 0.020));
     }
@@ -191,9 +182,9 @@ int Measure(const QString& root)
             samples.push_back(RunWall(varnhold, exportOne, work));
             dollSamples.push_back(RunWall(varnhold, dollsOne, work));
         }
-        rows.append(Row(QStringLiteral("  the same, \"varnhold export\" in a fresh process (median of %1)").arg(FreshRuns),
+        rows.append(SecondsRow(QStringLiteral("  the same, \"varnhold export\" in a fresh process (median of %1)").arg(FreshRuns),
                         Median(samples), QStringLiteral("≤ 60 ms"), 0.060));
-        rows.append(Row(QStringLiteral("  its paper dolls, \"varnhold export --layers\": 11 part sheets + SpriteFrames, manifest, "
+        rows.append(SecondsRow(QStringLiteral("  its paper dolls, \"varnhold export --layers\": 11 part sheets + SpriteFrames, manifest, "
                                        "scene, fresh (median of %1)")
                             .arg(FreshRuns),
                         Median(dollSamples)));
@@ -226,10 +217,10 @@ int Measure(const QString& root)
         // The sheet, its JSON, SpriteFrames, Godot scene and Tiled tileset.
         if (written != 5 * CastSize)
             Fail(QStringLiteral("the export wrote %1 files, not %2").arg(written).arg(5 * CastSize));
-        rows.append(Row(QStringLiteral("1,000 animated characters: cast, then export --out-dir with three metadata files"),
+        rows.append(SecondsRow(QStringLiteral("1,000 animated characters: cast, then export --out-dir with three metadata files"),
                         cast + exported, QStringLiteral("≤ 10 s"), 10));
-        rows.append(Row(QStringLiteral("  of which cast"), cast));
-        rows.append(Row(QStringLiteral("  of which export"), exported));
+        rows.append(SecondsRow(QStringLiteral("  of which cast"), cast));
+        rows.append(SecondsRow(QStringLiteral("  of which export"), exported));
     }
 
     Progress(QStringLiteral("start-up's load of the animated and the classic library of the same pictures, %1 fresh processes each")
@@ -242,18 +233,14 @@ int Measure(const QString& root)
             classicSeconds.push_back(RunWall(self, {QStringLiteral("--load"), classic}, root));
             animatedSeconds.push_back(RunWall(self, {QStringLiteral("--load"), animated}, root));
         }
-        rows.append(Row(QStringLiteral("start-up's load, classic library of 66 pictures of 432×192, fresh (median of %1)").arg(FreshRuns),
+        rows.append(SecondsRow(QStringLiteral("start-up's load, classic library of 66 pictures of 432×192, fresh (median of %1)").arg(FreshRuns),
                         Median(classicSeconds)));
-        rows.append(Row(QStringLiteral("  the same pictures as an animated library (median of %1)").arg(FreshRuns),
+        rows.append(SecondsRow(QStringLiteral("  the same pictures as an animated library (median of %1)").arg(FreshRuns),
                         Median(animatedSeconds)));
-        QJsonObject ratio{{QStringLiteral("label"), QStringLiteral("  animated ÷ classic start-up")},
-                          {QStringLiteral("value"), Median(animatedSeconds) / Median(classicSeconds)},
-                          {QStringLiteral("unit"), QStringLiteral("×")},
-                          {QStringLiteral("target"), QStringLiteral("≤ 1.1×")},
-                          {QStringLiteral("limit"), 1.1}};
-        rows.append(ratio);
+        rows.append(Row(QStringLiteral("  animated ÷ classic start-up"), Median(animatedSeconds) / Median(classicSeconds),
+                        QStringLiteral("×"), QStringLiteral("≤ 1.1×"), 1.1));
     }
-    std::printf("%s\n", QJsonDocument(QJsonObject{{QStringLiteral("rows"), rows}}).toJson(QJsonDocument::Compact).constData());
+    PrintRows(rows);
     return 0;
 }
 
@@ -264,14 +251,11 @@ int main(int argc, char** argv)
 {
     QCoreApplication application(argc, argv);
     const QStringList arguments = application.arguments();
-    try {
+    return varnhold::bench::RunReportingFailure([&] {
         if (arguments.size() == 3 && arguments[1] == QLatin1String("--load"))
             return varnhold::bench::LoadOnce(arguments[2]);
         if (arguments.size() != 2)
             throw std::runtime_error("usage: varnhold_bench_animated ROOT | --load LIBRARY");
         return varnhold::bench::Measure(arguments[1]);
-    } catch (const std::exception& error) {
-        std::fprintf(stderr, "bench: %s\n", error.what());
-        return 1;
-    }
+    });
 }

@@ -9,6 +9,7 @@
 
 #include "Median.h"
 #include "PartLibrary.h"
+#include "Rows.h"
 
 #include "catalogue/Catalogue.h"
 #include "compose/SceneBackground.h"
@@ -205,16 +206,6 @@ double MedianSeconds(int repeats, int batch, Work work)
     return Median(samples);
 }
 
-QJsonObject Row(const QString& label, double value, const QString& unit, const QString& target = {}, double limit = 0)
-{
-    QJsonObject row{{QStringLiteral("label"), label}, {QStringLiteral("value"), value}, {QStringLiteral("unit"), unit}};
-    if (!target.isEmpty()) {
-        row.insert(QStringLiteral("target"), target);
-        row.insert(QStringLiteral("limit"), limit);
-    }
-    return row;
-}
-
 int Run(const QString& root)
 {
     QJsonArray rows;
@@ -316,7 +307,7 @@ int Run(const QString& root)
                     }),
                     QStringLiteral("s"), QStringLiteral("≤ 0.1 s"), 0.1));
 
-    std::printf("%s\n", QJsonDocument(QJsonObject{{QStringLiteral("rows"), rows}}).toJson(QJsonDocument::Compact).constData());
+    PrintRows(rows);
     return 0;
 }
 

@@ -9,6 +9,7 @@
 
 #include "ChildRun.h"
 #include "Median.h"
+#include "Rows.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -26,21 +27,6 @@ namespace varnhold::bench {
 namespace {
 
 constexpr int FreshRuns = 15;
-
-void Progress(const QString& text)
-{
-    std::fprintf(stderr, "bench: %s\n", qPrintable(text));
-}
-
-QJsonObject Row(const QString& label, double value, const QString& unit, const QString& target = {}, double limit = 0)
-{
-    QJsonObject row{{QStringLiteral("label"), label}, {QStringLiteral("value"), value}, {QStringLiteral("unit"), unit}};
-    if (!target.isEmpty()) {
-        row.insert(QStringLiteral("target"), target);
-        row.insert(QStringLiteral("limit"), limit);
-    }
-    return row;
-}
 
 int Measure(const QString& root)
 {
@@ -89,7 +75,7 @@ int Measure(const QString& root)
         rows.append(Row(QStringLiteral("    %1 ÷ PNG sheet").arg(name), seconds / sheet, QStringLiteral("×"),
                         QStringLiteral("≤ 2×"), 2));
     }
-    std::printf("%s\n", QJsonDocument(QJsonObject{{QStringLiteral("rows"), rows}}).toJson(QJsonDocument::Compact).constData());
+    PrintRows(rows);
     return 0;
 }
 
@@ -100,12 +86,9 @@ int main(int argc, char** argv)
 {
     QCoreApplication application(argc, argv);
     const QStringList arguments = application.arguments();
-    try {
+    return varnhold::bench::RunReportingFailure([&] {
         if (arguments.size() != 2)
             throw std::runtime_error("usage: varnhold_bench_previews ROOT");
         return varnhold::bench::Measure(arguments[1]);
-    } catch (const std::exception& error) {
-        std::fprintf(stderr, "bench: %s\n", error.what());
-        return 1;
-    }
+    });
 }

@@ -4,6 +4,7 @@
 #include "ChildRun.h"
 #include "Median.h"
 #include "PartLibrary.h"
+#include "Rows.h"
 
 #include "catalogue/Catalogue.h"
 #include "compose/Composition.h"
@@ -37,11 +38,6 @@ namespace varnhold::bench {
 namespace {
 
 constexpr double Mebibyte = 1024.0 * 1024.0;
-
-void Progress(const QString& text)
-{
-    std::fprintf(stderr, "bench: %s\n", qPrintable(text));
-}
 
 [[noreturn]] void Fail(const QString& text)
 {
@@ -1040,10 +1036,5 @@ int Report(const QStringList& arguments)
 int main(int argc, char** argv)
 {
     QCoreApplication application(argc, argv);
-    try {
-        return varnhold::bench::Report(application.arguments());
-    } catch (const std::exception& error) {
-        std::fprintf(stderr, "bench: %s\n", error.what());
-        return 1;
-    }
+    return varnhold::bench::RunReportingFailure([&] { return varnhold::bench::Report(application.arguments()); });
 }

@@ -1,22 +1,19 @@
 #include "cli/ExportCommand.h"
 
 #include "animation/LibraryLayout.h"
-#include "catalogue/Catalogue.h"
 #include "cli/ExportCharacter.h"
 #include "cli/ExportComposition.h"
 #include "cli/ExportPreset.h"
+#include "cli/ExportSteps.h"
 #include "cli/PaperDollCommand.h"
 #include "compose/ComposeTile.h"
 #include "palettes/Palettes.h"
 #include "platform/core/Error.h"
 #include "platform/core/FileSystem.h"
-#include "platform/core/SaveFile.h"
 #include "platform/core/ShownText.h"
 #include "sheets/ComposableFile.h"
-#include "sheets/CreditsOfCompositions.h"
 #include "sheets/OutputFolder.h"
 #include "reading/ExportGuard.h"
-#include "strips/PartFolderOf.h"
 #include "strips/LibraryFolder.h"
 #include "strips/PartStrips.h"
 
@@ -26,7 +23,6 @@
 #include <QTextStream>
 
 #include <map>
-#include <set>
 
 namespace varnhold {
 namespace {
@@ -198,10 +194,7 @@ ExportStatus RunExport(const CommandLine& command, const QString& executableFold
                                      .arg(command.Animation.isEmpty() ? QStringLiteral("direction")
                                                                       : QStringLiteral("animation")));
             library = PrepareLibraryFolder(command.Library, executableFolder, userDataFolder);
-            std::vector<StartupProblem> layoutProblems;
-            layout = ReadLibraryLayout(library.Folder, layoutProblems);
-            for (const StartupProblem& problem : layoutProblems)
-                report(problem.Message);
+            layout = ReadLayoutReporting(library.Folder, report);
             if (preview) {
                 // A still would pass for a preview that lost its animation: refused, and the tile
                 // is one -o NAME.png away.
@@ -227,24 +220,15 @@ ExportStatus RunExport(const CommandLine& command, const QString& executableFold
                                         : preview ? QStringLiteral("The animated preview")
                                         : layout  ? QStringLiteral("The character's file")
                                                   : QStringLiteral("The tile"));
-            if (!command.Credits.isEmpty()) {
-                CheckOutputFolder(QFileInfo(command.Credits).absolutePath());
-                RefuseWritingOverWhatIsRead({command.Credits}, command.Compositions, library.Folder,
-                                            QStringLiteral("The credits file"));
-            }
+            CheckCreditsOutput(command, library.Folder);
         },
         prefix, errors);
     if (!prepared)
         return ExportStatus::Unusable;
-    // A tile written into a part folder is one more variant of that part the next time the library
-    // is read. The artist may mean it, so it is written, but never without a word; once a folder.
-    std::set<Part> partFoldersWritten;
+    QStringList written;
     for (const ExportJob& job : jobs)
-        if (const std::optional<Part> part = PartFolderOf(job.Output, library.Folder);
-            part && partFoldersWritten.insert(*part).second)
-            report(QStringLiteral("warning: %1 is the library's part folder \"%2\": what is written there shows "
-                                  "as its variants")
-                       .arg(QFileInfo(job.Output).absolutePath(), PartName(*part)));
+        written << job.Output;
+    WarnOfPartFolders(written, library.Folder, report);
 
     // Read once for all compositions. What cannot be read is not yet an error: it becomes one
     // for the compositions that pick from it. An animated library's variants are whole sheets,
@@ -331,18 +315,8 @@ ExportStatus RunExport(const CommandLine& command, const QString& executableFold
             }
         }
     }
-    if (!command.Credits.isEmpty()) {
-        try {
-            WorkProblems creditsProblems;
-            const QByteArray credits = CreditsOfCompositions(library.Folder, strips, exported, creditsProblems);
-            for (const WorkProblem& problem : creditsProblems)
-                report(problem.Message);
-            WriteFileReplacing(command.Credits, credits, LinkAtPath::Replaced);
-        } catch (const Error& error) {
-            report(error.Message());
-            anyFailed = true;
-        }
-    }
+    if (!WriteCreditsOutput(command, library.Folder, strips, exported, report))
+        anyFailed = true;
     return anyFailed ? ExportStatus::SomeFailed : ExportStatus::AllWritten;
 }
 

@@ -1,19 +1,16 @@
 #include "cli/ExportPreset.h"
 
 #include "animation/LibraryLayout.h"
-#include "catalogue/Catalogue.h"
 #include "cli/ExportComposition.h"
+#include "cli/ExportSteps.h"
 #include "palettes/Palettes.h"
 #include "platform/core/Error.h"
 #include "platform/core/FileSystem.h"
-#include "platform/core/SaveFile.h"
 #include "presets/PresetExport.h"
 #include "reading/ExportGuard.h"
 #include "sheets/ComposableFile.h"
-#include "sheets/CreditsOfCompositions.h"
 #include "sheets/OutputFolder.h"
 #include "strips/LibraryFolder.h"
-#include "strips/PartFolderOf.h"
 #include "strips/PartStrips.h"
 
 #include <QDir>
@@ -25,7 +22,6 @@
 #include <map>
 #include <numeric>
 #include <optional>
-#include <set>
 
 namespace varnhold {
 
@@ -86,10 +82,7 @@ ExportStatus RunPresetExport(const CommandLine& command, const QString& executab
     const bool prepared = PrepareCommand(
         [&] {
             library = PrepareLibraryFolder(command.Library, executableFolder, userDataFolder);
-            std::vector<StartupProblem> layoutProblems;
-            layout = ReadLibraryLayout(library.Folder, layoutProblems);
-            for (const StartupProblem& problem : layoutProblems)
-                report(problem.Message);
+            layout = ReadLayoutReporting(library.Folder, report);
             if (!layout || layout->Animations.empty())
                 throw UsageError(QStringLiteral("--preset %1 writes an animated character, but the library %2 has no "
                                                 "animations in a usable %3")
@@ -101,24 +94,15 @@ ExportStatus RunPresetExport(const CommandLine& command, const QString& executab
             for (const PresetJob& job : jobs)
                 outputs << job.Files;
             RefuseWritingOverWhatIsRead(outputs, command.Compositions, library.Folder, WhatPresetWrites(preset));
-            if (!command.Credits.isEmpty()) {
-                CheckOutputFolder(QFileInfo(command.Credits).absolutePath());
-                RefuseWritingOverWhatIsRead({command.Credits}, command.Compositions, library.Folder,
-                                            QStringLiteral("The credits file"));
-            }
+            CheckCreditsOutput(command, library.Folder);
         },
         prefix, errors);
     if (!prepared)
         return ExportStatus::Unusable;
-    // As a tile: written into a part folder, but never without a word; once a folder.
-    std::set<Part> partFoldersWritten;
+    QStringList written;
     for (const PresetJob& job : jobs)
-        for (const QString& file : job.Files)
-            if (const std::optional<Part> part = PartFolderOf(file, library.Folder);
-                part && partFoldersWritten.insert(*part).second)
-                report(QStringLiteral("warning: %1 is the library's part folder \"%2\": what is written there shows "
-                                      "as its variants")
-                           .arg(QFileInfo(file).absolutePath(), PartName(*part)));
+        written << job.Files;
+    WarnOfPartFolders(written, library.Folder, report);
 
     // Each composition read once, and only the variants they pick read of the library.
     std::map<QString, CompositionRead> compositionsRead;
@@ -185,18 +169,8 @@ ExportStatus RunPresetExport(const CommandLine& command, const QString& executab
         for (Composition& composition : outcome.Written)
             exported.push_back(std::move(composition));
     }
-    if (!command.Credits.isEmpty()) {
-        try {
-            WorkProblems creditsProblems;
-            const QByteArray credits = CreditsOfCompositions(library.Folder, strips, exported, creditsProblems);
-            for (const WorkProblem& problem : creditsProblems)
-                report(problem.Message);
-            WriteFileReplacing(command.Credits, credits, LinkAtPath::Replaced);
-        } catch (const Error& error) {
-            report(error.Message());
-            anyFailed = true;
-        }
-    }
+    if (!WriteCreditsOutput(command, library.Folder, strips, exported, report))
+        anyFailed = true;
     return anyFailed ? ExportStatus::SomeFailed : ExportStatus::AllWritten;
 }
 

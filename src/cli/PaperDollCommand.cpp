@@ -3,14 +3,13 @@
 #include "animation/LibraryLayout.h"
 #include "catalogue/Catalogue.h"
 #include "cli/ExportComposition.h"
-#include "compose/VariantsUsed.h"
+#include "cli/ExportSteps.h"
 #include "credits/Credits.h"
 #include "dolls/PaperDollExport.h"
 #include "dolls/PaperDollFiles.h"
 #include "palettes/Palettes.h"
 #include "platform/core/Error.h"
 #include "platform/core/FileSystem.h"
-#include "platform/core/SaveFile.h"
 #include "reading/ExportGuard.h"
 #include "reading/ReadCredits.h"
 #include "sheets/ComposableFile.h"
@@ -76,10 +75,7 @@ ExportStatus RunPaperDollExport(const CommandLine& command, const QString& execu
         [&] {
             characters = PlanCharacters(command);
             library = PrepareLibraryFolder(command.Library, executableFolder, userDataFolder);
-            std::vector<StartupProblem> layoutProblems;
-            layout = ReadLibraryLayout(library.Folder, layoutProblems);
-            for (const StartupProblem& problem : layoutProblems)
-                report(problem.Message);
+            layout = ReadLayoutReporting(library.Folder, report);
             CheckOutputFolder(folder);
             // Unlike a tile, eleven sheets at once are never meant as one more variant.
             if (const std::optional<Part> part = PartFolderOf(WithTrailingSeparator(folder) + QStringLiteral("doll.png"),
@@ -92,10 +88,8 @@ ExportStatus RunPaperDollExport(const CommandLine& command, const QString& execu
             if (!command.Credits.isEmpty()) {
                 if (const QString output = InputFiles(outputs).At(command.Credits); !output.isEmpty())
                     throw UsageError(QStringLiteral("the credits and a paper doll file would both be written to %1").arg(output));
-                CheckOutputFolder(QFileInfo(command.Credits).absolutePath());
-                RefuseWritingOverWhatIsRead({command.Credits}, command.Compositions, library.Folder,
-                                            QStringLiteral("The credits file"));
             }
+            CheckCreditsOutput(command, library.Folder);
         },
         prefix, errors);
     if (!prepared)
@@ -136,14 +130,8 @@ ExportStatus RunPaperDollExport(const CommandLine& command, const QString& execu
             anyFailed = true;
         }
     }
-    if (!command.Credits.isEmpty()) {
-        try {
-            WriteFileReplacing(command.Credits, EncodeCredits(VariantsUsed(exported, strips), credits), LinkAtPath::Replaced);
-        } catch (const Error& error) {
-            report(error.Message());
-            anyFailed = true;
-        }
-    }
+    if (!WriteCreditsOutput(command, credits, strips, exported, report))
+        anyFailed = true;
     return anyFailed ? ExportStatus::SomeFailed : ExportStatus::AllWritten;
 }
 

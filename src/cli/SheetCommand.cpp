@@ -2,6 +2,7 @@
 
 #include "animation/LibraryLayout.h"
 #include "cli/ExportComposition.h"
+#include "cli/ExportSteps.h"
 #include "sheets/PackSheet.h"
 #include "strips/LibraryFolder.h"
 #include "library/ListFiles.h"
@@ -105,10 +106,7 @@ ExportStatus RunSheet(const CommandLine& given, const QString& executableFolder,
             command.Compositions = request.Compositions = CompositionsNamed(given.Compositions);
             request.Files = PlanSheet(command);
             library = PrepareLibraryFolder(command.Library, executableFolder, userDataFolder);
-            std::vector<StartupProblem> layoutProblems;
-            layout = ReadLibraryLayout(library.Folder, layoutProblems);
-            for (const StartupProblem& problem : layoutProblems)
-                Report(errors, prefix, problem.Message);
+            layout = ReadLayoutReporting(library.Folder, [&](const QString& message) { Report(errors, prefix, message); });
             CheckSheetSize(int(request.Compositions.size()), request.Columns, request.Padding, request.Scale,
                            layout ? &*layout : nullptr);
             CheckSheetOutputs(request.Files, request.Compositions, library.Folder);

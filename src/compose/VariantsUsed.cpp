@@ -7,6 +7,15 @@
 
 namespace varnhold {
 
+std::vector<Part> DrawnParts(const Composition& composition, const PartStrips& strips)
+{
+    std::vector<Part> parts;
+    for (Part part : composition.Order)
+        if (strips[part].CellWidth > 0 && PickedCell(composition, part, strips[part]) > 0)
+            parts.push_back(part);
+    return parts;
+}
+
 std::vector<UsedVariant> VariantsUsed(const std::vector<Composition>& compositions, const PartStrips& strips)
 {
     PerPart<std::vector<bool>> used;

@@ -15,4 +15,8 @@ struct Composition;
 // not drawn and not listed.
 std::vector<UsedVariant> VariantsUsed(const std::vector<Composition>& compositions, const PartStrips& strips);
 
+// The parts composition draws, in its drawing order, back to front: each that picks a variant
+// the strips hold, whether or not its piece lands on the tile.
+std::vector<Part> DrawnParts(const Composition& composition, const PartStrips& strips);
+
 } // namespace varnhold

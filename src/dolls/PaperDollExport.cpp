@@ -2,11 +2,11 @@
 
 #include "animation/LibraryLayout.h"
 #include "catalogue/Catalogue.h"
-#include "compose/Commands.h"
 #include "compose/ComposeFrame.h"
 #include "compose/ComposeTile.h"
 #include "compose/Composition.h"
 #include "compose/ScaleUp.h"
+#include "compose/VariantsUsed.h"
 #include "credits/Credits.h"
 #include "dolls/PaperDollFiles.h"
 #include "dolls/PaperDollManifest.h"
@@ -21,7 +21,6 @@
 #include <QFileInfo>
 #include <QtConcurrent/QtConcurrentMap>
 
-#include <memory>
 #include <numeric>
 
 namespace varnhold {
@@ -48,15 +47,6 @@ QString FileName(const QString& path)
 }
 
 } // namespace
-
-std::vector<Part> DrawnParts(const Composition& composition, const PartStrips& strips)
-{
-    std::vector<Part> parts;
-    for (Part part : composition.Order)
-        if (strips[part].CellWidth > 0 && PickedCell(composition, part, strips[part]) > 0)
-            parts.push_back(part);
-    return parts;
-}
 
 Image ComposePartAlone(const PartStrips& strips, const LibraryLayout* layout, const Composition& composition,
                        const LibraryPalettes& palettes, Part part)
@@ -117,22 +107,12 @@ std::vector<std::pair<QString, QByteArray>> EncodePaperDolls(const Composition& 
     return contents;
 }
 
-void WriteWhole(const std::vector<std::pair<QString, QByteArray>>& contents)
-{
-    std::vector<std::unique_ptr<ReplacingFile>> written;
-    for (const auto& [path, bytes] : contents) {
-        written.push_back(std::make_unique<ReplacingFile>(path, LinkAtPath::Replaced));
-        written.back()->Write(bytes);
-    }
-    for (const std::unique_ptr<ReplacingFile>& file : written)
-        file->Commit();
-}
-
 PaperDollFiles ExportPaperDolls(const Composition& composition, const PartStrips& strips, const LibraryLayout* layout,
                                 const LibraryPalettes& palettes, const LibraryCredits& credits, const QString& folder,
                                 const QString& name, int scale)
 {
-    WriteWhole(EncodePaperDolls(composition, strips, layout, palettes, credits, folder, name, scale));
+    WriteFilesReplacing(EncodePaperDolls(composition, strips, layout, palettes, credits, folder, name, scale),
+                        LinkAtPath::Replaced);
     return PaperDollFilesOf(folder, name, DrawnParts(composition, strips));
 }
 

@@ -18,10 +18,6 @@ struct LibraryLayout;
 struct LibraryPalettes;
 struct PaperDollFiles;
 
-// The parts composition draws, in its drawing order, back to front: each that picks a variant
-// the strips hold.
-std::vector<Part> DrawnParts(const Composition& composition, const PartStrips& strips);
-
 // The part drawn alone, as the character's sheet draws it (recoloured, nudged, clipped to each
 // cell), on the sheet's grid: an animated library's whole sheet when layout is given, else the
 // classic tile. Where the part draws nothing the picture is white, the transparent colour.
@@ -37,12 +33,7 @@ std::vector<std::pair<QString, QByteArray>> EncodePaperDolls(const Composition& 
                                                              const LibraryCredits& credits, const QString& folder,
                                                              const QString& name, int scale);
 
-// Writes every one of contents beside its target first and moves them into place only when all
-// are complete, so that a full disk or a refused name leaves an earlier export as it was.
-// Throws Error naming the file that failed.
-void WriteWhole(const std::vector<std::pair<QString, QByteArray>>& contents);
-
-// EncodePaperDolls, written whole. Returns the files written.
+// EncodePaperDolls, written whole (WriteFilesReplacing). Returns the files written.
 PaperDollFiles ExportPaperDolls(const Composition& composition, const PartStrips& strips, const LibraryLayout* layout,
                                 const LibraryPalettes& palettes, const LibraryCredits& credits, const QString& folder,
                                 const QString& name, int scale);

@@ -2,10 +2,10 @@
 
 #include "animation/LibraryLayout.h"
 #include "catalogue/Catalogue.h"
-#include "compose/Commands.h"
 #include "compose/ComposeFrame.h"
 #include "compose/ComposeTile.h"
 #include "compose/Composition.h"
+#include "compose/VariantsUsed.h"
 #include "platform/core/Error.h"
 
 #include <algorithm>
@@ -29,20 +29,11 @@ constexpr std::size_t MostFrames = 65535;
 
 } // namespace
 
-std::vector<Part> LayeredParts(const PartStrips& strips, const Composition& composition)
-{
-    std::vector<Part> parts;
-    for (Part part : composition.Order)
-        if (strips[part].CellWidth > 0 && PickedCell(composition, part, strips[part]) > 0)
-            parts.push_back(part);
-    return parts;
-}
-
 LayeredPicture ComposeTileLayers(const PartStrips& strips, const Composition& composition,
                                  const LibraryPalettes& palettes, PieceBoxes& boxes)
 {
     LayeredPicture picture{TileSize, TileSize, {}, {LayeredFrame{}}, {}, BottomCentre(TileSize, TileSize)};
-    for (Part part : LayeredParts(strips, composition)) {
+    for (Part part : DrawnParts(composition, strips)) {
         picture.LayerNames.push_back(PartName(part));
         Image layer(TileSize, TileSize);
         ComposeTile(layer, strips, Alone(composition, part), palettes, boxes);
@@ -55,7 +46,7 @@ LayeredPicture ComposeAnimationLayers(const PartStrips& strips, const LibraryLay
                                       const Composition& composition, const LibraryPalettes& palettes)
 {
     LayeredPicture picture{layout.TileWidth, layout.TileHeight, {}, {}, {}, layout.OriginPixel()};
-    const std::vector<Part> parts = LayeredParts(strips, composition);
+    const std::vector<Part> parts = DrawnParts(composition, strips);
     std::vector<Composition> alone;
     for (Part part : parts) {
         picture.LayerNames.push_back(PartName(part));
@@ -99,7 +90,7 @@ LayeredPicture ComposeSheetLayers(const PartStrips& strips, const LibraryLayout&
                                   const Composition& composition, const LibraryPalettes& palettes)
 {
     LayeredPicture picture{layout.SheetWidth(), layout.SheetHeight(), {}, {LayeredFrame{}}, {}};
-    for (Part part : LayeredParts(strips, composition)) {
+    for (Part part : DrawnParts(composition, strips)) {
         picture.LayerNames.push_back(PartName(part));
         picture.Frames.front().Layers.push_back(ComposeSheet(strips, layout, Alone(composition, part), palettes));
     }

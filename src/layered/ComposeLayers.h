@@ -13,14 +13,11 @@ struct Composition;
 struct LibraryLayout;
 struct LibraryPalettes;
 
-// The parts that become layers, bottom first: every part with a variant picked, in the drawing
-// order. A part whose piece lands off the tile still has its (empty) layer, so that the layers
-// of every export of one composition are the same.
-std::vector<Part> LayeredParts(const PartStrips& strips, const Composition& composition);
-
-// The composition's tile as layers, one a part of LayeredParts, each the tile's size with the part
-// drawn exactly where and as ComposeTile draws it (place, nudge, palettes), so that the layers
-// drawn over each other in order are the tile. One frame.
+// The composition's tile as layers, bottom first, one a part of DrawnParts (compose/VariantsUsed.h),
+// each the tile's size with the part drawn exactly where and as ComposeTile draws it (place,
+// nudge, palettes), so that the layers drawn over each other in order are the tile. A part whose
+// piece lands off the tile still has its (empty) layer, so that the layers of every export of one
+// composition are the same. One frame.
 LayeredPicture ComposeTileLayers(const PartStrips& strips, const Composition& composition,
                                  const LibraryPalettes& palettes, PieceBoxes& boxes);
 

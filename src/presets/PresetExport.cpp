@@ -10,7 +10,6 @@
 #include "platform/core/SaveFile.h"
 #include "presets/RpgMakerCharacter.h"
 
-#include <memory>
 #include <utility>
 
 namespace varnhold {
@@ -63,13 +62,7 @@ void ExportPreset(EnginePreset preset, const std::vector<Composition>& character
     }
     // Every file complete beside its target before any is moved into place: a game's build never
     // finds half a character's strips replaced.
-    std::vector<std::unique_ptr<ReplacingFile>> written;
-    for (const auto& [path, bytes] : contents) {
-        written.push_back(std::make_unique<ReplacingFile>(path, LinkAtPath::Replaced));
-        written.back()->Write(bytes);
-    }
-    for (const std::unique_ptr<ReplacingFile>& file : written)
-        file->Commit();
+    WriteFilesReplacing(contents, LinkAtPath::Replaced);
 }
 
 } // namespace varnhold

@@ -1,6 +1,7 @@
 #include "sheets/AnimationMetadata.h"
 
 #include "animation/LibraryLayout.h"
+#include "sheets/GodotText.h"
 
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -59,14 +60,6 @@ QJsonArray OriginSlices(const LibraryLayout& layout)
                           {"bounds", Box(0, 0, layout.TileWidth, layout.TileHeight)},
                           {"pivot", QJsonObject{{"x", origin.x()}, {"y", origin.y()}}}};
     return QJsonArray{QJsonObject{{"name", "origin"}, {"color", "#0000ffff"}, {"keys", QJsonArray{key}}}};
-}
-
-// A Godot string: quoted, quotes and backslashes escaped.
-QByteArray GodotString(const QString& text)
-{
-    QString escaped = text;
-    escaped.replace(QLatin1Char('\\'), QLatin1String("\\\\")).replace(QLatin1Char('"'), QLatin1String("\\\""));
-    return '"' + escaped.toUtf8() + '"';
 }
 
 // A float as Godot writes one: always with a point, so that it is read back as a float.

@@ -12,7 +12,6 @@
 #include <QFileInfo>
 
 #include <algorithm>
-#include <memory>
 
 namespace varnhold {
 QStringList CharacterFiles::All() const
@@ -67,15 +66,7 @@ void ExportCharacter(const Composition& composition, const PartStrips& strips, c
         }
     }
     contents.insert(contents.end(), besides.begin(), besides.end());
-    // Every file complete beside its target before any is moved into place: a full disk or a
-    // refused name leaves the files of an earlier export as they were, not half replaced.
-    std::vector<std::unique_ptr<ReplacingFile>> written;
-    for (const auto& [path, bytes] : contents) {
-        written.push_back(std::make_unique<ReplacingFile>(path, LinkAtPath::Replaced));
-        written.back()->Write(bytes);
-    }
-    for (const std::unique_ptr<ReplacingFile>& file : written)
-        file->Commit();
+    WriteFilesReplacing(contents, LinkAtPath::Replaced);
 }
 
 } // namespace varnhold

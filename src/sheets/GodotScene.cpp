@@ -1,6 +1,7 @@
 #include "sheets/GodotScene.h"
 
 #include "animation/LibraryLayout.h"
+#include "sheets/GodotText.h"
 
 #include <QSet>
 
@@ -8,14 +9,6 @@
 
 namespace varnhold {
 namespace {
-
-// A Godot string: quoted, quotes and backslashes escaped.
-QByteArray GodotString(const QString& text)
-{
-    QString escaped = text;
-    escaped.replace(QLatin1Char('\\'), QLatin1String("\\\\")).replace(QLatin1Char('"'), QLatin1String("\\\""));
-    return '"' + escaped.toUtf8() + '"';
-}
 
 // A name Godot keeps as it is: it renames a node whose name holds one of these, and refuses an
 // empty one.

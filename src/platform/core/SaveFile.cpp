@@ -148,6 +148,17 @@ void WriteFileReplacing(const QString& path, const QByteArray& bytes, LinkAtPath
     file.Commit();
 }
 
+void WriteFilesReplacing(const std::vector<std::pair<QString, QByteArray>>& files, LinkAtPath linkAtPath)
+{
+    std::vector<std::unique_ptr<ReplacingFile>> written;
+    for (const auto& [path, bytes] : files) {
+        written.push_back(std::make_unique<ReplacingFile>(path, linkAtPath));
+        written.back()->Write(bytes);
+    }
+    for (const std::unique_ptr<ReplacingFile>& file : written)
+        file->Commit();
+}
+
 FileBatch::FileBatch(const QString& folder)
     : folder_(WithTrailingSeparator(folder)), process_(QByteArray::number(::getpid()))
 {

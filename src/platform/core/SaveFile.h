@@ -5,6 +5,8 @@
 
 #include <atomic>
 #include <memory>
+#include <utility>
+#include <vector>
 
 class QSaveFile;
 
@@ -54,6 +56,13 @@ private:
     QString written_;
     std::unique_ptr<QSaveFile> file_;
 };
+
+// Writes every one of files (a path and its bytes) as a ReplacingFile beside its target first, and
+// moves them into place only when all are complete, so that a full disk or a refused name leaves
+// the files of an earlier export as they were, not half replaced. Throws Error naming the file
+// that failed.
+void WriteFilesReplacing(const std::vector<std::pair<QString, QByteArray>>& files,
+                         LinkAtPath linkAtPath = LinkAtPath::Followed);
 
 // Writes many small files into one folder, each as WriteFileReplacing does (beside its target,
 // moved into place when complete, nothing left behind by a failure), without waiting for the

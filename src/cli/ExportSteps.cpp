@@ -1,0 +1,86 @@
+#include "cli/ExportSteps.h"
+
+#include "compose/VariantsUsed.h"
+#include "catalogue/Catalogue.h"
+#include "credits/Credits.h"
+#include "platform/core/Error.h"
+#include "platform/core/SaveFile.h"
+#include "reading/ExportGuard.h"
+#include "sheets/CreditsOfCompositions.h"
+#include "sheets/OutputFolder.h"
+#include "strips/PartFolderOf.h"
+
+#include <QFileInfo>
+
+#include <set>
+
+namespace varnhold {
+namespace {
+
+bool WriteCredits(const QString& path, const std::function<QByteArray()>& encode, const Reporter& report)
+{
+    try {
+        WriteFileReplacing(path, encode(), LinkAtPath::Replaced);
+        return true;
+    } catch (const Error& error) {
+        report(error.Message());
+        return false;
+    }
+}
+
+} // namespace
+
+std::optional<LibraryLayout> ReadLayoutReporting(const QString& libraryFolder, const Reporter& report)
+{
+    std::vector<StartupProblem> problems;
+    std::optional<LibraryLayout> layout = ReadLibraryLayout(libraryFolder, problems);
+    for (const StartupProblem& problem : problems)
+        report(problem.Message);
+    return layout;
+}
+
+void WarnOfPartFolders(const QStringList& files, const QString& libraryFolder, const Reporter& report)
+{
+    std::set<Part> warned;
+    for (const QString& file : files)
+        if (const std::optional<Part> part = PartFolderOf(file, libraryFolder); part && warned.insert(*part).second)
+            report(QStringLiteral("warning: %1 is the library's part folder \"%2\": what is written there shows "
+                                  "as its variants")
+                       .arg(QFileInfo(file).absolutePath(), PartName(*part)));
+}
+
+void CheckCreditsOutput(const CommandLine& command, const QString& libraryFolder)
+{
+    if (command.Credits.isEmpty())
+        return;
+    CheckOutputFolder(QFileInfo(command.Credits).absolutePath());
+    RefuseWritingOverWhatIsRead({command.Credits}, command.Compositions, libraryFolder, QStringLiteral("The credits file"));
+}
+
+bool WriteCreditsOutput(const CommandLine& command, const QString& libraryFolder, const PartStrips& strips,
+                        const std::vector<Composition>& exported, const Reporter& report)
+{
+    if (command.Credits.isEmpty())
+        return true;
+    return WriteCredits(
+        command.Credits,
+        [&] {
+            WorkProblems problems;
+            const QByteArray credits = CreditsOfCompositions(libraryFolder, strips, exported, problems);
+            for (const WorkProblem& problem : problems)
+                report(problem.Message);
+            return credits;
+        },
+        report);
+}
+
+bool WriteCreditsOutput(const CommandLine& command, const LibraryCredits& credits, const PartStrips& strips,
+                        const std::vector<Composition>& exported, const Reporter& report)
+{
+    if (command.Credits.isEmpty())
+        return true;
+    return WriteCredits(
+        command.Credits, [&] { return EncodeCredits(VariantsUsed(exported, strips), credits); }, report);
+}
+
+} // namespace varnhold
