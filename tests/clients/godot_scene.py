@@ -1,9 +1,9 @@
-"""A character's Godot 4 files, NAME.tres and NAME.tscn, read by the strict reader of Godot's
-documented text format (godot_text.py): every section and line by the grammar, load_steps, the
-order of sections, every resource used declared; then what Godot would do with them: the scene's
-AnimatedSprite2D plays the SpriteFrames' first animation from the start, filtered nearest, with the
-library's origin on the node's position; each animation's frames are the sheet's cells for their
-own time."""
+"""A character's Godot 4 files, NAME.tres and NAME.tscn, and its paper dolls' scene, read by the
+strict reader of Godot's documented text format (godot_text.py): every section and line by the
+grammar, load_steps, the order of sections, every resource used declared; then what Godot would
+do with them: the scene's AnimatedSprite2D plays the SpriteFrames' first animation from the start,
+filtered nearest, with the library's origin on the node's position; each animation's frames are
+the sheet's cells for their own time; the paper dolls' sprites stand as the manifest stacks them."""
 
 import json
 import os
@@ -166,6 +166,33 @@ run(VARNHOLD, "export", "--library", library, composition, "-o", os.path.join(ou
 animations = check_character(out, "hero", (96, 96), (15, 90))
 check(animations["walk_up"][1][3][0] == (288, 288, 96, 96), f"walk_up's last frame {animations['walk_up'][1][3]}")
 
+# The paper dolls' scene: a Node2D holding one AnimatedSprite2D per drawn part, back to front as the
+# manifest lists them, each its part's own SpriteFrames, all playing the first animation with the
+# origin on the node.
+dolls = os.path.join(WORK, "dolls")
+os.makedirs(dolls)
+run(VARNHOLD, "export", "--library", walker, composition, "--layers", dolls)
+with open(os.path.join(dolls, "character-0001.layers.json"), encoding="utf-8") as file:
+    manifest_parts = [layer["part"] for layer in json.load(file)["parts"]]
+nodes, frames = read_scene(os.path.join(dolls, "character-0001.layers.tscn"))
+root_name, root_type, _, _ = nodes[0]
+check(root_type == "Node2D", f"the paper dolls' root is a {root_type}")
+children = nodes[1:]
+check([name for name, _, _, _ in children] == manifest_parts and len(manifest_parts) > 1,
+      f"the scene's sprites {[name for name, _, _, _ in children]}, the manifest's parts {manifest_parts}")
+check(len(frames) == len(children), f"{len(frames)} SpriteFrames for {len(children)} sprites")
+for name, node_type, parent, properties in children:
+    check(node_type == "AnimatedSprite2D" and parent == ".", f"{name}: a {node_type} under {parent!r}")
+    check(properties.get("texture_filter") == 1, f"{name}: texture_filter {properties.get('texture_filter')}")
+    check(properties.get("animation") == "walk_down" and properties.get("autoplay") == "walk_down",
+          f"{name}: plays {properties.get('animation')!r}, autoplays {properties.get('autoplay')!r}")
+    part_animations = frames[properties["sprite_frames"].args[0]]
+    check(list(part_animations) == expected_rows, f"{name}: animations {list(part_animations)}")
+    offset = properties.get("offset", godot_text.Call("Vector2", [0, 0]))
+    centred = properties.get("centered", True)
+    stands = [offset.args[i] - (16 if centred else 0) + (16, 31)[i] for i in (0, 1)]
+    check(stands == [0, 0], f"{name}: the origin's top-left corner is drawn at {stands}, not on the node")
+
 if failures:
     sys.exit("\n".join(failures))
-print("The scene and its SpriteFrames read by the format's rules; the origin stands on the node")
+print("The scenes and their SpriteFrames read by the format's rules; the origin stands on the node")
