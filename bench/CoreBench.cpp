@@ -130,7 +130,7 @@ void OpenComposition(benchmark::State& state, const PartStrips& parts, const QSt
     std::vector<double> perOpen;
     for (auto _ : state) {
         const auto start = Clock::now();
-        const Composition composition = MatchPicksToStrips(ReadCompositionFile(path), parts);
+        const Composition composition = ReadCompositionFile(path);
         ComposeTile(tile, parts, composition);
         benchmark::DoNotOptimize(tile.ScanLine(0));
         const std::chrono::duration<double> elapsed = Clock::now() - start;

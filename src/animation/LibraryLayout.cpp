@@ -175,8 +175,30 @@ Animation LibraryLayout::AnimationOfRow(int row) const
 {
     const std::vector<SheetRow> rows = Rows();
     if (Animations.empty() || row < 0 || row >= int(rows.size()))
-        return {QString(), {}, 1, {100}, true};
+        return OneFrameStill();
     return Animations[std::size_t(rows[std::size_t(row)].AnimationIndex)];
+}
+
+const Animation& OneFrameStill()
+{
+    static const Animation still{QString(), {}, 1, {100}, true};
+    return still;
+}
+
+QString NameOfRow(const SheetRow& row)
+{
+    return row.Name.isEmpty() ? QStringLiteral("still") : row.Name;
+}
+
+std::optional<int> SheetRowOf(const LibraryLayout& layout, const QString& animation, const QString& direction)
+{
+    const std::vector<SheetRow> rows = layout.Rows();
+    for (std::size_t row = 0; row < rows.size(); ++row)
+        if (layout.Animations.size() > std::size_t(rows[row].AnimationIndex)
+            && layout.Animations[std::size_t(rows[row].AnimationIndex)].Name == animation
+            && rows[row].Direction == direction)
+            return int(row);
+    return std::nullopt;
 }
 
 LibraryLayout DecodeLibraryLayout(const QByteArray& bytes, const QString& path)

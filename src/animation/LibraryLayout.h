@@ -69,6 +69,16 @@ struct LibraryLayout {
     friend bool operator==(const LibraryLayout&, const LibraryLayout&) = default;
 };
 
+// What a library without animations shows in its one row: one frame, as a still.
+const Animation& OneFrameStill();
+
+// A row's name where a name is needed even for the one still of a library without animations.
+QString NameOfRow(const SheetRow& row);
+
+// The row of the layout's sheet that shows the animation facing direction (empty for an animation
+// without directions); nothing when the layout has no such row.
+std::optional<int> SheetRowOf(const LibraryLayout& layout, const QString& animation, const QString& direction);
+
 // Where a tile of this size stands when nothing names its origin: the bottom row's middle pixel,
 // which for an even width is the right one of the two middle pixels (16 of 0–31), so that a tile
 // centred on a point has that pixel's top-left corner on the point.

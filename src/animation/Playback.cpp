@@ -52,14 +52,7 @@ std::vector<QString> DirectionsOf(const LibraryLayout& layout, const QString& an
 
 int SheetRowOfPlayback(const LibraryLayout& layout, const Playback& playback)
 {
-    const std::vector<SheetRow> rows = layout.Rows();
-    for (std::size_t row = 0; row < rows.size(); ++row) {
-        const std::size_t index = std::size_t(rows[row].AnimationIndex);
-        if (index < layout.Animations.size() && layout.Animations[index].Name == playback.Animation
-            && rows[row].Direction == playback.Direction)
-            return int(row);
-    }
-    return 0;
+    return SheetRowOf(layout, playback.Animation, playback.Direction).value_or(0);
 }
 
 int FrameMs(const LibraryLayout& layout, const Playback& playback)

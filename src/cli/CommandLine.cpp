@@ -169,107 +169,146 @@ void ReadScale(const QCommandLineParser& parser, const QCommandLineOption& scale
         command.Scale = WholeNumber(SingleValue(parser, scale), QStringLiteral("--scale"), SmallestScale, LargestScale);
 }
 
-CommandLine ParseExport(const QStringList& arguments)
+// What every command reads first: its own options after its word, -h and --library among them.
+// Kind is ShowHelp when -h asks for the help instead.
+CommandLine ReadCommand(QCommandLineParser& parser, const QStringList& arguments, CommandKind kind,
+                        const QCommandLineOption& library, const QList<QCommandLineOption>& options)
 {
-    QCommandLineParser parser;
     const QCommandLineOption help = HelpOption();
-    const QCommandLineOption library = LibraryOption();
-    const QCommandLineOption output = OutputOption();
-    const QCommandLineOption outputFolder = OutputFolderOption();
-    const QCommandLineOption format(QStringLiteral("format"), QString(), QStringLiteral("bmp|png"));
-    const PaletteOptions palettes;
-    const QCommandLineOption credits(QStringLiteral("credits"), QString(), QStringLiteral("FILE"));
-    const QCommandLineOption meta(QStringLiteral("meta"), QString(), QStringLiteral("json,godot,tiled"));
-    const QCommandLineOption scale = ScaleOption();
-    const QCommandLineOption preset(QStringLiteral("preset"), QString(), QStringLiteral("rpgmaker|gamemaker"));
-    const QCommandLineOption animation(QStringLiteral("animation"), QString(), QStringLiteral("A"));
-    const QCommandLineOption direction(QStringLiteral("direction"), QString(), QStringLiteral("D"));
-    const QCommandLineOption layers(QStringLiteral("layers"), QString(), QStringLiteral("DIR"));
-    parser.addOptions({help, library, output, outputFolder, format, palettes.Palette, palettes.Ramp, credits, meta, scale,
-                       preset, animation, direction, layers});
+    parser.addOptions({help, library});
+    parser.addOptions(options);
     Parse(parser, WithoutCommandWord(arguments));
     if (parser.isSet(help))
         return Only(CommandKind::ShowHelp);
-
     CommandLine command;
-    command.Kind = CommandKind::Export;
+    command.Kind = kind;
     command.Library = SingleValue(parser, library);
-    command.OutputFile = SingleValue(parser, output);
-    command.OutputFolder = SingleValue(parser, outputFolder);
-    command.LayersFolder = SingleValue(parser, layers);
-    command.Compositions = parser.positionalArguments();
-    command.Credits = SingleValue(parser, credits);
-    if (parser.isSet(credits) && command.Credits.isEmpty())
-        throw UsageError(QStringLiteral("--credits needs a file name"));
-    command.Animation = SingleValue(parser, animation);
-    if (parser.isSet(animation) && command.Animation.isEmpty())
-        throw UsageError(QStringLiteral("--animation needs an animation's name"));
-    command.Direction = SingleValue(parser, direction);
-    if (parser.isSet(direction) && command.Direction.isEmpty())
-        throw UsageError(QStringLiteral("--direction needs a direction's name"));
-    if (parser.isSet(format)) {
-        command.Format = FormatOfName(SingleValue(parser, format));
-        if (!command.Format)
-            throw UsageError(QStringLiteral("--format must be bmp or png, not \"%1\"").arg(parser.value(format)));
-    }
+    return command;
+}
 
-    ReadPaletteChoices(parser, palettes, command);
-    ReadScale(parser, scale, command);
-    if (parser.isSet(meta)) {
-        for (const QString& name : SingleValue(parser, meta).split(QLatin1Char(','))) {
-            const std::optional<AnimationMetaFormat> format = AnimationMetaFormatNamed(name.trimmed());
-            if (!format)
+// An option that names something, given with nothing after it ("-o ''").
+void RefuseEmpty(const QCommandLineParser& parser, const QCommandLineOption& option, const QString& value,
+                 const QString& message)
+{
+    if (parser.isSet(option) && value.isEmpty())
+        throw UsageError(message);
+}
+
+// The value of an option that names something, refused with message when given empty.
+QString NamingValue(const QCommandLineParser& parser, const QCommandLineOption& option, const QString& message)
+{
+    const QString value = SingleValue(parser, option);
+    RefuseEmpty(parser, option, value, message);
+    return value;
+}
+
+void RefuseEmptyLibrary(const QCommandLineParser& parser, const QCommandLineOption& library, const CommandLine& command)
+{
+    RefuseEmpty(parser, library, command.Library, QStringLiteral("--library needs a folder"));
+}
+
+// The names of a list separated by commas, each once, in the order first given; refuse(name) throws
+// for a name that names nothing.
+template <typename T, typename Named, typename Refuse>
+std::vector<T> NamesListed(const QString& list, Named named, Refuse refuse)
+{
+    std::vector<T> listed;
+    for (const QString& name : list.split(QLatin1Char(','))) {
+        const std::optional<T> value = named(name.trimmed());
+        if (!value)
+            refuse(name);
+        if (std::find(listed.begin(), listed.end(), *value) == listed.end())
+            listed.push_back(*value);
+    }
+    return listed;
+}
+
+// The options only export takes.
+struct ExportOptions {
+    QCommandLineOption Library = LibraryOption();
+    QCommandLineOption Output = OutputOption();
+    QCommandLineOption OutputFolder = OutputFolderOption();
+    QCommandLineOption Format{QStringLiteral("format"), QString(), QStringLiteral("bmp|png")};
+    PaletteOptions Palettes;
+    QCommandLineOption Credits{QStringLiteral("credits"), QString(), QStringLiteral("FILE")};
+    QCommandLineOption Meta{QStringLiteral("meta"), QString(), QStringLiteral("json,godot,tiled")};
+    QCommandLineOption Scale = ScaleOption();
+    QCommandLineOption Preset{QStringLiteral("preset"), QString(), QStringLiteral("rpgmaker|gamemaker")};
+    QCommandLineOption Animation{QStringLiteral("animation"), QString(), QStringLiteral("A")};
+    QCommandLineOption Direction{QStringLiteral("direction"), QString(), QStringLiteral("D")};
+    QCommandLineOption Layers{QStringLiteral("layers"), QString(), QStringLiteral("DIR")};
+};
+
+void ReadExportValues(const QCommandLineParser& parser, const ExportOptions& options, CommandLine& command)
+{
+    command.OutputFile = SingleValue(parser, options.Output);
+    command.OutputFolder = SingleValue(parser, options.OutputFolder);
+    command.LayersFolder = SingleValue(parser, options.Layers);
+    command.Compositions = parser.positionalArguments();
+    command.Credits = NamingValue(parser, options.Credits, QStringLiteral("--credits needs a file name"));
+    command.Animation = NamingValue(parser, options.Animation, QStringLiteral("--animation needs an animation's name"));
+    command.Direction = NamingValue(parser, options.Direction, QStringLiteral("--direction needs a direction's name"));
+    if (parser.isSet(options.Format)) {
+        command.Format = FormatOfName(SingleValue(parser, options.Format));
+        if (!command.Format)
+            throw UsageError(QStringLiteral("--format must be bmp or png, not \"%1\"").arg(parser.value(options.Format)));
+    }
+    ReadPaletteChoices(parser, options.Palettes, command);
+    ReadScale(parser, options.Scale, command);
+}
+
+void ReadMetaAndPreset(const QCommandLineParser& parser, const ExportOptions& options, CommandLine& command)
+{
+    if (parser.isSet(options.Meta))
+        command.Meta = NamesListed<AnimationMetaFormat>(
+            SingleValue(parser, options.Meta), AnimationMetaFormatNamed, [](const QString& name) {
                 throw UsageError(QStringLiteral("--meta takes json, godot and tiled, separated by commas, not \"%1\"")
                                      .arg(name));
-            if (std::find(command.Meta.begin(), command.Meta.end(), *format) == command.Meta.end())
-                command.Meta.push_back(*format);
-        }
-    }
-
-    if (parser.isSet(preset)) {
-        command.Preset = EnginePresetNamed(SingleValue(parser, preset));
+            });
+    if (parser.isSet(options.Preset)) {
+        command.Preset = EnginePresetNamed(SingleValue(parser, options.Preset));
         if (!command.Preset)
-            throw UsageError(QStringLiteral("--preset must be rpgmaker or gamemaker, not \"%1\"").arg(parser.value(preset)));
+            throw UsageError(QStringLiteral("--preset must be rpgmaker or gamemaker, not \"%1\"")
+                                 .arg(parser.value(options.Preset)));
         if (!command.Meta.empty())
             throw UsageError(QStringLiteral("--meta describes the sheet of a character, which --preset %1 writes in its "
                                             "own layout instead")
                                  .arg(PresetName(*command.Preset)));
     }
+}
 
-    if (command.Compositions.isEmpty())
-        throw UsageError(QStringLiteral("no composition file given"));
-    if (parser.isSet(layers)) {
-        if (parser.isSet(output) || parser.isSet(outputFolder))
-            throw UsageError(QStringLiteral("--layers DIR writes the paper dolls instead of the tile or sheet: give it "
-                                            "without -o or --out-dir"));
-        if (command.LayersFolder.isEmpty())
-            throw UsageError(QStringLiteral("--layers needs a folder"));
-        // The part sheets are PNGs and carry their own Godot SpriteFrames.
-        if (parser.isSet(format))
-            throw UsageError(QStringLiteral("--layers writes each part's sheet as a PNG: --format cannot be given with it"));
-        if (parser.isSet(meta))
-            throw UsageError(QStringLiteral("--layers writes its own manifest and Godot files: --meta cannot be given "
-                                            "with it"));
-        if (parser.isSet(preset))
-            throw UsageError(QStringLiteral("--layers writes the paper dolls and --preset an engine's own files: give "
-                                            "one of the two"));
-        if (parser.isSet(animation) || parser.isSet(direction))
-            throw UsageError(QStringLiteral("--layers writes every animation of the character: --animation and "
-                                            "--direction choose what an animated picture (-o NAME.gif) plays"));
-        if (parser.isSet(library) && command.Library.isEmpty())
-            throw UsageError(QStringLiteral("--library needs a folder"));
-        return command;
-    }
-    if (parser.isSet(output) && parser.isSet(outputFolder))
+// --layers writes the paper dolls alone: what chooses another output cannot go with it.
+void CheckPaperDolls(const QCommandLineParser& parser, const ExportOptions& options, const CommandLine& command)
+{
+    if (parser.isSet(options.Output) || parser.isSet(options.OutputFolder))
+        throw UsageError(QStringLiteral("--layers DIR writes the paper dolls instead of the tile or sheet: give it "
+                                        "without -o or --out-dir"));
+    if (command.LayersFolder.isEmpty())
+        throw UsageError(QStringLiteral("--layers needs a folder"));
+    // The part sheets are PNGs and carry their own Godot SpriteFrames.
+    if (parser.isSet(options.Format))
+        throw UsageError(QStringLiteral("--layers writes each part's sheet as a PNG: --format cannot be given with it"));
+    if (parser.isSet(options.Meta))
+        throw UsageError(QStringLiteral("--layers writes its own manifest and Godot files: --meta cannot be given "
+                                        "with it"));
+    if (parser.isSet(options.Preset))
+        throw UsageError(QStringLiteral("--layers writes the paper dolls and --preset an engine's own files: give "
+                                        "one of the two"));
+    if (parser.isSet(options.Animation) || parser.isSet(options.Direction))
+        throw UsageError(QStringLiteral("--layers writes every animation of the character: --animation and "
+                                        "--direction choose what an animated picture (-o NAME.gif) plays"));
+    RefuseEmptyLibrary(parser, options.Library, command);
+}
+
+void CheckOutputs(const QCommandLineParser& parser, const ExportOptions& options, const CommandLine& command)
+{
+    if (parser.isSet(options.Output) && parser.isSet(options.OutputFolder))
         throw UsageError(QStringLiteral("give -o FILE or --out-dir DIR, not both"));
-    if (!parser.isSet(output) && !parser.isSet(outputFolder))
+    if (!parser.isSet(options.Output) && !parser.isSet(options.OutputFolder))
         throw UsageError(QStringLiteral("give -o FILE for one composition or --out-dir DIR for any number"));
-    if (parser.isSet(output) && command.OutputFile.isEmpty())
-        throw UsageError(QStringLiteral("-o needs a file name"));
-    if (parser.isSet(outputFolder) && command.OutputFolder.isEmpty())
-        throw UsageError(QStringLiteral("--out-dir needs a folder"));
-    if (parser.isSet(library) && command.Library.isEmpty())
-        throw UsageError(QStringLiteral("--library needs a folder"));
+    RefuseEmpty(parser, options.Output, command.OutputFile, QStringLiteral("-o needs a file name"));
+    RefuseEmpty(parser, options.OutputFolder, command.OutputFolder, QStringLiteral("--out-dir needs a folder"));
+    RefuseEmptyLibrary(parser, options.Library, command);
     // RPG Maker's sheets hold eight characters: -o names one sheet for them.
     if (command.Preset == EnginePreset::RpgMaker && !command.OutputFile.isEmpty()
         && command.Compositions.size() > RpgMakerSheetCharacters)
@@ -280,27 +319,42 @@ CommandLine ParseExport(const QStringList& arguments)
     if (!command.OutputFile.isEmpty() && command.Compositions.size() > 1 && command.Preset != EnginePreset::RpgMaker)
         throw UsageError(QStringLiteral("-o names one file, but %1 compositions were given; use --out-dir")
                              .arg(command.Compositions.size()));
+}
+
+CommandLine ParseExport(const QStringList& arguments)
+{
+    QCommandLineParser parser;
+    const ExportOptions options;
+    CommandLine command = ReadCommand(parser, arguments, CommandKind::Export, options.Library,
+                                      {options.Output, options.OutputFolder, options.Format, options.Palettes.Palette,
+                                       options.Palettes.Ramp, options.Credits, options.Meta, options.Scale,
+                                       options.Preset, options.Animation, options.Direction, options.Layers});
+    if (command.Kind == CommandKind::ShowHelp)
+        return command;
+    ReadExportValues(parser, options, command);
+    ReadMetaAndPreset(parser, options, command);
+    if (command.Compositions.isEmpty())
+        throw UsageError(QStringLiteral("no composition file given"));
+    if (parser.isSet(options.Layers))
+        CheckPaperDolls(parser, options, command);
+    else
+        CheckOutputs(parser, options, command);
     return command;
 }
 
 CommandLine ParseSheet(const QStringList& arguments)
 {
     QCommandLineParser parser;
-    const QCommandLineOption help = HelpOption();
     const QCommandLineOption library = LibraryOption();
     const QCommandLineOption output = OutputOption();
     const QCommandLineOption columns(QStringLiteral("columns"), QString(), QStringLiteral("N"));
     const QCommandLineOption padding(QStringLiteral("padding"), QString(), QStringLiteral("P"));
     const PaletteOptions palettes;
     const QCommandLineOption scale = ScaleOption();
-    parser.addOptions({help, library, output, columns, padding, palettes.Palette, palettes.Ramp, scale});
-    Parse(parser, WithoutCommandWord(arguments));
-    if (parser.isSet(help))
-        return Only(CommandKind::ShowHelp);
-
-    CommandLine command;
-    command.Kind = CommandKind::Sheet;
-    command.Library = SingleValue(parser, library);
+    CommandLine command = ReadCommand(parser, arguments, CommandKind::Sheet, library,
+                                      {output, columns, padding, palettes.Palette, palettes.Ramp, scale});
+    if (command.Kind == CommandKind::ShowHelp)
+        return command;
     command.OutputFile = SingleValue(parser, output);
     command.Compositions = parser.positionalArguments();
     // Beyond these no sheet fits anyway; the layout then says which columns would.
@@ -318,29 +372,35 @@ CommandLine ParseSheet(const QStringList& arguments)
         throw UsageError(QStringLiteral("give -o SHEET.png, the sheet to write"));
     if (command.OutputFile.isEmpty())
         throw UsageError(QStringLiteral("-o needs a file name"));
-    if (parser.isSet(library) && command.Library.isEmpty())
-        throw UsageError(QStringLiteral("--library needs a folder"));
+    RefuseEmptyLibrary(parser, library, command);
     return command;
+}
+
+// --seed S: any number a 64-bit seed holds, in decimal digits.
+std::optional<quint64> SeedOf(const QString& text)
+{
+    bool isNumber = false;
+    const quint64 seed = text.toULongLong(&isNumber);
+    if (!AllDigits(text) || !isNumber)
+        throw UsageError(QStringLiteral("--seed must be a whole number from 0 to %1, not \"%2\"")
+                             .arg(std::numeric_limits<quint64>::max())
+                             .arg(text));
+    return seed;
 }
 
 CommandLine ParseCast(const QStringList& arguments)
 {
     QCommandLineParser parser;
-    const QCommandLineOption help = HelpOption();
     const QCommandLineOption library = LibraryOption();
     const QCommandLineOption outputFolder = OutputFolderOption();
     const QCommandLineOption seed(QStringLiteral("seed"), QString(), QStringLiteral("S"));
     const QCommandLineOption overwrite(QStringLiteral("overwrite"));
     const QCommandLineOption from(QStringLiteral("from"), QString(), QStringLiteral("HERO"));
     const QCommandLineOption keep(QStringLiteral("keep"), QString(), QStringLiteral("PARTS"));
-    parser.addOptions({help, library, outputFolder, seed, overwrite, from, keep});
-    Parse(parser, WithoutCommandWord(arguments));
-    if (parser.isSet(help))
-        return Only(CommandKind::ShowHelp);
-
-    CommandLine command;
-    command.Kind = CommandKind::Cast;
-    command.Library = SingleValue(parser, library);
+    CommandLine command =
+        ReadCommand(parser, arguments, CommandKind::Cast, library, {outputFolder, seed, overwrite, from, keep});
+    if (command.Kind == CommandKind::ShowHelp)
+        return command;
     command.OutputFolder = SingleValue(parser, outputFolder);
     command.Overwrite = parser.isSet(overwrite);
     const QStringList positional = parser.positionalArguments();
@@ -349,36 +409,21 @@ CommandLine ParseCast(const QStringList& arguments)
     if (positional.size() > 1)
         throw UsageError(QStringLiteral("one number of characters, but %1 arguments were given").arg(positional.size()));
     command.CastCount = WholeNumber(positional.constFirst(), QStringLiteral("the number of characters"), 1, LargestCast);
-    if (parser.isSet(seed)) {
-        const QString text = SingleValue(parser, seed);
-        bool isNumber = false;
-        command.Seed = text.toULongLong(&isNumber);
-        if (!AllDigits(text) || !isNumber)
-            throw UsageError(QStringLiteral("--seed must be a whole number from 0 to %1, not \"%2\"")
-                                 .arg(std::numeric_limits<quint64>::max())
-                                 .arg(text));
-    }
-    command.CastFrom = SingleValue(parser, from);
-    if (parser.isSet(from) && command.CastFrom.isEmpty())
-        throw UsageError(QStringLiteral("--from needs a composition file"));
+    if (parser.isSet(seed))
+        command.Seed = SeedOf(SingleValue(parser, seed));
+    command.CastFrom = NamingValue(parser, from, QStringLiteral("--from needs a composition file"));
     if (parser.isSet(keep)) {
         if (!parser.isSet(from))
             throw UsageError(QStringLiteral("--keep needs --from HERO.varnhold, the character whose parts are kept"));
-        for (const QString& name : SingleValue(parser, keep).split(QLatin1Char(','))) {
-            const std::optional<Part> part = PartNamed(name.trimmed());
-            if (!part)
-                throw UsageError(QStringLiteral("--keep names no part: \"%1\" (a part folder's name, such as \"Head\")")
-                                     .arg(name.trimmed()));
-            if (std::find(command.Keep.begin(), command.Keep.end(), *part) == command.Keep.end())
-                command.Keep.push_back(*part);
-        }
+        command.Keep = NamesListed<Part>(SingleValue(parser, keep), PartNamed, [](const QString& name) {
+            throw UsageError(QStringLiteral("--keep names no part: \"%1\" (a part folder's name, such as \"Head\")")
+                                 .arg(name.trimmed()));
+        });
     }
     if (!parser.isSet(outputFolder))
         throw UsageError(QStringLiteral("give --out-dir DIR, the folder the characters go to"));
-    if (command.OutputFolder.isEmpty())
-        throw UsageError(QStringLiteral("--out-dir needs a folder"));
-    if (parser.isSet(library) && command.Library.isEmpty())
-        throw UsageError(QStringLiteral("--library needs a folder"));
+    RefuseEmpty(parser, outputFolder, command.OutputFolder, QStringLiteral("--out-dir needs a folder"));
+    RefuseEmptyLibrary(parser, library, command);
     return command;
 }
 

@@ -157,6 +157,220 @@ bool PrepareCommand(const std::function<void()>& steps, const QString& prefix, Q
     return false;
 }
 
+namespace {
+
+// What an export settles before it reads a variant: the files to write, the library and how it
+// is laid out, and which kind of file the one -o names.
+struct ExportPlan {
+    std::vector<ExportJob> Jobs;
+    LibraryChoice Library;
+    // A library with a library.json exports each character as its animated sheet and metadata;
+    // one whose file is broken is told so and exported as a classic one.
+    std::optional<LibraryLayout> Layout;
+    bool Layered = false;
+    bool Preview = false;
+    PreviewRow Row;
+
+    bool Animated() const { return Layout && !Layered && !Preview; }
+    const LibraryLayout* LayoutOrNull() const { return Layout ? &*Layout : nullptr; }
+};
+
+// --meta, --animation and --direction each go with one kind of -o file only.
+void RefuseOptionsForOtherFiles(const CommandLine& command, ExportPlan& plan)
+{
+    // A layered file holds an animated character's frames and tags itself.
+    plan.Layered = plan.Jobs.size() == 1 && plan.Jobs.front().Layered.has_value();
+    if (plan.Layered && !command.Meta.empty())
+        throw UsageError(QStringLiteral("--meta describes an animated character's sheet, but -o %1 is a "
+                                        "layered file")
+                             .arg(command.OutputFile));
+    plan.Preview = plan.Jobs.size() == 1 && plan.Jobs.front().Preview.has_value();
+    if (plan.Preview && !command.Meta.empty())
+        throw UsageError(QStringLiteral("--meta describes an animated character's sheet, but -o %1 is an "
+                                        "animated preview")
+                             .arg(command.OutputFile));
+    if (!plan.Preview && !(command.Animation.isEmpty() && command.Direction.isEmpty()))
+        throw UsageError(QStringLiteral("--%1 chooses what an animated preview plays: give -o NAME.gif, "
+                                        "NAME.apng or NAME.webp")
+                             .arg(command.Animation.isEmpty() ? QStringLiteral("direction")
+                                                              : QStringLiteral("animation")));
+}
+
+// What the library's layout makes of the jobs: a preview's row, or a character's files.
+void PlanForTheLayout(const CommandLine& command, ExportPlan& plan)
+{
+    if (plan.Preview) {
+        // A still would pass for a preview that lost its animation: refused, and the tile
+        // is one -o NAME.png away.
+        if (!plan.Layout || plan.Layout->Animations.empty())
+            throw UsageError(QStringLiteral("-o %1 is an animated preview, but the library %2 has no animations "
+                                            "(a %3 that names them); export a still as -o NAME.png")
+                                 .arg(command.OutputFile, plan.Library.Folder, LibraryLayoutFileName));
+        plan.Row = FindPreviewRow(*plan.Layout, {command.Animation, command.Direction});
+    } else if (plan.Layout && !plan.Layered)
+        plan.Jobs = PlanCharacterExport(command);
+    else if (!command.Meta.empty())
+        throw UsageError(QStringLiteral("--meta describes an animated character's sheet, but the library %1 "
+                                        "has no usable %2")
+                             .arg(plan.Library.Folder, LibraryLayoutFileName));
+}
+
+// Refuses the outputs before anything is written: a folder to write in, and no file read.
+void CheckOutputs(const CommandLine& command, const ExportPlan& plan)
+{
+    CheckOutputFolder(command.OutputFile.isEmpty() ? command.OutputFolder
+                                                   : QFileInfo(plan.Jobs.front().Output).absolutePath());
+    QStringList outputs;
+    for (const ExportJob& job : plan.Jobs)
+        outputs << (plan.Animated() ? CharacterFilesOf(job.Output, command.Meta).All() : QStringList{job.Output});
+    RefuseWritingOverWhatIsRead(outputs, command.Compositions, plan.Library.Folder,
+                                plan.Layered  ? QStringLiteral("The layered file")
+                                : plan.Preview ? QStringLiteral("The animated preview")
+                                : plan.Layout  ? QStringLiteral("The character's file")
+                                               : QStringLiteral("The tile"));
+    CheckCreditsOutput(command, plan.Library.Folder);
+}
+
+ExportPlan PlanWholeExport(const CommandLine& command, const QString& executableFolder,
+                           const QString& userDataFolder, const Reporter& report)
+{
+    ExportPlan plan;
+    plan.Jobs = PlanExport(command);
+    RefuseOptionsForOtherFiles(command, plan);
+    plan.Library = PrepareLibraryFolder(command.Library, executableFolder, userDataFolder);
+    plan.Layout = ReadLayoutReporting(plan.Library.Folder, report);
+    PlanForTheLayout(command, plan);
+    CheckOutputs(command, plan);
+    return plan;
+}
+
+// Each composition file read once, before the library, to tell which of an animated library's
+// variants to read: they are whole sheets, many times a tile's pixels, of which a character draws
+// one a part.
+std::map<QString, CompositionRead> ReadCompositionsFirst(const std::vector<ExportJob>& jobs, PickedFiles& picked)
+{
+    std::map<QString, CompositionRead> compositionsRead;
+    std::vector<Composition> named;
+    for (const ExportJob& job : jobs) {
+        if (compositionsRead.count(job.Composition))
+            continue;
+        const CompositionRead& read =
+            compositionsRead.emplace(job.Composition, ReadCompositionOf(job.Composition)).first->second;
+        if (!read.Failure)
+            named.push_back(read.Named);
+    }
+    picked = VariantsPickedIn(named);
+    return compositionsRead;
+}
+
+// What the compositions are composed from, read once for all of them.
+struct ExportSources {
+    PartStrips Strips;
+    LibraryPalettes Palettes;
+    std::vector<StartupProblem> PaletteProblems;
+    std::map<QString, CompositionRead> CompositionsRead;
+};
+
+// What cannot be read is not yet an error: it becomes one for the compositions that pick from it.
+void ReadSources(const ExportPlan& plan, ExportSources& sources)
+{
+    std::optional<PickedFiles> picked;
+    if (plan.Animated() || plan.Preview)
+        sources.CompositionsRead = ReadCompositionsFirst(plan.Jobs, picked.emplace());
+    LoadPartStrips(sources.Strips, plan.Library.Folder, plan.LayoutOrNull(), picked ? &*picked : nullptr);
+    sources.Palettes = ReadLibraryPalettes(plan.Library.Folder, sources.PaletteProblems);
+}
+
+Composition ComposableOfJob(const CommandLine& command, const ExportPlan& plan, const ExportSources& sources,
+                            const ExportJob& job)
+{
+    return ComposableOf(sources.CompositionsRead.at(job.Composition), sources.Strips, sources.Palettes,
+                        {command.Palettes, command.Ramps}, plan.Library.Folder, job.Composition,
+                        sources.PaletteProblems);
+}
+
+// Each of the following writes its jobs, each composition written added to exported; false once a
+// failure is reported.
+bool ExportAnimatedCharacters(const CommandLine& command, const ExportPlan& plan, const ExportSources& sources,
+                              const Reporter& report, std::vector<Composition>& exported)
+{
+    bool allWritten = true;
+    const auto read = [&](const ExportJob& job) { return ComposableOfJob(command, plan, sources, job); };
+    for (CharacterExported& outcome : ExportCharacters(plan.Jobs, read, sources.Strips, *plan.Layout, sources.Palettes,
+                                                       command.Meta, command.Scale)) {
+        if (outcome.Written) {
+            exported.push_back(std::move(*outcome.Written));
+            continue;
+        }
+        report(outcome.Failure);
+        allWritten = false;
+    }
+    return allWritten;
+}
+
+bool ExportAnimatedPreview(const CommandLine& command, const ExportPlan& plan, const ExportSources& sources,
+                           const Reporter& report, std::vector<Composition>& exported)
+{
+    const ExportJob& job = plan.Jobs.front();
+    try {
+        if (DirectoryExists(job.Output))
+            throw Error(QStringLiteral("%1: cannot write its preview to %2, which is a folder").arg(job.Composition, job.Output),
+                        job.Output);
+        const Composition composition = ComposableOfJob(command, plan, sources, job);
+        ExportPreview(job.Output, *job.Preview,
+                      ComposePreview(sources.Strips, *plan.Layout, composition, sources.Palettes, plan.Row), command.Scale);
+        exported.push_back(composition);
+        return true;
+    } catch (const Error& error) {
+        report(error.Message());
+        return false;
+    }
+}
+
+// A tile or a layered file.
+void ExportTileJob(const CommandLine& command, const ExportPlan& plan, const ExportSources& sources,
+                   PieceBoxes& boxes, const ExportJob& job, const Reporter& report,
+                   std::vector<Composition>& exported)
+{
+    const PartStrips& strips = sources.Strips;
+    const LibraryPalettes& palettes = sources.Palettes;
+    const std::optional<LibraryLayout>& layout = plan.Layout;
+    if (DirectoryExists(job.Output))
+        throw Error(QStringLiteral("%1: cannot write its tile to %2, which is a folder").arg(job.Composition, job.Output),
+                    job.Output);
+    const Composition composition = ReadComposableFile(strips, palettes, {command.Palettes, command.Ramps},
+                                                       plan.Library.Folder, job.Composition, sources.PaletteProblems);
+    if (job.Layered)
+        ExportLayered(job.Output, *job.Layered, strips, layout ? &*layout : nullptr, composition, palettes, boxes,
+                      command.Scale);
+    else if (const int nearWhitePixels = ExportComposition(composition, strips, palettes, boxes, job.Output,
+                                                           job.Format, command.Scale);
+             nearWhitePixels > 0)
+        report(NearWhiteNotice(job.Output, nearWhitePixels));
+    if (!layout)
+        for (const QString& warning : OffTileWarnings(composition, strips, job.Composition))
+            report(warning);
+    exported.push_back(composition);
+}
+
+bool ExportTiles(const CommandLine& command, const ExportPlan& plan, const ExportSources& sources,
+                 const Reporter& report, std::vector<Composition>& exported)
+{
+    PieceBoxes boxes(sources.Strips);
+    bool allWritten = true;
+    for (const ExportJob& job : plan.Jobs) {
+        try {
+            ExportTileJob(command, plan, sources, boxes, job, report, exported);
+        } catch (const Error& error) {
+            report(error.Message());
+            allWritten = false;
+        }
+    }
+    return allWritten;
+}
+
+} // namespace
+
 ExportStatus RunExport(const CommandLine& command, const QString& executableFolder, const QString& userDataFolder,
                        QTextStream& errors)
 {
@@ -165,159 +379,27 @@ ExportStatus RunExport(const CommandLine& command, const QString& executableFold
     if (!command.LayersFolder.isEmpty())
         return RunPaperDollExport(command, executableFolder, userDataFolder, errors);
     const QString prefix = MessagePrefix(CommandKind::Export);
-    const auto report = [&](const QString& message) { Report(errors, prefix, message); };
-    std::vector<ExportJob> jobs;
-    LibraryChoice library;
-    // A library with a library.json exports each character as its animated sheet and metadata;
-    // one whose file is broken is told so and exported as a classic one.
-    std::optional<LibraryLayout> layout;
-    bool layered = false;
-    bool preview = false;
-    PreviewRow previewRow;
-    const bool prepared = PrepareCommand(
-        [&] {
-            jobs = PlanExport(command);
-            // A layered file holds an animated character's frames and tags itself.
-            layered = jobs.size() == 1 && jobs.front().Layered.has_value();
-            if (layered && !command.Meta.empty())
-                throw UsageError(QStringLiteral("--meta describes an animated character's sheet, but -o %1 is a "
-                                                "layered file")
-                                     .arg(command.OutputFile));
-            preview = jobs.size() == 1 && jobs.front().Preview.has_value();
-            if (preview && !command.Meta.empty())
-                throw UsageError(QStringLiteral("--meta describes an animated character's sheet, but -o %1 is an "
-                                                "animated preview")
-                                     .arg(command.OutputFile));
-            if (!preview && !(command.Animation.isEmpty() && command.Direction.isEmpty()))
-                throw UsageError(QStringLiteral("--%1 chooses what an animated preview plays: give -o NAME.gif, "
-                                                "NAME.apng or NAME.webp")
-                                     .arg(command.Animation.isEmpty() ? QStringLiteral("direction")
-                                                                      : QStringLiteral("animation")));
-            library = PrepareLibraryFolder(command.Library, executableFolder, userDataFolder);
-            layout = ReadLayoutReporting(library.Folder, report);
-            if (preview) {
-                // A still would pass for a preview that lost its animation: refused, and the tile
-                // is one -o NAME.png away.
-                if (!layout || layout->Animations.empty())
-                    throw UsageError(QStringLiteral("-o %1 is an animated preview, but the library %2 has no animations "
-                                                    "(a %3 that names them); export a still as -o NAME.png")
-                                         .arg(command.OutputFile, library.Folder, LibraryLayoutFileName));
-                previewRow = FindPreviewRow(*layout, {command.Animation, command.Direction});
-            } else if (layout && !layered)
-                jobs = PlanCharacterExport(command);
-            else if (!command.Meta.empty())
-                throw UsageError(QStringLiteral("--meta describes an animated character's sheet, but the library %1 "
-                                                "has no usable %2")
-                                     .arg(library.Folder, LibraryLayoutFileName));
-            CheckOutputFolder(command.OutputFile.isEmpty() ? command.OutputFolder
-                                                           : QFileInfo(jobs.front().Output).absolutePath());
-            QStringList outputs;
-            for (const ExportJob& job : jobs)
-                outputs << (layout && !layered && !preview ? CharacterFilesOf(job.Output, command.Meta).All()
-                                                           : QStringList{job.Output});
-            RefuseWritingOverWhatIsRead(outputs, command.Compositions, library.Folder,
-                                        layered   ? QStringLiteral("The layered file")
-                                        : preview ? QStringLiteral("The animated preview")
-                                        : layout  ? QStringLiteral("The character's file")
-                                                  : QStringLiteral("The tile"));
-            CheckCreditsOutput(command, library.Folder);
-        },
-        prefix, errors);
-    if (!prepared)
+    const Reporter report = [&](const QString& message) { Report(errors, prefix, message); };
+    ExportPlan plan;
+    if (!PrepareCommand([&] { plan = PlanWholeExport(command, executableFolder, userDataFolder, report); }, prefix,
+                        errors))
         return ExportStatus::Unusable;
     QStringList written;
-    for (const ExportJob& job : jobs)
+    for (const ExportJob& job : plan.Jobs)
         written << job.Output;
-    WarnOfPartFolders(written, library.Folder, report);
+    WarnOfPartFolders(written, plan.Library.Folder, report);
 
-    // Read once for all compositions. What cannot be read is not yet an error: it becomes one
-    // for the compositions that pick from it. An animated library's variants are whole sheets,
-    // many times a tile's pixels, of which a character draws one a part: only those are read.
-    // Each composition file is read once, before the library, to tell which.
-    PartStrips strips;
-    const bool animated = layout && !layered && !preview;
-    std::map<QString, CompositionRead> compositionsRead;
-    std::optional<PickedFiles> picked;
-    if (animated || preview) {
-        std::vector<Composition> named;
-        for (const ExportJob& job : jobs) {
-            if (compositionsRead.count(job.Composition))
-                continue;
-            const CompositionRead& read =
-                compositionsRead.emplace(job.Composition, ReadCompositionOf(job.Composition)).first->second;
-            if (!read.Failure)
-                named.push_back(read.Named);
-        }
-        picked = VariantsPickedIn(named);
-    }
-    LoadPartStrips(strips, library.Folder, layout ? &*layout : nullptr, picked ? &*picked : nullptr);
-    std::vector<StartupProblem> paletteProblems;
-    const LibraryPalettes palettes = ReadLibraryPalettes(library.Folder, paletteProblems);
-    if (!PrepareCommand([&] { CheckPaletteOptions(command, palettes, library.Folder); }, prefix, errors))
+    ExportSources sources;
+    ReadSources(plan, sources);
+    if (!PrepareCommand([&] { CheckPaletteOptions(command, sources.Palettes, plan.Library.Folder); }, prefix, errors))
         return ExportStatus::Unusable;
 
-    PieceBoxes boxes(strips);
-    bool anyFailed = false;
     std::vector<Composition> exported;
-    if (animated) {
-        const auto read = [&](const ExportJob& job) {
-            return ComposableOf(compositionsRead.at(job.Composition), strips, palettes, {command.Palettes, command.Ramps},
-                                library.Folder, job.Composition, paletteProblems);
-        };
-        for (CharacterExported& outcome :
-             ExportCharacters(jobs, read, strips, *layout, palettes, command.Meta, command.Scale)) {
-            if (outcome.Written) {
-                exported.push_back(std::move(*outcome.Written));
-                continue;
-            }
-            report(outcome.Failure);
-            anyFailed = true;
-        }
-    } else if (preview) {
-        const ExportJob& job = jobs.front();
-        try {
-            if (DirectoryExists(job.Output))
-                throw Error(QStringLiteral("%1: cannot write its preview to %2, which is a folder").arg(job.Composition, job.Output),
-                            job.Output);
-            const Composition composition =
-                ComposableOf(compositionsRead.at(job.Composition), strips, palettes, {command.Palettes, command.Ramps},
-                             library.Folder, job.Composition, paletteProblems);
-            ExportPreview(job.Output, *job.Preview, ComposePreview(strips, *layout, composition, palettes, previewRow),
-                          command.Scale);
-            exported.push_back(composition);
-        } catch (const Error& error) {
-            report(error.Message());
-            anyFailed = true;
-        }
-    } else {
-        for (const ExportJob& job : jobs) {
-            try {
-                if (DirectoryExists(job.Output))
-                    throw Error(QStringLiteral("%1: cannot write its tile to %2, which is a folder").arg(job.Composition, job.Output),
-                                job.Output);
-                const Composition composition =
-                    ReadComposableFile(strips, palettes, {command.Palettes, command.Ramps}, library.Folder, job.Composition,
-                                       paletteProblems);
-                if (job.Layered)
-                    ExportLayered(job.Output, *job.Layered, strips, layout ? &*layout : nullptr, composition, palettes,
-                                  boxes, command.Scale);
-                else if (const int nearWhitePixels = ExportComposition(composition, strips, palettes, boxes, job.Output,
-                                                                       job.Format, command.Scale);
-                         nearWhitePixels > 0)
-                    report(NearWhiteNotice(job.Output, nearWhitePixels));
-                if (!layout)
-                    for (const QString& warning : OffTileWarnings(composition, strips, job.Composition))
-                        report(warning);
-                exported.push_back(composition);
-            } catch (const Error& error) {
-                report(error.Message());
-                anyFailed = true;
-            }
-        }
-    }
-    if (!WriteCreditsOutput(command, library.Folder, strips, exported, report))
-        anyFailed = true;
-    return anyFailed ? ExportStatus::SomeFailed : ExportStatus::AllWritten;
+    const bool allWritten = plan.Animated()  ? ExportAnimatedCharacters(command, plan, sources, report, exported)
+                            : plan.Preview ? ExportAnimatedPreview(command, plan, sources, report, exported)
+                                           : ExportTiles(command, plan, sources, report, exported);
+    const bool creditsWritten = WriteCreditsOutput(command, plan.Library.Folder, sources.Strips, exported, report);
+    return allWritten && creditsWritten ? ExportStatus::AllWritten : ExportStatus::SomeFailed;
 }
 
 } // namespace varnhold

@@ -174,28 +174,6 @@ Composition RandomCharacter(Composition composition, const PartStrips& strips, c
     return composition;
 }
 
-Composition MatchPicksToStrips(Composition composition, const PartStrips& strips)
-{
-    for (Part part : AllParts)
-        if (PickedCell(composition, part, strips[part]) == 0)
-            composition.Parts[part].Variant.clear();
-    return composition;
-}
-
-Composition DropMissingPalettes(Composition composition, const LibraryPalettes& palettes)
-{
-    for (Part part : AllParts) {
-        QString& palette = composition.Parts[part].Palette;
-        if (!palette.isEmpty() && !palettes.Parts[part].Find(palette))
-            palette.clear();
-    }
-    std::erase_if(composition.Ramps, [&](const auto& chosen) {
-        const Ramp* ramp = palettes.FindRamp(chosen.first);
-        return !ramp || !ramp->Set.Find(chosen.second);
-    });
-    return composition;
-}
-
 Composition ChoosePalette(Composition composition, Part part, const QString& palette)
 {
     composition.Parts[part].Palette = palette;

@@ -52,12 +52,6 @@ Composition RandomCharacter(Composition composition, const PartStrips& strips, c
 Composition RandomCharacter(Composition composition, const PartStrips& strips,
                             const std::function<int(int count)>& random);
 
-// Leaves empty each part whose picked file the strips just read no longer hold; every other pick
-// follows its file wherever it now stands. Offsets and the order stay.
-Composition MatchPicksToStrips(Composition composition, const PartStrips& strips);
-
-// Leaves as drawn each part and ramp whose chosen palette the library no longer offers.
-Composition DropMissingPalettes(Composition composition, const LibraryPalettes& palettes);
 // Chooses the part's palette by name; empty for as drawn.
 Composition ChoosePalette(Composition composition, Part part, const QString& palette);
 // Chooses the ramp's palette by name; empty for as drawn. The ramp is named in any letter case:

@@ -12,17 +12,6 @@
 
 namespace varnhold {
 
-std::optional<int> SheetRowOf(const LibraryLayout& layout, const QString& animation, const QString& direction)
-{
-    const std::vector<SheetRow> rows = layout.Rows();
-    for (std::size_t row = 0; row < rows.size(); ++row)
-        if (layout.Animations.size() > std::size_t(rows[row].AnimationIndex)
-            && layout.Animations[std::size_t(rows[row].AnimationIndex)].Name == animation
-            && rows[row].Direction == direction)
-            return int(row);
-    return std::nullopt;
-}
-
 void ComposeFrame(Image& frame, const PartStrips& strips, const LibraryLayout& layout,
                   const Composition& composition, const LibraryPalettes& palettes, int row, int column)
 {

@@ -13,10 +13,6 @@ struct Composition;
 struct LibraryLayout;
 struct LibraryPalettes;
 
-// The row of the layout's sheet that shows the animation facing direction (empty for an animation
-// without directions); nothing when the layout has no such row.
-std::optional<int> SheetRowOf(const LibraryLayout& layout, const QString& animation, const QString& direction);
-
 // Redraws frame, layout's tile in size, as the frame in column of the sheet's row: white, then each
 // part that has a variant picked, in the drawing order, its sheet's cell at (row, column) drawn
 // where it stands, shifted by the part's offset, white transparent, clipped to the tile, and

@@ -11,8 +11,7 @@ struct Composition;
 
 // Every variant file the compositions draw, each once, sorted by part in catalogue order (the
 // order of the pickers, "Head" first) and then by file in the order of the part's picker.
-// Compositions are matched to the strips (MatchPicksToStrips): a pick the strips do not hold is
-// not drawn and not listed.
+// A pick the strips do not hold (PickedCell 0) is not drawn and not listed.
 std::vector<UsedVariant> VariantsUsed(const std::vector<Composition>& compositions, const PartStrips& strips);
 
 // The parts composition draws, in its drawing order, back to front: each that picks a variant

@@ -26,8 +26,7 @@ QJsonArray Rows(const LibraryLayout& layout)
         QJsonArray ms;
         for (int frameMs : animation.Ms)
             ms.append(frameMs);
-        const QString name = sheetRows[std::size_t(row)].Name;
-        rows.append(QJsonObject{{"name", name.isEmpty() ? QStringLiteral("still") : name},
+        rows.append(QJsonObject{{"name", NameOfRow(sheetRows[std::size_t(row)])},
                                 {"frames", animation.Frames},
                                 {"ms", ms},
                                 {"loop", animation.Loop}});

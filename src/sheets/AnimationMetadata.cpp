@@ -28,17 +28,10 @@ struct RowFrames {
 
 std::vector<RowFrames> RowsOf(const LibraryLayout& layout)
 {
-    static const Animation still{QString(), {}, 1, {100}, true};
     std::vector<RowFrames> rows;
     for (const SheetRow& row : layout.Rows())
-        rows.push_back({row, layout.Animations.empty() ? &still : &layout.Animations[std::size_t(row.AnimationIndex)]});
+        rows.push_back({row, layout.Animations.empty() ? &OneFrameStill() : &layout.Animations[std::size_t(row.AnimationIndex)]});
     return rows;
-}
-
-// A row's name where a name is needed even for the one still of a library without animations.
-QString RowName(const SheetRow& row)
-{
-    return row.Name.isEmpty() ? QStringLiteral("still") : row.Name;
 }
 
 QJsonObject Box(int x, int y, int w, int h)
@@ -93,7 +86,7 @@ void AppendCharacterFrames(QJsonArray& frames, QJsonArray& tags, const std::vect
                 {"sourceSize", Size(w, h)},
                 {"duration", animation->Ms[std::size_t(column)]},
             });
-        QJsonObject tag{{"name", prefix + RowName(row)},
+        QJsonObject tag{{"name", prefix + NameOfRow(row)},
                         {"from", from},
                         {"to", int(frames.size()) - 1},
                         {"direction", "forward"}};
@@ -213,7 +206,7 @@ QByteArray EncodeGodotSpriteFrames(const LibraryLayout& layout, const SheetMeta&
         }
         out += "],\n";
         out += "\"loop\": " + QByteArray(animation.Loop ? "true" : "false") + ",\n";
-        out += "\"name\": &" + GodotString(RowName(rows[row].Row)) + ",\n";
+        out += "\"name\": &" + GodotString(NameOfRow(rows[row].Row)) + ",\n";
         out += "\"speed\": " + GodotFloat(1000.0 / base) + "\n}";
     }
     out += "]\n";
@@ -239,7 +232,7 @@ QByteArray EncodeTiledTileset(const LibraryLayout& layout, const SheetMeta& meta
     for (std::size_t row = 0; row < rows.size(); ++row) {
         const int first = int(row) * columns;
         out += " <tile id=\"" + QByteArray::number(first) + "\">\n";
-        out += "  <properties>\n   <property name=\"animation\" value=\"" + XmlText(RowName(rows[row].Row))
+        out += "  <properties>\n   <property name=\"animation\" value=\"" + XmlText(NameOfRow(rows[row].Row))
                + "\"/>\n  </properties>\n";
         out += "  <animation>\n";
         for (int column = 0; column < rows[row].Of->Frames; ++column)
@@ -253,7 +246,7 @@ QByteArray EncodeTiledTileset(const LibraryLayout& layout, const SheetMeta& meta
 
 QString FirstAnimationName(const LibraryLayout& layout)
 {
-    return RowName(layout.Rows().front());
+    return NameOfRow(layout.Rows().front());
 }
 
 } // namespace varnhold

@@ -2,6 +2,7 @@
 
 #include "compose/ComposeTile.h"
 #include "sheets/SheetLayout.h"
+#include "window/DialogButtons.h"
 
 #include <QDialog>
 #include <QDialogButtonBox>
@@ -45,14 +46,7 @@ std::optional<CastRequest> AskWithCastDialog(QWidget* window, const CastRequest&
     auto* folderRow = new QHBoxLayout;
     folderRow->addWidget(folder, 1);
     folderRow->addWidget(browse);
-    auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, &dialog);
-    buttons->button(QDialogButtonBox::Ok)->setText(QDialog::tr("&Make cast"));
-    QObject::connect(buttons, &QDialogButtonBox::accepted, &dialog, &QDialog::accept);
-    QObject::connect(buttons, &QDialogButtonBox::rejected, &dialog, &QDialog::reject);
-    // Without a folder there is nowhere to write.
-    const auto updateOk = [buttons, folder] { buttons->button(QDialogButtonBox::Ok)->setEnabled(!folder->text().trimmed().isEmpty()); };
-    QObject::connect(folder, &QLineEdit::textChanged, &dialog, updateOk);
-    updateOk();
+    auto* buttons = WriteToPathButtons(dialog, QDialog::tr("&Make cast"), folder);
 
     auto* form = new QFormLayout(&dialog);
     form->addRow(QDialog::tr("&Characters:"), count);

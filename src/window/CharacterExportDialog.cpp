@@ -1,5 +1,7 @@
 #include "window/CharacterExportDialog.h"
 
+#include "window/DialogButtons.h"
+
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDialog>
@@ -18,13 +20,13 @@
 
 namespace varnhold {
 
-std::optional<CharacterExportRequest> AskWithCharacterExportDialog(QWidget* window, const CharacterExportRequest& proposed)
+namespace {
+
+using FormatBoxes = std::vector<std::pair<AnimationMetaFormat, QCheckBox*>>;
+
+// The sheet's path and the button that chooses it, side by side.
+QHBoxLayout* SheetPathRow(QDialog& dialog, QLineEdit* sheet)
 {
-    QDialog dialog(window);
-    dialog.setWindowTitle(QDialog::tr("Export character"));
-    auto* sheet = new QLineEdit(proposed.Sheet, &dialog);
-    sheet->setObjectName(QStringLiteral("sheetPath"));
-    sheet->setMinimumWidth(sheet->fontMetrics().averageCharWidth() * 48);
     auto* browse = new QPushButton(QDialog::tr("&Choose…"), &dialog);
     QObject::connect(browse, &QPushButton::clicked, &dialog, [&dialog, sheet] {
         QFileDialog chooser(&dialog, QDialog::tr("Save the character's sheet as"));
@@ -41,14 +43,18 @@ std::optional<CharacterExportRequest> AskWithCharacterExportDialog(QWidget* wind
     auto* sheetRow = new QHBoxLayout;
     sheetRow->addWidget(sheet, 1);
     sheetRow->addWidget(browse);
+    return sheetRow;
+}
 
+// A box for each metadata format written beside the sheet, checked as proposed.
+FormatBoxes AddFormatBoxes(QDialog& dialog, QVBoxLayout* formats, const CharacterExportRequest& proposed)
+{
     const std::pair<AnimationMetaFormat, QString> offered[] = {
         {AnimationMetaFormat::Json, QDialog::tr("&JSON frames and tags (.json)")},
         {AnimationMetaFormat::Godot, QDialog::tr("&Godot 4 SpriteFrames and scene (.tres, .tscn)")},
         {AnimationMetaFormat::Tiled, QDialog::tr("&Tiled tileset (.tsx)")},
     };
-    std::vector<std::pair<AnimationMetaFormat, QCheckBox*>> boxes;
-    auto* formats = new QVBoxLayout;
+    FormatBoxes boxes;
     for (const auto& [format, text] : offered) {
         auto* box = new QCheckBox(text, &dialog);
         box->setObjectName(Extension(format) + QStringLiteral("Box"));
@@ -56,12 +62,14 @@ std::optional<CharacterExportRequest> AskWithCharacterExportDialog(QWidget* wind
         formats->addWidget(box);
         boxes.emplace_back(format, box);
     }
-    auto* paperDolls = new QCheckBox(QDialog::tr("Paper &dolls: each part its own sheet (.layers.json, .layers.tscn)"), &dialog);
-    paperDolls->setObjectName(QStringLiteral("paperDollsBox"));
-    paperDolls->setChecked(proposed.PaperDolls);
-    formats->addWidget(paperDolls);
+    return boxes;
+}
 
-    // A preset writes its engine's own files in place of the sheet and its metadata.
+// A preset writes its engine's own files in place of the sheet and its metadata: while one is
+// chosen, what goes beside the sheet cannot be.
+QComboBox* PresetChooser(QDialog& dialog, const CharacterExportRequest& proposed, const FormatBoxes& boxes,
+                         QCheckBox* paperDolls)
+{
     auto* preset = new QComboBox(&dialog);
     preset->setObjectName(QStringLiteral("presetChooser"));
     preset->addItem(QDialog::tr("Sheet with metadata"));
@@ -69,22 +77,36 @@ std::optional<CharacterExportRequest> AskWithCharacterExportDialog(QWidget* wind
     preset->addItem(QDialog::tr("GameMaker strips (NAME_ROW_stripN.png)"), int(EnginePreset::GameMaker));
     if (proposed.Preset)
         preset->setCurrentIndex(preset->findData(int(*proposed.Preset)));
-    const auto updateFormats = [preset, paperDolls, &boxes] {
+    const auto updateFormats = [preset, paperDolls, boxes] {
         for (const auto& [format, box] : boxes)
             box->setEnabled(preset->currentIndex() == 0);
         paperDolls->setEnabled(preset->currentIndex() == 0);
     };
     QObject::connect(preset, &QComboBox::currentIndexChanged, &dialog, updateFormats);
     updateFormats();
+    return preset;
+}
 
-    auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, &dialog);
-    buttons->button(QDialogButtonBox::Ok)->setText(QDialog::tr("&Export"));
-    QObject::connect(buttons, &QDialogButtonBox::accepted, &dialog, &QDialog::accept);
-    QObject::connect(buttons, &QDialogButtonBox::rejected, &dialog, &QDialog::reject);
-    // Without a file there is nothing to write.
-    const auto updateOk = [buttons, sheet] { buttons->button(QDialogButtonBox::Ok)->setEnabled(!sheet->text().trimmed().isEmpty()); };
-    QObject::connect(sheet, &QLineEdit::textChanged, &dialog, updateOk);
-    updateOk();
+} // namespace
+
+std::optional<CharacterExportRequest> AskWithCharacterExportDialog(QWidget* window, const CharacterExportRequest& proposed)
+{
+    QDialog dialog(window);
+    dialog.setWindowTitle(QDialog::tr("Export character"));
+    auto* sheet = new QLineEdit(proposed.Sheet, &dialog);
+    sheet->setObjectName(QStringLiteral("sheetPath"));
+    sheet->setMinimumWidth(sheet->fontMetrics().averageCharWidth() * 48);
+    QHBoxLayout* sheetRow = SheetPathRow(dialog, sheet);
+
+    auto* formats = new QVBoxLayout;
+    const FormatBoxes boxes = AddFormatBoxes(dialog, formats, proposed);
+    auto* paperDolls = new QCheckBox(QDialog::tr("Paper &dolls: each part its own sheet (.layers.json, .layers.tscn)"), &dialog);
+    paperDolls->setObjectName(QStringLiteral("paperDollsBox"));
+    paperDolls->setChecked(proposed.PaperDolls);
+    formats->addWidget(paperDolls);
+    QComboBox* preset = PresetChooser(dialog, proposed, boxes, paperDolls);
+
+    auto* buttons = WriteToPathButtons(dialog, QDialog::tr("&Export"), sheet);
 
     auto* form = new QFormLayout(&dialog);
     // A row of two controls has no label of its own to carry the mnemonic: the line is its buddy.

@@ -90,7 +90,7 @@ inline Image ComposedTile(const QString& library, const QString& compositionPath
     PartStrips strips;
     LoadPartStrips(strips, library);
     Image tile(TileSize, TileSize);
-    ComposeTile(tile, strips, MatchPicksToStrips(ReadCompositionFile(compositionPath), strips));
+    ComposeTile(tile, strips, ReadCompositionFile(compositionPath));
     return tile;
 }
 

@@ -137,15 +137,12 @@ TEST(Commands, PicksFollowTheirFilesIntoNewStrips)
     strips[Part::Legs] = ThreeCellStrip();
     strips[Part::Robe] = ThreeCellStrip();
 
-    const Composition matched = MatchPicksToStrips(composition, strips);
-    EXPECT_EQ(matched.Parts[Part::Head], (PartChoice{"b.bmp", 3, -1}));
-    EXPECT_EQ(PickedCell(matched, Part::Head, strips[Part::Head]), 3);
-    EXPECT_EQ(matched.Parts[Part::Torso], (PartChoice{"a.bmp", 0, 0}));
-    EXPECT_EQ(PickedCell(matched, Part::Torso, strips[Part::Torso]), 1);
-    EXPECT_EQ(matched.Parts[Part::Legs], (PartChoice{QString(), 0, 0}));
-    // The file is gone: the part is left empty and keeps its offset.
-    EXPECT_EQ(matched.Parts[Part::Robe], (PartChoice{QString(), 1, 1}));
-    EXPECT_EQ(matched.Order, composition.Order);
+    // A pick is its file's name, found wherever the file now stands; a file that is gone is no
+    // cell, so the part is not drawn, and the pick stays for when the file comes back.
+    EXPECT_EQ(PickedCell(composition, Part::Head, strips[Part::Head]), 3);
+    EXPECT_EQ(PickedCell(composition, Part::Torso, strips[Part::Torso]), 1);
+    EXPECT_EQ(PickedCell(composition, Part::Legs, strips[Part::Legs]), 0);
+    EXPECT_EQ(PickedCell(composition, Part::Robe, strips[Part::Robe]), 0);
 }
 
 TEST(PickerGeometry, CellsAndFramesForLargeStrips)

@@ -346,7 +346,7 @@ TEST(CompositionFilePalettes, BadPaletteEntriesAreRefusedWithTheirFault)
     }
 }
 
-TEST(PaletteChoices, MissingPalettesAreNamedAndDroppedAndARandomCharacterDrawsThemToo)
+TEST(PaletteChoices, MissingPalettesAreNamedAndARandomCharacterDrawsThemToo)
 {
     const LibraryPalettes palettes = TestPalettes();
     Composition composition;
@@ -357,10 +357,6 @@ TEST(PaletteChoices, MissingPalettesAreNamedAndDroppedAndARandomCharacterDrawsTh
     for (const MissingPalette& missing : MissingPalettes(composition, palettes))
         named << DescribeMissing(missing);
     EXPECT_EQ(named, (QStringList{"Head: palette Silver", "Torso: palette Gold", "ramp Eyes: palette Blue"}));
-    const Composition dropped = DropMissingPalettes(composition, palettes);
-    EXPECT_EQ(dropped.Parts[Part::Head].Palette, "");
-    EXPECT_EQ(dropped.Parts[Part::Torso].Palette, "");
-    EXPECT_EQ(dropped.Ramps, (std::map<QString, QString>{{"Skin", "Dark"}}));
 
     // Choice 0 is as drawn; the last choice is each list's last palette.
     const PartStrips noStrips;

@@ -68,7 +68,7 @@ void PictureFile::open(int folderHandle, const QString& name)
     head_.resize(qsizetype(asked));
     qint64 got = 0;
     try {
-        readHead(asked, wanted, got);
+        got = readAt(0, head_.data(), asked, wanted);
     } catch (const Error&) {
         ::close(handle_);
         handle_ = -1;
@@ -87,11 +87,11 @@ void PictureFile::open(int folderHandle, const QString& name)
     whole_ = got < asked;
 }
 
-void PictureFile::readHead(qint64 asked, qint64 wanted, qint64& got)
+qint64 PictureFile::readAt(qint64 offset, char* to, qint64 room, qint64 enough) const
 {
-    got = 0;
-    while (got < wanted) {
-        const ssize_t n = ::pread(handle_, head_.data() + got, std::size_t(asked - got), off_t(got));
+    qint64 got = 0;
+    while (got < enough) {
+        const ssize_t n = ::pread(handle_, to + got, std::size_t(room - got), off_t(offset + got));
         if (n < 0 && errno == EINTR)
             continue;
         if (n < 0)
@@ -100,21 +100,7 @@ void PictureFile::readHead(qint64 asked, qint64 wanted, qint64& got)
             break; // the file ends sooner than it did
         got += n;
     }
-}
-
-void PictureFile::readFrom(qint64 offset, char* to, qint64 length, qint64& got) const
-{
-    got = 0;
-    while (got < length) {
-        const ssize_t n = ::pread(handle_, to + got, std::size_t(length - got), off_t(offset + got));
-        if (n < 0 && errno == EINTR)
-            continue;
-        if (n < 0)
-            throw Error(FileMessages::StreamRead, path_);
-        if (n == 0)
-            break; // the file ends sooner than it did
-        got += n;
-    }
+    return got;
 }
 
 QByteArray PictureFile::Read(qint64 offset, qint64 length) const
@@ -129,8 +115,7 @@ QByteArray PictureFile::Read(qint64 offset, qint64 length) const
     const qint64 fromHead = std::clamp<qint64>(head_.size() - offset, 0, length);
     if (fromHead > 0)
         std::memcpy(bytes.data(), head_.constData() + offset, std::size_t(fromHead));
-    qint64 got = 0;
-    readFrom(offset + fromHead, bytes.data() + fromHead, length - fromHead, got);
+    const qint64 got = readAt(offset + fromHead, bytes.data() + fromHead, length - fromHead, length - fromHead);
     bytes.truncate(qsizetype(fromHead + got));
     return bytes;
 }

@@ -42,8 +42,9 @@ public:
 
 private:
     void open(int folderHandle, const QString& name);
-    void readHead(qint64 asked, qint64 wanted, qint64& got);
-    void readFrom(qint64 offset, char* to, qint64 length, qint64& got) const;
+    // Reads from offset into room bytes at to until at least enough are in or the file ends; how
+    // many came. Asking for more than enough lets one call also find where the file ends.
+    qint64 readAt(qint64 offset, char* to, qint64 room, qint64 enough) const;
 
     QString path_;
     int handle_ = -1;
