@@ -48,17 +48,18 @@ void CheckSheetOutputs(const SheetFiles& files, const QStringList& compositions,
         RefuseWritingOverWhatIsRead({output}, compositions, libraryFolder, what);
 }
 
-SheetOutcome PackSheet(const SheetRequest& request, const LibraryContents& library, const WorkControl& control)
-{
-    SheetOutcome outcome{WorkStatus::NotWritten, request.Files};
-    const QStringList& paths = request.Compositions;
-    const int steps = int(paths.size()) * 2;
+namespace {
 
-    // Read on every core: the files are independent, and parsing ten thousand of them is most of
-    // what a sheet costs besides encoding its picture. Each is held once, where it was read.
+// Reads on every core: the files are independent, and parsing ten thousand of them is most of
+// what a sheet costs besides encoding its picture. Each is held once, where it was read; why one
+// could not be is in failures at its index.
+std::vector<Composition> ReadOnEveryCore(const SheetRequest& request, const LibraryContents& library,
+                                         const WorkControl& control, std::vector<QString>& failures)
+{
+    const QStringList& paths = request.Compositions;
     std::vector<int> indexes(std::size_t(paths.size()));
     std::iota(indexes.begin(), indexes.end(), 0);
-    std::vector<QString> failures(indexes.size());
+    failures.assign(indexes.size(), QString());
     std::vector<Composition> packed(indexes.size());
     QtConcurrent::blockingMap(indexes, [&](int index) {
         if (control.Cancelled())
@@ -70,18 +71,20 @@ SheetOutcome PackSheet(const SheetRequest& request, const LibraryContents& libra
             failures[std::size_t(index)] = error.Message();
         }
     });
-    if (control.Cancelled())
-        return {WorkStatus::Cancelled, request.Files};
-    control.Advance(int(paths.size()), steps);
+    return packed;
+}
 
-    bool anyFailed = false;
+// Keeps in packed the compositions that were read, in order, each failure and warning told in
+// outcome; the paths of those kept.
+QStringList KeepWhatWasRead(const QStringList& paths, const std::vector<QString>& failures,
+                            const LibraryContents& library, std::vector<Composition>& packed, SheetOutcome& outcome)
+{
     QStringList packedPaths;
     std::size_t kept = 0;
     for (std::size_t index = 0; index < packed.size(); ++index) {
         const QString& path = paths[qsizetype(index)];
         if (!failures[index].isEmpty()) {
             outcome.Problems.push_back({failures[index], path});
-            anyFailed = true;
             continue;
         }
         // The warnings measure trimmed pieces against the catalogue's places, which an animated
@@ -95,6 +98,63 @@ SheetOutcome PackSheet(const SheetRequest& request, const LibraryContents& libra
         packedPaths << path;
     }
     packed.resize(kept);
+    return packedPaths;
+}
+
+// Draws each character into its place in the sheet: a classic tile, or an animated library's
+// whole sheet, at the request's scale.
+class SheetTileDrawer {
+public:
+    SheetTileDrawer(const LibraryContents& library, int scale) : library_(library), scale_(scale), boxes_(library.Strips) {}
+
+    void draw(const Composition& composition, Image& tile)
+    {
+        if (library_.Layout) {
+            const Image sheet = ComposeSheet(library_.Strips, *library_.Layout, composition, library_.Palettes);
+            if (scale_ == 1)
+                tile.CopyRect(0, 0, sheet, sheet.Bounds());
+            else
+                ScaleUpInto(tile, sheet, scale_);
+        } else {
+            Image& target = scale_ == 1 ? tile : drawn_;
+            ComposeTile(target, library_.Strips, composition, library_.Palettes, boxes_);
+            if (scale_ != 1)
+                ScaleUpInto(tile, drawn_, scale_);
+        }
+    }
+
+private:
+    const LibraryContents& library_;
+    int scale_;
+    PieceBoxes boxes_;
+    Image drawn_{TileSize, TileSize};
+};
+
+QByteArray SheetMetadataOf(const SheetRequest& request, const LibraryContents& library, const SheetLayout& layout,
+                           const QStringList& packedPaths)
+{
+    const SheetMeta meta{QStringLiteral("Varnhold"), QStringLiteral(VARNHOLD_VERSION),
+                         QFileInfo(request.Files.Picture).fileName()};
+    // The metadata gives the cells as written, scaled.
+    return library.Layout ? EncodeAtlasJson(library.Layout->ScaledBy(request.Scale), FrameKeys(packedPaths), layout, meta)
+                          : EncodeSheetMetadata(FrameKeys(packedPaths), layout, meta);
+}
+
+} // namespace
+
+SheetOutcome PackSheet(const SheetRequest& request, const LibraryContents& library, const WorkControl& control)
+{
+    SheetOutcome outcome{WorkStatus::NotWritten, request.Files};
+    const QStringList& paths = request.Compositions;
+    const int steps = int(paths.size()) * 2;
+    std::vector<QString> failures;
+    std::vector<Composition> packed = ReadOnEveryCore(request, library, control, failures);
+    if (control.Cancelled())
+        return {WorkStatus::Cancelled, request.Files};
+    control.Advance(int(paths.size()), steps);
+
+    const QStringList packedPaths = KeepWhatWasRead(paths, failures, library, packed, outcome);
+    const bool anyFailed = packed.size() < std::size_t(paths.size());
     if (packed.empty()) {
         outcome.Problems.push_back({QStringLiteral("no sheet written: not one composition could be composed"), {}});
         outcome.Status = WorkStatus::NothingComposed;
@@ -103,36 +163,16 @@ SheetOutcome PackSheet(const SheetRequest& request, const LibraryContents& libra
 
     const LibraryLayout* animated = library.Layout ? &*library.Layout : nullptr;
     const SheetLayout layout = LayOutTiles(int(packed.size()), request.Columns, request.Padding, request.Scale, animated);
-    const SheetMeta meta{QStringLiteral("Varnhold"), QStringLiteral(VARNHOLD_VERSION),
-                         QFileInfo(request.Files.Picture).fileName()};
-    // The metadata gives the cells as written, scaled.
-    std::optional<LibraryLayout> scaledCells;
-    if (library.Layout)
-        scaledCells = library.Layout->ScaledBy(request.Scale);
-    const QByteArray metadata = animated ? EncodeAtlasJson(*scaledCells, FrameKeys(packedPaths), layout, meta)
-                                         : EncodeSheetMetadata(FrameKeys(packedPaths), layout, meta);
+    const QByteArray metadata = SheetMetadataOf(request, library, layout, packedPaths);
     const QByteArray credits = CreditsOfCompositions(library.Folder, library.Strips, packed, outcome.Problems);
-    PieceBoxes boxes(library.Strips);
-    Image drawn(TileSize, TileSize);
+    SheetTileDrawer drawer(library, request.Scale);
     try {
         WriteSheet(request.Files, layout,
                    [&](int index, Image& tile) {
                        // Thrown through the writer, whose files are then never moved into place.
                        if (control.Cancelled())
                            throw WorkCancelled();
-                       const Composition& composition = packed[std::size_t(index)];
-                       if (animated) {
-                           const Image sheet = ComposeSheet(library.Strips, *animated, composition, library.Palettes);
-                           if (request.Scale == 1)
-                               tile.CopyRect(0, 0, sheet, sheet.Bounds());
-                           else
-                               ScaleUpInto(tile, sheet, request.Scale);
-                       } else {
-                           Image& target = request.Scale == 1 ? tile : drawn;
-                           ComposeTile(target, library.Strips, composition, library.Palettes, boxes);
-                           if (request.Scale != 1)
-                               ScaleUpInto(tile, drawn, request.Scale);
-                       }
+                       drawer.draw(packed[std::size_t(index)], tile);
                        control.Advance(int(paths.size()) + index + 1, steps);
                    },
                    metadata, credits);
