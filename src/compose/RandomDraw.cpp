@@ -103,17 +103,19 @@ std::size_t WeightedIndex(const std::vector<double>& weights, double total, cons
 
 } // namespace
 
-RandomRules RulesTheLibraryCanMeet(const RandomRules& rules, const PartStrips& strips, const QString& path,
-                                   std::vector<StartupProblem>& problems)
-{
-    const auto tell = [&](const QString& rule, const QString& fault, const QString& outcome) {
-        problems.push_back({std::nullopt, path,
-                            QStringLiteral("%1: the random rule %2 %3; %4").arg(QFileInfo(path).fileName(), rule, fault, outcome)});
-    };
-    const QString leftOut = QStringLiteral("Random draws as if it were not there");
-    RandomRules met = rules;
+namespace {
 
-    met.Together.clear();
+// How a rule that cannot be met is told: the rule, what is wrong, and what then becomes of it.
+using RuleTeller = std::function<void(const QString& rule, const QString& fault, const QString& outcome)>;
+
+const QString LeftOut = QStringLiteral("Random draws as if it were not there");
+
+// The "together" groups whose parts are named alike somewhere: a follower no variant of which is
+// named like one of its leader's can never follow it.
+std::vector<std::vector<Part>> GroupsTheLibraryCanMeet(const RandomRules& rules, const PartStrips& strips,
+                                                       const RuleTeller& tell)
+{
+    std::vector<std::vector<Part>> met;
     for (const std::vector<Part>& group : rules.Together) {
         const Part leader = group.front();
         std::optional<Part> unmatched;
@@ -127,56 +129,97 @@ RandomRules RulesTheLibraryCanMeet(const RandomRules& rules, const PartStrips& s
             tell(QStringLiteral("\"together\" %1").arg(ShownGroup(group)),
                  QStringLiteral("cannot be met: no variant of \"%1\" is named like one of \"%2\"")
                      .arg(PartName(*unmatched), PartName(leader)),
-                 leftOut);
+                 LeftOut);
         else
-            met.Together.push_back(group);
+            met.push_back(group);
     }
+    return met;
+}
 
+// What the weights' patterns make of the library's variants: which pattern matches any variant,
+// and which must be dropped, for with it a part that has variants and is not always left empty
+// would have none to draw.
+struct WeightMatches {
+    std::vector<bool> MatchesAny;
+    std::vector<bool> Dropped;
+};
+
+// Whether any variant of part can be drawn; marks every pattern that matches one of them.
+bool AnyVariantDrawable(const RandomRules& rules, const std::vector<QRegularExpression>& patterns, Part part,
+                        const Strip& strip, WeightMatches& matches)
+{
+    bool anyDrawable = false;
+    for (int cell : strip.FileCells()) {
+        const QString file = PathInLibrary(part, strip.FileOfCell(cell));
+        bool drawable = true;
+        for (std::size_t index = 0; index < patterns.size(); ++index)
+            if (patterns[index].match(file).hasMatch()) {
+                matches.MatchesAny[index] = true;
+                drawable = drawable && rules.Weights[index].second > 0;
+            }
+        anyDrawable = anyDrawable || drawable;
+    }
+    return anyDrawable;
+}
+
+// Drops each weight of 0 that leaves part, none of whose variants can be drawn, with nothing.
+void DropWeightsThatEmpty(const RandomRules& rules, const std::vector<QRegularExpression>& patterns, Part part,
+                          const Strip& strip, WeightMatches& matches, const RuleTeller& tell)
+{
+    for (std::size_t index = 0; index < patterns.size(); ++index) {
+        if (matches.Dropped[index] || rules.Weights[index].second > 0)
+            continue;
+        const bool hitsPart = std::any_of(strip.FileCells().begin(), strip.FileCells().end(), [&](int cell) {
+            return patterns[index].match(PathInLibrary(part, strip.FileOfCell(cell))).hasMatch();
+        });
+        if (!hitsPart)
+            continue;
+        matches.Dropped[index] = true;
+        tell(QStringLiteral("\"weights\" of \"%1\"").arg(rules.Weights[index].first),
+             QStringLiteral("cannot be met: it leaves \"%1\" no variant to draw").arg(PartName(part)), LeftOut);
+    }
+}
+
+std::vector<std::pair<QString, double>> WeightsTheLibraryCanMeet(const RandomRules& rules, const PartStrips& strips,
+                                                                 const RuleTeller& tell)
+{
     std::vector<QRegularExpression> patterns;
     for (const auto& [pattern, weight] : rules.Weights)
         patterns.push_back(PatternOf(pattern));
-    std::vector<bool> matchesAny(rules.Weights.size(), false);
-    std::vector<bool> dropped(rules.Weights.size(), false);
+    WeightMatches matches{std::vector<bool>(rules.Weights.size(), false), std::vector<bool>(rules.Weights.size(), false)};
     for (Part part : AllParts) {
         const Strip& strip = strips[part];
         if (!HasVariants(strip))
             continue;
-        bool anyDrawable = false;
-        for (int cell : strip.FileCells()) {
-            const QString file = PathInLibrary(part, strip.FileOfCell(cell));
-            bool drawable = true;
-            for (std::size_t index = 0; index < patterns.size(); ++index)
-                if (patterns[index].match(file).hasMatch()) {
-                    matchesAny[index] = true;
-                    drawable = drawable && rules.Weights[index].second > 0;
-                }
-            anyDrawable = anyDrawable || drawable;
-        }
         // A part that is always left empty needs no variant to draw.
-        if (anyDrawable || rules.Empty[part] == 1.0)
+        if (AnyVariantDrawable(rules, patterns, part, strip, matches) || rules.Empty[part] == 1.0)
             continue;
-        for (std::size_t index = 0; index < patterns.size(); ++index) {
-            if (dropped[index] || rules.Weights[index].second > 0)
-                continue;
-            const bool hitsPart = std::any_of(strip.FileCells().begin(), strip.FileCells().end(), [&](int cell) {
-                return patterns[index].match(PathInLibrary(part, strip.FileOfCell(cell))).hasMatch();
-            });
-            if (!hitsPart)
-                continue;
-            dropped[index] = true;
-            tell(QStringLiteral("\"weights\" of \"%1\"").arg(rules.Weights[index].first),
-                 QStringLiteral("cannot be met: it leaves \"%1\" no variant to draw").arg(PartName(part)), leftOut);
-        }
+        DropWeightsThatEmpty(rules, patterns, part, strip, matches, tell);
     }
-    met.Weights.clear();
+    std::vector<std::pair<QString, double>> met;
     for (std::size_t index = 0; index < rules.Weights.size(); ++index) {
-        if (dropped[index])
+        if (matches.Dropped[index])
             continue;
-        if (!matchesAny[index])
+        if (!matches.MatchesAny[index])
             tell(QStringLiteral("\"weights\" of \"%1\"").arg(rules.Weights[index].first),
                  QStringLiteral("matches no variant of the library"), QStringLiteral("it changes nothing"));
-        met.Weights.push_back(rules.Weights[index]);
+        met.push_back(rules.Weights[index]);
     }
+    return met;
+}
+
+} // namespace
+
+RandomRules RulesTheLibraryCanMeet(const RandomRules& rules, const PartStrips& strips, const QString& path,
+                                   std::vector<StartupProblem>& problems)
+{
+    const RuleTeller tell = [&](const QString& rule, const QString& fault, const QString& outcome) {
+        problems.push_back({std::nullopt, path,
+                            QStringLiteral("%1: the random rule %2 %3; %4").arg(QFileInfo(path).fileName(), rule, fault, outcome)});
+    };
+    RandomRules met = rules;
+    met.Together = GroupsTheLibraryCanMeet(rules, strips, tell);
+    met.Weights = WeightsTheLibraryCanMeet(rules, strips, tell);
     return met;
 }
 

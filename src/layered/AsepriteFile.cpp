@@ -136,6 +136,82 @@ void WriteHeader(LittleEndian& out, const LayeredPicture& picture, int scale)
     out.Zeros(HeaderSize - 36);
 }
 
+void WriteTagsChunk(LittleEndian& out, const std::vector<FrameTag>& tags)
+{
+    Chunk(out, TagsChunk, [&] {
+        out.Word(std::uint16_t(tags.size()));
+        out.Zeros(8);
+        for (const FrameTag& tag : tags) {
+            out.Word(std::uint16_t(tag.From));
+            out.Word(std::uint16_t(tag.To));
+            out.Byte(Forward);
+            // How many times it plays: 0 for ever, 1 for an animation that plays once.
+            out.Word(tag.Loop ? 0 : 1);
+            out.Zeros(6);
+            for (std::uint8_t component : TagColour)
+                out.Byte(component);
+            out.Byte(0);
+            out.String(tag.Name);
+        }
+    });
+}
+
+// The origin as Aseprite keeps a character's pivot: a slice over the whole frame from the first
+// frame on, its pivot the origin, at the top-left corner of its scaled pixel.
+void WriteOriginChunk(LittleEndian& out, const LayeredPicture& picture, int scale)
+{
+    Chunk(out, SliceChunk, [&] {
+        out.Dword(1); // one key
+        out.Dword(SliceHasPivot);
+        out.Dword(0);
+        out.String(QStringLiteral("origin"));
+        out.Dword(0); // from frame 0
+        out.Long(0);
+        out.Long(0);
+        out.Dword(std::uint32_t(picture.Width * scale));
+        out.Dword(std::uint32_t(picture.Height * scale));
+        out.Long(picture.Origin->x() * scale);
+        out.Long(picture.Origin->y() * scale);
+    });
+}
+
+// The chunks only the first frame carries, which describe the whole sprite: its colour profile,
+// layers, tags and origin. Returns how many were written.
+std::uint32_t WriteSpriteChunks(LittleEndian& out, const LayeredPicture& picture, int scale)
+{
+    std::uint32_t chunks = 0;
+    Chunk(out, ColourProfileChunk, [&] {
+        out.Word(SrgbProfile);
+        out.Word(0);
+        out.Dword(0);
+        out.Zeros(8);
+    });
+    ++chunks;
+    for (const QString& name : picture.LayerNames) {
+        Chunk(out, LayerChunk, [&] {
+            out.Word(VisibleAndEditable);
+            out.Word(0); // a normal layer
+            out.Word(0); // at the top level
+            out.Word(0);
+            out.Word(0);
+            out.Word(0); // blended normally
+            out.Byte(255);
+            out.Zeros(3);
+            out.String(name);
+        });
+        ++chunks;
+    }
+    if (!picture.Tags.empty()) {
+        WriteTagsChunk(out, picture.Tags);
+        ++chunks;
+    }
+    if (picture.Origin) {
+        WriteOriginChunk(out, picture, scale);
+        ++chunks;
+    }
+    return chunks;
+}
+
 void WriteFrame(LittleEndian& out, const LayeredPicture& picture, std::size_t frameIndex, int scale, const QString& path)
 {
     const LayeredFrame& frame = picture.Frames[frameIndex];
@@ -147,67 +223,7 @@ void WriteFrame(LittleEndian& out, const LayeredPicture& picture, std::size_t fr
     out.Word(std::uint16_t(frame.Ms));
     out.Zeros(2);
     out.Dword(0);
-    std::uint32_t chunks = 0;
-    if (frameIndex == 0) {
-        Chunk(out, ColourProfileChunk, [&] {
-            out.Word(SrgbProfile);
-            out.Word(0);
-            out.Dword(0);
-            out.Zeros(8);
-        });
-        ++chunks;
-        for (const QString& name : picture.LayerNames) {
-            Chunk(out, LayerChunk, [&] {
-                out.Word(VisibleAndEditable);
-                out.Word(0); // a normal layer
-                out.Word(0); // at the top level
-                out.Word(0);
-                out.Word(0);
-                out.Word(0); // blended normally
-                out.Byte(255);
-                out.Zeros(3);
-                out.String(name);
-            });
-            ++chunks;
-        }
-        if (!picture.Tags.empty()) {
-            Chunk(out, TagsChunk, [&] {
-                out.Word(std::uint16_t(picture.Tags.size()));
-                out.Zeros(8);
-                for (const FrameTag& tag : picture.Tags) {
-                    out.Word(std::uint16_t(tag.From));
-                    out.Word(std::uint16_t(tag.To));
-                    out.Byte(Forward);
-                    // How many times it plays: 0 for ever, 1 for an animation that plays once.
-                    out.Word(tag.Loop ? 0 : 1);
-                    out.Zeros(6);
-                    for (std::uint8_t component : TagColour)
-                        out.Byte(component);
-                    out.Byte(0);
-                    out.String(tag.Name);
-                }
-            });
-            ++chunks;
-        }
-        if (picture.Origin) {
-            // The origin as Aseprite keeps a character's pivot: a slice over the whole frame from
-            // the first frame on, its pivot the origin, at the top-left corner of its scaled pixel.
-            Chunk(out, SliceChunk, [&] {
-                out.Dword(1); // one key
-                out.Dword(SliceHasPivot);
-                out.Dword(0);
-                out.String(QStringLiteral("origin"));
-                out.Dword(0); // from frame 0
-                out.Long(0);
-                out.Long(0);
-                out.Dword(std::uint32_t(picture.Width * scale));
-                out.Dword(std::uint32_t(picture.Height * scale));
-                out.Long(picture.Origin->x() * scale);
-                out.Long(picture.Origin->y() * scale);
-            });
-            ++chunks;
-        }
-    }
+    std::uint32_t chunks = frameIndex == 0 ? WriteSpriteChunks(out, picture, scale) : 0;
     for (std::size_t layer = 0; layer < frame.Layers.size(); ++layer) {
         const std::optional<Rect> box = DrawnBox(frame.Layers[layer]);
         if (!box)
