@@ -244,49 +244,22 @@ ExportPlan PlanWholeExport(const CommandLine& command, const QString& executable
     return plan;
 }
 
-// Each composition file read once, before the library, to tell which of an animated library's
-// variants to read: they are whole sheets, many times a tile's pixels, of which a character draws
-// one a part.
-std::map<QString, CompositionRead> ReadCompositionsFirst(const std::vector<ExportJob>& jobs, PickedFiles& picked)
-{
-    std::map<QString, CompositionRead> compositionsRead;
-    std::vector<Composition> named;
-    for (const ExportJob& job : jobs) {
-        if (compositionsRead.count(job.Composition))
-            continue;
-        const CompositionRead& read =
-            compositionsRead.emplace(job.Composition, ReadCompositionOf(job.Composition)).first->second;
-        if (!read.Failure)
-            named.push_back(read.Named);
-    }
-    picked = VariantsPickedIn(named);
-    return compositionsRead;
-}
-
-// What the compositions are composed from, read once for all of them.
-struct ExportSources {
-    PartStrips Strips;
-    LibraryPalettes Palettes;
-    std::vector<StartupProblem> PaletteProblems;
-    std::map<QString, CompositionRead> CompositionsRead;
-};
-
-// What cannot be read is not yet an error: it becomes one for the compositions that pick from it.
 void ReadSources(const ExportPlan& plan, ExportSources& sources)
 {
     std::optional<PickedFiles> picked;
-    if (plan.Animated() || plan.Preview)
-        sources.CompositionsRead = ReadCompositionsFirst(plan.Jobs, picked.emplace());
-    LoadPartStrips(sources.Strips, plan.Library.Folder, plan.LayoutOrNull(), picked ? &*picked : nullptr);
-    sources.Palettes = ReadLibraryPalettes(plan.Library.Folder, sources.PaletteProblems);
+    if (plan.Animated() || plan.Preview) {
+        QStringList compositions;
+        for (const ExportJob& job : plan.Jobs)
+            compositions << job.Composition;
+        ReadCompositionsFirst(compositions, sources, picked.emplace());
+    }
+    ReadStripsAndPalettes(plan.Library.Folder, plan.LayoutOrNull(), picked ? &*picked : nullptr, sources);
 }
 
 Composition ComposableOfJob(const CommandLine& command, const ExportPlan& plan, const ExportSources& sources,
                             const ExportJob& job)
 {
-    return ComposableOf(sources.CompositionsRead.at(job.Composition), sources.Strips, sources.Palettes,
-                        {command.Palettes, command.Ramps}, plan.Library.Folder, job.Composition,
-                        sources.PaletteProblems);
+    return ComposableOfRead(command, sources, plan.Library.Folder, job.Composition);
 }
 
 // Each of the following writes its jobs, each composition written added to exported; false once a

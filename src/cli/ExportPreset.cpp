@@ -70,106 +70,115 @@ std::vector<PresetJob> PlanPresetExport(const CommandLine& command, const Librar
     return jobs;
 }
 
+namespace {
+
+// What a preset export settles before it reads a variant.
+struct PresetPlan {
+    LibraryChoice Library;
+    std::optional<LibraryLayout> Layout;
+    std::vector<PresetJob> Jobs;
+};
+
+PresetPlan PlanWholePresetExport(const CommandLine& command, const QString& executableFolder,
+                                 const QString& userDataFolder, const Reporter& report)
+{
+    const EnginePreset preset = *command.Preset;
+    PresetPlan plan;
+    plan.Library = PrepareLibraryFolder(command.Library, executableFolder, userDataFolder);
+    plan.Layout = ReadLayoutReporting(plan.Library.Folder, report);
+    if (!plan.Layout || plan.Layout->Animations.empty())
+        throw UsageError(QStringLiteral("--preset %1 writes an animated character, but the library %2 has no "
+                                        "animations in a usable %3")
+                             .arg(PresetName(preset), plan.Library.Folder, LibraryLayoutFileName));
+    plan.Jobs = PlanPresetExport(command, *plan.Layout);
+    CheckOutputFolder(command.OutputFile.isEmpty() ? command.OutputFolder
+                                                   : QFileInfo(plan.Jobs.front().Output).absolutePath());
+    QStringList outputs;
+    for (const PresetJob& job : plan.Jobs)
+        outputs << job.Files;
+    RefuseWritingOverWhatIsRead(outputs, command.Compositions, plan.Library.Folder, WhatPresetWrites(preset));
+    CheckCreditsOutput(command, plan.Library.Folder);
+    return plan;
+}
+
+// What became of a job: the characters written, or why not.
+struct PresetOutcome {
+    std::vector<Composition> Written;
+    QStringList Failures;
+};
+
+PresetOutcome ExportPresetJob(const CommandLine& command, const PresetPlan& plan, const ExportSources& sources,
+                              const PresetJob& job)
+{
+    PresetOutcome outcome;
+    std::vector<Composition> characters;
+    for (const QString& path : job.Compositions) {
+        try {
+            characters.push_back(ComposableOfRead(command, sources, plan.Library.Folder, path));
+        } catch (const Error& error) {
+            outcome.Failures << error.Message();
+        }
+    }
+    // Each character of an RPG Maker sheet has its place, which a game's events name: a sheet
+    // without one would put the others in the wrong places, or leave a hole where the last
+    // export had the character.
+    if (!outcome.Failures.isEmpty()) {
+        if (job.Compositions.size() > 1)
+            outcome.Failures << QStringLiteral("%1 is not written: each of its characters has its place on it")
+                                    .arg(job.Files.constFirst());
+        return outcome;
+    }
+    try {
+        ExportPreset(*command.Preset, characters, sources.Strips, *plan.Layout, sources.Palettes, job.Output,
+                     command.Scale);
+        outcome.Written = std::move(characters);
+    } catch (const Error& error) {
+        outcome.Failures << error.Message();
+    }
+    return outcome;
+}
+
+} // namespace
+
 ExportStatus RunPresetExport(const CommandLine& command, const QString& executableFolder, const QString& userDataFolder,
                              QTextStream& errors)
 {
     const QString prefix = MessagePrefix(CommandKind::Export);
-    const auto report = [&](const QString& message) { Report(errors, prefix, message); };
-    const EnginePreset preset = *command.Preset;
-    LibraryChoice library;
-    std::optional<LibraryLayout> layout;
-    std::vector<PresetJob> jobs;
-    const bool prepared = PrepareCommand(
-        [&] {
-            library = PrepareLibraryFolder(command.Library, executableFolder, userDataFolder);
-            layout = ReadLayoutReporting(library.Folder, report);
-            if (!layout || layout->Animations.empty())
-                throw UsageError(QStringLiteral("--preset %1 writes an animated character, but the library %2 has no "
-                                                "animations in a usable %3")
-                                     .arg(PresetName(preset), library.Folder, LibraryLayoutFileName));
-            jobs = PlanPresetExport(command, *layout);
-            CheckOutputFolder(command.OutputFile.isEmpty() ? command.OutputFolder
-                                                           : QFileInfo(jobs.front().Output).absolutePath());
-            QStringList outputs;
-            for (const PresetJob& job : jobs)
-                outputs << job.Files;
-            RefuseWritingOverWhatIsRead(outputs, command.Compositions, library.Folder, WhatPresetWrites(preset));
-            CheckCreditsOutput(command, library.Folder);
-        },
-        prefix, errors);
-    if (!prepared)
+    const Reporter report = [&](const QString& message) { Report(errors, prefix, message); };
+    PresetPlan plan;
+    if (!PrepareCommand([&] { plan = PlanWholePresetExport(command, executableFolder, userDataFolder, report); },
+                        prefix, errors))
         return ExportStatus::Unusable;
     QStringList written;
-    for (const PresetJob& job : jobs)
+    for (const PresetJob& job : plan.Jobs)
         written << job.Files;
-    WarnOfPartFolders(written, library.Folder, report);
+    WarnOfPartFolders(written, plan.Library.Folder, report);
 
     // Each composition read once, and only the variants they pick read of the library.
-    std::map<QString, CompositionRead> compositionsRead;
-    std::vector<Composition> named;
-    for (const QString& composition : command.Compositions) {
-        if (compositionsRead.count(composition))
-            continue;
-        const CompositionRead& read = compositionsRead.emplace(composition, ReadCompositionOf(composition)).first->second;
-        if (!read.Failure)
-            named.push_back(read.Named);
-    }
-    const PickedFiles picked = VariantsPickedIn(named);
-    PartStrips strips;
-    LoadPartStrips(strips, library.Folder, &*layout, &picked);
-    std::vector<StartupProblem> paletteProblems;
-    const LibraryPalettes palettes = ReadLibraryPalettes(library.Folder, paletteProblems);
-    if (!PrepareCommand([&] { CheckPaletteOptions(command, palettes, library.Folder); }, prefix, errors))
+    ExportSources sources;
+    PickedFiles picked;
+    ReadCompositionsFirst(command.Compositions, sources, picked);
+    ReadStripsAndPalettes(plan.Library.Folder, &*plan.Layout, &picked, sources);
+    if (!PrepareCommand([&] { CheckPaletteOptions(command, sources.Palettes, plan.Library.Folder); }, prefix, errors))
         return ExportStatus::Unusable;
 
-    // What became of each job: the characters written, or why not.
-    struct Outcome {
-        std::vector<Composition> Written;
-        QStringList Failures;
-    };
-    std::vector<Outcome> outcomes(jobs.size());
-    std::vector<std::size_t> indexes(jobs.size());
+    std::vector<PresetOutcome> outcomes(plan.Jobs.size());
+    std::vector<std::size_t> indexes(plan.Jobs.size());
     std::iota(indexes.begin(), indexes.end(), std::size_t(0));
     QtConcurrent::blockingMap(indexes, [&](std::size_t index) {
-        const PresetJob& job = jobs[index];
-        Outcome& outcome = outcomes[index];
-        std::vector<Composition> characters;
-        for (const QString& path : job.Compositions) {
-            try {
-                characters.push_back(ComposableOf(compositionsRead.at(path), strips, palettes,
-                                                  {command.Palettes, command.Ramps}, library.Folder, path,
-                                                  paletteProblems));
-            } catch (const Error& error) {
-                outcome.Failures << error.Message();
-            }
-        }
-        // Each character of an RPG Maker sheet has its place, which a game's events name: a sheet
-        // without one would put the others in the wrong places, or leave a hole where the last
-        // export had the character.
-        if (!outcome.Failures.isEmpty()) {
-            if (job.Compositions.size() > 1)
-                outcome.Failures << QStringLiteral("%1 is not written: each of its characters has its place on it")
-                                        .arg(job.Files.constFirst());
-            return;
-        }
-        try {
-            ExportPreset(preset, characters, strips, *layout, palettes, job.Output, command.Scale);
-            outcome.Written = std::move(characters);
-        } catch (const Error& error) {
-            outcome.Failures << error.Message();
-        }
+        outcomes[index] = ExportPresetJob(command, plan, sources, plan.Jobs[index]);
     });
 
     bool anyFailed = false;
     std::vector<Composition> exported;
-    for (Outcome& outcome : outcomes) {
+    for (PresetOutcome& outcome : outcomes) {
         for (const QString& failure : outcome.Failures)
             report(failure);
         anyFailed = anyFailed || !outcome.Failures.isEmpty();
         for (Composition& composition : outcome.Written)
             exported.push_back(std::move(composition));
     }
-    if (!WriteCreditsOutput(command, library.Folder, strips, exported, report))
+    if (!WriteCreditsOutput(command, plan.Library.Folder, sources.Strips, exported, report))
         anyFailed = true;
     return anyFailed ? ExportStatus::SomeFailed : ExportStatus::AllWritten;
 }

@@ -83,4 +83,31 @@ bool WriteCreditsOutput(const CommandLine& command, const LibraryCredits& credit
         command.Credits, [&] { return EncodeCredits(VariantsUsed(exported, strips), credits); }, report);
 }
 
+void ReadCompositionsFirst(const QStringList& paths, ExportSources& sources, PickedFiles& picked)
+{
+    std::vector<Composition> named;
+    for (const QString& path : paths) {
+        if (sources.CompositionsRead.count(path))
+            continue;
+        const CompositionRead& read = sources.CompositionsRead.emplace(path, ReadCompositionOf(path)).first->second;
+        if (!read.Failure)
+            named.push_back(read.Named);
+    }
+    picked = VariantsPickedIn(named);
+}
+
+void ReadStripsAndPalettes(const QString& libraryFolder, const LibraryLayout* layout, const PickedFiles* picked,
+                           ExportSources& sources)
+{
+    LoadPartStrips(sources.Strips, libraryFolder, layout, picked);
+    sources.Palettes = ReadLibraryPalettes(libraryFolder, sources.PaletteProblems);
+}
+
+Composition ComposableOfRead(const CommandLine& command, const ExportSources& sources, const QString& libraryFolder,
+                             const QString& path)
+{
+    return ComposableOf(sources.CompositionsRead.at(path), sources.Strips, sources.Palettes,
+                        {command.Palettes, command.Ramps}, libraryFolder, path, sources.PaletteProblems);
+}
+
 } // namespace varnhold

@@ -3,12 +3,16 @@
 #include "animation/LibraryLayout.h"
 #include "cli/CommandLine.h"
 #include "compose/Composition.h"
+#include "library/StartupProblem.h"
+#include "palettes/Palettes.h"
+#include "sheets/ComposableFile.h"
 #include "strips/PartStrips.h"
 
 #include <QString>
 #include <QStringList>
 
 #include <functional>
+#include <map>
 #include <optional>
 #include <vector>
 
@@ -40,5 +44,30 @@ bool WriteCreditsOutput(const CommandLine& command, const QString& libraryFolder
 // As above, of credits already read (and their problems reported then).
 bool WriteCreditsOutput(const CommandLine& command, const LibraryCredits& credits, const PartStrips& strips,
                         const std::vector<Composition>& exported, const Reporter& report);
+
+// What an export's compositions are composed from, read once for all of them. What cannot be read
+// is not yet an error: it becomes one for the compositions that pick from it.
+struct ExportSources {
+    PartStrips Strips;
+    LibraryPalettes Palettes;
+    std::vector<StartupProblem> PaletteProblems;
+    // Each composition file read before the library, when it was, by its path as given.
+    std::map<QString, CompositionRead> CompositionsRead;
+};
+
+// Reads each of paths once, in order, into CompositionsRead; picked is what they pick. An animated
+// library's variants are whole sheets, many times a tile's pixels, of which a character draws one
+// a part: only those picked need be read.
+void ReadCompositionsFirst(const QStringList& paths, ExportSources& sources, PickedFiles& picked);
+
+// Reads the library's strips (laid out by layout when given; of the picked variants only when
+// picked is given) and palettes.
+void ReadStripsAndPalettes(const QString& libraryFolder, const LibraryLayout* layout, const PickedFiles* picked,
+                           ExportSources& sources);
+
+// The composition read first from path, to be composed with the command's palette choices; throws
+// Error as ComposableOf does.
+Composition ComposableOfRead(const CommandLine& command, const ExportSources& sources, const QString& libraryFolder,
+                             const QString& path);
 
 } // namespace varnhold

@@ -60,77 +60,80 @@ QStringList EveryFileOf(const QString& folder, const std::vector<Character>& cha
     return files;
 }
 
+// What a paper doll export settles before it reads a variant.
+struct PaperDollPlan {
+    std::vector<Character> Characters;
+    LibraryChoice Library;
+    std::optional<LibraryLayout> Layout;
+};
+
+PaperDollPlan PlanWholePaperDollExport(const CommandLine& command, const QString& executableFolder,
+                                       const QString& userDataFolder, const Reporter& report)
+{
+    const QString& folder = command.LayersFolder;
+    PaperDollPlan plan;
+    plan.Characters = PlanCharacters(command);
+    plan.Library = PrepareLibraryFolder(command.Library, executableFolder, userDataFolder);
+    plan.Layout = ReadLayoutReporting(plan.Library.Folder, report);
+    CheckOutputFolder(folder);
+    // Unlike a tile, eleven sheets at once are never meant as one more variant.
+    if (const std::optional<Part> part = PartFolderOf(WithTrailingSeparator(folder) + QStringLiteral("doll.png"),
+                                                      plan.Library.Folder))
+        throw UsageError(QStringLiteral("--layers %1 is the library's part folder \"%2\", where the paper dolls "
+                                        "would show as its variants; choose another folder")
+                             .arg(folder, PartName(*part)));
+    const QStringList outputs = EveryFileOf(folder, plan.Characters);
+    RefuseWritingOverWhatIsRead(outputs, command.Compositions, plan.Library.Folder, QStringLiteral("The paper doll file"));
+    if (!command.Credits.isEmpty()) {
+        if (const QString output = InputFiles(outputs).At(command.Credits); !output.isEmpty())
+            throw UsageError(QStringLiteral("the credits and a paper doll file would both be written to %1").arg(output));
+    }
+    CheckCreditsOutput(command, plan.Library.Folder);
+    return plan;
+}
+
 } // namespace
 
 ExportStatus RunPaperDollExport(const CommandLine& command, const QString& executableFolder,
                                 const QString& userDataFolder, QTextStream& errors)
 {
     const QString prefix = MessagePrefix(CommandKind::Export);
-    const auto report = [&](const QString& message) { Report(errors, prefix, message); };
-    const QString& folder = command.LayersFolder;
-    std::vector<Character> characters;
-    LibraryChoice library;
-    std::optional<LibraryLayout> layout;
-    const bool prepared = PrepareCommand(
-        [&] {
-            characters = PlanCharacters(command);
-            library = PrepareLibraryFolder(command.Library, executableFolder, userDataFolder);
-            layout = ReadLayoutReporting(library.Folder, report);
-            CheckOutputFolder(folder);
-            // Unlike a tile, eleven sheets at once are never meant as one more variant.
-            if (const std::optional<Part> part = PartFolderOf(WithTrailingSeparator(folder) + QStringLiteral("doll.png"),
-                                                              library.Folder))
-                throw UsageError(QStringLiteral("--layers %1 is the library's part folder \"%2\", where the paper dolls "
-                                                "would show as its variants; choose another folder")
-                                     .arg(folder, PartName(*part)));
-            const QStringList outputs = EveryFileOf(folder, characters);
-            RefuseWritingOverWhatIsRead(outputs, command.Compositions, library.Folder, QStringLiteral("The paper doll file"));
-            if (!command.Credits.isEmpty()) {
-                if (const QString output = InputFiles(outputs).At(command.Credits); !output.isEmpty())
-                    throw UsageError(QStringLiteral("the credits and a paper doll file would both be written to %1").arg(output));
-            }
-            CheckCreditsOutput(command, library.Folder);
-        },
-        prefix, errors);
-    if (!prepared)
+    const Reporter report = [&](const QString& message) { Report(errors, prefix, message); };
+    PaperDollPlan plan;
+    if (!PrepareCommand([&] { plan = PlanWholePaperDollExport(command, executableFolder, userDataFolder, report); },
+                        prefix, errors))
         return ExportStatus::Unusable;
+    const LibraryLayout* layout = plan.Layout ? &*plan.Layout : nullptr;
 
     // Read once, before the library, to read of an animated library's sheets only those drawn.
-    std::vector<CompositionRead> reads;
-    std::vector<Composition> named;
-    for (const Character& character : characters) {
-        reads.push_back(ReadCompositionOf(character.Composition));
-        if (!reads.back().Failure)
-            named.push_back(reads.back().Named);
-    }
-    const std::optional<PickedFiles> picked = layout ? std::optional(VariantsPickedIn(named)) : std::nullopt;
-    PartStrips strips;
-    LoadPartStrips(strips, library.Folder, layout ? &*layout : nullptr, picked ? &*picked : nullptr);
-    std::vector<StartupProblem> paletteProblems;
-    const LibraryPalettes palettes = ReadLibraryPalettes(library.Folder, paletteProblems);
-    if (!PrepareCommand([&] { CheckPaletteOptions(command, palettes, library.Folder); }, prefix, errors))
+    ExportSources sources;
+    QStringList compositions;
+    for (const Character& character : plan.Characters)
+        compositions << character.Composition;
+    PickedFiles picked;
+    ReadCompositionsFirst(compositions, sources, picked);
+    ReadStripsAndPalettes(plan.Library.Folder, layout, layout ? &picked : nullptr, sources);
+    if (!PrepareCommand([&] { CheckPaletteOptions(command, sources.Palettes, plan.Library.Folder); }, prefix, errors))
         return ExportStatus::Unusable;
     std::vector<CreditsProblem> creditsProblems;
-    const LibraryCredits credits = ReadLibraryCredits(library.Folder, strips, creditsProblems);
+    const LibraryCredits credits = ReadLibraryCredits(plan.Library.Folder, sources.Strips, creditsProblems);
     for (const CreditsProblem& problem : creditsProblems)
         report(problem.Message());
 
     bool anyFailed = false;
     std::vector<Composition> exported;
-    for (std::size_t index = 0; index < characters.size(); ++index) {
-        const Character& character = characters[index];
+    for (const Character& character : plan.Characters) {
         try {
-            Composition composition = ComposableOf(reads[index], strips, palettes, {command.Palettes, command.Ramps},
-                                                   library.Folder, character.Composition, paletteProblems);
-            ExportPaperDolls(composition, strips, layout ? &*layout : nullptr, palettes, credits, folder, character.Name,
-                             command.Scale);
+            Composition composition = ComposableOfRead(command, sources, plan.Library.Folder, character.Composition);
+            ExportPaperDolls(composition, sources.Strips, layout, sources.Palettes, credits, command.LayersFolder,
+                             character.Name, command.Scale);
             exported.push_back(std::move(composition));
         } catch (const Error& error) {
             report(error.Message());
             anyFailed = true;
         }
     }
-    if (!WriteCreditsOutput(command, credits, strips, exported, report))
+    if (!WriteCreditsOutput(command, credits, sources.Strips, exported, report))
         anyFailed = true;
     return anyFailed ? ExportStatus::SomeFailed : ExportStatus::AllWritten;
 }
