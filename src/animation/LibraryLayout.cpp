@@ -201,7 +201,9 @@ std::optional<int> SheetRowOf(const LibraryLayout& layout, const QString& animat
     return std::nullopt;
 }
 
-LibraryLayout DecodeLibraryLayout(const QByteArray& bytes, const QString& path)
+namespace {
+
+QJsonObject LayoutObject(const QByteArray& bytes, const QString& path)
 {
     QJsonParseError parseError;
     const QJsonDocument document = QJsonDocument::fromJson(bytes, &parseError);
@@ -217,9 +219,11 @@ LibraryLayout DecodeLibraryLayout(const QByteArray& bytes, const QString& path)
     const QJsonValue version = object.value(QLatin1String("version"));
     if (!version.isUndefined() && WholeNumber(version, 1, 1) != 1)
         Refuse(path, QStringLiteral("\"version\" must be 1, the only version this Varnhold reads"));
+    return object;
+}
 
-    LibraryLayout layout;
-    const QJsonValue tile = object.value(QLatin1String("tile"));
+void ReadTile(const QJsonValue& tile, const QString& path, LibraryLayout& layout)
+{
     const QString tileRule = QStringLiteral("\"tile\" must be a width and a height, each a whole number from %1 to %2, "
                                             "as in [48, 48]")
                                  .arg(MinTileSide)
@@ -232,59 +236,80 @@ LibraryLayout DecodeLibraryLayout(const QByteArray& bytes, const QString& path)
         Refuse(path, tileRule);
     layout.TileWidth = *width;
     layout.TileHeight = *height;
+}
 
-    const QJsonValue origin = object.value(QLatin1String("origin"));
-    if (!origin.isUndefined()) {
-        const QString originRule = QStringLiteral("\"origin\" must be the pixel of the tile the character stands on, "
-                                                  "x from 0 to %1 and y from 0 to %2, as in [%3, %2]")
-                                       .arg(layout.TileWidth - 1)
-                                       .arg(layout.TileHeight - 1)
-                                       .arg(layout.TileWidth / 2);
-        if (!origin.isArray() || origin.toArray().size() != 2)
-            Refuse(path, originRule);
-        const std::optional<int> x = WholeNumber(origin.toArray().at(0), 0, layout.TileWidth - 1);
-        const std::optional<int> y = WholeNumber(origin.toArray().at(1), 0, layout.TileHeight - 1);
-        if (!x || !y)
-            Refuse(path, originRule);
-        layout.Origin = QPoint(*x, *y);
-    }
+void ReadOrigin(const QJsonValue& origin, const QString& path, LibraryLayout& layout)
+{
+    const QString originRule = QStringLiteral("\"origin\" must be the pixel of the tile the character stands on, "
+                                              "x from 0 to %1 and y from 0 to %2, as in [%3, %2]")
+                                   .arg(layout.TileWidth - 1)
+                                   .arg(layout.TileHeight - 1)
+                                   .arg(layout.TileWidth / 2);
+    if (!origin.isArray() || origin.toArray().size() != 2)
+        Refuse(path, originRule);
+    const std::optional<int> x = WholeNumber(origin.toArray().at(0), 0, layout.TileWidth - 1);
+    const std::optional<int> y = WholeNumber(origin.toArray().at(1), 0, layout.TileHeight - 1);
+    if (!x || !y)
+        Refuse(path, originRule);
+    layout.Origin = QPoint(*x, *y);
+}
 
-    const QJsonValue animations = object.value(QLatin1String("animations"));
-    if (!animations.isUndefined()) {
-        if (!animations.isArray())
-            Refuse(path, QStringLiteral("\"animations\" must be a list"));
-        const QJsonArray list = animations.toArray();
-        // Checked before any is read: a file of a hundred thousand is refused at once.
-        if (list.size() > MaxAnimations)
-            Refuse(path, QStringLiteral("it has %1 animations; a library may have at most %2").arg(list.size()).arg(MaxAnimations));
-        QSet<QString> rowNames;
-        for (qsizetype index = 0; index < list.size(); ++index) {
-            Animation animation = ReadAnimation(list.at(index), int(index), path);
-            for (const Animation& earlier : layout.Animations)
-                if (earlier.Name == animation.Name)
-                    Refuse(path, QStringLiteral("two animations are named \"%1\"").arg(animation.Name));
-            // "walk" facing "down" and an animation named "walk_down" would give two rows one name.
-            const QStringList names = animation.Directions.empty() ? QStringList{animation.Name} : [&] {
-                QStringList each;
-                for (const QString& direction : animation.Directions)
-                    each << animation.Name + QLatin1Char('_') + direction;
-                return each;
-            }();
-            for (const QString& name : names) {
-                if (rowNames.contains(name))
-                    Refuse(path, QStringLiteral("two rows of the sheet would be named \"%1\"").arg(name));
-                rowNames.insert(name);
-            }
-            layout.Animations.push_back(std::move(animation));
+// The names of the rows an animation gives the sheet.
+QStringList RowNamesOf(const Animation& animation)
+{
+    if (animation.Directions.empty())
+        return {animation.Name};
+    QStringList each;
+    for (const QString& direction : animation.Directions)
+        each << animation.Name + QLatin1Char('_') + direction;
+    return each;
+}
+
+void ReadAnimations(const QJsonValue& animations, const QString& path, LibraryLayout& layout)
+{
+    if (!animations.isArray())
+        Refuse(path, QStringLiteral("\"animations\" must be a list"));
+    const QJsonArray list = animations.toArray();
+    // Checked before any is read: a file of a hundred thousand is refused at once.
+    if (list.size() > MaxAnimations)
+        Refuse(path, QStringLiteral("it has %1 animations; a library may have at most %2").arg(list.size()).arg(MaxAnimations));
+    QSet<QString> rowNames;
+    for (qsizetype index = 0; index < list.size(); ++index) {
+        Animation animation = ReadAnimation(list.at(index), int(index), path);
+        for (const Animation& earlier : layout.Animations)
+            if (earlier.Name == animation.Name)
+                Refuse(path, QStringLiteral("two animations are named \"%1\"").arg(animation.Name));
+        // "walk" facing "down" and an animation named "walk_down" would give two rows one name.
+        for (const QString& name : RowNamesOf(animation)) {
+            if (rowNames.contains(name))
+                Refuse(path, QStringLiteral("two rows of the sheet would be named \"%1\"").arg(name));
+            rowNames.insert(name);
         }
+        layout.Animations.push_back(std::move(animation));
     }
-    const QJsonValue rpgMaker = object.value(QLatin1String("rpgmaker"));
-    if (!rpgMaker.isUndefined()) {
-        layout.RpgMaker = Name(rpgMaker, QStringLiteral("\"rpgmaker\""), path);
-        if (std::none_of(layout.Animations.begin(), layout.Animations.end(),
-                         [&](const Animation& animation) { return animation.Name == layout.RpgMaker; }))
-            Refuse(path, QStringLiteral("\"rpgmaker\" names \"%1\", which is not one of its animations").arg(layout.RpgMaker));
-    }
+}
+
+void ReadRpgMaker(const QJsonValue& rpgMaker, const QString& path, LibraryLayout& layout)
+{
+    layout.RpgMaker = Name(rpgMaker, QStringLiteral("\"rpgmaker\""), path);
+    if (std::none_of(layout.Animations.begin(), layout.Animations.end(),
+                     [&](const Animation& animation) { return animation.Name == layout.RpgMaker; }))
+        Refuse(path, QStringLiteral("\"rpgmaker\" names \"%1\", which is not one of its animations").arg(layout.RpgMaker));
+}
+
+} // namespace
+
+LibraryLayout DecodeLibraryLayout(const QByteArray& bytes, const QString& path)
+{
+    const QJsonObject object = LayoutObject(bytes, path);
+    LibraryLayout layout;
+    ReadTile(object.value(QLatin1String("tile")), path, layout);
+    if (const QJsonValue origin = object.value(QLatin1String("origin")); !origin.isUndefined())
+        ReadOrigin(origin, path, layout);
+    if (const QJsonValue animations = object.value(QLatin1String("animations")); !animations.isUndefined())
+        ReadAnimations(animations, path, layout);
+    if (const QJsonValue rpgMaker = object.value(QLatin1String("rpgmaker")); !rpgMaker.isUndefined())
+        ReadRpgMaker(rpgMaker, path, layout);
     const long long sheetPixels = static_cast<long long>(layout.SheetWidth()) * layout.SheetHeight();
     if (sheetPixels > MaxImagePixels)
         Refuse(path, QStringLiteral("a sheet of %1 × %2 pixels is larger than any picture Varnhold holds")

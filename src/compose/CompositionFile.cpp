@@ -140,6 +140,48 @@ std::map<QString, QString> DecodeRamps(const QJsonValue& value, const QString& p
     return ramps;
 }
 
+// One part's object under "parts", its keys in order; last says it closes the object.
+void AppendPartChoice(QByteArray& json, Part part, const PartChoice& choice, bool last)
+{
+    json += "        ";
+    AppendJsonString(json, PartName(part));
+    json += ": {\n";
+    // Only when kept, so that a composition that keeps nothing is written as it always was.
+    if (choice.Keep)
+        json += "            \"keep\": true,\n";
+    json += "            \"offset\": [\n                ";
+    json += QByteArray::number(choice.OffsetX);
+    json += ",\n                ";
+    json += QByteArray::number(choice.OffsetY);
+    json += "\n            ],\n";
+    // Only when chosen, so that a composition without palettes is written as it always was.
+    if (!choice.Palette.isEmpty()) {
+        json += "            \"palette\": ";
+        AppendJsonString(json, choice.Palette);
+        json += ",\n";
+    }
+    json += "            \"variant\": ";
+    if (choice.Variant.isEmpty())
+        json += "null";
+    else
+        AppendJsonString(json, choice.Variant);
+    json += last ? "\n        }\n" : "\n        },\n";
+}
+
+// Ramps are named by the artist, in any script: Qt orders and writes them itself, one level
+// further in.
+void AppendRamps(QByteArray& json, const std::map<QString, QString>& chosen)
+{
+    QJsonObject ramps;
+    for (const auto& [ramp, palette] : chosen)
+        ramps.insert(ramp, palette);
+    QByteArray object = QJsonDocument(ramps).toJson(QJsonDocument::Indented);
+    object.chop(1);
+    json += "    \"ramps\": ";
+    json += object.replace("\n", "\n    ");
+    json += ",\n";
+}
+
 } // namespace
 
 QByteArray EncodeComposition(const Composition& composition)
@@ -163,46 +205,12 @@ QByteArray EncodeComposition(const Composition& composition)
     json += "    ],\n    \"format\": ";
     AppendJsonString(json, FormatName);
     json += ",\n    \"parts\": {\n";
-    for (std::size_t index = 0; index < partsByName.size(); ++index) {
-        const Part part = partsByName[index];
-        const PartChoice& choice = composition.Parts[part];
-        json += "        ";
-        AppendJsonString(json, PartName(part));
-        json += ": {\n";
-        // Only when kept, so that a composition that keeps nothing is written as it always was.
-        if (choice.Keep)
-            json += "            \"keep\": true,\n";
-        json += "            \"offset\": [\n                ";
-        json += QByteArray::number(choice.OffsetX);
-        json += ",\n                ";
-        json += QByteArray::number(choice.OffsetY);
-        json += "\n            ],\n";
-        // Only when chosen, so that a composition without palettes is written as it always was.
-        if (!choice.Palette.isEmpty()) {
-            json += "            \"palette\": ";
-            AppendJsonString(json, choice.Palette);
-            json += ",\n";
-        }
-        json += "            \"variant\": ";
-        if (choice.Variant.isEmpty())
-            json += "null";
-        else
-            AppendJsonString(json, choice.Variant);
-        json += index + 1 < partsByName.size() ? "\n        },\n" : "\n        }\n";
-    }
+    for (std::size_t index = 0; index < partsByName.size(); ++index)
+        AppendPartChoice(json, partsByName[index], composition.Parts[partsByName[index]],
+                         index + 1 == partsByName.size());
     json += "    },\n";
-    if (!composition.Ramps.empty()) {
-        // Ramps are named by the artist, in any script: Qt orders and writes them itself, one
-        // level further in.
-        QJsonObject ramps;
-        for (const auto& [ramp, palette] : composition.Ramps)
-            ramps.insert(ramp, palette);
-        QByteArray object = QJsonDocument(ramps).toJson(QJsonDocument::Indented);
-        object.chop(1);
-        json += "    \"ramps\": ";
-        json += object.replace("\n", "\n    ");
-        json += ",\n";
-    }
+    if (!composition.Ramps.empty())
+        AppendRamps(json, composition.Ramps);
     json += "    \"version\": ";
     json += QByteArray::number(FormatVersion);
     json += "\n}\n";

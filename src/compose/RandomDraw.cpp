@@ -304,6 +304,53 @@ int RandomDraw::DrawCell(Part part, const std::function<int(int count)>& random)
     return cells[WeightedIndex(weights, totalWeight_[part], random)];
 }
 
+namespace {
+
+// The parts the "apart" groups leave empty: all of each group but the one drawn.
+PerPart<bool> BarredByApart(const RandomRules& rules, const PartStrips& strips, const Composition& start,
+                            const std::function<int(int count)>& random)
+{
+    PerPart<bool> barred;
+    for (const std::vector<Part>& group : rules.Apart) {
+        std::vector<Part> drawnKept;
+        std::vector<Part> candidates;
+        for (Part part : group) {
+            if (start.Parts[part].Keep && !start.Parts[part].Variant.isEmpty())
+                drawnKept.push_back(part);
+            else if (!start.Parts[part].Keep && HasVariants(strips[part]))
+                candidates.push_back(part);
+        }
+        // A kept part that is drawn is the group's one; else one of the others, by chance.
+        int chosen = -1;
+        if (drawnKept.empty() && !candidates.empty())
+            chosen = int(candidates[std::size_t(std::clamp(random(int(candidates.size())), 0, int(candidates.size()) - 1))]);
+        for (Part part : group)
+            if (!start.Parts[part].Keep && int(part) != chosen)
+                barred[part] = true;
+    }
+    return barred;
+}
+
+// Each follower not kept wears its leader's palette where it offers one of that name.
+void FollowLeadersPalettes(Composition& character, const Composition& start,
+                           const PerPart<std::optional<Part>>& leaderOf, const LibraryPalettes& palettes)
+{
+    for (Part part : AllParts) {
+        if (start.Parts[part].Keep || !leaderOf[part])
+            continue;
+        const Part leader = *leaderOf[part];
+        const PaletteSet& leading = palettes.Parts[leader];
+        const PaletteSet& following = palettes.Parts[part];
+        if (leading.Palettes.empty() || following.Palettes.empty())
+            continue;
+        const QString& palette = character.Parts[leader].Palette;
+        if (palette.isEmpty() || following.Find(palette))
+            character.Parts[part].Palette = palette.isEmpty() ? QString() : following.Find(palette)->Name;
+    }
+}
+
+} // namespace
+
 Composition RandomDraw::Draw(const Composition& start, const std::function<int(int count)>& random) const
 {
     const auto keepKept = [&](Composition drawn) {
@@ -316,24 +363,7 @@ Composition RandomDraw::Draw(const Composition& start, const std::function<int(i
         return keepKept(RandomCharacter(start, strips_, palettes_, random));
 
     Composition character = start;
-    PerPart<bool> barred;
-    for (const std::vector<Part>& group : rules_.Apart) {
-        std::vector<Part> drawnKept;
-        std::vector<Part> candidates;
-        for (Part part : group) {
-            if (start.Parts[part].Keep && !start.Parts[part].Variant.isEmpty())
-                drawnKept.push_back(part);
-            else if (!start.Parts[part].Keep && HasVariants(strips_[part]))
-                candidates.push_back(part);
-        }
-        // A kept part that is drawn is the group's one; else one of the others, by chance.
-        int chosen = -1;
-        if (drawnKept.empty() && !candidates.empty())
-            chosen = int(candidates[std::size_t(std::clamp(random(int(candidates.size())), 0, int(candidates.size()) - 1))]);
-        for (Part part : group)
-            if (!start.Parts[part].Keep && int(part) != chosen)
-                barred[part] = true;
-    }
+    const PerPart<bool> barred = BarredByApart(rules_, strips_, start, random);
 
     PerPart<std::optional<Part>> leaderOf;
     for (const std::vector<Part>& group : rules_.Together) {
@@ -359,18 +389,7 @@ Composition RandomDraw::Draw(const Composition& start, const std::function<int(i
     // Palettes and ramps as without rules: with no strips, RandomCharacter draws only those.
     static const PartStrips noStrips;
     character = RandomCharacter(std::move(character), noStrips, palettes_, random);
-    for (Part part : AllParts) {
-        if (start.Parts[part].Keep || !leaderOf[part])
-            continue;
-        const Part leader = *leaderOf[part];
-        const PaletteSet& leading = palettes_.Parts[leader];
-        const PaletteSet& following = palettes_.Parts[part];
-        if (leading.Palettes.empty() || following.Palettes.empty())
-            continue;
-        const QString& palette = character.Parts[leader].Palette;
-        if (palette.isEmpty() || following.Find(palette))
-            character.Parts[part].Palette = palette.isEmpty() ? QString() : following.Find(palette)->Name;
-    }
+    FollowLeadersPalettes(character, start, leaderOf, palettes_);
     return keepKept(std::move(character));
 }
 

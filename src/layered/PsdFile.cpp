@@ -215,12 +215,8 @@ void PatchLength(BigEndian& out, qsizetype at, const QString& path)
     out.PatchDword(at, std::uint32_t(length));
 }
 
-} // namespace
-
-QByteArray EncodePsd(const LayeredPicture& picture, const Image& merged, int scale, const QString& path)
+void RefuseTooLarge(const LayeredPicture& picture, long long width, long long height, const QString& path)
 {
-    const long long width = static_cast<long long>(picture.Width) * scale;
-    const long long height = static_cast<long long>(picture.Height) * scale;
     if (width > LargestPsdSide || height > LargestPsdSide
         || picture.LayerNames.size() > std::size_t(std::numeric_limits<std::int16_t>::max()))
         throw Error(QStringLiteral("%1: a picture of %2 × %3 pixels is more than a Photoshop file holds (%4 a side); "
@@ -238,7 +234,10 @@ QByteArray EncodePsd(const LayeredPicture& picture, const Image& merged, int sca
                         .arg(width)
                         .arg(height),
                     path);
-    BigEndian out;
+}
+
+void WriteFileHeader(BigEndian& out, long long width, long long height)
+{
     out.Raw("8BPS");
     out.Word(Version);
     out.Dword(0);
@@ -250,7 +249,10 @@ QByteArray EncodePsd(const LayeredPicture& picture, const Image& merged, int sca
     out.Word(RgbMode);
     out.Dword(0); // no colour mode data: an RGB picture has none
     out.Dword(0); // no image resources
+}
 
+void WriteLayerSection(BigEndian& out, const LayeredPicture& picture, int scale, const QString& path)
+{
     const std::vector<Image> noLayers;
     const std::vector<Image>& layers = picture.Frames.empty() ? noLayers : picture.Frames.front().Layers;
     const std::size_t count = std::min(layers.size(), picture.LayerNames.size());
@@ -276,8 +278,11 @@ QByteArray EncodePsd(const LayeredPicture& picture, const Image& merged, int sca
         out.Dword(0); // no global layer mask
     }
     PatchLength(out, sectionAt, path);
+}
 
-    // The merged picture: every row's size for each channel in turn, then the rows.
+// The merged picture: every row's size for each channel in turn, then the rows.
+void WriteMergedPicture(BigEndian& out, const Image& merged, int scale)
+{
     std::array<PackedChannel, 4> channels;
     for (std::size_t channel = 0; channel < channels.size(); ++channel)
         channels[channel] = PackChannel(merged, merged.Bounds(), MergedChannelShifts[channel], scale);
@@ -287,6 +292,19 @@ QByteArray EncodePsd(const LayeredPicture& picture, const Image& merged, int sca
             out.Word(size);
     for (const PackedChannel& channel : channels)
         out.Raw(channel.Rows);
+}
+
+} // namespace
+
+QByteArray EncodePsd(const LayeredPicture& picture, const Image& merged, int scale, const QString& path)
+{
+    const long long width = static_cast<long long>(picture.Width) * scale;
+    const long long height = static_cast<long long>(picture.Height) * scale;
+    RefuseTooLarge(picture, width, height, path);
+    BigEndian out;
+    WriteFileHeader(out, width, height);
+    WriteLayerSection(out, picture, scale, path);
+    WriteMergedPicture(out, merged, scale);
     return out.Bytes();
 }
 

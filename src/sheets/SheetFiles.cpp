@@ -12,6 +12,29 @@
 #include <array>
 
 namespace varnhold {
+namespace {
+
+// Whatever ends the writing, the other thread is done with the bands and the encoder first.
+struct WaitOnLeaving {
+    QFuture<QString>& Encoding;
+    ~WaitOnLeaving()
+    {
+        if (Encoding.isValid())
+            Encoding.waitForFinished();
+    }
+};
+
+// Composes the row of tiles from first into band: the key everywhere, each tile at its place.
+void DrawBand(Image& band, Image& tile, const SheetLayout& layout, int first, const DrawTile& drawTile)
+{
+    band.FillRect(band.Bounds(), KeyColour);
+    for (int index = first; index < std::min(first + layout.Columns, layout.Count); ++index) {
+        drawTile(index, tile);
+        band.CopyRect(layout.Frame(index).Left, 0, tile, tile.Bounds());
+    }
+}
+
+} // namespace
 
 SheetFiles SheetFilesFor(const QString& picturePath)
 {
@@ -53,15 +76,7 @@ void WriteSheet(const SheetFiles& files, const SheetLayout& layout, const DrawTi
     std::array<Image, 2> bands{Image(width, layout.TileHeight), Image(width, layout.TileHeight)};
     Image tile(layout.TileWidth, layout.TileHeight);
     QFuture<QString> encoding;
-    // Whatever ends this function, the other thread is done with the bands and the encoder first.
-    struct WaitOnLeaving {
-        QFuture<QString>& Encoding;
-        ~WaitOnLeaving()
-        {
-            if (Encoding.isValid())
-                Encoding.waitForFinished();
-        }
-    } waitOnLeaving{encoding};
+    const WaitOnLeaving waitOnLeaving{encoding};
     const auto waitForEncoding = [&] {
         if (!encoding.isValid())
             return;
@@ -71,11 +86,7 @@ void WriteSheet(const SheetFiles& files, const SheetLayout& layout, const DrawTi
     writeGap();
     for (int first = 0, next = 0; first < layout.Count; first += layout.Columns, next = 1 - next) {
         Image& band = bands[std::size_t(next)];
-        band.FillRect(band.Bounds(), KeyColour);
-        for (int index = first; index < std::min(first + layout.Columns, layout.Count); ++index) {
-            drawTile(index, tile);
-            band.CopyRect(layout.Frame(index).Left, 0, tile, tile.Bounds());
-        }
+        DrawBand(band, tile, layout, first, drawTile);
         waitForEncoding();
         encoding = QtConcurrent::run([&png, &band, &writeGap]() -> QString {
             try {

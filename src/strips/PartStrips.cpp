@@ -264,6 +264,23 @@ Strip AssembleStrip(const QString& folder, Part part, const PartFiles& files, lo
     return strip;
 }
 
+// Draws variant into the strip's cell at cellLeft: a whole sheet once, a tile into every tile
+// of the sheet.
+void DrawIntoSheetCell(Image& pixels, const Variant& variant, bool isSheet, int cellLeft, const LibraryLayout& layout)
+{
+    const int tilesAcross = isSheet ? 1 : layout.ColumnCount();
+    const int tilesDown = isSheet ? 1 : layout.RowCount();
+    for (int row = 0; row < tilesDown; ++row)
+        for (int column = 0; column < tilesAcross; ++column) {
+            const int left = cellLeft + column * layout.TileWidth;
+            const int top = row * layout.TileHeight;
+            if (variant.Bytes.isEmpty())
+                pixels.CopyRect(left, top, variant.Pixels, variant.Pixels.Bounds());
+            else
+                CopyBmpPixels(variant.Bytes, pixels, left, top);
+        }
+}
+
 // In an animated library each cell of the strip holds one variant's whole sheet, drawn where it
 // stands: cell 0 empty, then each loadable variant of exactly the sheet's size, or of one tile's
 // size, which is drawn into every tile of its sheet so that it shows on every frame. No white
@@ -315,18 +332,7 @@ Strip AssembleSheetStrip(const QString& folder, Part part, const PartFiles& file
         const Variant& variant = files.Variants[i];
         if (variant.What != Variant::Kind::Loaded || (!isSheet(variant) && !isTile(variant)))
             continue;
-        const int cellLeft = cell * sheetWidth;
-        const int tilesAcross = isSheet(variant) ? 1 : layout.ColumnCount();
-        const int tilesDown = isSheet(variant) ? 1 : layout.RowCount();
-        for (int row = 0; row < tilesDown; ++row)
-            for (int column = 0; column < tilesAcross; ++column) {
-                const int left = cellLeft + column * layout.TileWidth;
-                const int top = row * layout.TileHeight;
-                if (variant.Bytes.isEmpty())
-                    strip.Pixels.CopyRect(left, top, variant.Pixels, variant.Pixels.Bounds());
-                else
-                    CopyBmpPixels(variant.Bytes, strip.Pixels, left, top);
-            }
+        DrawIntoSheetCell(strip.Pixels, variant, isSheet(variant), cell * sheetWidth, layout);
         cellFiles[std::size_t(cell)] = files.Entries[i].Name;
         ++cell;
     }

@@ -17,6 +17,54 @@
 
 namespace varnhold {
 
+namespace {
+
+// The sheet's path as asked for: a name typed without an extension gets .png, the one format a
+// character's sheet is written in.
+QString SheetPathOf(const QString& asked)
+{
+    QString sheet = asked;
+    const QString suffix = QFileInfo(sheet).suffix();
+    if (suffix.isEmpty())
+        sheet += QStringLiteral(".png");
+    else if (suffix.compare(QLatin1String("png"), Qt::CaseInsensitive) != 0)
+        throw Error(CompositionFiles::tr("%1: a character's sheet is written as a PNG image; name it .png").arg(ShownName(sheet)),
+                    sheet);
+    return sheet;
+}
+
+// Writes what was asked for: the preset's files, or the sheet with its metadata and, when asked,
+// the paper dolls beside it.
+void WriteCharacterFiles(const Document& document, const CharacterExportRequest& request, const QString& sheet,
+                         const CharacterFiles& files, bool paperDolls)
+{
+    if (request.Preset) {
+        ExportPreset(*request.Preset, {document.composition()}, document.strips(), *document.layout(),
+                     document.palettes(), sheet);
+        return;
+    }
+    std::vector<std::pair<QString, QByteArray>> dolls;
+    if (paperDolls) {
+        std::vector<CreditsProblem> creditsProblems;
+        const LibraryCredits credits = ReadLibraryCredits(document.libraryFolder(), document.strips(), creditsProblems);
+        dolls = EncodePaperDolls(document.composition(), document.strips(), &*document.layout(), document.palettes(),
+                                 credits, QFileInfo(sheet).absolutePath(), QFileInfo(sheet).completeBaseName(), 1);
+    }
+    ExportCharacter(document.composition(), document.strips(), *document.layout(), document.palettes(), files, 1, dolls);
+}
+
+QString ExportedMessage(const QStringList& written, bool paperDolls, const QString& dollsName)
+{
+    QStringList names;
+    for (const QString& path : written)
+        names << ShownName(QFileInfo(path).fileName());
+    if (paperDolls)
+        names << CompositionFiles::tr("the paper dolls %1").arg(ShownName(dollsName + QStringLiteral(".layers.json")));
+    return CompositionFiles::tr("Exported %1").arg(names.join(QStringLiteral(", ")));
+}
+
+} // namespace
+
 void CompositionFiles::exportCharacter()
 {
     if (!document_->isAnimated())
@@ -30,12 +78,7 @@ void CompositionFiles::exportCharacter()
         return;
     // Remembered once confirmed, whether or not the write then succeeds, as the tile's export is.
     characterExport_ = *request;
-    QString sheet = request->Sheet;
-    const QString suffix = QFileInfo(sheet).suffix();
-    if (suffix.isEmpty())
-        sheet += QStringLiteral(".png");
-    else if (suffix.compare(QLatin1String("png"), Qt::CaseInsensitive) != 0)
-        throw Error(tr("%1: a character's sheet is written as a PNG image; name it .png").arg(ShownName(sheet)), sheet);
+    const QString sheet = SheetPathOf(request->Sheet);
     // Without a metadata file chosen, the sheet goes alone; a preset writes its engine's files
     // under the sheet's name instead.
     const CharacterFiles files =
@@ -65,28 +108,9 @@ void CompositionFiles::exportCharacter()
                                 request->Preset ? WhatPresetWrites(*request->Preset) : tr("The character's file"));
     if (!mayExportTo(written.constFirst()))
         return;
-    if (request->Preset) {
-        ExportPreset(*request->Preset, {document_->composition()}, document_->strips(), *document_->layout(),
-                     document_->palettes(), sheet);
-    } else {
-        std::vector<std::pair<QString, QByteArray>> dolls;
-        if (paperDolls) {
-            std::vector<CreditsProblem> creditsProblems;
-            const LibraryCredits credits =
-                ReadLibraryCredits(document_->libraryFolder(), document_->strips(), creditsProblems);
-            dolls = EncodePaperDolls(document_->composition(), document_->strips(), &*document_->layout(),
-                                     document_->palettes(), credits, dollsFolder, dollsName, 1);
-        }
-        ExportCharacter(document_->composition(), document_->strips(), *document_->layout(), document_->palettes(), files,
-                        1, dolls);
-    }
+    WriteCharacterFiles(*document_, *request, sheet, files, paperDolls);
     document_->markExported();
-    QStringList names;
-    for (const QString& path : written)
-        names << ShownName(QFileInfo(path).fileName());
-    if (paperDolls)
-        names << tr("the paper dolls %1").arg(ShownName(dollsName + QStringLiteral(".layers.json")));
-    emit statusMessage(tr("Exported %1").arg(names.join(QStringLiteral(", "))));
+    emit statusMessage(ExportedMessage(written, paperDolls, dollsName));
 }
 
 } // namespace varnhold

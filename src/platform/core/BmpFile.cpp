@@ -88,24 +88,11 @@ bool MasksAreReadable(const std::array<quint32, 3>& masks, int bitCount)
     return true;
 }
 
-// Reads the headers from head, the file's first bytes (HeadersLength, or all of a shorter file),
-// checking every offset and length they give against size, the file's length.
-BmpHeader ReadHeader(QByteArrayView head, qint64 size, const QString& path)
+// Reads the sizes, depth and packing of the header, of whichever of its kinds it is; planes and
+// coloursUsed are what it says of those.
+void ReadDimensions(QByteArrayView head, const QString& path, BmpHeader& header, int& planes, quint32& coloursUsed)
 {
-    if (size < FileHeaderSize + 4)
-        NotValid(path);
-    BmpHeader header;
-    header.HeaderSize = U32(head, FileHeaderSize);
-    // 52- and 56-byte headers are refused because Qt refuses them; 64 is OS/2's, read like 40.
-    const quint32 headerSize = header.HeaderSize;
-    if (headerSize != CoreHeaderSize && headerSize != 40 && headerSize != 64 && headerSize != 108 && headerSize != 124)
-        NotValid(path);
-    if (size < FileHeaderSize + qint64(headerSize))
-        NotValid(path);
-
-    int planes = 0;
-    quint32 coloursUsed = 0;
-    if (headerSize == CoreHeaderSize) {
+    if (header.HeaderSize == CoreHeaderSize) {
         header.Width = U16(head, 18);
         header.Height = U16(head, 20);
         planes = U16(head, 22);
@@ -125,13 +112,16 @@ BmpHeader ReadHeader(QByteArrayView head, qint64 size, const QString& path)
         header.TopDown = true;
         header.Height = -header.Height;
     }
+}
 
+void CheckDepthAndSize(const BmpHeader& header, int planes, const QString& path)
+{
     const int bits = header.BitCount;
     const Compression packing = header.Packing;
     const bool knownDepth = bits == 1 || bits == 4 || bits == 8 || bits == 16 || bits == 24 || bits == 32;
     const bool knownPacking = packing == Compression::None || (packing == Compression::Rle8 && bits == 8)
         || (packing == Compression::Rle4 && bits == 4)
-        || (packing == Compression::BitFields && (bits == 16 || bits == 32) && headerSize != 64);
+        || (packing == Compression::BitFields && (bits == 16 || bits == 32) && header.HeaderSize != 64);
     if (planes != 1 || !knownDepth || !knownPacking)
         NotValid(path);
     if (header.Width <= 0 || header.Height <= 0)
@@ -139,9 +129,15 @@ BmpHeader ReadHeader(QByteArrayView head, qint64 size, const QString& path)
     if (header.Width * header.Height > MaxImagePixels)
         throw Error(QStringLiteral("Bitmap image is too large (%1 × %2 pixels)").arg(header.Width).arg(header.Height),
                     path);
+}
 
+// The masks and the palette that follow the header, and where the headers end.
+void ReadMasksAndPalette(QByteArrayView head, qint64 size, quint32 coloursUsed, const QString& path, BmpHeader& header)
+{
+    const quint32 headerSize = header.HeaderSize;
+    const int bits = header.BitCount;
     qint64 headersEnd = FileHeaderSize + headerSize;
-    if (packing == Compression::BitFields) {
+    if (header.Packing == Compression::BitFields) {
         // A 40-byte header is followed by the three masks; the larger ones hold them at byte 40.
         const qint64 masksAt = FileHeaderSize + InfoHeaderSize;
         if (headerSize == InfoHeaderSize)
@@ -165,18 +161,43 @@ BmpHeader ReadHeader(QByteArrayView head, qint64 size, const QString& path)
         headersEnd += qint64(colours) * header.PaletteEntrySize;
     }
     header.HeadersEnd = headersEnd;
+}
 
-    // Qt reads pixels from right after the headers when the offset points back into them, and
-    // from wherever it stands when the offset is past the end: either way not this file's pixels.
+// Qt reads pixels from right after the headers when the offset points back into them, and from
+// wherever it stands when the offset is past the end: either way not this file's pixels.
+void ReadPixelOffset(QByteArrayView head, qint64 size, const QString& path, BmpHeader& header)
+{
     header.PixelOffset = U32(head, 10);
-    if (header.PixelOffset < headersEnd || header.PixelOffset >= size)
+    if (header.PixelOffset < header.HeadersEnd || header.PixelOffset >= size)
         NotValid(path);
-    if (packing == Compression::None || packing == Compression::BitFields) {
+    if (header.Packing == Compression::None || header.Packing == Compression::BitFields) {
         // Qt fills the rows a short file lacks with whatever the memory held.
-        const qint64 rowBytes = (header.Width * bits + 31) / 32 * 4;
+        const qint64 rowBytes = (header.Width * header.BitCount + 31) / 32 * 4;
         if (header.PixelOffset + rowBytes * header.Height > size)
             NotValid(path);
     }
+}
+
+// Reads the headers from head, the file's first bytes (HeadersLength, or all of a shorter file),
+// checking every offset and length they give against size, the file's length.
+BmpHeader ReadHeader(QByteArrayView head, qint64 size, const QString& path)
+{
+    if (size < FileHeaderSize + 4)
+        NotValid(path);
+    BmpHeader header;
+    header.HeaderSize = U32(head, FileHeaderSize);
+    // 52- and 56-byte headers are refused because Qt refuses them; 64 is OS/2's, read like 40.
+    const quint32 headerSize = header.HeaderSize;
+    if (headerSize != CoreHeaderSize && headerSize != 40 && headerSize != 64 && headerSize != 108 && headerSize != 124)
+        NotValid(path);
+    if (size < FileHeaderSize + qint64(headerSize))
+        NotValid(path);
+    int planes = 0;
+    quint32 coloursUsed = 0;
+    ReadDimensions(head, path, header, planes, coloursUsed);
+    CheckDepthAndSize(header, planes, path);
+    ReadMasksAndPalette(head, size, coloursUsed, path, header);
+    ReadPixelOffset(head, size, path, header);
     return header;
 }
 
