@@ -244,7 +244,7 @@ ExportPlan PlanWholeExport(const CommandLine& command, const QString& executable
     return plan;
 }
 
-void ReadSources(const ExportPlan& plan, ExportSources& sources)
+bool ReadSources(const CommandLine& command, const ExportPlan& plan, ExportSources& sources, QTextStream& errors)
 {
     std::optional<PickedFiles> picked;
     if (plan.Animated() || plan.Preview) {
@@ -253,7 +253,8 @@ void ReadSources(const ExportPlan& plan, ExportSources& sources)
             compositions << job.Composition;
         ReadCompositionsFirst(compositions, sources, picked.emplace());
     }
-    ReadStripsAndPalettes(plan.Library.Folder, plan.LayoutOrNull(), picked ? &*picked : nullptr, sources);
+    return ReadLibraryForExport(command, plan.Library.Folder, plan.LayoutOrNull(), picked ? &*picked : nullptr, sources,
+                                errors);
 }
 
 Composition ComposableOfJob(const CommandLine& command, const ExportPlan& plan, const ExportSources& sources,
@@ -363,8 +364,7 @@ ExportStatus RunExport(const CommandLine& command, const QString& executableFold
     WarnOfPartFolders(written, plan.Library.Folder, report);
 
     ExportSources sources;
-    ReadSources(plan, sources);
-    if (!PrepareCommand([&] { CheckPaletteOptions(command, sources.Palettes, plan.Library.Folder); }, prefix, errors))
+    if (!ReadSources(command, plan, sources, errors))
         return ExportStatus::Unusable;
 
     std::vector<Composition> exported;

@@ -158,8 +158,7 @@ ExportStatus RunPresetExport(const CommandLine& command, const QString& executab
     ExportSources sources;
     PickedFiles picked;
     ReadCompositionsFirst(command.Compositions, sources, picked);
-    ReadStripsAndPalettes(plan.Library.Folder, &*plan.Layout, &picked, sources);
-    if (!PrepareCommand([&] { CheckPaletteOptions(command, sources.Palettes, plan.Library.Folder); }, prefix, errors))
+    if (!ReadLibraryForExport(command, plan.Library.Folder, &*plan.Layout, &picked, sources, errors))
         return ExportStatus::Unusable;
 
     std::vector<PresetOutcome> outcomes(plan.Jobs.size());

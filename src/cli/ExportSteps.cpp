@@ -1,5 +1,8 @@
 #include "cli/ExportSteps.h"
 
+#include "cli/ExportCommand.h"
+#include "cli/ExportComposition.h"
+
 #include "compose/VariantsUsed.h"
 #include "catalogue/Catalogue.h"
 #include "credits/Credits.h"
@@ -96,11 +99,13 @@ void ReadCompositionsFirst(const QStringList& paths, ExportSources& sources, Pic
     picked = VariantsPickedIn(named);
 }
 
-void ReadStripsAndPalettes(const QString& libraryFolder, const LibraryLayout* layout, const PickedFiles* picked,
-                           ExportSources& sources)
+bool ReadLibraryForExport(const CommandLine& command, const QString& libraryFolder, const LibraryLayout* layout,
+                          const PickedFiles* picked, ExportSources& sources, QTextStream& errors)
 {
     LoadPartStrips(sources.Strips, libraryFolder, layout, picked);
     sources.Palettes = ReadLibraryPalettes(libraryFolder, sources.PaletteProblems);
+    return PrepareCommand([&] { CheckPaletteOptions(command, sources.Palettes, libraryFolder); },
+                          MessagePrefix(CommandKind::Export), errors);
 }
 
 Composition ComposableOfRead(const CommandLine& command, const ExportSources& sources, const QString& libraryFolder,

@@ -11,6 +11,8 @@
 #include <QString>
 #include <QStringList>
 
+class QTextStream;
+
 #include <functional>
 #include <map>
 #include <optional>
@@ -61,9 +63,10 @@ struct ExportSources {
 void ReadCompositionsFirst(const QStringList& paths, ExportSources& sources, PickedFiles& picked);
 
 // Reads the library's strips (laid out by layout when given; of the picked variants only when
-// picked is given) and palettes.
-void ReadStripsAndPalettes(const QString& libraryFolder, const LibraryLayout* layout, const PickedFiles* picked,
-                           ExportSources& sources);
+// picked is given) and palettes, and holds --palette and --ramp to those palettes: false once
+// what they name and the library lacks is told on errors.
+bool ReadLibraryForExport(const CommandLine& command, const QString& libraryFolder, const LibraryLayout* layout,
+                          const PickedFiles* picked, ExportSources& sources, QTextStream& errors);
 
 // The composition read first from path, to be composed with the command's palette choices; throws
 // Error as ComposableOf does.

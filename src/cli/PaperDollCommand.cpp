@@ -112,8 +112,7 @@ ExportStatus RunPaperDollExport(const CommandLine& command, const QString& execu
         compositions << character.Composition;
     PickedFiles picked;
     ReadCompositionsFirst(compositions, sources, picked);
-    ReadStripsAndPalettes(plan.Library.Folder, layout, layout ? &picked : nullptr, sources);
-    if (!PrepareCommand([&] { CheckPaletteOptions(command, sources.Palettes, plan.Library.Folder); }, prefix, errors))
+    if (!ReadLibraryForExport(command, plan.Library.Folder, layout, layout ? &picked : nullptr, sources, errors))
         return ExportStatus::Unusable;
     std::vector<CreditsProblem> creditsProblems;
     const LibraryCredits credits = ReadLibraryCredits(plan.Library.Folder, sources.Strips, creditsProblems);

@@ -266,6 +266,18 @@ TEST(CommandLine, SheetAndCastReadTheirFilesAndNumbers)
         EXPECT_EQ(ParseCommandLine(Arguments({command, "--help"})).Kind, CommandKind::ShowHelp) << command;
 }
 
+// --meta and --keep take names separated by commas, spaces around them allowed; a name given again
+// adds nothing, and the first place it was given is its place.
+TEST(CommandLine, ListsOfNamesKeepEachNameOnceWhereFirstGiven)
+{
+    const CommandLine export_ =
+        ParseCommandLine(Arguments({"export", "a.varnhold", "--out-dir", "out", "--meta", " tiled,json , tiled"}));
+    EXPECT_EQ(export_.Meta, (std::vector<AnimationMetaFormat>{AnimationMetaFormat::Tiled, AnimationMetaFormat::Json}));
+    const CommandLine cast = ParseCommandLine(
+        Arguments({"cast", "2", "--out-dir", "crowd", "--from", "hero.varnhold", "--keep", "Legs, Head,Legs"}));
+    EXPECT_EQ(cast.Keep, (std::vector<Part>{Part::Legs, Part::Head}));
+}
+
 TEST(SheetPlan, TheMetadataAndCreditsLieBesideThePicture)
 {
     const struct {
