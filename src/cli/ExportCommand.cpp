@@ -241,6 +241,10 @@ ExportPlan PlanWholeExport(const CommandLine& command, const QString& executable
     plan.Layout = ReadLayoutReporting(plan.Library.Folder, report);
     PlanForTheLayout(command, plan);
     CheckOutputs(command, plan);
+    QStringList written;
+    for (const ExportJob& job : plan.Jobs)
+        written << job.Output;
+    WarnOfPartFolders(written, plan.Library.Folder, report);
     return plan;
 }
 
@@ -358,10 +362,6 @@ ExportStatus RunExport(const CommandLine& command, const QString& executableFold
     if (!PrepareCommand([&] { plan = PlanWholeExport(command, executableFolder, userDataFolder, report); }, prefix,
                         errors))
         return ExportStatus::Unusable;
-    QStringList written;
-    for (const ExportJob& job : plan.Jobs)
-        written << job.Output;
-    WarnOfPartFolders(written, plan.Library.Folder, report);
 
     ExportSources sources;
     if (!ReadSources(command, plan, sources, errors))

@@ -98,6 +98,7 @@ PresetPlan PlanWholePresetExport(const CommandLine& command, const QString& exec
         outputs << job.Files;
     RefuseWritingOverWhatIsRead(outputs, command.Compositions, plan.Library.Folder, WhatPresetWrites(preset));
     CheckCreditsOutput(command, plan.Library.Folder);
+    WarnOfPartFolders(outputs, plan.Library.Folder, report);
     return plan;
 }
 
@@ -149,10 +150,6 @@ ExportStatus RunPresetExport(const CommandLine& command, const QString& executab
     if (!PrepareCommand([&] { plan = PlanWholePresetExport(command, executableFolder, userDataFolder, report); },
                         prefix, errors))
         return ExportStatus::Unusable;
-    QStringList written;
-    for (const PresetJob& job : plan.Jobs)
-        written << job.Files;
-    WarnOfPartFolders(written, plan.Library.Folder, report);
 
     // Each composition read once, and only the variants they pick read of the library.
     ExportSources sources;
