@@ -305,9 +305,9 @@ ExportStatus RunExport(const CommandLine& command, const QString& executableFold
                                                                        job.Format, command.Scale);
                          nearWhitePixels > 0)
                     report(NearWhiteNotice(job.Output, nearWhitePixels));
-                if (!layout)
-                    for (const QString& warning : OffTileWarnings(composition, strips, job.Composition))
-                        report(warning);
+                for (const QString& warning :
+                     OffTileWarnings(composition, strips, layout ? &*layout : nullptr, job.Composition))
+                    report(warning);
                 exported.push_back(composition);
             } catch (const Error& error) {
                 report(error.Message());

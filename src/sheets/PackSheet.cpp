@@ -74,6 +74,7 @@ SheetOutcome PackSheet(const SheetRequest& request, const LibraryContents& libra
         return {WorkStatus::Cancelled, request.Files};
     control.Advance(int(paths.size()), steps);
 
+    const LibraryLayout* animated = library.Layout ? &*library.Layout : nullptr;
     bool anyFailed = false;
     QStringList packedPaths;
     std::size_t kept = 0;
@@ -84,11 +85,8 @@ SheetOutcome PackSheet(const SheetRequest& request, const LibraryContents& libra
             anyFailed = true;
             continue;
         }
-        // The warnings measure trimmed pieces against the catalogue's places, which an animated
-        // library's aligned sheets do not have.
-        if (!library.Layout)
-            for (const QString& warning : OffTileWarnings(packed[index], library.Strips, path))
-                outcome.Problems.push_back({warning, path});
+        for (const QString& warning : OffTileWarnings(packed[index], library.Strips, animated, path))
+            outcome.Problems.push_back({warning, path});
         if (kept != index)
             packed[kept] = std::move(packed[index]);
         ++kept;
@@ -101,7 +99,6 @@ SheetOutcome PackSheet(const SheetRequest& request, const LibraryContents& libra
         return outcome;
     }
 
-    const LibraryLayout* animated = library.Layout ? &*library.Layout : nullptr;
     const SheetLayout layout = LayOutTiles(int(packed.size()), request.Columns, request.Padding, request.Scale, animated);
     const SheetMeta meta{QStringLiteral("Varnhold"), QStringLiteral(VARNHOLD_VERSION),
                          QFileInfo(request.Files.Picture).fileName()};
