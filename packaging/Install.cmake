@@ -50,6 +50,10 @@ add_custom_target(varnhold_documents ALL DEPENDS ${VARNHOLD_CHANGELOG_GZ} ${VARN
 # install: the icon and documents the install rules name are made with the program.
 add_dependencies(varnhold varnhold_icon varnhold_documents)
 install(FILES packaging/copyright ${VARNHOLD_CHANGELOG_GZ} DESTINATION ${CMAKE_INSTALL_DATADIR}/doc/varnhold)
+# The manual beside them, its pages and their pictures in one folder as in docs/, so that the
+# links between its pages and to their pictures hold where it is installed.
+file(GLOB VARNHOLD_MANUAL_PAGES CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/docs/*.md ${CMAKE_CURRENT_SOURCE_DIR}/docs/*.png)
+install(FILES ${VARNHOLD_MANUAL_PAGES} DESTINATION ${CMAKE_INSTALL_DATADIR}/doc/varnhold)
 install(FILES ${VARNHOLD_MANUAL_GZ} DESTINATION ${CMAKE_INSTALL_MANDIR}/man1)
 
 if(VARNHOLD_TESTS)

@@ -26,6 +26,33 @@
             <numerusform>%n files in %1 would be replaced by the new cast, the first %2.</numerusform>
         </translation>
     </message>
+    <message numerus="yes">
+        <source>Only %1 of the %n character(s) asked for were made.</source>
+        <translation>
+            <numerusform>Only %1 of the %n character asked for was made.</numerusform>
+            <numerusform>Only %1 of the %n characters asked for were made.</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>varnhold::PickerColumn</name>
+    <message numerus="yes">
+        <source>⚠ %n file(s) could not be read</source>
+        <translation>
+            <numerusform>⚠ %n file could not be read</numerusform>
+            <numerusform>⚠ %n files could not be read</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>varnhold::MainWindow</name>
+    <message numerus="yes">
+        <source>%1 already has %n file(s) named %2. Replace them with the dropped ones?</source>
+        <translation>
+            <numerusform>%1 already has a file named %2. Replace it with the dropped one?</numerusform>
+            <numerusform>%1 already has files named %2. Replace them with the dropped ones?</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>varnhold::CommandLine</name>

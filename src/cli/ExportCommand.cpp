@@ -312,22 +312,19 @@ void ExportTileJob(const CommandLine& command, const ExportPlan& plan, const Exp
 {
     const PartStrips& strips = sources.Strips;
     const LibraryPalettes& palettes = sources.Palettes;
-    const std::optional<LibraryLayout>& layout = plan.Layout;
     if (DirectoryExists(job.Output))
         throw Error(QStringLiteral("%1: cannot write its tile to %2, which is a folder").arg(job.Composition, job.Output),
                     job.Output);
     const Composition composition = ReadComposableFile(strips, palettes, {command.Palettes, command.Ramps},
                                                        plan.Library.Folder, job.Composition, sources.PaletteProblems);
     if (job.Layered)
-        ExportLayered(job.Output, *job.Layered, strips, layout ? &*layout : nullptr, composition, palettes, boxes,
-                      command.Scale);
+        ExportLayered(job.Output, *job.Layered, strips, plan.LayoutOrNull(), composition, palettes, boxes, command.Scale);
     else if (const int nearWhitePixels = ExportComposition(composition, strips, palettes, boxes, job.Output,
                                                            job.Format, command.Scale);
              nearWhitePixels > 0)
         report(NearWhiteNotice(job.Output, nearWhitePixels));
-    if (!layout)
-        for (const QString& warning : OffTileWarnings(composition, strips, job.Composition))
-            report(warning);
+    for (const QString& warning : OffTileWarnings(composition, strips, plan.LayoutOrNull(), job.Composition))
+        report(warning);
     exported.push_back(composition);
 }
 

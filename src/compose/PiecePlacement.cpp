@@ -95,9 +95,11 @@ QString CutOffMessage(Part part, const TileRect& onTile)
     return QStringLiteral("%1 is cut off: %2").arg(PartName(part), sides.join(QStringLiteral(", ")));
 }
 
-PerPart<QString> CutOffMessages(const PartStrips& strips, const Composition& composition)
+PerPart<QString> CutOffMessages(const PartStrips& strips, const LibraryLayout* layout, const Composition& composition)
 {
     PerPart<QString> messages;
+    if (layout)
+        return messages;
     for (Part part : AllParts)
         if (const std::optional<PlacedPiece> placed = PlacePiece(strips, composition, part))
             messages[part] = CutOffMessage(part, placed->OnTile);

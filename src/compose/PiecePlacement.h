@@ -10,6 +10,7 @@
 namespace varnhold {
 
 struct Composition;
+struct LibraryLayout;
 struct PartChoice;
 struct Strip;
 using PartStrips = PerPart<Strip>;
@@ -65,8 +66,10 @@ bool IsOffTile(const TileRect& onTile);
 // What the artist reads about a piece that does not fit, naming the part: "Item left is cut off:
 // 33 pixels on the right, 32 at the bottom". Empty when the piece fits.
 QString CutOffMessage(Part part, const TileRect& onTile);
-// Each part's CutOffMessage as the composition draws it; empty for a part that fits or draws nothing.
-PerPart<QString> CutOffMessages(const PartStrips& strips, const Composition& composition);
+// Each part's CutOffMessage as the composition draws it; empty for a part that fits or draws nothing,
+// and for every part of an animated library (a layout given): its frames are drawn where they stand
+// in their sheets, so nothing is placed and nothing is cut.
+PerPart<QString> CutOffMessages(const PartStrips& strips, const LibraryLayout* layout, const Composition& composition);
 // What the artist has not been told: the messages of after that are not those of before, in
 // catalogue order, joined into one line. Empty when no part is newly cut, or cut differently.
 QString NewCutOffs(const PerPart<QString>& before, const PerPart<QString>& after);

@@ -96,9 +96,12 @@ PickedFiles VariantsPickedIn(const std::vector<Composition>& compositions)
     return picked;
 }
 
-QStringList OffTileWarnings(const Composition& composition, const PartStrips& strips, const QString& compositionPath)
+QStringList OffTileWarnings(const Composition& composition, const PartStrips& strips, const LibraryLayout* layout,
+                            const QString& compositionPath)
 {
     QStringList warnings;
+    if (layout)
+        return warnings;
     for (Part part : AllParts) {
         const std::optional<PlacedPiece> placed = PlacePiece(strips, composition, part);
         if (placed && IsOffTile(placed->OnTile))

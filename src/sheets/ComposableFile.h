@@ -15,6 +15,7 @@
 
 namespace varnhold {
 
+struct LibraryLayout;
 struct LibraryPalettes;
 
 // Palettes chosen over what every composition says, for a part or for a ramp; an empty name is
@@ -54,7 +55,9 @@ Composition ComposableOf(const CompositionRead& read, const PartStrips& strips, 
 PickedFiles VariantsPickedIn(const std::vector<Composition>& compositions);
 
 // What the artist is warned of in a composition that is written all the same: each part its nudge
-// carries wholly off the tile, so that it is not drawn. One line each, naming compositionPath.
-QStringList OffTileWarnings(const Composition& composition, const PartStrips& strips, const QString& compositionPath);
+// carries wholly off the tile, so that it is not drawn. One line each, naming compositionPath. None
+// in an animated library (a layout given), whose frames are drawn where they stand in their sheets.
+QStringList OffTileWarnings(const Composition& composition, const PartStrips& strips, const LibraryLayout* layout,
+                            const QString& compositionPath);
 
 } // namespace varnhold

@@ -79,6 +79,7 @@ std::vector<Composition> ReadOnEveryCore(const SheetRequest& request, const Libr
 QStringList KeepWhatWasRead(const QStringList& paths, const std::vector<QString>& failures,
                             const LibraryContents& library, std::vector<Composition>& packed, SheetOutcome& outcome)
 {
+    const LibraryLayout* animated = library.Layout ? &*library.Layout : nullptr;
     QStringList packedPaths;
     std::size_t kept = 0;
     for (std::size_t index = 0; index < packed.size(); ++index) {
@@ -87,11 +88,8 @@ QStringList KeepWhatWasRead(const QStringList& paths, const std::vector<QString>
             outcome.Problems.push_back({failures[index], path});
             continue;
         }
-        // The warnings measure trimmed pieces against the catalogue's places, which an animated
-        // library's aligned sheets do not have.
-        if (!library.Layout)
-            for (const QString& warning : OffTileWarnings(packed[index], library.Strips, path))
-                outcome.Problems.push_back({warning, path});
+        for (const QString& warning : OffTileWarnings(packed[index], library.Strips, animated, path))
+            outcome.Problems.push_back({warning, path});
         if (kept != index)
             packed[kept] = std::move(packed[index]);
         ++kept;

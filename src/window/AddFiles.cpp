@@ -10,10 +10,8 @@ namespace {
 
 QString ReplaceQuestion(Part part, const QStringList& names)
 {
-    if (names.size() == 1)
-        return MainWindow::tr("%1 already has a file named %2. Replace it with the dropped one?")
-            .arg(PartName(part), names.constFirst());
-    return MainWindow::tr("%1 already has files named %2. Replace them with the dropped ones?")
+    return MainWindow::tr("%1 already has %n file(s) named %2. Replace them with the dropped ones?", nullptr,
+                          int(names.size()))
         .arg(PartName(part), names.join(QStringLiteral(", ")));
 }
 

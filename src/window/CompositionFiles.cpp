@@ -31,6 +31,11 @@
 namespace varnhold {
 namespace {
 
+PerPart<QString> CutOffsOf(const Document& document)
+{
+    return CutOffMessages(document.strips(), document.layout() ? &*document.layout() : nullptr, document.composition());
+}
+
 QString CompositionFilter()
 {
     return CompositionFiles::tr("Varnhold compositions (*.varnhold)");
@@ -236,12 +241,12 @@ void CompositionFiles::newCharacter()
 void CompositionFiles::openCompositionFile(const QString& path)
 {
     // A file that is refused changes nothing: the error ends the command here.
-    const PerPart<QString> cutBefore = CutOffMessages(document_->strips(), document_->composition());
+    const PerPart<QString> cutBefore = CutOffsOf(*document_);
     QStringList unknownParts;
     const MissingChoices missing = document_->open(path, &unknownParts);
     rememberRecent(path);
     // The parts newly cut were told as the tile changed; said again here, or "Opened" would hide them.
-    const QString newCuts = NewCutOffs(cutBefore, CutOffMessages(document_->strips(), document_->composition()));
+    const QString newCuts = NewCutOffs(cutBefore, CutOffsOf(*document_));
     const QString opened = tr("Opened %1").arg(ShownName(QFileInfo(path).fileName()));
     emit statusMessage(newCuts.isEmpty() ? opened : tr("%1. %2").arg(opened, newCuts));
     if (missing.IsEmpty() && unknownParts.isEmpty())

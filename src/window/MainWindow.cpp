@@ -298,10 +298,8 @@ void MainWindow::showTile()
     previewView_->setImage(tile);
     showSelectedPiece();
     // Told once, when a part is newly cut or cut differently, and not again while it stays so.
-    // An animated library's frames are drawn where they stand: nothing is placed, so nothing is cut.
-    PerPart<QString> cutOffs;
-    if (!document_->isAnimated())
-        cutOffs = CutOffMessages(document_->strips(), document_->composition());
+    const LibraryLayout* layout = document_->layout() ? &*document_->layout() : nullptr;
+    PerPart<QString> cutOffs = CutOffMessages(document_->strips(), layout, document_->composition());
     const QString newCutOffs = NewCutOffs(cutOffs_, cutOffs);
     cutOffs_ = std::move(cutOffs);
     if (!newCutOffs.isEmpty())

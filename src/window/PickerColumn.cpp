@@ -91,8 +91,7 @@ void ShowProblems(QLabel* mark, const std::vector<StartupProblem>& problems)
     QStringList lines;
     for (const StartupProblem& problem : problems)
         lines << QStringLiteral("%1: %2").arg(ShownName(problem.Path), ShownName(problem.Message));
-    mark->setText(problems.size() == 1 ? PickerColumn::tr("⚠ 1 file could not be read")
-                                       : PickerColumn::tr("⚠ %1 files could not be read").arg(problems.size()));
+    mark->setText(PickerColumn::tr("⚠ %n file(s) could not be read", nullptr, int(problems.size())));
     mark->setToolTip(PlainToolTip(lines.join(QLatin1Char('\n'))));
     mark->show();
 }

@@ -259,7 +259,7 @@ void SheetsAndCasts::reportCast(const CastAndSheet& made, int count, quint64 see
                            .arg(characters, QString::number(seed), CastSheetName,
                                 ShownName(QDir::toNativeSeparators(folder))));
     if (!allMessages.isEmpty())
-        emit notice(written < count ? tr("Only %1 of the %2 characters asked for were made.").arg(written).arg(count)
+        emit notice(written < count ? tr("Only %1 of the %n character(s) asked for were made.", nullptr, count).arg(written)
                                     : tr("The cast was made, but not everything went as asked."),
                     allMessages);
 }

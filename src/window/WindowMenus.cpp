@@ -10,6 +10,7 @@
 #include "window/PlaybackControls.h"
 #include "window/ShortcutsWindow.h"
 #include "window/WindowSettings.h"
+#include "window/core/CommandKeys.h"
 
 #include <QAction>
 #include <QActionGroup>
@@ -54,9 +55,8 @@ QString MenuText(const QString& name)
     return text.replace(QLatin1Char('&'), QStringLiteral("&&"));
 }
 
-// A command's keys. Where Qt has a standard key sequence for the command (new, open, save, save as,
-// quit, undo, redo, copy, help), its keys are the ones that sequence has on Linux desktops, written out
-// so that no theme can give one of them to a second command.
+// A command's own keys, which it has on every platform. A command Qt has a standard key sequence
+// for gets the platform's keys of that sequence too (SettleKeys keeps a key from meaning two things).
 QList<QKeySequence> Keys(std::initializer_list<QKeyCombination> keys)
 {
     QList<QKeySequence> sequences;
@@ -139,6 +139,31 @@ WindowMenus::WindowMenus(MainWindow* window, Document* document, PreviewView* pr
     connect(document_, &Document::layoutChanged, this, [this] { updateActions(); });
     randomAction_->setEnabled(document_->canMakeRandomCharacter());
     updateActions();
+    settleKeys();
+}
+
+void WindowMenus::useStandardKey(QAction* action, QKeySequence::StandardKey key)
+{
+    standardKeys_.emplace_back(action, key);
+}
+
+void WindowMenus::settleKeys()
+{
+    QList<QAction*> commands;
+    std::vector<CommandKeys> keys;
+    for (QAction* action : std::as_const(commands_)) {
+        if (action->isSeparator())
+            continue;
+        CommandKeys command{{}, action->shortcuts()};
+        for (const auto& [its, standard] : standardKeys_)
+            if (its == action)
+                command.Standard = QKeySequence::keyBindings(standard);
+        commands << action;
+        keys.push_back(command);
+    }
+    const std::vector<QList<QKeySequence>> settled = SettleKeys(keys);
+    for (qsizetype i = 0; i < commands.size(); ++i)
+        commands[i]->setShortcuts(settled[std::size_t(i)]);
 }
 
 QAction* WindowMenus::addCommand(QMenu* menu, const QString& text, const QList<QKeySequence>& keys,
@@ -149,6 +174,14 @@ QAction* WindowMenus::addCommand(QMenu* menu, const QString& text, const QList<Q
     if (run)
         connect(action, &QAction::triggered, this, [run] { RunHandler(run); });
     addToMenu(menu, action);
+    return action;
+}
+
+QAction* WindowMenus::addCommand(QMenu* menu, const QString& text, QKeySequence::StandardKey standard,
+                                 const QList<QKeySequence>& keys, const std::function<void()>& run)
+{
+    QAction* action = addCommand(menu, text, keys, run);
+    useStandardKey(action, standard);
     return action;
 }
 
@@ -171,12 +204,16 @@ void WindowMenus::addSeparator(QMenu* menu)
 void WindowMenus::createFileMenu()
 {
     QMenu* file = window_->menuBar()->addMenu(tr("&File"));
-    addCommand(file, tr("&New character"), Keys({Qt::CTRL | Qt::Key_N}), [this] { window_->newCharacter(); });
-    addCommand(file, tr("&Open composition…"), Keys({Qt::CTRL | Qt::Key_O}), [this] { window_->openComposition(); });
+    addCommand(file, tr("&New character"), QKeySequence::New, Keys({Qt::CTRL | Qt::Key_N}),
+               [this] { window_->newCharacter(); });
+    addCommand(file, tr("&Open composition…"), QKeySequence::Open, Keys({Qt::CTRL | Qt::Key_O}),
+               [this] { window_->openComposition(); });
     recentMenu_ = file->addMenu(tr("&Recent compositions"));
     recentMenu_->setObjectName(QStringLiteral("recentMenu"));
-    addCommand(file, tr("&Save composition"), Keys({Qt::CTRL | Qt::Key_S}), [this] { window_->saveComposition(); });
-    addCommand(file, tr("Save composition &as…"), Keys({Qt::CTRL | Qt::SHIFT | Qt::Key_S}),
+    addCommand(file, tr("&Save composition"), QKeySequence::Save, Keys({Qt::CTRL | Qt::Key_S}),
+               [this] { window_->saveComposition(); });
+    // Qt gives Save As a key on GNOME and macOS alone: Ctrl+Shift+S is Varnhold's own everywhere.
+    addCommand(file, tr("Save composition &as…"), QKeySequence::SaveAs, Keys({Qt::CTRL | Qt::SHIFT | Qt::Key_S}),
                [this] { window_->saveCompositionAs(); });
     addSeparator(file);
     exportTileAction_ = addCommand(file, tr("&Export tile as bitmap…"), Keys({Qt::CTRL | Qt::Key_E}),
@@ -187,8 +224,8 @@ void WindowMenus::createFileMenu()
     exportAnimationAction_ = addCommand(file, tr("Export ani&mation…"), {}, [this] { window_->exportAnimation(); });
     exportAnimationAction_->setObjectName(QStringLiteral("exportAnimationAction"));
     addSeparator(file);
-    // Shift or Alt may be held too.
-    QAction* quit = addCommand(file, tr("&Quit"),
+    // Shift or Alt may be held too; Windows has no key for Quit but the window manager's Alt+F4.
+    QAction* quit = addCommand(file, tr("&Quit"), QKeySequence::Quit,
                                Keys({Qt::CTRL | Qt::Key_Q, Qt::CTRL | Qt::SHIFT | Qt::Key_Q, Qt::CTRL | Qt::ALT | Qt::Key_Q,
                                      Qt::CTRL | Qt::SHIFT | Qt::ALT | Qt::Key_Q}),
                                [this] { window_->close(); });
@@ -202,15 +239,18 @@ void WindowMenus::createEditMenu()
     // Named for the step they would take back or do again, and disabled when there is none.
     undoAction_ = document_->undoStack()->createUndoAction(window_, tr("&Undo"));
     undoAction_->setShortcuts(Keys({Qt::CTRL | Qt::Key_Z}));
+    useStandardKey(undoAction_, QKeySequence::Undo);
     addToMenu(edit, undoAction_);
     redoAction_ = document_->undoStack()->createRedoAction(window_, tr("&Redo"));
+    // Linux desktops give Redo Ctrl+Shift+Z alone, Windows Ctrl+Y first: both are Varnhold's own.
     redoAction_->setShortcuts(Keys({Qt::CTRL | Qt::SHIFT | Qt::Key_Z, Qt::CTRL | Qt::Key_Y}));
+    useStandardKey(redoAction_, QKeySequence::Redo);
     addToMenu(edit, redoAction_);
     addSeparator(edit);
     randomAction_ = addCommand(edit, tr("Ra&ndom character"), Keys({Qt::CTRL | Qt::Key_R}),
                                [this] { document_->makeRandomCharacter(); });
     addSeparator(edit);
-    addCommand(edit, tr("&Copy tile"), Keys({Qt::CTRL | Qt::Key_C, Qt::CTRL | Qt::Key_Insert}),
+    addCommand(edit, tr("&Copy tile"), QKeySequence::Copy, Keys({Qt::CTRL | Qt::Key_C, Qt::CTRL | Qt::Key_Insert}),
                [this] { window_->copyTile(); });
     addSeparator(nullptr);
 }
@@ -243,7 +283,7 @@ void WindowMenus::createPartMenu()
 void WindowMenus::createLibraryMenu()
 {
     QMenu* library = window_->menuBar()->addMenu(tr("&Library"));
-    addCommand(library, tr("&Read the library again"), Keys({Qt::Key_F5}), [this] {
+    addCommand(library, tr("&Read the library again"), QKeySequence::Refresh, Keys({Qt::Key_F5}), [this] {
         document_->reloadLibrary();
         emit statusMessage(tr("Reading the library again"));
     });
@@ -256,7 +296,8 @@ void WindowMenus::createLibraryMenu()
 void WindowMenus::createViewMenu()
 {
     QMenu* view = window_->menuBar()->addMenu(tr("&View"));
-    fullScreenAction_ = addCommand(view, tr("&Full screen"), Keys({Qt::Key_F11}), {});
+    // A desktop without KDE or GNOME has no key for it in Qt: F11 is Varnhold's own everywhere.
+    fullScreenAction_ = addCommand(view, tr("&Full screen"), QKeySequence::FullScreen, Keys({Qt::Key_F11}), {});
     fullScreenAction_->setCheckable(true);
     connect(fullScreenAction_, &QAction::toggled, this, [this](bool on) {
         window_->setWindowState(on ? window_->windowState() | Qt::WindowFullScreen
@@ -264,10 +305,10 @@ void WindowMenus::createViewMenu()
     });
     addSeparator(view);
     // Plus is Shift and "=" on many keyboards: Ctrl and "=" zooms in as well.
-    zoomInAction_ = addCommand(view, tr("Zoom &in"), Keys({Qt::CTRL | Qt::Key_Plus, Qt::CTRL | Qt::Key_Equal}),
-                               [this] { previewView_->zoomIn(); });
-    zoomOutAction_ =
-        addCommand(view, tr("Zoom &out"), Keys({Qt::CTRL | Qt::Key_Minus}), [this] { previewView_->zoomOut(); });
+    zoomInAction_ = addCommand(view, tr("Zoom &in"), QKeySequence::ZoomIn,
+                               Keys({Qt::CTRL | Qt::Key_Plus, Qt::CTRL | Qt::Key_Equal}), [this] { previewView_->zoomIn(); });
+    zoomOutAction_ = addCommand(view, tr("Zoom &out"), QKeySequence::ZoomOut, Keys({Qt::CTRL | Qt::Key_Minus}),
+                                [this] { previewView_->zoomOut(); });
     addCommand(view, tr("&Actual size"), Keys({Qt::CTRL | Qt::Key_0}), [this] { previewView_->resetZoom(); });
     addSeparator(view);
     createViewOptions(view);
@@ -351,7 +392,8 @@ void WindowMenus::createPickerSizeMenu(QMenu* view)
 void WindowMenus::createHelpMenu()
 {
     QMenu* help = window_->menuBar()->addMenu(tr("&Help"));
-    addCommand(help, tr("&Keyboard and mouse"), Keys({Qt::Key_F1}), [this] { showShortcuts(); });
+    addCommand(help, tr("&Keyboard and mouse"), QKeySequence::HelpContents, Keys({Qt::Key_F1}),
+               [this] { showShortcuts(); });
 }
 
 void WindowMenus::updateViewActions()

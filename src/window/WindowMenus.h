@@ -2,6 +2,7 @@
 
 #include "compose/Commands.h"
 
+#include <QKeySequence>
 #include <QList>
 #include <QObject>
 #include <QRect>
@@ -12,7 +13,6 @@
 
 class QAction;
 class QDialog;
-class QKeySequence;
 class QMenu;
 class QPoint;
 class QPushButton;
@@ -70,7 +70,14 @@ private:
     void createHelpMenu();
     QAction* addCommand(QMenu* menu, const QString& text, const QList<QKeySequence>& keys,
                         const std::function<void()>& run);
+    // A command Qt has a standard key sequence for: the platform's keys of it, then its own.
+    QAction* addCommand(QMenu* menu, const QString& text, QKeySequence::StandardKey standard,
+                        const QList<QKeySequence>& keys, const std::function<void()>& run);
     void addToMenu(QMenu* menu, QAction* action);
+    // The action takes the platform's keys of the standard sequence as well as its own.
+    void useStandardKey(QAction* action, QKeySequence::StandardKey key);
+    // Every command's keys as SettleKeys decides them, once all the commands are made.
+    void settleKeys();
     // A line in the menu, or between two menus when there is none, in the preview's menu too.
     void addSeparator(QMenu* menu);
     void updateActions();
@@ -94,6 +101,7 @@ private:
 
     QList<QAction*> commands_;
     std::vector<std::pair<QAction*, PartCommand>> partActions_;
+    std::vector<std::pair<QAction*, QKeySequence::StandardKey>> standardKeys_;
     QAction* undoAction_ = nullptr;
     QAction* redoAction_ = nullptr;
     QAction* randomAction_ = nullptr;

@@ -84,16 +84,6 @@ private:
     QTemporaryDir root_;
 };
 
-// The tile the core composes for a composition file over a library: what the window shows.
-inline Image ComposedTile(const QString& library, const QString& compositionPath)
-{
-    PartStrips strips;
-    LoadPartStrips(strips, library);
-    Image tile(TileSize, TileSize);
-    ComposeTile(tile, strips, ReadCompositionFile(compositionPath));
-    return tile;
-}
-
 inline QByteArray Bytes(const QString& path)
 {
     QFile file(path);

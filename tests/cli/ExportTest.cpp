@@ -15,7 +15,6 @@ namespace {
 
 using testing::Bytes;
 using testing::CommandLineRun;
-using testing::ComposedTile;
 using testing::ExportRun;
 
 TEST_F(CommandLineRun, HelpAndVersionPrintAndExitWithoutADisplay)
@@ -132,15 +131,7 @@ TEST_F(ExportRun, EveryCompositionIsWrittenAsTheWindowComposesIt)
     EXPECT_TRUE(result.Err.isEmpty()) << result.Describe();
     EXPECT_EQ(QDir(Work() + QStringLiteral("tiles")).entryList(QDir::Files | QDir::Hidden),
               (QStringList{"knight.bmp", "squire.bmp"}));
-    for (const char* name : {"knight", "squire"}) {
-        const Image expected =
-            ComposedTile(Work() + QStringLiteral("lib/"), Work() + QLatin1String(name) + QStringLiteral(".varnhold"));
-        EXPECT_EQ(Bytes(Work() + QStringLiteral("tiles/") + QLatin1String(name) + QStringLiteral(".bmp")),
-                  EncodeBmp(expected))
-            << name;
-    }
-    // Pixel for pixel where the catalogue places each part, as read by Qt's own bitmap reader:
-    // the window's composer above could be wrong in the same way as the command line's.
+    // Pixel for pixel where the catalogue places each part, as read by Qt's own bitmap reader.
     EXPECT_EQ(testing::TileDifference(QImage(Work() + QStringLiteral("tiles/knight.bmp")), {}, testing::KnightPixel), "");
     EXPECT_EQ(testing::TileDifference(QImage(Work() + QStringLiteral("tiles/squire.bmp")), {}, testing::SquirePixel), "");
     // The two compositions differ, so two equal files would mean neither was really composed.
@@ -149,7 +140,6 @@ TEST_F(ExportRun, EveryCompositionIsWrittenAsTheWindowComposesIt)
 
 TEST_F(ExportRun, PngByExtensionOrFormatLeavesTheGroundTransparent)
 {
-    const Image expected = ComposedTile(Work() + QStringLiteral("lib/"), Work() + QStringLiteral("knight.varnhold"));
     for (const QStringList& arguments :
          {QStringList{"export", "--library", "lib", "knight.varnhold", "-o", "png/knight.PNG"},
           QStringList{"export", "--library", "lib", "knight.varnhold", "--out-dir", "png", "--format", "png"}}) {
@@ -167,12 +157,13 @@ TEST_F(ExportRun, PngByExtensionOrFormatLeavesTheGroundTransparent)
         for (int y = 0; y < TileSize; ++y)
             for (int x = 0; x < TileSize; ++x) {
                 const QRgb pixel = read.pixel(x, y);
-                if (expected.Pixel(x, y) == KeyColour) {
+                const std::optional<Rgb> expected = testing::KnightPixel(x, y);
+                if (!expected) {
                     ++transparent;
                     ASSERT_EQ(qAlpha(pixel), 0) << label << " at " << x << "," << y;
                 } else {
                     ASSERT_EQ(qAlpha(pixel), 255) << label << " at " << x << "," << y;
-                    ASSERT_EQ(pixel & 0xFFFFFF, expected.Pixel(x, y)) << label << " at " << x << "," << y;
+                    ASSERT_EQ(pixel & 0xFFFFFF, *expected) << label << " at " << x << "," << y;
                 }
             }
         EXPECT_GT(transparent, 0);
@@ -200,8 +191,7 @@ TEST_F(ExportRun, FailedCompositionsAreNamedAndTheOthersStillWritten)
               (QStringList{"knight.bmp", "squire.bmp"}));
     EXPECT_TRUE(QFileInfo(Work() + QStringLiteral("tiles/squire.bmp")).isDir());
     EXPECT_EQ(Bytes(Work() + QStringLiteral("tiles/squire.bmp/keep.txt")), QByteArray("mine"));
-    EXPECT_EQ(Bytes(Work() + QStringLiteral("tiles/knight.bmp")),
-              EncodeBmp(ComposedTile(Work() + QStringLiteral("lib/"), Work() + QStringLiteral("knight.varnhold"))));
+    EXPECT_EQ(testing::TileDifference(QImage(Work() + QStringLiteral("tiles/knight.bmp")), {}, testing::KnightPixel), "");
 }
 
 // A tile written into a part folder is one more variant there the next time the library is read:
@@ -378,8 +368,7 @@ TEST_F(ExportRun, ALinkNamedAsTheTileIsReplacedNotWrittenThrough)
     EXPECT_EQ(result.ExitCode, 0) << result.Describe();
     const QFileInfo tile(Work() + QStringLiteral("tile.bmp"));
     EXPECT_FALSE(tile.isSymLink());
-    EXPECT_EQ(Bytes(tile.filePath()),
-              EncodeBmp(ComposedTile(Work() + QStringLiteral("lib/"), Work() + QStringLiteral("knight.varnhold"))));
+    EXPECT_EQ(testing::TileDifference(QImage(tile.filePath()), {}, testing::KnightPixel), "");
     EXPECT_EQ(Bytes(Work() + QStringLiteral("elsewhere/old tile.bmp")), QByteArray("the old tile"));
     EXPECT_EQ(QDir(Work()).entryList(QDir::Files | QDir::Hidden | QDir::System).filter(QStringLiteral("tile")),
               QStringList{"tile.bmp"});

@@ -240,9 +240,7 @@ private:
 
     bool WaitForStrips()
     {
-        for (int waited = 0; waited < 30000 && !ShowsFolders(); waited += 5)
-            QTest::qWait(5);
-        return ShowsFolders();
+        return QTest::qWaitFor([this] { return ShowsFolders(); }, 30000);
     }
 
     void SelectPart(Part part)

@@ -1,5 +1,5 @@
 // The game page phaser.mjs opens: loads hero (one character) and cast (an atlas of two) as the
-// README says, with this.load.aseprite and this.anims.createFromAseprite, loops the tags the file
+// manual says (docs/engine-files.md), with this.load.aseprite and this.anims.createFromAseprite, loops the tags the file
 // does not mark to play once, and hands back what Phaser made of them. The game's own loop is put
 // to sleep once the scene is made: playAll steps Phaser's clock by hand, so no result depends on
 // how fast the page runs.
@@ -19,7 +19,7 @@ class Check extends Phaser.Scene {
         this.repeatOf = {};
         for (const key of Keys) {
             const made = this.anims.createFromAseprite(key);
-            // The README's recipe: a tag without "repeat" loops; Aseprite's "repeat": "N" plays N times.
+            // The manual's recipe: a tag without "repeat" loops; Aseprite's "repeat": "N" plays N times.
             for (const tag of this.cache.json.get(key).meta.frameTags)
                 this.repeatOf[tag.name] = tag.repeat === undefined ? -1 : Number(tag.repeat) - 1;
             const texture = this.textures.get(key);

@@ -262,6 +262,66 @@ TEST(ComposeSheet, LaysOutEveryFrameOfEveryRowAndLeavesCellsPastAnAnimationWhite
     EXPECT_TRUE(sheet == expected);
 }
 
+// Frames taller than wide, 16 × 24, facing down and up for three frames: a sheet of 48 × 48, in
+// which a column is a tile's width along and a row a tile's height down, as square frames cannot
+// tell apart. Each frame of the head's sheet holds one pixel of its own colour, where it lies
+// on the sheet and where it lands on the frame given here; the torso is one frame, its pixel at
+// the bottom-right corner of every frame.
+struct TallMark {
+    int Row, Column;
+    int SheetX, SheetY;
+    int FrameX, FrameY;
+    Rgb Colour;
+};
+constexpr TallMark TallMarks[] = {
+    {0, 0, 15, 0, 15, 0, 0x110000},  {0, 1, 31, 5, 15, 5, 0x120000},   {0, 2, 47, 10, 15, 10, 0x130000},
+    {1, 0, 0, 47, 0, 23, 0x210000},  {1, 1, 16, 40, 0, 16, 0x220000},  {1, 2, 40, 30, 8, 6, 0x230000},
+};
+
+TEST(ComposeFrame, FramesTallerThanWideAreTakenAColumnATilesWidthAlong)
+{
+    TempFolder folder;
+    Image sheet(48, 48);
+    for (const TallMark& mark : TallMarks)
+        sheet.SetPixel(mark.SheetX, mark.SheetY, mark.Colour);
+    WriteBmp(folder.MakeFolder("Head") + "tall.bmp", sheet);
+    Image corner(16, 24);
+    corner.SetPixel(15, 23, 0x00AA00);
+    WriteBmp(folder.MakeFolder("Torso") + "corner.bmp", corner);
+    const LibraryLayout layout = DecodeLibraryLayout(R"({"tile": [16, 24], "animations": [
+        {"name": "walk", "directions": ["down", "up"], "frames": 3, "ms": 100}]})",
+                                                     QStringLiteral("library.json"));
+    PartStrips strips;
+    LoadPartStrips(strips, folder.Path(), &layout);
+    Composition composition;
+    composition.Parts[Part::Head].Variant = "tall.bmp";
+    composition.Parts[Part::Torso].Variant = "corner.bmp";
+
+    Image expectedSheet = sheet;
+    for (const TallMark& mark : TallMarks)
+        expectedSheet.SetPixel(mark.Column * 16 + 15, mark.Row * 24 + 23, 0x00AA00);
+    EXPECT_TRUE(ComposeSheet(strips, layout, composition, LibraryPalettes()) == expectedSheet);
+    Image frame;
+    for (const TallMark& mark : TallMarks) {
+        SCOPED_TRACE(::testing::Message() << "row " << mark.Row << ", column " << mark.Column);
+        ComposeFrame(frame, strips, layout, composition, LibraryPalettes(), mark.Row, mark.Column);
+        Image expectedFrame(16, 24);
+        expectedFrame.SetPixel(mark.FrameX, mark.FrameY, mark.Colour);
+        expectedFrame.SetPixel(15, 23, 0x00AA00);
+        EXPECT_TRUE(frame == expectedFrame);
+
+        const Strip picker = SheetFramesOf(strips[Part::Head], layout, mark.Row, mark.Column);
+        EXPECT_EQ(picker.CellWidth, 16);
+        Image expectedPicker(32, 24);
+        expectedPicker.SetPixel(16 + mark.FrameX, mark.FrameY, mark.Colour);
+        EXPECT_TRUE(picker.Pixels == expectedPicker);
+
+        EXPECT_EQ(PartAtFramePixel(strips, layout, composition, mark.Row, mark.Column, mark.FrameX, mark.FrameY),
+                  Part::Head);
+        EXPECT_EQ(PartAtFramePixel(strips, layout, composition, mark.Row, mark.Column, 15, 23), Part::Torso);
+    }
+}
+
 TEST(ComposeFrame, FindsTheRowOfAnAnimationFacingADirection)
 {
     const LibraryLayout layout = TinyLayout();

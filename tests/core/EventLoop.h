@@ -1,7 +1,6 @@
 #pragma once
 
 #include <QCoreApplication>
-#include <QDeadlineTimer>
 #include <QTest>
 
 #include <functional>
@@ -24,17 +23,7 @@ inline QCoreApplication& EventLoopApplication()
 inline bool RunEventsUntil(const std::function<bool()>& done, int timeoutMs = 30000)
 {
     EventLoopApplication();
-    const QDeadlineTimer deadline(timeoutMs);
-    while (!done() && !deadline.hasExpired())
-        QTest::qWait(5);
-    return done();
-}
-
-// Runs the event loop for the given time, so that whatever was going to happen has happened.
-inline void RunEventsFor(int milliseconds)
-{
-    EventLoopApplication();
-    QTest::qWait(milliseconds);
+    return QTest::qWaitFor(done, timeoutMs);
 }
 
 } // namespace varnhold::testing

@@ -60,11 +60,35 @@ QByteArray SquarePng(int side, QRgb colour)
     return PngOf(image);
 }
 
-// A 40 × 40 PNG whose image data ends after its first row: its chunks are whole and its data
-// could fill it, so only decoding finds it broken.
+// A PNG whose image data ends after its first row: its chunks are whole and its data could fill
+// it, so only decoding finds it broken.
+QByteArray BrokenPng(int width, int height)
+{
+    QImage image(width, height, QImage::Format_ARGB32);
+    image.fill(0xFF336699);
+    return WithImageData(PngOf(image), qCompress(QByteArray(1 + width * 4, '\0')).mid(4));
+}
+
 QByteArray BrokenSquarePng()
 {
-    return WithImageData(SquarePng(40, 0xFF336699), qCompress(QByteArray(1 + 40 * 4, '\0')).mid(4));
+    return BrokenPng(40, 40);
+}
+
+// Twenty good 1 × 1 PNGs after one listed first that declares 13 × 14 and does not decode.
+std::vector<std::pair<QString, QByteArray>> BrokenBeforeTwentyDots()
+{
+    std::vector<std::pair<QString, QByteArray>> files{{"00 broken.png", BrokenPng(13, 14)}};
+    for (int i = 1; i <= 20; ++i)
+        files.push_back({QStringLiteral("%1 dot.png").arg(i, 2, 10, QLatin1Char('0')), SquarePng(1, 0xFF000000u | QRgb(i))});
+    return files;
+}
+
+QStringList TwentyDots()
+{
+    QStringList cells;
+    for (int i = 1; i <= 20; ++i)
+        cells << QStringLiteral("%1 dot.png").arg(i, 2, 10, QLatin1Char('0'));
+    return cells;
 }
 
 struct CostCase {
@@ -114,6 +138,11 @@ const CostCase CostCases[] = {
     {"NorWhenItIsListedFirst", 1500,
      With({{"00 broken.png", BrokenSquarePng()}}, With(GoodPngs(), {{"06 huge.png", PngHeaderAlone(8192, 8192)}})),
      GoodCells, {{"00 broken.png", NotValid}, {"06 huge.png", TooLargeForItsData}}},
+    // 200 pixels hold the strip (22 cells of 3 × 3) and the broken file's 182 beside at most 18
+    // dots: whenever it takes its share before the last dot does, the dots fit only if a failed
+    // decode gives that share back.
+    {"AFileThatFailsToDecodeGivesBackWhatItTook", 200, BrokenBeforeTwentyDots(), TwentyDots(),
+     {{"00 broken.png", NotValid}}},
     {"APictureThatDecodesDoesCount", 1500, With(GoodPngs(), {{"06 large.png", SquarePng(40, 0xFF336699)}}), {},
      {{"", "The strip of this part would be too large (more than 1500 pixels)"}}},
     {"BesideBitmapsToo", 1500,

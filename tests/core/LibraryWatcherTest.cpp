@@ -22,7 +22,6 @@ namespace varnhold {
 namespace {
 
 using testing::MakeImage;
-using testing::RunEventsFor;
 using testing::RunEventsUntil;
 using testing::TempFolder;
 using testing::WriteBmp;
@@ -73,6 +72,23 @@ void Rename(const QString& from, const QString& to)
         << from.toStdString() << " -> " << to.toStdString();
 }
 
+// The watcher tells a change once its folder has been still for the quiet period, so whatever it
+// was still going to tell of earlier changes is told before a later change: a new variant in Robe
+// (whose folder the test made before the watcher), made here. Waits for it and takes its signal
+// out of parts, leaving what was told before it; false when it never came, or came with more.
+bool TellAMarker(const Library& library, QSignalSpy& parts)
+{
+    static int markers = 0;
+    const qsizetype before = parts.count();
+    WriteVariant(library.File(QStringLiteral("Robe/marker %1.bmp").arg(++markers)));
+    const auto toldRobe = [&] {
+        return parts.count() > before && parts.back().front().value<QList<Part>>().contains(Part::Robe);
+    };
+    if (!RunEventsUntil(toldRobe))
+        return false;
+    return parts.takeLast().front().value<QList<Part>>() == QList<Part>{Part::Robe};
+}
+
 // One thing an artist or an editor does, and what the watcher must then say: which parts changed
 // (all in one signal) and whether the background did. Nothing more.
 struct Step {
@@ -99,6 +115,7 @@ TEST_P(LibraryWatcherEvents, TellsExactlyThePartsThatChangedOnceTheFolderIsQuiet
 {
     testing::EventLoopApplication();
     const Library library;
+    QDir().mkpath(library.File("Robe"));
     LibraryWatcher watcher(library.Path(), nullptr, Quiet);
     QSignalSpy parts(&watcher, &LibraryWatcher::partsChanged);
     QSignalSpy background(&watcher, &LibraryWatcher::backgroundChanged);
@@ -116,8 +133,8 @@ TEST_P(LibraryWatcherEvents, TellsExactlyThePartsThatChangedOnceTheFolderIsQuiet
                        && ramps.count() >= int(step.Ramps);
             }));
         }
-        // Long enough for anything told twice, or told when it should not be, to show up.
-        RunEventsFor(int(Quiet.count()) * 4);
+        // Anything told twice, or told when it should not be, is told before the marker.
+        ASSERT_TRUE(TellAMarker(library, parts));
 
         ASSERT_EQ(parts.count(), step.Parts.empty() ? 0 : 1);
         if (!step.Parts.empty()) {
@@ -232,6 +249,7 @@ TEST(LibraryWatcher, AFileWrittenInStepsWithinTheQuietPeriodIsToldOnce)
 {
     testing::EventLoopApplication();
     const Library library;
+    QDir().mkpath(library.File("Robe"));
     // Long against the pause between the two halves, so that a slow machine does not split them.
     const std::chrono::milliseconds quiet{800};
     LibraryWatcher watcher(library.Path(), nullptr, quiet);
@@ -242,12 +260,17 @@ TEST(LibraryWatcher, AFileWrittenInStepsWithinTheQuietPeriodIsToldOnce)
     ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
     file.write(bytes.left(20));
     file.flush();
-    RunEventsFor(50);
-    file.write(bytes.mid(20));
-    file.close();
+    // The second half a moment later, with the event loop running meanwhile, as an editor's does.
+    bool written = false;
+    QTimer::singleShot(50, &watcher, [&] {
+        file.write(bytes.mid(20));
+        file.close();
+        written = true;
+    });
 
     ASSERT_TRUE(parts.wait(30000));
-    RunEventsFor(int(quiet.count()) * 2);
+    EXPECT_TRUE(written) << "told before the file was whole";
+    ASSERT_TRUE(TellAMarker(library, parts));
     EXPECT_EQ(parts.count(), 1);
 }
 
@@ -313,13 +336,17 @@ TEST(LibraryWatcher, EventsTheSystemDroppedMeanEverythingIsReadAgain)
     for (int i = 0; i <= limit / 2; ++i)
         ASSERT_EQ(::rename(names[i % 2].constData(), names[(i + 1) % 2].constData()), 0);
 
-    ASSERT_TRUE(RunEventsUntil([&] { return parts.count() > 0 && background.count() > 0; }));
-    RunEventsFor(int(Quiet.count()) * 4);
+    const std::set<Part> everyPart(AllParts.begin(), AllParts.end());
     std::set<Part> told;
-    for (const QList<QVariant>& signal : parts)
-        for (Part part : signal.front().value<QList<Part>>())
-            told.insert(part);
-    EXPECT_EQ(told, std::set<Part>(AllParts.begin(), AllParts.end()));
+    const auto toldEverything = [&] {
+        told.clear();
+        for (const QList<QVariant>& signal : parts)
+            for (Part part : signal.front().value<QList<Part>>())
+                told.insert(part);
+        return told == everyPart && background.count() > 0;
+    };
+    EXPECT_TRUE(RunEventsUntil(toldEverything));
+    EXPECT_EQ(told, everyPart);
 }
 
 } // namespace

@@ -1,3 +1,4 @@
+#include "animation/LibraryLayout.h"
 #include "catalogue/Catalogue.h"
 #include "compose/ComposeTile.h"
 #include "compose/Composition.h"
@@ -170,7 +171,7 @@ TEST(Overhang, OnlyNewCutsAreTold)
     scene.strips[Part::Head] = StripOf({MakeImage(8, 8, Ink)});
     scene.composition.Parts[Part::Head].Variant = QStringLiteral("1.bmp");
     const PerPart<QString> none;
-    const PerPart<QString> sword = CutOffMessages(scene.strips, scene.composition);
+    const PerPart<QString> sword = CutOffMessages(scene.strips, nullptr, scene.composition);
     EXPECT_EQ(sword[Part::ItemLeft], "Item left is cut off: 33 pixels on the right, 32 at the bottom");
     EXPECT_EQ(sword[Part::Head], "");
     EXPECT_EQ(sword[Part::Legs], "");
@@ -179,11 +180,11 @@ TEST(Overhang, OnlyNewCutsAreTold)
     EXPECT_EQ(NewCutOffs(sword, sword), "");
 
     scene.composition.Parts[Part::Legs].Variant = QStringLiteral("1.bmp");
-    const PerPart<QString> legsToo = CutOffMessages(scene.strips, scene.composition);
+    const PerPart<QString> legsToo = CutOffMessages(scene.strips, nullptr, scene.composition);
     EXPECT_EQ(NewCutOffs(sword, legsToo), "Legs is cut off: 25 pixels at the bottom");
 
     scene.composition.Parts[Part::ItemLeft].OffsetY = -1;
-    const PerPart<QString> nudged = CutOffMessages(scene.strips, scene.composition);
+    const PerPart<QString> nudged = CutOffMessages(scene.strips, nullptr, scene.composition);
     EXPECT_EQ(NewCutOffs(legsToo, nudged), "Item left is cut off: 1 pixel at the top, 33 on the right, 31 at the bottom");
 
     // Both newly cut at once: one line, in catalogue order.
@@ -191,6 +192,10 @@ TEST(Overhang, OnlyNewCutsAreTold)
                                         "the top, 33 on the right, 31 at the bottom");
     // A part put right again is nothing to tell.
     EXPECT_EQ(NewCutOffs(nudged, none), "");
+
+    // An animated library's frames stand where their sheets put them: nothing is cut.
+    const LibraryLayout animated;
+    EXPECT_EQ(CutOffMessages(scene.strips, &animated, scene.composition), none);
 }
 
 // A torso of ink over tile rows 8-23 and a head over rows 0-11, drawn after it, transparent on

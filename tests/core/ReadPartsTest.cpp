@@ -14,6 +14,7 @@
 #include <QSignalSpy>
 #include <QThread>
 #include <QThreadPool>
+#include <QTimer>
 
 #include <algorithm>
 #include <atomic>
@@ -24,7 +25,6 @@ namespace varnhold {
 namespace {
 
 using testing::MakeImage;
-using testing::RunEventsFor;
 using testing::RunEventsUntil;
 using testing::TempFolder;
 using testing::WriteBmp;
@@ -131,7 +131,9 @@ TEST(LibraryReloader, GoneWhileItReadsLeavesNothingRunning)
     reloader->ReloadAll();
     delete reloader;
     EXPECT_TRUE(QThreadPool::globalInstance()->waitForDone(30000));
-    RunEventsFor(50);
+    // Whatever the reads handed back is queued by now: delivered, it must reach no one.
+    QCoreApplication::sendPostedEvents();
+    QCoreApplication::processEvents();
     EXPECT_EQ(reads.count(), 0);
 }
 
@@ -365,17 +367,26 @@ TEST(LibraryReloader, AfterAnySequenceOfChangesTheStripsAreThoseOfAFreshStart)
     LiveStrips live(program.Path(), std::chrono::milliseconds(5));
     {
         BusyEditor editor(head);
-        for (int round = 0; round < 20; ++round) {
+        // Twenty reloads asked for a few milliseconds apart, each while the one before still reads.
+        QTimer asker;
+        int rounds = 0;
+        QObject::connect(&asker, &QTimer::timeout, &asker, [&] {
             live.reloader.Reload({Part::Head, Part::Legs});
-            RunEventsFor(15);
-        }
+            if (++rounds == 20)
+                asker.stop();
+        });
+        asker.start(15);
+        ASSERT_TRUE(RunEventsUntil([&] { return rounds == 20; }));
     }
     PartStrips fresh;
     LoadPartStrips(fresh, program.Path());
     // Reads run off the event loop and may still be under way: wait for them, however slow the build.
     ASSERT_TRUE(RunEventsUntil([&] { return live.reads > 0 && live.Equal(fresh); }));
-    // No read that was overtaken arrives late and puts an older strip back.
-    RunEventsFor(300);
+    // No read that was overtaken arrives late and puts an older strip back: once every read has
+    // ended and what it handed back is delivered, the strips are still those of a fresh start.
+    ASSERT_TRUE(QThreadPool::globalInstance()->waitForDone(30000));
+    QCoreApplication::sendPostedEvents();
+    QCoreApplication::processEvents();
     EXPECT_TRUE(live.Equal(fresh));
 }
 

@@ -243,6 +243,22 @@ TEST(AnimatedWindow, PickingNudgingAndUndoWorkWhileItPlays)
     EXPECT_TRUE(window->document().playback().Playing);
 }
 
+// A frame is drawn where it stands in its sheet, so nothing of it is ever cut off: opening a
+// character says it opened and nothing more, though the head's sheet is wider than the tile.
+TEST(AnimatedWindow, OpeningACharacterTellsNoCutOffs)
+{
+    AnimatedLibrary library;
+    TempFolder elsewhere;
+    const QString path = elsewhere.File("walker.varnhold");
+    WriteBytes(path, R"({"format": "varnhold-composition", "version": 1,
+                         "parts": {"Head": {"variant": "01.bmp", "offset": [1, 0]}}})");
+    RunningWindow window(library.Folder.Path(), testing::WindowSetup{.AnswersFileDialogs = true});
+    window.FileAnswers = {path};
+    window->openComposition();
+    EXPECT_EQ(window->document().composition().Parts[Part::Head].Variant, "01.bmp");
+    EXPECT_EQ(window->statusBar()->currentMessage(), "Opened walker.varnhold");
+}
+
 TEST(AnimatedWindow, ExportsTheWholeSheetAndTheMetadataFilesChosen)
 {
     AnimatedLibrary library;

@@ -75,8 +75,10 @@ DialogSeen Export(MainWindow& window, const QString& name, const QString& filter
     });
     answer.start(10);
     QTest::mouseClick(Button(window, "exportTileButton"), Qt::LeftButton);
-    // Long enough for a question after the dialog to come up and be caught.
-    QTest::qWait(30);
+    // Until the dialog was answered and nothing after it (a question before overwriting) is open;
+    // then what the answer left queued (the export itself, its error) is carried out.
+    QTest::qWaitFor([&] { return answered && !QApplication::activeModalWidget(); }, 10000);
+    QCoreApplication::processEvents();
     answer.stop();
     EXPECT_TRUE(answered) << "no save dialog came up";
     return seen;

@@ -165,7 +165,7 @@ TEST(ErrorBoundary, TheBoxHasAnErrorIconOkAndTheApplicationsTitle)
     });
     closer.start(5);
     QTest::mouseClick(&box, Qt::LeftButton);
-    QTest::qWait(50);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return shown > 0 && !QApplication::activeModalWidget(); }, 10000));
     closer.stop();
     application.SetErrorPresenter(std::move(replaced));
     EXPECT_EQ(shown, 1);

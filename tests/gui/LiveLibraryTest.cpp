@@ -1,12 +1,14 @@
 #include "WindowFixture.h"
 
 #include "compose/CompositionFile.h"
+#include "reading/LibraryWatcher.h"
 #include "support/PaletteFiles.h"
 #include "window/PaletteChooser.h"
 
 
 #include <QDir>
 #include <QLabel>
+#include <QTimer>
 #include <QUndoStack>
 
 #include <algorithm>
@@ -77,9 +79,11 @@ TEST(LiveLibrary, WhatAnEditorDoesToTheFoldersShowsAsAFreshStartWould)
         {"a half-written file, then finished",
          [](LibraryFolderFixture& f) {
              const QByteArray whole = EncodeBmp(MakeImage(6, 6, Green));
-             WriteBytes(f.PartFolder(Part::Torso) + "00.bmp", whole.left(40));
-             QTest::qWait(50);
-             WriteBytes(f.PartFolder(Part::Torso) + "00.bmp", whole);
+             const QString path = f.PartFolder(Part::Torso) + "00.bmp";
+             WriteBytes(path, whole.left(40));
+             // Finished a moment later, as an editor that writes in steps does, while the test
+             // waits for what the window shows.
+             QTimer::singleShot(50, [path, whole] { WriteBytes(path, whole); });
          },
          {"", "01.bmp", "02.bmp"}, "02.bmp", 2, {"", "00.bmp", "01.bmp", "02.bmp"},
          {{14, 0, Blue}, {12, 9, Blue}, {19, 13, Blue}}},
@@ -148,17 +152,13 @@ TEST(LiveLibrary, AFileThatCannotBeReadIsMarkedBesideItsPickerAndNeverInABox)
 
     const QString broken = folder.PartFolder(Part::Robe) + "02 broken.bmp";
     WriteBytes(broken, "BM not yet a bitmap");
-    for (int waited = 0; waited < 30000 && !mark->isVisible(); waited += 20)
-        QTest::qWait(20);
-    EXPECT_TRUE(mark->isVisible());
+    EXPECT_TRUE(WaitUntil([&] { return mark->isVisible(); }));
     EXPECT_TRUE(testing::ReadToolTip(mark->toolTip()).contains(broken + ": Bitmap image is not valid")) << mark->toolTip().toStdString();
     EXPECT_EQ(window.Reports.size(), 0u);
     EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
 
     WriteBmp(broken, MakeImage(3, 3, Green));
-    for (int waited = 0; waited < 30000 && mark->isVisible(); waited += 20)
-        QTest::qWait(20);
-    EXPECT_FALSE(mark->isVisible());
+    EXPECT_TRUE(WaitUntil([&] { return !mark->isVisible(); }));
     EXPECT_EQ(window->document().strips()[Part::Robe].CellFiles().size(), 3u);
 }
 
@@ -233,7 +233,15 @@ TEST(LiveLibrary, F5ReadsEverythingAgain)
     ASSERT_TRUE(QTest::qWaitForWindowActive(window.Window.get()));
     PickVariant(*window, Part::Head, 1);
     WriteBmp(folder.PartFolder(Part::Head) + "01.bmp", MakeImage(4, 6, Green));
-    QTest::qWait(300);
+    // The watch has seen the change and holds it for its hour of quiet: nothing is read yet.
+    auto* watcher = window->document().findChild<LibraryWatcher*>();
+    ASSERT_NE(watcher, nullptr);
+    EXPECT_TRUE(WaitUntil([&] {
+        const QList<QTimer*> timers = watcher->findChildren<QTimer*>();
+        return std::any_of(timers.begin(), timers.end(),
+                           [](const QTimer* timer) { return timer->isActive() && timer->remainingTime() > 60000; });
+    }));
+    QCoreApplication::processEvents();
     EXPECT_EQ(window->document().tile().Pixel(14, 0), Red);
     QTest::keyClick(window.Window.get(), Qt::Key_F5);
     EXPECT_TRUE(WaitUntil([&] { return window->document().tile().Pixel(14, 0) == Green; }));
@@ -252,7 +260,11 @@ TEST(LiveLibrary, FilesChangingDuringReloadsLeaveNoStaleStrip)
 
     // What the folder holds at the end, by name: each file's width and colour as last written.
     std::map<QString, std::pair<int, Rgb>> onDisk{{"99 kept.bmp", {4, Red}}};
-    for (int i = 0; i < 30; ++i) {
+    // Written as an editor would, a file every few milliseconds with a longer pause every fourth,
+    // so that the watcher's reads start while files are still changing.
+    QTimer writer;
+    int i = 0;
+    QObject::connect(&writer, &QTimer::timeout, &writer, [&] {
         const QString written = QStringLiteral("%1.bmp").arg(i % 7, 2, 10, QLatin1Char('0'));
         const int width = 3 + i % 5;
         const Rgb colour = Rgb(0x101010 * (i % 9 + 1));
@@ -263,8 +275,12 @@ TEST(LiveLibrary, FilesChangingDuringReloadsLeaveNoStaleStrip)
             QFile::remove(cloak + removed);
             onDisk.erase(removed);
         }
-        QTest::qWait(i % 4 == 0 ? 120 : 10);
-    }
+        writer.setInterval(i % 4 == 0 ? 120 : 10);
+        if (++i == 30)
+            writer.stop();
+    });
+    writer.start(10);
+    ASSERT_TRUE(WaitUntil([&] { return i == 30; }));
     Cells expectedCells{""};
     for (const auto& [name, variant] : onDisk)
         expectedCells.push_back(name);

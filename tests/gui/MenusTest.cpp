@@ -47,7 +47,7 @@ std::vector<Entry> Entries(const QMenu* menu)
     return entries;
 }
 
-// Every command the window has, in its menu, with the keys it always had.
+// Every command the window has, in its menu, with its keys on the offscreen platform.
 TEST(Menus, EveryCommandIsInItsMenuWithItsKeys)
 {
     LibraryFolderFixture folder;
@@ -66,8 +66,8 @@ TEST(Menus, EveryCommandIsInItsMenuWithItsKeys)
           {"Export ani&mation…", {}},
           {"&Quit", {"Ctrl+Q", "Ctrl+Shift+Q", "Ctrl+Alt+Q", "Ctrl+Alt+Shift+Q"}}}},
         {"&Edit",
-         {{"&Undo", {"Ctrl+Z"}},
-          {"&Redo", {"Ctrl+Shift+Z", "Ctrl+Y"}},
+         {{"&Undo", {"Ctrl+Z", "Alt+Backspace"}},
+          {"&Redo", {"Ctrl+Y", "Alt+Shift+Backspace", "Ctrl+Shift+Z"}},
           {"Ra&ndom character", {"Ctrl+R"}},
           {"&Copy tile", {"Ctrl+C", "Ctrl+Ins"}}}},
         {"&Part",
@@ -87,7 +87,7 @@ TEST(Menus, EveryCommandIsInItsMenuWithItsKeys)
           {"&Keep through Random", {}}}},
         {"&Library", {{"&Read the library again", {"F5"}}, {"&Open library folder", {}}, {"&Credits of this character…", {}}}},
         {"&View",
-         {{"&Full screen", {"F11"}},
+         {{"&Full screen", {"F11", "Alt+Enter"}},
           {"Zoom &in", {"Ctrl++", "Ctrl+="}},
           {"Zoom &out", {"Ctrl+-"}},
           {"&Actual size", {"Ctrl+0"}},
@@ -134,6 +134,72 @@ TEST(Menus, EveryCommandIsInItsMenuWithItsKeys)
                     inPreview.push_back(group->text() + " → " + action->text());
     previewMenu->close();
     EXPECT_EQ(inPreview, inMenus);
+}
+
+// Swallows the shortcut events the window's commands get, and notes which command got each, so
+// that a key can be pressed without its command running.
+class ShortcutCatcher : public QObject {
+public:
+    QList<QObject*> Caught;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() != QEvent::Shortcut)
+            return false;
+        Caught << watched;
+        return true;
+    }
+};
+
+// Each command Qt has a standard key sequence for, with the keys it answers here: the offscreen
+// platform's standard keys (Windows' scheme) first, then Varnhold's own, as the artist presses them.
+TEST(Menus, StandardKeysReachTheirCommandAndNoOther)
+{
+    const struct {
+        const char* Menu;
+        const char* Command;
+        QStringList Keys;
+    } rows[] = {
+        {"&File", "&New character", {"Ctrl+N"}},
+        {"&File", "&Open composition…", {"Ctrl+O"}},
+        {"&File", "&Save composition", {"Ctrl+S"}},
+        {"&File", "Save composition &as…", {"Ctrl+Shift+S"}},
+        {"&File", "&Quit", {"Ctrl+Q", "Ctrl+Shift+Q", "Ctrl+Alt+Q", "Ctrl+Alt+Shift+Q"}},
+        {"&Edit", "&Undo", {"Ctrl+Z", "Alt+Backspace"}},
+        {"&Edit", "&Redo", {"Ctrl+Y", "Alt+Shift+Backspace", "Ctrl+Shift+Z"}},
+        {"&Edit", "&Copy tile", {"Ctrl+C", "Ctrl+Ins"}},
+        {"&Library", "&Read the library again", {"F5"}},
+        {"&View", "&Full screen", {"F11", "Alt+Enter"}},
+        {"&View", "Zoom &in", {"Ctrl++", "Ctrl+="}},
+        {"&View", "Zoom &out", {"Ctrl+-"}},
+        {"&Help", "&Keyboard and mouse", {"F1"}},
+    };
+    LibraryFolderFixture folder;
+    RunningWindow window(folder.Path());
+    window->show();
+    window->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(window.Window.get()));
+    ShortcutCatcher catcher;
+    for (QAction* command : window->commands())
+        command->installEventFilter(&catcher);
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.Command);
+        QAction* action = ActionIn(*window, row.Menu, row.Command);
+        ASSERT_NE(action, nullptr);
+        QStringList keys;
+        for (const QKeySequence& key : action->shortcuts())
+            keys << key.toString(QKeySequence::PortableText);
+        EXPECT_EQ(keys, row.Keys);
+        // A disabled command lets its keys go by: Undo with nothing to undo would not be reached.
+        action->setEnabled(true);
+        for (const QString& key : row.Keys) {
+            SCOPED_TRACE(key.toStdString());
+            catcher.Caught.clear();
+            QTest::keySequence(DrawOrderListOf(*window), QKeySequence(key, QKeySequence::PortableText));
+            EXPECT_EQ(catcher.Caught, QList<QObject*>{action});
+        }
+    }
 }
 
 // Alt and a menu's letter opens the menu; within a menu, each command has a letter of its own.

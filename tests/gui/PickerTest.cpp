@@ -1,5 +1,6 @@
 #include "WindowFixture.h"
 
+#include <QLabel>
 #include <QScrollBar>
 
 namespace varnhold {
@@ -208,6 +209,30 @@ TEST(Pickers, LineStepIsOneMagnifiedCellWithinTheScrollBarsRange)
     RunningWindow window(folder.Path());
     EXPECT_EQ(window->pickerPanel(Part::Head)->horizontalScrollBar()->singleStep(), 6);
     EXPECT_EQ(window->pickerPanel(Part::Torso)->horizontalScrollBar()->singleStep(), 32767);
+}
+
+// The mark beside a picker counts the files of its part that could not be read since start-up.
+TEST(Pickers, TheMarkCountsTheFilesThatCouldNotBeRead)
+{
+    const struct {
+        int Broken;
+        const char* Mark;
+    } rows[] = {
+        {1, "⚠ 1 file could not be read"},
+        {2, "⚠ 2 files could not be read"},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.Broken);
+        LibraryFolderFixture folder;
+        folder.AddVariants(Part::Robe, {MakeImage(4, 6, Red)});
+        RunningWindow window(folder.Path(), testing::WindowSetup{.QuietPeriod = std::chrono::milliseconds(20)});
+        for (int i = 0; i < row.Broken; ++i)
+            testing::WriteBytes(folder.PartFolder(Part::Robe) + QStringLiteral("0%1 broken.bmp").arg(i + 2),
+                                "BM not a bitmap");
+        const QLabel* mark = window->problemMark(Part::Robe);
+        const QString counted = QString::fromUtf8(row.Mark);
+        EXPECT_TRUE(testing::WaitUntil([&] { return mark->text() == counted; })) << mark->text().toStdString();
+    }
 }
 
 } // namespace

@@ -200,7 +200,7 @@ TEST(StartUp, ProblemsAreShownInOneWarningBox)
     options.LibraryFolder = folder.Path();
     MainWindow window(std::move(options));
     window.show();
-    QTest::qWait(100);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !boxes.empty() && !QApplication::activeModalWidget(); }, 10000));
     closer.stop();
 
     ASSERT_EQ(boxes.size(), 1u);

@@ -273,12 +273,7 @@ inline QAction* ActionIn(const MainWindow& window, const QString& menu, const QS
 // Waits, with the event loop running, until done holds; false when it never did.
 inline bool WaitUntil(const std::function<bool()>& done)
 {
-    for (int waited = 0; waited < 30000; waited += 20) {
-        if (done())
-            return true;
-        QTest::qWait(20);
-    }
-    return done();
+    return QTest::qWaitFor(done, 30000);
 }
 
 // A tooltip as the artist reads it: Qt shows one that looks like markup as markup.
