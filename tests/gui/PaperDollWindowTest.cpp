@@ -85,12 +85,7 @@ TEST(PaperDollWindow, TheDialogsPaperDollsBoxIsWhatTheRequestSays)
 {
     QWidget parent;
     bool answered = false;
-    QTimer answer;
-    QObject::connect(&answer, &QTimer::timeout, [&] {
-        QWidget* modal = QApplication::activeModalWidget();
-        if (!modal || answered)
-            return;
-        answered = true;
+    const std::optional<CharacterExportRequest> request = testing::AnswerModal([&](QWidget* modal) {
         auto* box = modal->findChild<QCheckBox*>(QStringLiteral("paperDollsBox"));
         if (!box) {
             ADD_FAILURE() << "no paper dolls box";
@@ -101,11 +96,10 @@ TEST(PaperDollWindow, TheDialogsPaperDollsBoxIsWhatTheRequestSays)
         EXPECT_EQ(box->text(), QStringLiteral("Paper &dolls: each part its own sheet (.layers.json, .layers.tscn)"));
         QTest::mouseClick(box, Qt::LeftButton);
         QTest::mouseClick(modal->findChild<QDialogButtonBox*>()->button(QDialogButtonBox::Ok), Qt::LeftButton);
+    }, answered, [&] {
+        return AskWithCharacterExportDialog(
+            &parent, CharacterExportRequest{.Sheet = "/tmp/knight.png", .Formats = {AnimationMetaFormat::Godot}});
     });
-    answer.start(10);
-    const std::optional<CharacterExportRequest> request =
-        AskWithCharacterExportDialog(&parent, CharacterExportRequest{.Sheet = "/tmp/knight.png", .Formats = {AnimationMetaFormat::Godot}});
-    answer.stop();
     ASSERT_TRUE(request.has_value());
     EXPECT_TRUE(request->PaperDolls);
     EXPECT_EQ(request->Formats, std::vector{AnimationMetaFormat::Godot});

@@ -43,12 +43,7 @@ TEST(PathDialogs, OkWaitsForAPath)
     for (const PathDialog& row : PathDialogs) {
         QWidget parent;
         bool answered = false;
-        QTimer answer;
-        QObject::connect(&answer, &QTimer::timeout, [&] {
-            QWidget* modal = QApplication::activeModalWidget();
-            if (!modal || answered)
-                return;
-            answered = true;
+        const QString answeredWith = testing::AnswerModal([&](QWidget* modal) {
             QLineEdit* path = nullptr;
             for (QLabel* label : modal->findChildren<QLabel*>())
                 if (label->text() == row.PathLabel)
@@ -67,10 +62,7 @@ TEST(PathDialogs, OkWaitsForAPath)
             QTest::keyClicks(path, "/tmp/out ");
             EXPECT_TRUE(ok->isEnabled()) << row.Name << ": typed";
             QTest::mouseClick(ok, Qt::LeftButton);
-        });
-        answer.start(10);
-        const QString answeredWith = row.Ask(&parent);
-        answer.stop();
+        }, answered, [&] { return row.Ask(&parent); });
         EXPECT_TRUE(answered) << row.Name;
         EXPECT_EQ(answeredWith, "/tmp/out") << row.Name;
     }

@@ -190,6 +190,26 @@ Widget* Control(const MainWindow& window, const char* name)
     return control;
 }
 
+// Runs ask, which opens a modal dialog and waits for it, and hands answer that dialog once it is
+// up; answer must close it. Returns what ask returns; answered says whether a dialog came up.
+template <typename Ask>
+auto AnswerModal(const std::function<void(QWidget* modal)>& answer, bool& answered, Ask ask)
+{
+    answered = false;
+    QTimer poll;
+    QObject::connect(&poll, &QTimer::timeout, [&] {
+        QWidget* modal = QApplication::activeModalWidget();
+        if (!modal || answered)
+            return;
+        answered = true;
+        answer(modal);
+    });
+    poll.start(10);
+    auto result = ask();
+    poll.stop();
+    return result;
+}
+
 inline QPushButton* Button(const MainWindow& window, const char* name)
 {
     return Control<QPushButton>(window, name);
