@@ -136,10 +136,7 @@ void CompositionFiles::exportTile()
     // Remembered once confirmed, whether or not the write then succeeds: the artist picks up
     // where the dialog was left.
     exportPath_ = path;
-    QStringList compositions;
-    for (const QString& composition : {compositionPath_, openedCompositionPath_, document_->filePath()})
-        if (!composition.isEmpty())
-            compositions << composition;
+    const QStringList compositions = compositionsInReach();
     RefuseWritingOverWhatIsRead({path}, compositions, document_->libraryFolder());
     if (!mayExportTo(path))
         return;
@@ -160,6 +157,15 @@ void CompositionFiles::exportTile()
     emit statusMessage(tr("Exported %1").arg(ShownName(QFileInfo(path).fileName())));
     if (nearWhitePixels > 0)
         emit notice(NearWhiteNotice(QFileInfo(path).fileName(), nearWhitePixels), {});
+}
+
+QStringList CompositionFiles::compositionsInReach() const
+{
+    QStringList compositions;
+    for (const QString& composition : {compositionPath_, openedCompositionPath_, document_->filePath()})
+        if (!composition.isEmpty())
+            compositions << composition;
+    return compositions;
 }
 
 bool CompositionFiles::mayExportTo(const QString& path)

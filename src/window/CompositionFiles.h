@@ -63,6 +63,9 @@ signals:
 private:
     // Asks the artist before the tile goes where it would surprise them; false when they decline.
     bool mayExportTo(const QString& path);
+    // The compositions an export must never be written over: the open one and those the dialogs
+    // last named.
+    QStringList compositionsInReach() const;
     void openRecent(const QString& path);
     void rememberRecent(const QString& path);
     void forgetRecent(const QString& path);

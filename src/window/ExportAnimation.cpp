@@ -35,10 +35,7 @@ void CompositionFiles::exportAnimation()
         throw Error(tr("%1: an animation is written as a GIF, APNG or WebP; name it .gif, .apng or .webp")
                         .arg(ShownName(path)),
                     path);
-    QStringList compositions;
-    for (const QString& composition : {compositionPath_, openedCompositionPath_, document_->filePath()})
-        if (!composition.isEmpty())
-            compositions << composition;
+    const QStringList compositions = compositionsInReach();
     RefuseWritingOverWhatIsRead({path}, compositions, document_->libraryFolder(), tr("The animated preview"));
     if (!mayExportTo(path))
         return;

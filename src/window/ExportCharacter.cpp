@@ -84,10 +84,7 @@ void CompositionFiles::exportCharacter()
     const CharacterFiles files =
         request->Formats.empty() ? CharacterFiles{sheet, {}} : CharacterFilesOf(sheet, request->Formats);
     QStringList written = request->Preset ? PresetFilesOf(*request->Preset, sheet, *document_->layout()) : files.All();
-    QStringList compositions;
-    for (const QString& composition : {compositionPath_, openedCompositionPath_, document_->filePath()})
-        if (!composition.isEmpty())
-            compositions << composition;
+    const QStringList compositions = compositionsInReach();
     // The paper dolls lie beside the sheet and are named after it: knight.png, knight.Head.png. A
     // preset writes its engine's files alone, as the dialog shows by greying the rest out.
     const QString dollsFolder = QFileInfo(sheet).absolutePath();
