@@ -3,6 +3,7 @@
 #include "catalogue/Part.h"
 #include "palettes/Recolouring.h"
 #include "strips/PartStrips.h"
+#include "window/core/PickerCells.h"
 #include "window/core/PickerGeometry.h"
 
 #include <QList>
@@ -25,6 +26,13 @@ public:
     Part part() const { return part_; }
     int cellWidth() const { return strip_.CellWidth; }
     int picked() const { return picked_; }
+    // Where the cell stands in the picker, as wide as its own variant at the picker's zoom; empty
+    // for a cell the strip does not have.
+    QRect cellRect(int cell) const;
+    // The cell under x in the picker's coordinates.
+    int cellAt(int x) const;
+    // A cell's width on average, in strip pixels, which one step of the scroll bar moves.
+    int averageCellWidth() const { return cells_.Count() > 0 ? int(cells_.Width() / cells_.Count()) : 0; }
 
     // The strip to show; the picker takes its size from it, magnified by its zoom.
     void setStrip(const Strip& strip);
@@ -63,6 +71,7 @@ private:
     Part part_;
     int zoom_ = DefaultPickerZoom;
     Strip strip_;
+    PickerCells cells_;
     Recolouring recolouring_;
     int picked_ = 0;
     bool checkerboardShown_ = false;

@@ -310,6 +310,7 @@ void WindowMenus::createViewMenu()
     zoomOutAction_ = addCommand(view, tr("Zoom &out"), QKeySequence::ZoomOut, Keys({Qt::CTRL | Qt::Key_Minus}),
                                 [this] { previewView_->zoomOut(); });
     addCommand(view, tr("&Actual size"), Keys({Qt::CTRL | Qt::Key_0}), [this] { previewView_->resetZoom(); });
+    addCommand(view, tr("Fit to &window"), {}, [this] { previewView_->zoomToFit(); });
     addSeparator(view);
     createViewOptions(view);
     addSeparator(view);
@@ -436,6 +437,12 @@ void WindowMenus::updateActions()
     rampsMenu_->setEnabled(!document_->palettes().Ramps.empty());
     exportCharacterAction_->setEnabled(document_->isAnimated());
     exportAnimationAction_->setEnabled(document_->isAnimated() && !document_->layout()->Animations.empty());
+    // A classic library has no animations: the View menu offers none rather than ten greyed.
+    const bool animated = document_->isAnimated();
+    playback_->animationMenu()->menuAction()->setVisible(animated);
+    playback_->directionMenu()->menuAction()->setVisible(animated);
+    for (QAction* command : playback_->commands())
+        command->setVisible(animated);
     const std::optional<Part> selected = document_->selectedPart();
     keepAction_->setEnabled(selected.has_value());
     keepAction_->setChecked(selected && document_->isKept(*selected));
@@ -513,6 +520,7 @@ void WindowMenus::showParty()
         // The artist fills the party and takes characters back with it in front: the keys that do
         // so work there as they do in the main window.
         partyWindow_->addActions({randomAction_, undoAction_, redoAction_});
+        window_->placeBeside(partyWindow_);
     }
     partyWindow_->show();
     partyWindow_->raise();
@@ -522,7 +530,10 @@ void WindowMenus::showParty()
 void WindowMenus::showShortcuts()
 {
     if (!shortcutsWindow_)
+    {
         shortcutsWindow_ = new ShortcutsWindow(window_->menuBar(), ScreenArea(chosenScreenArea_), window_);
+        window_->placeBeside(shortcutsWindow_);
+    }
     shortcutsWindow_->show();
     shortcutsWindow_->raise();
     shortcutsWindow_->activateWindow();

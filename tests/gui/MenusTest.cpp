@@ -91,6 +91,7 @@ TEST(Menus, EveryCommandIsInItsMenuWithItsKeys)
           {"Zoom &in", {"Ctrl++", "Ctrl+="}},
           {"Zoom &out", {"Ctrl+-"}},
           {"&Actual size", {"Ctrl+0"}},
+          {"Fit to &window", {}},
           {"Pixel &grid", {"Ctrl+G"}},
           {"Show where part &lands", {"Ctrl+L"}},
           {"&Checkerboard behind transparency", {}},

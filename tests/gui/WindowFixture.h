@@ -232,11 +232,10 @@ inline void ClickPicker(MainWindow& window, Part part, int x)
     QTest::mouseClick(window.picker(part), Qt::LeftButton, Qt::NoModifier, QPoint(x, 1));
 }
 
-// Clicks cell `cell` of the part's picker in its middle.
+// Clicks cell `cell` of the part's picker in its middle, wherever the picker shows it.
 inline void PickVariant(MainWindow& window, Part part, int cell)
 {
-    const int cellWidth = window.document().strips()[part].CellWidth;
-    ClickPicker(window, part, 2 * cell * cellWidth + cellWidth);
+    ClickPicker(window, part, window.picker(part)->cellRect(cell).center().x());
 }
 
 inline QStringList ListRows(const MainWindow& window)
