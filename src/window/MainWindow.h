@@ -88,6 +88,13 @@ public slots:
     void exportAnimation();
     // The current character's credits, to read and copy.
     void showCredits();
+    // Opens the file of the part's picked variant in the artist's editor (EditVariant.cpp); the
+    // live reload shows what they save.
+    void editVariant(Part part);
+    // The artist's choices that outlast a run: which editor opens variants.
+    void showPreferences();
+    // Random rules… : the library's rules for random characters, to read and change.
+    void editRandomRules();
     // The 32×32 tile, with its transparency.
     void copyTile();
 

@@ -12,6 +12,7 @@
 #include "window/PickerColumn.h"
 #include "views/ImageRow.h"
 #include "window/PlaybackControls.h"
+#include "window/PutBackIcon.h"
 #include "window/VariantPicker.h"
 #include "window/WindowMenus.h"
 #include "window/WindowSettings.h"
@@ -209,6 +210,9 @@ void MainWindow::createPositionGroup()
     nudgeDownButton_ = MakeButton(positionGroup_, "nudgeDownButton", DownArrow, PadButtonSize);
     nudgeLeftButton_ = MakeButton(positionGroup_, "nudgeLeftButton", LeftArrow, PadButtonSize);
     resetPositionButton_ = MakeButton(positionGroup_, "resetPositionButton", QString(), PadButtonSize);
+    resetPositionButton_->setIcon(PutBackIcon(resetPositionButton_->palette().color(QPalette::ButtonText)));
+    resetPositionButton_->setIconSize(QSize(PutBackIconSize, PutBackIconSize));
+    resetPositionButton_->setAccessibleName(tr("Put back in place"));
 
     // The arrows around the button that puts the part back.
     auto* pad = new QGridLayout(positionGroup_);

@@ -8,6 +8,7 @@
 #include "window/PartyWindow.h"
 #include "window/PickerColumn.h"
 #include "window/PlaybackControls.h"
+#include "window/PreferencesDialog.h"
 #include "window/ShortcutsWindow.h"
 #include "window/WindowSettings.h"
 #include "window/core/CommandKeys.h"
@@ -124,8 +125,12 @@ WindowMenus::WindowMenus(MainWindow* window, Document* document, PreviewView* pr
 
     // Every command is in reach of the mouse too, grouped as the menu bar groups them.
     previewView_->setContextMenuPolicy(Qt::CustomContextMenu);
-    connect(previewView_, &QWidget::customContextMenuRequested, this,
-            [this](const QPoint& at) { showPreviewMenu(previewView_->mapToGlobal(at)); });
+    connect(previewView_, &QWidget::customContextMenuRequested, this, [this](const QPoint& at) {
+        const QPoint pixel = previewView_->tilePixelAt(at);
+        const bool onTile = QRect(QPoint(), previewView_->tileSize()).contains(pixel);
+        showPreviewMenu(onTile ? document_->partAtTilePixel(pixel.x(), pixel.y()) : std::nullopt,
+                        previewView_->mapToGlobal(at));
+    });
 
     // What the commands can act on changes with the character, its selected part and the library.
     connect(document_, &Document::compositionChanged, this, [this] { updateActions(); });
@@ -252,6 +257,8 @@ void WindowMenus::createEditMenu()
     addSeparator(edit);
     addCommand(edit, tr("&Copy tile"), QKeySequence::Copy, Keys({Qt::CTRL | Qt::Key_C, Qt::CTRL | Qt::Key_Insert}),
                [this] { window_->copyTile(); });
+    addSeparator(edit);
+    addCommand(edit, tr("Pr&eferences…"), QKeySequence::Preferences, {}, [this] { window_->showPreferences(); });
     addSeparator(nullptr);
 }
 
@@ -277,6 +284,13 @@ void WindowMenus::createPartMenu()
     addSeparator(part);
     keepAction_ = addCommand(part, tr("&Keep through Random"), {}, [this] { keepOrLetGoOfSelectedPart(); });
     keepAction_->setCheckable(true);
+    addSeparator(part);
+    // Named for the editor it opens (updateActions).
+    editVariantAction_ = addCommand(part, QString(), {}, [this] {
+        if (const std::optional<Part> selected = document_->selectedPart())
+            window_->editVariant(*selected);
+    });
+    editVariantAction_->setObjectName(QStringLiteral("editVariantAction"));
     addSeparator(nullptr);
 }
 
@@ -290,6 +304,7 @@ void WindowMenus::createLibraryMenu()
     openLibraryFolderAction_ =
         addCommand(library, tr("&Open library folder"), {}, [this] { window_->openLibraryFolder(); });
     addCommand(library, tr("&Credits of this character…"), {}, [this] { window_->showCredits(); });
+    addCommand(library, tr("Random r&ules…"), {}, [this] { window_->editRandomRules(); });
     addSeparator(nullptr);
 }
 
@@ -446,6 +461,8 @@ void WindowMenus::updateActions()
     const std::optional<Part> selected = document_->selectedPart();
     keepAction_->setEnabled(selected.has_value());
     keepAction_->setChecked(selected && document_->isKept(*selected));
+    editVariantAction_->setText(tr("Edit &variant in %1").arg(MenuText(EditorName(EditorProgram(settingsFile_)))));
+    editVariantAction_->setEnabled(selected && !document_->composition().Parts[*selected].Variant.isEmpty());
 }
 
 void WindowMenus::keepOrLetGoOfSelectedPart()
@@ -482,11 +499,10 @@ void WindowMenus::fillRampsMenu()
     }
 }
 
-void WindowMenus::showPartMenu(Part part, const QPoint& globalPosition)
+void WindowMenus::addPartCommands(QMenu* menu, Part part)
 {
-    auto* menu = new QMenu(window_);
-    menu->setObjectName(QStringLiteral("partMenu"));
-    menu->setAttribute(Qt::WA_DeleteOnClose);
+    document_->selectPart(part);
+    updateActions();
     menu->addSection(PartName(part));
     for (const auto& row : PartCommands) {
         if (row.NewGroup)
@@ -495,16 +511,32 @@ void WindowMenus::showPartMenu(Part part, const QPoint& globalPosition)
     }
     menu->addMenu(paletteMenu_);
     menu->addMenu(rampsMenu_);
+    // How the part is drawn and drawn again: kept through Random.
     menu->addSeparator();
     menu->addAction(keepAction_);
+    // Out of the window: the variant in the artist's own editor.
+    menu->addSeparator();
+    menu->addAction(editVariantAction_);
+}
+
+void WindowMenus::showPartMenu(Part part, const QPoint& globalPosition)
+{
+    auto* menu = new QMenu(window_);
+    menu->setObjectName(QStringLiteral("partMenu"));
+    menu->setAttribute(Qt::WA_DeleteOnClose);
+    addPartCommands(menu, part);
     menu->popup(globalPosition);
 }
 
-void WindowMenus::showPreviewMenu(const QPoint& globalPosition)
+void WindowMenus::showPreviewMenu(std::optional<Part> part, const QPoint& globalPosition)
 {
     auto* menu = new QMenu(window_);
     menu->setObjectName(QStringLiteral("previewMenu"));
     menu->setAttribute(Qt::WA_DeleteOnClose);
+    if (part) {
+        addPartCommands(menu, *part);
+        menu->addSeparator();
+    }
     // The menu bar's own menus, so that each command stands where the menu bar has it and is
     // enabled, checked and filled as it is there.
     for (QAction* entry : window_->menuBar()->actions())
