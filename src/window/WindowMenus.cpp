@@ -552,6 +552,9 @@ void WindowMenus::showParty()
         // The artist fills the party and takes characters back with it in front: the keys that do
         // so work there as they do in the main window.
         partyWindow_->addActions({randomAction_, undoAction_, redoAction_});
+        // Placed once it has taken the size of the party it shows; after that where the artist
+        // leaves it.
+        partyWindow_->show();
         window_->placeBeside(partyWindow_);
     }
     partyWindow_->show();
