@@ -27,6 +27,9 @@ constexpr int PickerRightMargin = 16;
 constexpr int WheelNotch = 120;
 // The colour of a problem mark: a dark red that reads on the window's grey.
 constexpr QRgb ProblemColour = 0x800000;
+// The part's name while its picker has the keyboard: told above the cells, never over them, so
+// that no mark hides a pixel of a variant (a sheet fills its cell to the edge).
+constexpr QRgb FocusColour = 0x0000C0;
 
 QLabel* HeaderLabel(QWidget* parent, const QString& name, Part part)
 {
@@ -381,6 +384,15 @@ void PickerColumn::wheelEvent(QWheelEvent* event)
 
 bool PickerColumn::eventFilter(QObject* watched, QEvent* event)
 {
+    if (event->type() == QEvent::FocusIn || event->type() == QEvent::FocusOut)
+        for (Part part : AllParts)
+            if (watched == pickers_[part]) {
+                QPalette colours = names_[part]->palette();
+                colours.setColor(QPalette::WindowText, event->type() == QEvent::FocusIn
+                                                           ? QColor(FocusColour)
+                                                           : palette().color(QPalette::WindowText));
+                names_[part]->setPalette(colours);
+            }
     // Over a picker the wheel would first scroll its panel: Ctrl with it is taken here before.
     if (event->type() == QEvent::Wheel) {
         auto* wheel = static_cast<QWheelEvent*>(event);

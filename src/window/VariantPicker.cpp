@@ -26,9 +26,6 @@ namespace varnhold {
 namespace {
 
 constexpr Rgb SelectionColour = 0xFF0000;
-// Along the top and bottom edges while the picker has the keyboard: there every cell has its
-// white margin, so the mark never hides a pixel of a variant.
-constexpr Rgb FocusColour = 0x0000C0;
 // A square of the checkerboard covers four strip pixels: at the picker's zoom a square a pixel
 // would flicker more than it shows.
 constexpr int CheckerStripPixels = 4;
@@ -175,11 +172,6 @@ void VariantPicker::paintEvent(QPaintEvent* event)
                 StretchDraw(painter, target, window, exposed, checkerboardShown_, adjust);
             }
         }
-        if (hasFocus()) {
-            const QColor mark{QRgb(FocusColour)};
-            painter.fillRect(QRect(exposed.left(), 0, exposed.width(), 1), mark);
-            painter.fillRect(QRect(exposed.left(), height() - 1, exposed.width(), 1), mark);
-        }
         // Two lines, one inside the other, around the picked cell.
         if (const QRect picked = cellRect(picked_); !picked.isEmpty()) {
             FrameRect(painter, Rect{picked.left(), 0, picked.right() + 1, height()}, SelectionColour);
@@ -217,17 +209,6 @@ void VariantPicker::keyPressEvent(QKeyEvent* event)
     }
 }
 
-void VariantPicker::focusInEvent(QFocusEvent* event)
-{
-    QWidget::focusInEvent(event);
-    update();
-}
-
-void VariantPicker::focusOutEvent(QFocusEvent* event)
-{
-    QWidget::focusOutEvent(event);
-    update();
-}
 
 void VariantPicker::dragEnterEvent(QDragEnterEvent* event)
 {
