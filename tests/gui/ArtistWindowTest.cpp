@@ -1,5 +1,6 @@
 #include "WindowFixture.h"
 
+#include "support/PaletteFiles.h"
 #include "views/PreviewView.h"
 #include "window/PaletteChooser.h"
 #include "window/PickerColumn.h"
@@ -84,6 +85,36 @@ TEST(ArtistWindow, TheLockStandsBesideThePartsName)
         EXPECT_LE(lock->x(), name->x() + name->fontMetrics().horizontalAdvance(name->text()) + 8) << PartNames[part];
         EXPECT_EQ(lock->y(), name->y()) << PartNames[part];
     }
+}
+
+// Each palette is named beside its colours where its row has room for every name; where it has
+// not, its colours alone, wrapping, as before.
+TEST(ArtistWindow, PalettesAreNamedWhereTheRowHasRoom)
+{
+    LibraryFolderFixture folder;
+    folder.AddVariants(Part::Head, {MakeImage(12, 12, 0x884422)});
+    QDir(folder.Path()).mkpath("Head/Palettes");
+    WriteBytes(folder.File("Head/Palettes/Base.gpl"), testing::GimpPaletteOf({0x884422, 0x994433}));
+    WriteBytes(folder.File("Head/Palettes/Bronze.gpl"), testing::GimpPaletteOf({0x553311, 0x664422}));
+    WriteBytes(folder.File("Head/Palettes/Gold.gpl"), testing::GimpPaletteOf({0xAA8800, 0xBB9900}));
+    RunningWindow window(folder.Path());
+    PaletteChooser* chooser = window->paletteChooser(Part::Head);
+    ASSERT_TRUE(chooser->isVisible());
+    // Two colours: 4 + 2 × 6 pixels of swatches, and the name after them.
+    const int swatches = 16;
+    const int bronze = chooser->fontMetrics().horizontalAdvance("Bronze");
+    EXPECT_GE(chooser->entryRect(1).width(), swatches + bronze);
+    const QImage named = testing::Grab(chooser);
+    const QRect nameArea = chooser->entryRect(1).adjusted(swatches, 0, 0, 0);
+    bool inked = false;
+    for (int y = nameArea.top(); y <= nameArea.bottom(); ++y)
+        for (int x = nameArea.left(); x <= nameArea.right(); ++x)
+            inked = inked || testing::PixelAt(named, x, y) != testing::PixelAt(named, nameArea.left(), nameArea.top());
+    EXPECT_TRUE(inked);
+
+    chooser->resize(chooser->minimumSizeHint().width() + 10, chooser->heightForWidth(chooser->minimumSizeHint().width() + 10));
+    EXPECT_EQ(chooser->entryRect(1).width(), swatches);
+    EXPECT_GT(chooser->height(), 16);
 }
 
 // Right-clicking the part the preview draws offers its commands first, under its name, the
