@@ -204,13 +204,13 @@ void MainWindow::createDrawOrderGroup()
     drawOrderList_->setPalette(colours);
     connect(drawOrderList_, &DrawOrderList::rowDropped, this, [this](int from, int to) {
         RunHandler([&] {
-            document_->selectPart(document_->composition().Order[std::size_t(from)]);
-            document_->moveSelectedPartTo(to);
+            document_->character().selectPart(document_->character().composition().Order[std::size_t(from)]);
+            document_->character().moveSelectedPartTo(to);
         });
     });
     drawOrderList_->setContextMenuPolicy(Qt::CustomContextMenu);
     connect(drawOrderList_, &QWidget::customContextMenuRequested, this, [this](const QPoint& at) {
-        if (const std::optional<Part> part = document_->selectedPart())
+        if (const std::optional<Part> part = document_->character().selectedPart())
             menus_->showPartMenu(*part, drawOrderList_->viewport()->mapToGlobal(at));
     });
 
@@ -243,18 +243,18 @@ void MainWindow::createPickerColumn()
     pickerColumn_->setObjectName(QStringLiteral("pickerColumn"));
     pickerColumn_->setMinimumWidth(PickerColumnMinimumWidth);
     connect(pickerColumn_, &PickerColumn::cellClicked, this,
-            [this](Part part, int cell) { RunHandler([&] { document_->pickVariant(part, cell); }); });
+            [this](Part part, int cell) { RunHandler([&] { document_->character().pickVariant(part, cell); }); });
     connect(pickerColumn_, &PickerColumn::stepRequested, this, [this](Part part, int by) {
         RunHandler([&] {
-            document_->applyToPart(part, by < 0 ? PartCommand::PreviousVariant : PartCommand::NextVariant);
+            document_->character().applyToPart(part, by < 0 ? PartCommand::PreviousVariant : PartCommand::NextVariant);
             pickerColumn_->scrollPickIntoView(part);
         });
     });
     connect(pickerColumn_, &PickerColumn::paletteClicked, this, [this](Part part, const QString& palette) {
-        RunHandler([&] { document_->choosePalette(part, palette); });
+        RunHandler([&] { document_->character().choosePalette(part, palette); });
     });
     connect(pickerColumn_, &PickerColumn::rampPaletteClicked, this, [this](const QString& ramp, const QString& palette) {
-        RunHandler([&] { document_->chooseRampPalette(ramp, palette); });
+        RunHandler([&] { document_->character().chooseRampPalette(ramp, palette); });
     });
     // After the drop has ended, so that a question asked about it does not hold up the program
     // the files came from.
@@ -265,11 +265,11 @@ void MainWindow::createPickerColumn()
     // Qt ticks the lock as it is clicked; it is set back to whether the part is kept now, whatever
     // came of the click.
     connect(pickerColumn_, &PickerColumn::keepClicked, this, [this](Part part) {
-        RunHandler([&] { document_->setKept(part, !document_->isKept(part)); });
-        pickerColumn_->setKept(part, document_->isKept(part));
+        RunHandler([&] { document_->character().setKept(part, !document_->character().isKept(part)); });
+        pickerColumn_->setKept(part, document_->character().isKept(part));
     });
     connect(pickerColumn_, &PickerColumn::menuRequested, this, [this](Part part, const QPoint& at) {
-        document_->selectPart(part);
+        document_->character().selectPart(part);
         menus_->showPartMenu(part, at);
     });
 }
