@@ -8,14 +8,19 @@
 #include "window/PartyWindow.h"
 #include "window/PickerColumn.h"
 #include "window/PlaybackControls.h"
+#include "window/ManualWindow.h"
 #include "window/ShortcutsWindow.h"
 #include "window/WindowSettings.h"
 #include "window/core/CommandKeys.h"
+#include "window/core/UserManual.h"
 
 #include <QAction>
 #include <QActionGroup>
 #include <QMenu>
+#include <QCoreApplication>
+#include <QDir>
 #include <QMenuBar>
+#include <QMessageBox>
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QSettings>
@@ -394,6 +399,7 @@ void WindowMenus::createHelpMenu()
     QMenu* help = window_->menuBar()->addMenu(tr("&Help"));
     addCommand(help, tr("&Keyboard and mouse"), QKeySequence::HelpContents, Keys({Qt::Key_F1}),
                [this] { showShortcuts(); });
+    addCommand(help, tr("&User manual"), QList<QKeySequence>(), [this] { showManual(); });
 }
 
 void WindowMenus::updateViewActions()
@@ -517,6 +523,26 @@ void WindowMenus::showParty()
     partyWindow_->show();
     partyWindow_->raise();
     partyWindow_->activateWindow();
+}
+
+void WindowMenus::showManual()
+{
+    if (!manualWindow_) {
+        const QString firstPage = FindUserManual(QCoreApplication::applicationDirPath());
+        if (firstPage.isEmpty()) {
+            QStringList places;
+            for (const QString& folder : UserManualFolders(QCoreApplication::applicationDirPath()))
+                places << QDir::toNativeSeparators(folder);
+            QMessageBox::information(window_, tr("User manual"),
+                                     tr("The user manual is not installed: Varnhold looked for index.md in %1.")
+                                         .arg(places.join(tr(" and "))));
+            return;
+        }
+        manualWindow_ = new ManualWindow(firstPage, ScreenArea(chosenScreenArea_), window_);
+    }
+    manualWindow_->show();
+    manualWindow_->raise();
+    manualWindow_->activateWindow();
 }
 
 void WindowMenus::showShortcuts()

@@ -87,6 +87,8 @@ private:
     // Every command, in one submenu for each menu of the menu bar.
     void showPreviewMenu(const QPoint& globalPosition);
     void showShortcuts();
+    // The installed user manual, or a message saying where it was looked for.
+    void showManual();
     void showParty();
     void keepOrLetGoOfSelectedPart();
 
@@ -117,6 +119,7 @@ private:
     QMenu* paletteMenu_ = nullptr;
     QMenu* rampsMenu_ = nullptr;
     QDialog* shortcutsWindow_ = nullptr;
+    QDialog* manualWindow_ = nullptr;
     QDialog* partyWindow_ = nullptr;
 };
 

@@ -106,7 +106,7 @@ TEST(Menus, EveryCommandIsInItsMenuWithItsKeys)
           {"Face l&eft", {"Shift+Left"}},
           {"Face &right", {"Shift+Right"}},
           {"Face &up", {"Shift+Up"}}}},
-        {"&Help", {{"&Keyboard and mouse", {"F1"}}}},
+        {"&Help", {{"&Keyboard and mouse", {"F1"}}, {"&User manual", {}}}},
     };
     const QList<QAction*> bar = window->menuBar()->actions();
     ASSERT_EQ(bar.size(), qsizetype(menus.size()));
