@@ -8,6 +8,7 @@
 #include "window/PaletteChooser.h"
 #include "window/VariantPicker.h"
 #include "window/core/PickerGeometry.h"
+#include "window/core/WindowColours.h"
 
 #include <QHBoxLayout>
 #include <QLabel>
@@ -25,8 +26,6 @@ namespace {
 constexpr int PickerRightMargin = 16;
 // A whole notch of a mouse wheel.
 constexpr int WheelNotch = 120;
-// The colour of a problem mark: a dark red that reads on the window's grey.
-constexpr QRgb ProblemColour = 0x800000;
 
 QLabel* HeaderLabel(QWidget* parent, const QString& name, Part part)
 {
@@ -44,7 +43,7 @@ QLabel* ProblemMark(QWidget* parent, const QString& name)
     mark->setObjectName(name);
     mark->setFixedHeight(PickerGap);
     QPalette markColours = mark->palette();
-    markColours.setColor(QPalette::WindowText, QColor(ProblemColour));
+    markColours.setColor(QPalette::WindowText, ProblemColourOn(markColours));
     mark->setPalette(markColours);
     mark->hide();
     return mark;
@@ -385,6 +384,31 @@ bool PickerColumn::eventFilter(QObject* watched, QEvent* event)
         }
     }
     return QScrollArea::eventFilter(watched, event);
+}
+
+void PickerColumn::changeEvent(QEvent* event)
+{
+    QScrollArea::changeEvent(event);
+    if (event->type() == QEvent::PaletteChange)
+        followPalette();
+}
+
+void PickerColumn::followPalette()
+{
+    const QColor problem = ProblemColourOn(palette());
+    std::vector<QLabel*> marks{rampProblemMark_, rampMissingMark_};
+    for (Part part : AllParts)
+        marks.insert(marks.end(), {problemMarks_[part], missingMarks_[part]});
+    for (QLabel* mark : marks) {
+        if (!mark)
+            continue;
+        QPalette colours = mark->palette();
+        colours.setColor(QPalette::WindowText, problem);
+        mark->setPalette(colours);
+    }
+    for (Part part : AllParts)
+        if (QToolButton* lock = keepButtons_[part])
+            lock->setIcon(LockIcon(palette().color(QPalette::ButtonText)));
 }
 
 void PickerColumn::resizeEvent(QResizeEvent* event)

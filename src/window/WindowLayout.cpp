@@ -38,8 +38,6 @@ namespace {
 
 // The content at its default size: pickers on the left, the right side 329 pixels wide.
 constexpr QSize DefaultContentSize{1028, 939};
-constexpr QRgb WindowColour = 0xAAAAAA;
-constexpr QRgb ListColour = 0xCCCCCC;
 constexpr int FontPixels = 13;
 constexpr int ListRowHeight = 16;
 // Between the pickers' column and the views.
@@ -116,11 +114,22 @@ constexpr QMargins GroupMargins{16, 24, 16, 16};
 
 } // namespace
 
+void MainWindow::showColours(WindowColours colours)
+{
+    colours_ = colours;
+    const auto* application = dynamic_cast<const Application*>(QCoreApplication::instance());
+    const QPalette desktop = application ? application->DesktopPalette() : QApplication::palette();
+    // The application's, not the window's: every dialog and menu takes the same colours.
+    QApplication::setPalette(PaletteOfWindowColours(colours, desktop));
+    if (drawOrderList_) {
+        QPalette list = QApplication::palette();
+        list.setColor(QPalette::Base, ListGround(colours, list));
+        drawOrderList_->setPalette(list);
+    }
+}
+
 void MainWindow::createContent()
 {
-    QPalette colours = palette();
-    colours.setColor(QPalette::Window, QColor(WindowColour));
-    setPalette(colours);
     setAutoFillBackground(true);
     setFont(WindowFont());
 
@@ -199,9 +208,6 @@ void MainWindow::createDrawOrderGroup()
     drawOrderList_->setSelectionMode(QAbstractItemView::SingleSelection);
     drawOrderList_->setUniformItemSizes(true);
     drawOrderList_->setItemDelegate(new FixedRowHeight(drawOrderList_));
-    QPalette colours = drawOrderList_->palette();
-    colours.setColor(QPalette::Base, QColor(ListColour));
-    drawOrderList_->setPalette(colours);
     connect(drawOrderList_, &DrawOrderList::rowDropped, this, [this](int from, int to) {
         RunHandler([&] {
             document_->character().selectPart(document_->character().composition().Order[std::size_t(from)]);

@@ -13,6 +13,7 @@
 #include "window/WindowSettings.h"
 #include "window/core/CommandKeys.h"
 #include "window/core/UserManual.h"
+#include "window/core/WindowColours.h"
 
 #include <QAction>
 #include <QActionGroup>
@@ -92,6 +93,8 @@ const QString PixelGridKey = QStringLiteral("view/pixelGrid");
 const QString CheckerboardKey = QStringLiteral("view/checkerboard");
 // Whether the preview marks the pixel the character stands on, kept between runs.
 const QString OriginKey = QStringLiteral("view/origin");
+// The window's colours as the artist chose them, kept between runs; none until they choose.
+const QString ColoursKey = QStringLiteral("view/colours");
 // How large the pickers show their cells, kept between runs.
 const QString PickerZoomKey = QStringLiteral("view/pickerZoom");
 
@@ -366,6 +369,30 @@ void WindowMenus::createViewOptions(QMenu* view)
         previewView_->setOriginShown(shown);
         OpenSettings(settingsFile_)->setValue(OriginKey, shown);
     });
+    createColoursMenu(view);
+}
+
+void WindowMenus::createColoursMenu(QMenu* view)
+{
+    QMenu* menu = view->addMenu(tr("Colour&s"));
+    menu->setObjectName(QStringLiteral("coloursMenu"));
+    auto* choices = new QActionGroup(menu);
+    const auto* application = dynamic_cast<const Application*>(QCoreApplication::instance());
+    const WindowColours chosen =
+        WindowColoursNamed(OpenSettings(settingsFile_)->value(ColoursKey).toString())
+            .value_or(DefaultWindowColours(application ? application->DesktopPalette() : QApplication::palette()));
+    for (const auto& [text, colours] : {std::pair{tr("&Classic"), WindowColours::Classic},
+                                        std::pair{tr("&Desktop"), WindowColours::Desktop}}) {
+        QAction* entry = menu->addAction(text);
+        entry->setCheckable(true);
+        entry->setChecked(colours == chosen);
+        choices->addAction(entry);
+        connect(entry, &QAction::triggered, this, [this, colours] {
+            window_->showColours(colours);
+            OpenSettings(settingsFile_)->setValue(ColoursKey, WindowColoursName(colours));
+        });
+    }
+    window_->showColours(chosen);
 }
 
 void WindowMenus::createPickerSizeMenu(QMenu* view)

@@ -86,6 +86,8 @@ private:
     void fillRampsMenu();
     // Every command, in one submenu for each menu of the menu bar.
     void showPreviewMenu(const QPoint& globalPosition);
+    // View → Colours: Classic or the desktop's, the one kept (else the desktop's default) shown.
+    void createColoursMenu(QMenu* view);
     void showShortcuts();
     // The installed user manual, or a message saying where it was looked for.
     void showManual();

@@ -95,6 +95,7 @@ TEST(Menus, EveryCommandIsInItsMenuWithItsKeys)
           {"Show where part &lands", {"Ctrl+L"}},
           {"&Checkerboard behind transparency", {}},
           {"Origin &marker", {}},
+          {"Colour&s", {}},
           {"Party of random c&haracters", {}},
           {"&Picker size", {}},
           {"A&nimation", {}},
