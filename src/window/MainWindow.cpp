@@ -1,5 +1,7 @@
 #include "window/MainWindow.h"
 
+#include "window/AccessibleControls.h"
+
 #include "compose/PiecePlacement.h"
 #include "credits/Credits.h"
 #include "document/Document.h"
@@ -56,6 +58,7 @@ MainWindow::MainWindow(MainWindowOptions options, QWidget* parent) : QMainWindow
                                                                : Document::FirstReading::Now);
     drawOrderModel_ = new DrawOrderModel(*document_, this);
 
+    InstallAccessibleControls();
     createContent();
     createParts();
     createStatusBar();

@@ -35,6 +35,7 @@ PartyWindow::PartyWindow(Document* document, const QString& randomCommand, const
 
     // Wider apart than the frames under the preview: each is a character of its own.
     partyView_ = new ImageRow(PartyGap, PartyFrameOutset);
+    partyView_->setAccessibleName(tr("The last random characters"));
     partyView_->setObjectName(QStringLiteral("partyView"));
     partyView_->setCursor(Qt::PointingHandCursor);
     partyView_->setToolTip(tr("Click a character to make it the one you edit"));

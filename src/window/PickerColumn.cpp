@@ -176,6 +176,7 @@ void PickerColumn::addPicker(Part part)
     // Beside the name, within the line above the picker: the pickers stand where they stood.
     auto* chooser = new PaletteChooser(stack_);
     chooser->setObjectName(QStringLiteral("paletteChooser ") + PartName(part));
+    chooser->setAccessibleName(tr("Palettes of %1").arg(PartName(part)));
     connect(chooser, &PaletteChooser::paletteClicked, this,
             [this, part](const QString& palette) { emit paletteClicked(part, palette); });
 
@@ -206,6 +207,7 @@ void PickerColumn::addPicker(Part part)
 
     auto* picker = new VariantPicker(part);
     picker->setObjectName(QStringLiteral("picker ") + PartName(part));
+    picker->setAccessibleName(tr("Variants of %1").arg(PartName(part)));
     panel->setWidget(picker);
     picker->installEventFilter(this);
     panel->viewport()->installEventFilter(this);
@@ -288,6 +290,7 @@ void PickerColumn::setRamps(const std::vector<Ramp>& ramps, const std::vector<St
                 rampLineByName_.insert(folded, line);
             name->setText(ShownName(ramps[line].Name));
             chooser->setObjectName(QStringLiteral("rampChooser ") + ramps[line].Name);
+            chooser->setAccessibleName(tr("Palettes of the %1 ramp").arg(ShownName(ramps[line].Name)));
             chooser->setPalettes(ramps[line].Set);
         } else {
             chooser->setObjectName(QString());

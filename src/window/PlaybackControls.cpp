@@ -51,6 +51,7 @@ PlaybackControls::PlaybackControls(Document& document, QWidget* window) : QObjec
     createCommands();
     createToolBar(window);
     frameStrip_ = new ImageRow(FrameGap, FrameOutset, window);
+    frameStrip_->setAccessibleName(tr("The frames of the animation shown"));
     frameStrip_->setObjectName(QStringLiteral("frameStrip"));
     connect(frameStrip_, &ImageRow::imageClicked, this, [this](int frame) { document_.playback().showFrame(frame); });
 

@@ -166,12 +166,15 @@ void MainWindow::createViews()
     previewView_ = Named(new PreviewView, "previewView", {DefaultPreviewSide, DefaultPreviewSide});
     previewView_->setRoom(ClassicTileSize * LargestScrolledZoom);
     previewScroll_->setWidget(previewView_);
+    previewView_->setAccessibleName(tr("The character, magnified"));
     playback_ = new PlaybackControls(*document_, this);
     connect(previewView_, &PreviewView::zoomChanged, this, [this] { fitPreview(); });
     sceneView_ = Named(new ImageView(ImageView::Fit::RealSize, ImageView::White::Transparent, content_), "sceneView",
                        {96, 96});
     sceneView2x_ = Named(new ImageView(ImageView::Fit::Stretch, ImageView::White::Transparent, content_),
                          "sceneView2x", {192, 192});
+    sceneView_->setAccessibleName(tr("The character at 1×, on the background"));
+    sceneView2x_->setAccessibleName(tr("The character at 2×, on the background"));
 }
 
 void MainWindow::createPositionGroup()
@@ -199,6 +202,7 @@ void MainWindow::createDrawOrderGroup()
     drawOrderGroup_ = MakeGroup(content_, "drawOrderGroup", tr(" Body part drawing order "), {209, 217});
 
     drawOrderList_ = Named(new DrawOrderList(drawOrderGroup_), "drawOrderList", {137, 177});
+    drawOrderList_->setAccessibleName(tr("Body part drawing order"));
     drawOrderList_->setModel(drawOrderModel_);
     // The list shows the editor's one selected part, not a selection of its own kept in step.
     QItemSelectionModel* ownSelection = drawOrderList_->selectionModel();

@@ -454,6 +454,9 @@ QAction* WindowMenus::partAction(PartCommand command) const
 void WindowMenus::bindButton(QPushButton* button, QAction* action)
 {
     button->setToolTip(Described(action));
+    // An arrow or a picture says nothing to a screen reader: the command's words do.
+    if (!button->text().contains(QRegularExpression(QStringLiteral("\\w"))))
+        button->setAccessibleName(PlainText(action));
     connect(button, &QPushButton::clicked, action, &QAction::trigger);
     const auto follow = [button, action] { button->setEnabled(action->isEnabled()); };
     connect(action, &QAction::changed, button, follow);
