@@ -1,6 +1,6 @@
 #pragma once
 
-#include "compose/RandomRules.h"
+#include "libraryfile/RandomRules.h"
 
 #include <QByteArray>
 #include <QString>

@@ -3,6 +3,7 @@
 #include "catalogue/Catalogue.h"
 #include "document/Document.h"
 #include "platform/core/ShownText.h"
+#include "libraryfile/LibraryFile.h"
 #include "platform/widgets/Application.h"
 #include "rulesfile/WriteRandomRules.h"
 #include "window/PreferencesDialog.h"
@@ -17,11 +18,11 @@ namespace varnhold {
 
 void MainWindow::editVariant(Part part)
 {
-    const QString variant = document_->composition().Parts[part].Variant;
+    const QString variant = document_->character().composition().Parts[part].Variant;
     if (variant.isEmpty())
         return;
     const QString file =
-        QDir::toNativeSeparators(document_->libraryFolder() + QLatin1String(PartNames[part]) + QLatin1Char('/') + variant);
+        QDir::toNativeSeparators(document_->library().libraryFolder() + QLatin1String(PartNames[part]) + QLatin1Char('/') + variant);
     const QString program = EditorProgram(options_.SettingsFile);
     if (options_.OpenInEditor(program, file)) {
         showStatus(tr("Opened %1 in %2").arg(ShownName(QFileInfo(file).fileName()), EditorName(program)));
@@ -47,19 +48,19 @@ void MainWindow::showPreferences()
 
 void MainWindow::editRandomRules()
 {
-    std::vector<StartupProblem> problems;
-    const QString folder = document_->libraryFolder();
-    const RandomRules rules = ReadRandomRules(folder, problems);
+    const QString folder = document_->library().libraryFolder();
+    // The rules as the file writes them, not as far as the parts now read can meet them.
+    const LibraryFile file = ReadLibraryFile(folder);
     QStringList unread;
-    for (const StartupProblem& problem : problems)
+    for (const StartupProblem& problem : file.RuleProblems)
         unread << problem.Message;
-    RandomRulesDialog dialog(rules, QDir::toNativeSeparators(folder + "library.json"), unread, this);
+    RandomRulesDialog dialog(file.Rules, QDir::toNativeSeparators(folder + "library.json"), unread, this);
     if (dialog.exec() != QDialog::Accepted)
         return;
     RunHandler([&] {
         WriteRandomRules(folder, dialog.rules());
         // The rules hold for the next random character: the library is read again with them.
-        document_->reloadLibrary();
+        document_->library().reload();
         showStatus(tr("Wrote the random rules into library.json"));
     });
 }

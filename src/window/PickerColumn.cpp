@@ -8,6 +8,7 @@
 #include "window/PaletteChooser.h"
 #include "window/VariantPicker.h"
 #include "window/core/PickerGeometry.h"
+#include "window/core/WindowColours.h"
 
 #include <QHBoxLayout>
 #include <QLabel>
@@ -25,8 +26,6 @@ namespace {
 constexpr int PickerRightMargin = 16;
 // A whole notch of a mouse wheel.
 constexpr int WheelNotch = 120;
-// The colour of a problem mark: a dark red that reads on the window's grey.
-constexpr QRgb ProblemColour = 0x800000;
 // The part's name while its picker has the keyboard: told above the cells, never over them, so
 // that no mark hides a pixel of a variant (a sheet fills its cell to the edge).
 constexpr QRgb FocusColour = 0x0000C0;
@@ -47,7 +46,7 @@ QLabel* ProblemMark(QWidget* parent, const QString& name)
     mark->setObjectName(name);
     mark->setFixedHeight(PickerGap);
     QPalette markColours = mark->palette();
-    markColours.setColor(QPalette::WindowText, QColor(ProblemColour));
+    markColours.setColor(QPalette::WindowText, ProblemColourOn(markColours));
     mark->setPalette(markColours);
     mark->hide();
     return mark;
@@ -180,6 +179,7 @@ void PickerColumn::addPicker(Part part)
     // Beside the name, within the line above the picker: the pickers stand where they stood.
     auto* chooser = new PaletteChooser(stack_);
     chooser->setObjectName(QStringLiteral("paletteChooser ") + PartName(part));
+    chooser->setAccessibleName(tr("Palettes of %1").arg(PartName(part)));
     connect(chooser, &PaletteChooser::paletteClicked, this,
             [this, part](const QString& palette) { emit paletteClicked(part, palette); });
 
@@ -214,6 +214,7 @@ void PickerColumn::addPicker(Part part)
 
     auto* picker = new VariantPicker(part);
     picker->setObjectName(QStringLiteral("picker ") + PartName(part));
+    picker->setAccessibleName(tr("Variants of %1").arg(PartName(part)));
     panel->setWidget(picker);
     picker->installEventFilter(this);
     panel->viewport()->installEventFilter(this);
@@ -297,6 +298,7 @@ void PickerColumn::setRamps(const std::vector<Ramp>& ramps, const std::vector<St
                 rampLineByName_.insert(folded, line);
             name->setText(ShownName(ramps[line].Name));
             chooser->setObjectName(QStringLiteral("rampChooser ") + ramps[line].Name);
+            chooser->setAccessibleName(tr("Palettes of the %1 ramp").arg(ShownName(ramps[line].Name)));
             chooser->setPalettes(ramps[line].Set);
         } else {
             chooser->setObjectName(QString());
@@ -387,10 +389,10 @@ bool PickerColumn::eventFilter(QObject* watched, QEvent* event)
     if (event->type() == QEvent::FocusIn || event->type() == QEvent::FocusOut)
         for (Part part : AllParts)
             if (watched == pickers_[part]) {
-                QPalette colours = names_[part]->palette();
-                colours.setColor(QPalette::WindowText, event->type() == QEvent::FocusIn
-                                                           ? QColor(FocusColour)
-                                                           : palette().color(QPalette::WindowText));
+                // Back to the window's own colours after, so that the name follows a change of them.
+                QPalette colours;
+                if (event->type() == QEvent::FocusIn)
+                    colours.setColor(QPalette::WindowText, QColor(FocusColour));
                 names_[part]->setPalette(colours);
             }
     // Over a picker the wheel would first scroll its panel: Ctrl with it is taken here before.
@@ -402,6 +404,31 @@ bool PickerColumn::eventFilter(QObject* watched, QEvent* event)
         }
     }
     return QScrollArea::eventFilter(watched, event);
+}
+
+void PickerColumn::changeEvent(QEvent* event)
+{
+    QScrollArea::changeEvent(event);
+    if (event->type() == QEvent::PaletteChange)
+        followPalette();
+}
+
+void PickerColumn::followPalette()
+{
+    const QColor problem = ProblemColourOn(palette());
+    std::vector<QLabel*> marks{rampProblemMark_, rampMissingMark_};
+    for (Part part : AllParts)
+        marks.insert(marks.end(), {problemMarks_[part], missingMarks_[part]});
+    for (QLabel* mark : marks) {
+        if (!mark)
+            continue;
+        QPalette colours = mark->palette();
+        colours.setColor(QPalette::WindowText, problem);
+        mark->setPalette(colours);
+    }
+    for (Part part : AllParts)
+        if (QToolButton* lock = keepButtons_[part])
+            lock->setIcon(LockIcon(palette().color(QPalette::ButtonText)));
 }
 
 void PickerColumn::resizeEvent(QResizeEvent* event)

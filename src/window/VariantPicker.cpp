@@ -129,16 +129,20 @@ void VariantPicker::setCheckerboardShown(bool shown)
     update();
 }
 
+QString VariantPicker::cellName(int cell) const
+{
+    const QString file = strip_.FileOfCell(cell);
+    return cell == 0 ? tr("%1: none").arg(PartName(part_))
+           : file.isEmpty() ? tr("%1: empty cell").arg(PartName(part_))
+                            : tr("%1: %2").arg(PartName(part_), file);
+}
+
 bool VariantPicker::event(QEvent* event)
 {
     if (event->type() == QEvent::ToolTip && strip_.CellWidth > 0) {
         auto* help = static_cast<QHelpEvent*>(event);
         const int cell = cellAt(help->pos().x());
-        const QString file = strip_.FileOfCell(cell);
-        const QString text = cell == 0 ? tr("%1: none").arg(PartName(part_))
-                             : file.isEmpty() ? tr("%1: empty cell").arg(PartName(part_))
-                                              : tr("%1: %2").arg(PartName(part_), file);
-        QToolTip::showText(help->globalPos(), PlainToolTip(text), this, cellRect(cell));
+        QToolTip::showText(help->globalPos(), PlainToolTip(cellName(cell)), this, cellRect(cell));
         return true;
     }
     return QWidget::event(event);

@@ -92,7 +92,11 @@ private:
     // The part's own commands, under its name, as the picker's, the list's and the preview's menus
     // offer them; the part is selected for them.
     void addPartCommands(QMenu* menu, Part part);
+    // View → Colours: Classic or the desktop's, the one kept (else the desktop's default) shown.
+    void createColoursMenu(QMenu* view);
     void showShortcuts();
+    // The installed user manual, or a message saying where it was looked for.
+    void showManual();
     void showParty();
     void keepOrLetGoOfSelectedPart();
 
@@ -124,6 +128,7 @@ private:
     QMenu* paletteMenu_ = nullptr;
     QMenu* rampsMenu_ = nullptr;
     QDialog* shortcutsWindow_ = nullptr;
+    QDialog* manualWindow_ = nullptr;
     QDialog* partyWindow_ = nullptr;
 };
 

@@ -125,13 +125,13 @@ TEST(ArtistWindow, ThePreviewsMenuOffersThePartUnderTheMouseFirst)
     folder.AddVariants(Part::Torso, {MakeImage(20, 16, 0x664422)});
     RunningWindow window(folder.Path());
     PickVariant(*window, Part::Torso, 1);
-    window->document().selectPart(Part::Head);
+    window->document().character().selectPart(Part::Head);
     auto* preview = Control<PreviewView>(*window, "previewView");
     const QSize tile = preview->tileSize();
     QPoint onTorso(-1, -1);
     for (int y = 0; y < tile.height() && onTorso.x() < 0; ++y)
         for (int x = 0; x < tile.width() && onTorso.x() < 0; ++x)
-            if (window->document().partAtTilePixel(x, y) == Part::Torso)
+            if (window->document().character().partAtTilePixel(x, y) == Part::Torso)
                 onTorso = QPoint(x, y);
     ASSERT_GE(onTorso.x(), 0);
     const QPoint at = preview->tileArea().topLeft() + onTorso * preview->zoom() + QPoint(1, 1);
@@ -150,7 +150,7 @@ TEST(ArtistWindow, ThePreviewsMenuOffersThePartUnderTheMouseFirst)
     const std::vector<QString> onPart = menuAt(at);
     ASSERT_GE(onPart.size(), 6u);
     EXPECT_EQ(onPart.front(), "Torso");
-    EXPECT_EQ(window->document().selectedPart(), Part::Torso);
+    EXPECT_EQ(window->document().character().selectedPart(), Part::Torso);
     const auto has = [](const std::vector<QString>& entries, const QString& text) {
         return std::find(entries.begin(), entries.end(), text) != entries.end();
     };
@@ -282,8 +282,8 @@ TEST(ArtistWindow, TheRulesDialogShowsTheRulesAndWritesThemKeepingTheRestOfTheFi
 )"));
     EXPECT_EQ(window->statusBar()->currentMessage(), "Wrote the random rules into library.json");
     // At once: the window's rules are the new ones without F5.
-    EXPECT_TRUE(testing::WaitUntil([&] { return window->document().randomRules().Apart.size() == 2; }));
-    EXPECT_EQ(window->document().randomRules().Empty[Part::Head], 0.25);
+    EXPECT_TRUE(testing::WaitUntil([&] { return window->document().library().randomRules().Apart.size() == 2; }));
+    EXPECT_EQ(window->document().library().randomRules().Empty[Part::Head], 0.25);
 }
 
 // A classic library has no animations: the View menu offers none of their entries.
