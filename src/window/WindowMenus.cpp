@@ -613,6 +613,7 @@ void WindowMenus::showManual()
             return;
         }
         manualWindow_ = new ManualWindow(firstPage, ScreenArea(chosenScreenArea_), window_);
+        window_->placeBeside(manualWindow_);
     }
     manualWindow_->show();
     manualWindow_->raise();
