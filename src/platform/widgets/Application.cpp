@@ -4,12 +4,27 @@
 #include "platform/core/Translations.h"
 #include "platform/widgets/MessageBoxes.h"
 
+#include <QFile>
+#include <QIcon>
 #include <QTimer>
 
 #include <exception>
 
 namespace varnhold {
 namespace {
+
+// The program's icon at each size it is drawn at, from the program's resources; the window keeps
+// the desktop's generic icon when the program was built without them (the tests' runners).
+QIcon WindowIcon()
+{
+    QIcon icon;
+    for (const int size : {16, 24, 32, 48, 64, 256}) {
+        const QString file = QStringLiteral(":/icons/%1.png").arg(size);
+        if (QFile::exists(file))
+            icon.addFile(file, QSize(size, size));
+    }
+    return icon;
+}
 
 // The message the artist reads for the exception being handled.
 QString CurrentErrorMessage()
@@ -40,6 +55,11 @@ Application::Application(int& argc, char** argv)
     : QApplication(argc, argv), presenter_([](const QString& message) { ShowErrorBox(activeWindow(), message); })
 {
     setApplicationName(ApplicationTitle);
+    // The desktop entry's name: Wayland's app_id, by which the desktop finds the entry, its icon
+    // and its launcher for the window. X11's WM_CLASS stays the application name, which the
+    // entry's StartupWMClass names.
+    setDesktopFileName(DesktopEntryName);
+    setWindowIcon(WindowIcon());
     InstallTranslations(*this);
 }
 

@@ -8,6 +8,8 @@ namespace varnhold {
 
 // The application's title: the name on its message boxes and the start of the window caption.
 inline const QString ApplicationTitle = QStringLiteral("Varnhold");
+// The name of the installed desktop entry, without ".desktop".
+inline const QString DesktopEntryName = QStringLiteral("org.varnhold.Varnhold");
 
 // The application object and the error boundary: an error raised in any event handler ends that
 // handler, is shown to the artist, and the event loop goes on.
