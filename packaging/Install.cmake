@@ -43,6 +43,10 @@ add_custom_target(varnhold_icon ALL DEPENDS ${VARNHOLD_ICON_PNGS})
 qt_add_resources(varnhold varnhold_icons PREFIX /icons BASE ${VARNHOLD_ICON_DIR} FILES ${VARNHOLD_ICON_PNGS})
 
 install(TARGETS varnhold RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
+# The compilers' names the objects carry, of no use to anyone running the program; a package's
+# strip leaves them.
+install(CODE "execute_process(COMMAND \"${CMAKE_OBJCOPY}\" --remove-section=.comment
+                              \"\$ENV{DESTDIR}\${CMAKE_INSTALL_PREFIX}/${CMAKE_INSTALL_BINDIR}/varnhold\")")
 install(DIRECTORY assets/library/ DESTINATION ${CMAKE_INSTALL_DATADIR}/varnhold/library)
 install(FILES packaging/${VARNHOLD_APP_ID}.desktop DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)
 install(FILES packaging/${VARNHOLD_APP_ID}.metainfo.xml DESTINATION ${CMAKE_INSTALL_DATADIR}/metainfo)

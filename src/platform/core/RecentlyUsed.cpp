@@ -38,7 +38,9 @@ void CopyElement(QXmlStreamReader& reader, QXmlStreamWriter& writer)
             ++depth;
         else if (reader.isEndElement())
             --depth;
-        writer.writeCurrentToken(reader);
+        // The writer indents the list itself.
+        if (!reader.isWhitespace())
+            writer.writeCurrentToken(reader);
         if (depth == 0)
             return;
         reader.readNext();
@@ -129,8 +131,11 @@ bool AddToRecentlyUsed(const QString& listFile, const RecentlyUsedFile& file)
                 continue;
             if (reader.isWhitespace())
                 continue;
-            if (reader.isStartElement() && !inList) {
-                if (reader.name() != QLatin1String("xbel"))
+            if (!inList) {
+                // Before the list: only comments and instructions, which are not kept.
+                if (reader.isComment() || reader.isProcessingInstruction())
+                    continue;
+                if (!reader.isStartElement() || reader.name() != QLatin1String("xbel"))
                     return false;
                 inList = true;
                 writer.writeCurrentToken(reader);
