@@ -7,8 +7,8 @@ namespace varnhold {
 // The dialogs of the window's own use, where its options give none of their own (a test gives
 // its answers there).
 //
-// The desktop's own dialog wherever Qt has one to ask (GTK's, KDE's, or the portal's under
-// Flatpak, Snap or QT_QPA_PLATFORMTHEME=xdgdesktopportal), Qt's own elsewhere and wherever the
+// The desktop's own dialog wherever Qt has one to ask (the portal's, which main chooses where it
+// can, GTK's or KDE's through their platform themes), Qt's own elsewhere and wherever the
 // application sets Qt::AA_DontUseNativeDialogs, as the tests do. A save dialog that also offers
 // the scale is always Qt's: no desktop's dialog takes a row of ours. Every file chosen goes into
 // the desktop's list of recently used files, as the desktop's own dialogs do.

@@ -6,6 +6,7 @@
 
 #include <QFile>
 #include <QIcon>
+#include <QLibraryInfo>
 #include <QTimer>
 
 #include <exception>
@@ -25,6 +26,8 @@ QIcon WindowIcon()
     }
     return icon;
 }
+
+const char* const PlatformThemeVariable = "QT_QPA_PLATFORMTHEME";
 
 // The message the artist reads for the exception being handled.
 QString CurrentErrorMessage()
@@ -51,9 +54,28 @@ void ReportCurrentError()
 
 } // namespace
 
-Application::Application(int& argc, char** argv)
-    : QApplication(argc, argv), presenter_([](const QString& message) { ShowErrorBox(activeWindow(), message); })
+// Qt's portal theme draws as the desktop's own would and hands the file dialogs to the portal,
+// falling back to Qt's own where no portal answers.
+PlatformThemeChoice::PlatformThemeChoice(FileDialogChoice dialogs)
 {
+    if (dialogs != FileDialogChoice::PortalWherePresent || qEnvironmentVariableIsSet(PlatformThemeVariable)
+        || qEnvironmentVariable("XDG_CURRENT_DESKTOP").contains(QLatin1String("KDE"), Qt::CaseInsensitive))
+        return;
+    const QString plugin = QLibraryInfo::path(QLibraryInfo::PluginsPath)
+                           + QStringLiteral("/platformthemes/libqxdgdesktopportal.so");
+    if (!QFile::exists(plugin))
+        return;
+    qputenv(PlatformThemeVariable, "xdgdesktopportal");
+    PortalChosen = true;
+}
+
+Application::Application(int& argc, char** argv, FileDialogChoice dialogs)
+    : PlatformThemeChoice(dialogs), QApplication(argc, argv),
+      presenter_([](const QString& message) { ShowErrorBox(activeWindow(), message); })
+{
+    // Read as the application was made; the programs it starts choose for themselves.
+    if (PortalChosen)
+        qunsetenv(PlatformThemeVariable);
     setApplicationName(ApplicationTitle);
     // The desktop entry's name: Wayland's app_id, by which the desktop finds the entry, its icon
     // and its launcher for the window. X11's WM_CLASS stays the application name, which the
