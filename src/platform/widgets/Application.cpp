@@ -83,6 +83,7 @@ Application::Application(int& argc, char** argv, FileDialogChoice dialogs)
     setDesktopFileName(DesktopEntryName);
     setWindowIcon(WindowIcon());
     InstallTranslations(*this);
+    desktopPalette_ = palette();
 }
 
 bool Application::notify(QObject* receiver, QEvent* event)
