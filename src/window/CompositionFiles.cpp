@@ -94,11 +94,11 @@ CompositionFiles::CompositionFiles(QWidget* window, Document* document, const Ma
 {
     if (!chooseSaveFile_)
         chooseSaveFile_ = [](QWidget* owner, const SaveFileRequest& request) {
-            return AskForFileWithQtDialog(owner, request, true);
+            return AskForFileWithDesktopDialog(owner, request, true);
         };
     if (!chooseOpenFile_)
         chooseOpenFile_ = [](QWidget* owner, const SaveFileRequest& request) {
-            return AskForFileWithQtDialog(owner, request, false);
+            return AskForFileWithDesktopDialog(owner, request, false);
         };
     if (!askToSave_)
         askToSave_ = AskWithQuestionBox;

@@ -100,10 +100,10 @@ SheetsAndCasts::SheetsAndCasts(QWidget* window, Document* document, CompositionF
       askToReplaceCast_(options.AskToReplaceCast), picturesFolder_(options.PicturesFolder)
 {
     if (!chooseOpenFiles_)
-        chooseOpenFiles_ = AskForFilesWithQtDialog;
+        chooseOpenFiles_ = AskForFilesWithDesktopDialog;
     if (!chooseSaveFile_)
         chooseSaveFile_ = [](QWidget* owner, const SaveFileRequest& request) {
-            return AskForFileWithQtDialog(owner, request, true);
+            return AskForFileWithDesktopDialog(owner, request, true);
         };
     if (!askForCast_)
         askForCast_ = AskWithCastDialog;

@@ -69,6 +69,15 @@ using SavingInPlace = WithHeads;
 using RecentCompositions = WithHeads;
 using StatusBar = WithHeads;
 
+// Wayland's app_id, by which the desktop finds the window's launcher, entry and icon: the name of
+// the desktop entry the package installs.
+TEST(DesktopEntry, IsTheNameTheApplicationGivesTheDesktop)
+{
+    const QString name = QGuiApplication::desktopFileName();
+    EXPECT_TRUE(QFileInfo::exists(QStringLiteral(VARNHOLD_PACKAGING_DIR "/") + name + QStringLiteral(".desktop")))
+        << name.toStdString();
+}
+
 TEST_F(Title, NamesTheOpenCompositionAndMarksItChanged)
 {
     SaveCompositionFile(Composition{}, files.File("knight.varnhold"));
