@@ -26,9 +26,6 @@ namespace {
 constexpr int PickerRightMargin = 16;
 // A whole notch of a mouse wheel.
 constexpr int WheelNotch = 120;
-// The part's name while its picker has the keyboard: told above the cells, never over them, so
-// that no mark hides a pixel of a variant (a sheet fills its cell to the edge).
-constexpr QRgb FocusColour = 0x0000C0;
 
 QLabel* HeaderLabel(QWidget* parent, const QString& name, Part part)
 {
@@ -389,10 +386,13 @@ bool PickerColumn::eventFilter(QObject* watched, QEvent* event)
     if (event->type() == QEvent::FocusIn || event->type() == QEvent::FocusOut)
         for (Part part : AllParts)
             if (watched == pickers_[part]) {
-                // Back to the window's own colours after, so that the name follows a change of them.
+                // The part's name while its picker has the keyboard: told above the cells, never
+                // over them, so that no mark hides a pixel of a variant (a sheet fills its cell to
+                // the edge). Back to the window's own colours after, so that the name follows a
+                // change of them.
                 QPalette colours;
                 if (event->type() == QEvent::FocusIn)
-                    colours.setColor(QPalette::WindowText, QColor(FocusColour));
+                    colours.setColor(QPalette::WindowText, FocusColourOn(palette()));
                 names_[part]->setPalette(colours);
             }
     // Over a picker the wheel would first scroll its panel: Ctrl with it is taken here before.
