@@ -120,7 +120,7 @@ QColor ListGround(WindowColours colours, const QPalette& palette)
 
 QColor FocusColourOn(const QPalette& palette)
 {
-    return QColor(DeepBlue);
+    return QColor(IsDarkPalette(palette) ? LightBlue : DeepBlue);
 }
 
 QColor ProblemColourOn(const QPalette& palette)
