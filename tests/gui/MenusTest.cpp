@@ -105,7 +105,9 @@ TEST(Menus, EveryCommandIsInItsMenuWithItsKeys)
           {"Face &down", {"Shift+Down"}},
           {"Face l&eft", {"Shift+Left"}},
           {"Face &right", {"Shift+Right"}},
-          {"Face &up", {"Shift+Up"}}}},
+          {"Face &up", {"Shift+Up"}},
+          {"Turn anticloc&kwise", {"["}},
+          {"Turn clock&wise", {"]"}}}},
         {"&Help", {{"&Keyboard and mouse", {"F1"}}}},
     };
     const QList<QAction*> bar = window->menuBar()->actions();
