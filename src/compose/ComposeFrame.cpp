@@ -7,6 +7,7 @@
 #include "compose/PartRecolouring.h"
 #include "palettes/Recolouring.h"
 #include "platform/core/Image.h"
+#include "strips/FlipFrames.h"
 
 #include <algorithm>
 #include <cstdlib>
@@ -61,14 +62,21 @@ void ComposeFrame(Image& frame, const PartStrips& strips, const LibraryLayout& l
         const int top = row * layout.TileHeight;
         const Rect piece{left, top, left + layout.TileWidth, top + layout.TileHeight};
         const Recolouring recolouring = PartRecolouring(composition, part, palettes);
+        // A part mirrored in the composition is its frame flipped about the middle of the tile.
         if (recolouring.IsEmpty()) {
-            frame.DrawKeyed(offsetX, choice.OffsetY, strip.Pixels, piece);
+            if (choice.Mirror)
+                DrawFlippedKeyed(frame, offsetX, choice.OffsetY, strip.Pixels, piece);
+            else
+                frame.DrawKeyed(offsetX, choice.OffsetY, strip.Pixels, piece);
             continue;
         }
         Image recoloured(layout.TileWidth, layout.TileHeight);
         recoloured.CopyRect(0, 0, strip.Pixels, piece);
         Recolour(recoloured, recoloured.Bounds(), recolouring);
-        frame.DrawKeyed(offsetX, choice.OffsetY, recoloured);
+        if (choice.Mirror)
+            DrawFlippedKeyed(frame, offsetX, choice.OffsetY, recoloured, recoloured.Bounds());
+        else
+            frame.DrawKeyed(offsetX, choice.OffsetY, recoloured);
     }
 }
 

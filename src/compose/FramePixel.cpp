@@ -30,7 +30,8 @@ std::optional<Part> PartAtFramePixel(const PartStrips& strips, const LibraryLayo
             continue;
         // Recolouring never makes a transparent pixel drawn or a drawn one transparent, so the
         // strip's own pixel decides.
-        const int sourceX = cell * strip.CellWidth + column * layout.TileWidth + int(cellX);
+        const int pixelX = composition.Parts[*part].Mirror ? layout.TileWidth - 1 - int(cellX) : int(cellX);
+        const int sourceX = cell * strip.CellWidth + column * layout.TileWidth + pixelX;
         const int sourceY = row * layout.TileHeight + int(cellY);
         if (sourceX >= strip.Pixels.Width() || sourceY >= strip.Pixels.Height())
             continue;

@@ -80,6 +80,9 @@ QString StepText(PartCommand command, Part part, const Composition& next)
     case PartCommand::PreviousPalette:
     case PartCommand::NextPalette:
         return PaletteStepText(part, next.Parts[part].Palette);
+    case PartCommand::MirrorPart:
+        return next.Parts[part].Mirror ? Document::tr("Mirror %1").arg(PartName(part))
+                                       : Document::tr("Draw %1 as drawn").arg(PartName(part));
     }
     return {};
 }

@@ -2,6 +2,8 @@
 // for a height, or a flip about the wrong axis, lands on another pixel.
 #include "animation/LibraryLayout.h"
 #include "compose/ComposeFrame.h"
+#include "compose/ComposeTile.h"
+#include "compose/PiecePlacement.h"
 #include "compose/Composition.h"
 #include "compose/FramePixel.h"
 #include "palettes/Palettes.h"
@@ -284,6 +286,48 @@ TEST(OneCellPicture, WithoutAPointIsDrawnUnchangedOnEveryFrameWithItsGripOnTheOr
             EXPECT_EQ(Ink(library.Frame(composition, row, column)),
                       (Pixels{{7, 6, Cloth}, {8, 6, Cloth}, {9, 6, Cloth}, {7, 7, Cloth}, {8, 7, Cloth}, {9, 7, Cloth}}));
     EXPECT_TRUE(library.Strips[Part::Legs].CellFiles() == (std::vector<QString>{QString(), "stone.bmp"}));
+}
+
+TEST(MirroredPart, IsItsFrameFlippedAboutTheTilesMiddleAndStillNudgedAsTheArtistNudgedIt)
+{
+    DrawOnceLibrary library;
+    library.Read(MarkedPoints(), LeftFacingBody(), Image(32, 16));
+    Composition composition = Picking(false);
+    composition.Parts[Part::Torso].Mirror = true;
+    EXPECT_EQ(Ink(library.Frame(composition, 0, 0)), (Pixels{{12, 3, Cloth}, {13, 3, Skin}}));
+    // In the mirrored row it is flipped twice: as the left row draws it.
+    EXPECT_EQ(Ink(library.Frame(composition, 1, 0)), (Pixels{{2, 3, Skin}, {3, 3, Cloth}}));
+    composition.Parts[Part::Torso].OffsetX = 1;
+    EXPECT_EQ(Ink(library.Frame(composition, 0, 0)), (Pixels{{13, 3, Cloth}, {14, 3, Skin}}));
+    EXPECT_EQ(PartAtFramePixel(library.Strips, library.Layout, composition, 0, 0, 14, 3), Part::Torso);
+    EXPECT_EQ(PartAtFramePixel(library.Strips, library.Layout, composition, 0, 0, 3, 3), std::nullopt);
+}
+
+TEST(MirroredPart, InAClassicLibraryIsItsPieceFlippedWhereThePieceLands)
+{
+    TempFolder folder;
+    // A 3 × 1 arm, hand on the left, with the white margin the classic variants have.
+    Image arm(5, 3);
+    arm.SetPixel(1, 1, Skin);
+    arm.SetPixel(2, 1, Cloth);
+    arm.SetPixel(3, 1, Cloth);
+    WriteBmp(folder.MakeFolder("Arm left") + "arm.bmp", arm);
+    PartStrips strips;
+    LoadPartStrips(strips, folder.Path());
+    Composition composition;
+    composition.Parts[Part::ArmLeft].Variant = "arm.bmp";
+    Image drawn(TileSize, TileSize);
+    ComposeTile(drawn, strips, composition);
+    const Rect box = testing::InkBox(drawn);
+    ASSERT_EQ(box.Width(), 3);
+    EXPECT_EQ(drawn.Pixel(box.Left, box.Top), Skin);
+    composition.Parts[Part::ArmLeft].Mirror = true;
+    Image mirrored(TileSize, TileSize);
+    ComposeTile(mirrored, strips, composition);
+    EXPECT_EQ(testing::InkBox(mirrored), box);
+    EXPECT_EQ(mirrored.Pixel(box.Left, box.Top), Cloth);
+    EXPECT_EQ(mirrored.Pixel(box.Left + 2, box.Top), Skin);
+    EXPECT_EQ(PartAtTilePixel(strips, composition, box.Left + 2, box.Top), Part::ArmLeft);
 }
 
 } // namespace

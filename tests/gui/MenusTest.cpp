@@ -82,6 +82,7 @@ TEST(Menus, EveryCommandIsInItsMenuWithItsKeys)
           {"&Next variant", {"PgDown"}},
           {"Pr&evious palette", {"Shift+PgUp"}},
           {"Ne&xt palette", {"Shift+PgDown"}},
+          {"&Mirror part", {"Ctrl+M"}},
           {"P&alette", {}},
           {"Ramp&s", {}},
           {"&Keep through Random", {}}}},
