@@ -4,6 +4,7 @@
 #include "compose/ComposeFrame.h"
 #include "compose/ComposeTile.h"
 #include "compose/PiecePlacement.h"
+#include "libraryfile/LibraryFile.h"
 #include "compose/Composition.h"
 #include "compose/FramePixel.h"
 #include "palettes/Palettes.h"
@@ -286,6 +287,18 @@ TEST(OneCellPicture, WithoutAPointIsDrawnUnchangedOnEveryFrameWithItsGripOnTheOr
             EXPECT_EQ(Ink(library.Frame(composition, row, column)),
                       (Pixels{{7, 6, Cloth}, {8, 6, Cloth}, {9, 6, Cloth}, {7, 7, Cloth}, {8, 7, Cloth}, {9, 7, Cloth}}));
     EXPECT_TRUE(library.Strips[Part::Legs].CellFiles() == (std::vector<QString>{QString(), "stone.bmp"}));
+}
+
+TEST(LibraryFileLeftOut, IsToldWithTheLayoutsProblemsAndTheLayoutIsKept)
+{
+    TempFolder folder;
+    testing::WriteBytes(folder.File("library.json"), QByteArray(DrawOnceJson).replace(R"({"right": "left"})", R"({"right": "up"})"));
+    const LibraryFile file = ReadLibraryFile(folder.Path());
+    ASSERT_TRUE(file.Layout);
+    EXPECT_TRUE(file.Layout->Animations[0].Mirrors.empty());
+    ASSERT_EQ(file.LayoutProblems.size(), 1u);
+    EXPECT_EQ(file.LayoutProblems[0].Message, "library.json: \"right\" of \"walk\" is to be taken from \"up\", a "
+                                              "direction \"walk\" does not face; it is drawn as it is");
 }
 
 TEST(MirroredPart, IsItsFrameFlippedAboutTheTilesMiddleAndStillNudgedAsTheArtistNudgedIt)
