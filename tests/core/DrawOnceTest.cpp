@@ -4,6 +4,7 @@
 #include "compose/ComposeFrame.h"
 #include "compose/ComposeTile.h"
 #include "compose/PiecePlacement.h"
+#include "layered/ComposeLayers.h"
 #include "libraryfile/LibraryFile.h"
 #include "compose/Composition.h"
 #include "compose/FramePixel.h"
@@ -135,6 +136,13 @@ std::vector<std::tuple<int, int, Rgb>> Ink(const Image& frame)
 
 using Pixels = std::vector<std::tuple<int, int, Rgb>>;
 
+Composition Alone(Part part)
+{
+    Composition composition;
+    composition.Parts[part].Variant = "sword.bmp";
+    return composition;
+}
+
 TEST(MirroredRow, IsTheNamedRowFlippedAndItsNudgeMirrored)
 {
     DrawOnceLibrary library;
@@ -224,6 +232,27 @@ TEST(AttachedPart, IsDrawnBehindTheBodyInTheDirectionsTheLibraryNames)
     EXPECT_EQ(library.Frame(composition, 0, 0).Pixel(10, 3), Blade) << "in front facing left";
     EXPECT_EQ(library.Frame(composition, 1, 0).Pixel(11, 3), Cloth) << "behind facing right";
     EXPECT_EQ(library.Frame(composition, 1, 0).Pixel(11, 4), Blade);
+}
+
+TEST(AttachedPart, InALayeredFileHasALayerUnderTheOthersForTheRowsItIsDrawnBehindIn)
+{
+    DrawOnceLibrary library;
+    library.Layout = DecodeLibraryLayout(QByteArray(DrawOnceJson).replace(R"("Item right": "hand_right")",
+                                                                        R"("Item right": {"point": "hand_right",
+                                                                           "behind": ["right"]})"),
+                                         QStringLiteral("library.json"));
+    library.Read(MarkedPoints(), LeftFacingBody(), Image(32, 16));
+    const LayeredPicture picture = ComposeAnimationLayers(library.Strips, library.Layout, Picking(true), LibraryPalettes());
+    EXPECT_EQ(picture.LayerNames, (std::vector<QString>{"Item right (behind)", "Torso", "Item right", "Head"}));
+    ASSERT_EQ(picture.Frames.size(), 4u);
+    // Facing left (frames 0 and 1) the sword is in its own layer, facing right in the one below.
+    EXPECT_EQ(Ink(picture.Frames[0].Layers[0]), (Pixels{}));
+    EXPECT_EQ(Ink(picture.Frames[0].Layers[2]).size(), 6u);
+    EXPECT_EQ(Ink(picture.Frames[2].Layers[0]), Ink(library.Frame(Alone(Part::ItemRight), 1, 0)));
+    EXPECT_EQ(Ink(picture.Frames[2].Layers[2]), (Pixels{}));
+    const LayeredPicture sheet = ComposeSheetLayers(library.Strips, library.Layout, Picking(true), LibraryPalettes());
+    EXPECT_EQ(Ink(sheet.Frames[0].Layers[0]).size(), 12u) << "both frames of the right row";
+    EXPECT_EQ(Ink(sheet.Frames[0].Layers[2]).size(), 12u) << "both frames of the left row";
 }
 
 TEST(AttachedPart, AMarkerMissingInOneFrameIsOneProblemAndThatFrameAloneGoesWithout)
