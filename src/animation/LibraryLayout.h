@@ -46,7 +46,7 @@ struct SheetRow {
 };
 
 // How a part that follows a point of the body is drawn: each of its one-cell pictures with its grip
-// (its bottom row's middle pixel, BottomCentre) on the point, in front of the body where the
+// (the BottomCentre of what it draws, its white margin left out) on the point, in front of the body where the
 // drawing order puts it, or behind every other part in the directions named.
 struct Attachment {
     QString Point;

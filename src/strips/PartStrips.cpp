@@ -276,6 +276,25 @@ Image PixelsOf(const Variant& variant)
     return pixels;
 }
 
+// The picture cut to the box of its pixels that are not transparent; empty when it has none.
+Image TrimmedToInk(const Image& picture)
+{
+    Rect box{picture.Width(), picture.Height(), 0, 0};
+    for (int y = 0; y < picture.Height(); ++y) {
+        const std::uint32_t* line = picture.ScanLine(y);
+        for (int x = 0; x < picture.Width(); ++x)
+            if (!IsKeyPixel(line[x]))
+                box = {std::min(box.Left, x), std::min(box.Top, y), std::max(box.Right, x + 1), std::max(box.Bottom, y + 1)};
+    }
+    if (box.IsEmpty())
+        return {};
+    if (box == picture.Bounds())
+        return picture;
+    Image trimmed(box.Width(), box.Height());
+    trimmed.CopyRect(0, 0, picture, box);
+    return trimmed;
+}
+
 // What the sheets of one part are drawn with besides their files: for each row the row it is
 // mirrored from, and for an attached part the point it follows, found in every frame.
 struct SheetDrawing {
@@ -367,7 +386,11 @@ void DrawIntoSheetCell(Image& pixels, const Variant& variant, bool isSheet, int 
         }
         return;
     }
-    const Image picture = PixelsOf(variant);
+    // Trimmed to what is drawn, so that a picture with a white margin, as classic variants have,
+    // is held by its own bottom row and not by the margin under it.
+    const Image picture = TrimmedToInk(PixelsOf(variant));
+    if (picture.IsEmpty())
+        return;
     Image frame(width, height);
     for (int row = 0; row < rows; ++row)
         for (int column = 0; column < columns; ++column) {

@@ -64,6 +64,10 @@ struct DrawOnceLibrary {
         WriteBmp(Folder.MakeFolder("Torso") + "body.bmp", torso);
         WriteBmp(Folder.MakeFolder("Head") + "head.bmp", head);
         WriteBmp(Folder.MakeFolder("Item right") + "sword.bmp", Sword());
+        // The same sword with the white margin classic variants have: held by the sword, not the margin.
+        Image framed(5, 7);
+        framed.Draw(1, 1, Sword());
+        WriteBmp(Folder.File("Item right/sword with margin.bmp"), framed);
         WriteBmp(Folder.MakeFolder("Legs") + "stone.bmp", testing::MakeImage(3, 2, Cloth));
         Problems = LoadPartStrips(Strips, Folder.Path(), &Layout);
         std::erase_if(Problems, [](const StartupProblem& problem) { return problem.Message == "The part folder is missing"; });
@@ -211,6 +215,10 @@ TEST(AttachedPart, TheSwordFollowsTheRightHandFacingLeftAndFacingRight)
     // flipped with it, hilt top right, tip bottom left.
     EXPECT_EQ(Ink(library.Frame(composition, 1, 0)),
               (Pixels{{11, 2, Blade}, {12, 2, Hilt}, {11, 3, Blade}, {11, 4, Blade}, {10, 5, Tip}, {11, 5, Blade}}));
+    Composition framed;
+    framed.Parts[Part::ItemRight].Variant = "sword with margin.bmp";
+    for (int row = 0; row < 2; ++row)
+        EXPECT_TRUE(library.Frame(framed, row, 0) == library.Frame(composition, row, 0)) << row;
     // A nudge moves it the other way facing right, as a mirror image moves.
     composition.Parts[Part::ItemRight].OffsetX = 2;
     EXPECT_EQ(Ink(library.Frame(composition, 0, 0)).front(), (std::tuple<int, int, Rgb>{11, 2, Hilt}));
