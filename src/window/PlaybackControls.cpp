@@ -94,8 +94,8 @@ void PlaybackControls::createCommands()
     }
     // Eight directions are more than the arrows name: these two turn through every one the
     // animation faces, as a compass goes round.
-    for (const auto& [text, key, steps] : {std::tuple{tr("Turn anticloc&kwise"), Qt::Key_BracketLeft, -1},
-                                           std::tuple{tr("Turn clock&wise"), Qt::Key_BracketRight, 1}}) {
+    for (const auto& [text, key, steps] : {std::tuple{tr("Turn anticlockwise &["), Qt::Key_BracketLeft, -1},
+                                           std::tuple{tr("Turn clockwise &]"), Qt::Key_BracketRight, 1}}) {
         auto* action = new QAction(text, this);
         action->setShortcut(QKeySequence(key));
         connect(action, &QAction::triggered, this, [this, steps] {
