@@ -14,9 +14,11 @@
 #include "layered/LayeredExport.h"
 #include "palettes/Palettes.h"
 #include "platform/core/Image.h"
+#include "recovery/RecoveryKeeper.h"
 #include "strips/PartStrips.h"
 
 #include <QCoreApplication>
+#include <QDateTime>
 #include <QDir>
 #include <QFile>
 #include <QImage>
@@ -163,6 +165,28 @@ void ExportLayeredFile(benchmark::State& state, const PartStrips& parts, const C
     state.counters["median_per_call_s"] = Median(perExport);
 }
 
+// One write of the recovery file as the window's timer makes it, on the UI thread: the character
+// encoded, written beside the file and moved over it. Timed one by one; the first write, which
+// makes the folder and takes the lock, is left out.
+void KeepForRecovery(benchmark::State& state, const Composition& composition)
+{
+    QTemporaryDir folder;
+    const RecoveredCharacter character{composition, QStringLiteral("/home/artist/characters/knight.varnhold"),
+                                       QStringLiteral("/home/artist/library/"), QDateTime::currentDateTime()};
+    RecoveryKeeper keeper(folder.path(), [&] { return std::optional<RecoveredCharacter>(character); });
+    keeper.keepNow();
+    std::vector<double> perWrite;
+    for (auto _ : state) {
+        const auto start = Clock::now();
+        keeper.keepNow();
+        const std::chrono::duration<double> elapsed = Clock::now() - start;
+        perWrite.push_back(elapsed.count());
+    }
+    if (!QFile::exists(keeper.path()))
+        state.SkipWithError("no recovery file was written");
+    state.counters["median_per_call_s"] = Median(perWrite);
+}
+
 } // namespace
 } // namespace varnhold::bench
 
@@ -204,6 +228,8 @@ int main(int argc, char** argv)
     benchmark::RegisterBenchmark(("OpenComposition/" + std::to_string(sizes.back())).c_str(), OpenComposition, strips,
                                  compositionPath)
         ->Unit(benchmark::kMicrosecond)->UseRealTime();
+    benchmark::RegisterBenchmark("KeepForRecovery/eleven parts", KeepForRecovery, PickedEverywhere())
+        ->Unit(benchmark::kMicrosecond)->UseRealTime()->Iterations(200);
     benchmark::RegisterBenchmark("LayeredExportOra/eleven layers", ExportLayeredFile, strips, PickedEverywhere(),
                                  varnhold::LayeredFormat::OpenRaster)
         ->Unit(benchmark::kMicrosecond)->UseRealTime();

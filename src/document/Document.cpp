@@ -311,6 +311,13 @@ MissingChoices Document::open(const QString& path, QStringList* unknownParts)
     return missingChoices();
 }
 
+void Document::restore(const Composition& composition, const QString& path)
+{
+    startAfresh(composition, path);
+    // What the file holds is not what the artist had: the character stays changed until saved.
+    undoStack_->resetClean();
+}
+
 void Document::newComposition()
 {
     startAfresh(Composition(), QString());

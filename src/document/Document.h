@@ -176,6 +176,9 @@ public:
     // throws Error and changes nothing. The keys of its "parts" that name no part of the catalogue
     // are added to unknownParts.
     MissingChoices open(const QString& path, QStringList* unknownParts = nullptr);
+    // Makes composition the one edited, kept by a window that ended without saving it: changed
+    // since path was saved (never saved when empty), with a history of its own.
+    void restore(const Composition& composition, const QString& path);
     // A blank character, never saved: nothing picked, nothing nudged, the default drawing order,
     // no palettes, and a history of its own.
     void newComposition();

@@ -12,6 +12,7 @@
 #include "platform/widgets/ShellOpen.h"
 #include "views/ImageView.h"
 #include "views/PreviewView.h"
+#include "window/CharacterRecovery.h"
 #include "window/CompositionFiles.h"
 #include "window/DrawOrderList.h"
 #include "window/PaletteChooser.h"
@@ -41,7 +42,9 @@ const QString ReleaseSuffix = QStringLiteral("- Release 1 (12-May-2020)");
 MainWindow::MainWindow(MainWindowOptions options, QWidget* parent) : QMainWindow(parent), options_(std::move(options))
 {
     if (!options_.OpenFolder)
-        options_.OpenFolder = ShellOpen;
+        options_.OpenFolder = [this](const QString& folder) {
+            return ShellOpen(folder, this, [this, folder] { tellNoFileManager(folder); });
+        };
     if (!options_.ReportStartupProblems)
         options_.ReportStartupProblems = ShowWarningBox;
     if (!options_.ShowNotice)
@@ -75,6 +78,7 @@ MainWindow::MainWindow(MainWindowOptions options, QWidget* parent) : QMainWindow
 void MainWindow::createParts()
 {
     files_ = new CompositionFiles(this, document_, options_);
+    recovery_ = new CharacterRecovery(this, document_, options_);
     sheetsAndCasts_ = new SheetsAndCasts(this, document_, files_, options_);
     menus_ = new WindowMenus(this, document_, previewView_, pickerColumn_, playback_, options_.SettingsFile,
                              options_.ScreenArea);
@@ -85,6 +89,8 @@ void MainWindow::createParts()
     connect(sheetsAndCasts_, &SheetsAndCasts::statusMessage, this, &MainWindow::showStatus);
     connect(menus_, &WindowMenus::statusMessage, this, &MainWindow::showStatus);
     connect(files_, &CompositionFiles::notice, this, &MainWindow::showNotice);
+    connect(recovery_, &CharacterRecovery::statusMessage, this, &MainWindow::showStatus);
+    connect(recovery_, &CharacterRecovery::notice, this, &MainWindow::showNotice);
     connect(sheetsAndCasts_, &SheetsAndCasts::notice, this, &MainWindow::showNotice);
 }
 
@@ -209,6 +215,8 @@ void MainWindow::finishStart()
     // Opened on the library read, so that no pick shows as missing for a moment.
     if (!options_.CompositionFile.isEmpty())
         RunHandler([this] { files_->openCompositionFile(options_.CompositionFile); });
+    // After the file asked for, so that restoring asks first whether to save what that changed.
+    RunHandler([this] { recovery_->offerLeftBehind(); });
 }
 
 void MainWindow::reportStartupProblems()
@@ -225,6 +233,7 @@ void MainWindow::closeEvent(QCloseEvent* event)
         return;
     }
     rememberWindowPlace();
+    recovery_->forget();
     // Nothing else is kept between runs: the images go with the window, and no read of the
     // library holds its end back.
     document_->closeLibrary();
@@ -440,8 +449,12 @@ void MainWindow::showCredits()
 void MainWindow::openLibraryFolder()
 {
     const QString folder = document_->libraryFolder();
-    if (options_.OpenFolder(folder))
-        return;
+    if (!options_.OpenFolder(folder))
+        tellNoFileManager(folder);
+}
+
+void MainWindow::tellNoFileManager(const QString& folder)
+{
     const QString message =
         tr("No file manager could be started to show the library folder. The library is %1").arg(folder);
     statusBar()->showMessage(ShownName(message, DetailedNameLength));

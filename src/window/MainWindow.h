@@ -18,6 +18,7 @@ class QScrollArea;
 
 namespace varnhold {
 
+class CharacterRecovery;
 class CompositionFiles;
 class Document;
 class DrawOrderList;
@@ -130,6 +131,8 @@ private:
     // summary, and the details behind it when they say more.
     void showNotice(const QString& summary, const QString& details = {});
     void showStatus(const QString& message);
+    // Says that no file manager showed folder, and names it.
+    void tellNoFileManager(const QString& folder);
 
     // Showing the character being edited.
     void showComposition();
@@ -153,6 +156,7 @@ private:
     Document* document_ = nullptr;
     DrawOrderModel* drawOrderModel_ = nullptr;
     CompositionFiles* files_ = nullptr;
+    CharacterRecovery* recovery_ = nullptr;
     SheetsAndCasts* sheetsAndCasts_ = nullptr;
     WindowMenus* menus_ = nullptr;
     PlaybackControls* playback_ = nullptr;

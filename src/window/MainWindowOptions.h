@@ -42,6 +42,14 @@ struct SaveQuestion {
     bool TileExported = false;
 };
 
+// The artist's answer when a character a window left unsaved is offered back at the start.
+enum class RestoreChoice {
+    Restore,
+    Discard,
+    // Neither: it is offered again at the next start.
+    Later,
+};
+
 // What the artist may do about a library folder the window cannot open as it is.
 enum class LibraryAnswer { ChooseFolder, MakePartFolders, Quit };
 
@@ -93,6 +101,12 @@ struct MainWindowOptions {
     // Asks whether files dropped on a picker may replace the part's files of the same names;
     // true to replace. A question box when unset.
     std::function<bool(QWidget* window, const QString& question)> ConfirmReplace;
+    // Where the window keeps its changed character for the next start after a crash;
+    // DefaultRecoveryFolder() when empty.
+    QString RecoveryFolder;
+    // Asks whether to restore the character a window left unsaved: the question naming it. A
+    // question box when unset.
+    std::function<RestoreChoice(QWidget* window, const QString& question)> AskToRestore;
     // The part of the screen the window must fit in; the available area of the screen when empty.
     QRect ScreenArea;
     // Where the export dialog starts when the library folder cannot be written, and where

@@ -499,5 +499,29 @@ TEST(OpenLibraryFolder, WithoutAFileManagerItSaysWhereTheLibraryIs)
     EXPECT_EQ(window->statusBar()->currentMessage(), message);
 }
 
+// Where the desktop opens folders with xdg-open and it finds no file manager, it exits 3 after
+// it was started; the window hears it and says so all the same.
+TEST(OpenLibraryFolder, AnOpenerThatFindsNoFileManagerIsTold)
+{
+    LibraryFolderFixture folder;
+    TempFolder bin;
+    const QString opener = bin.File("xdg-open");
+    testing::WriteBytes(opener, "#!/bin/sh\necho \"$1\" > \"$0.asked\"\nexit 3\n");
+    QFile::setPermissions(opener, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    const QByteArray path = qgetenv("PATH");
+    qputenv("PATH", QFile::encodeName(bin.Path()) + ':' + path);
+    WindowSetup setup;
+    setup.OpensFoldersOnTheDesktop = true;
+    RunningWindow window(folder.Path(), setup);
+    QTest::mouseClick(Button(*window, "openLibraryFolderButton"), Qt::LeftButton);
+    qputenv("PATH", path);
+    ASSERT_TRUE(testing::WaitUntil([&] { return !window.Notices.empty(); }));
+    EXPECT_EQ(testing::ReadAll(opener + ".asked"), QFile::encodeName(folder.Path()) + '\n');
+    const QString message =
+        "No file manager could be started to show the library folder. The library is " + folder.Path();
+    EXPECT_EQ(window.Notices, std::vector<QString>({message}));
+    EXPECT_EQ(window->statusBar()->currentMessage(), message);
+}
+
 } // namespace
 } // namespace varnhold

@@ -73,6 +73,12 @@ struct WindowSetup {
     QString SettingsFile;
     // The test answers the file dialogs through FileAnswers instead of Qt's own dialog.
     bool AnswersFileDialogs = false;
+    // Where the window keeps its character for recovery; a folder of the window's own when empty.
+    QString RecoveryFolder;
+    // The folders are opened by the desktop's own means, as the program opens them, not by the test.
+    bool OpensFoldersOnTheDesktop = false;
+    // How the start answers when it offers a character left for recovery, one per question.
+    std::vector<RestoreChoice> RestoreAnswers;
 };
 
 // The real window over a fixture folder, shown offscreen, with what it reports recorded.
@@ -104,7 +110,12 @@ struct RunningWindow {
     // What File → Export character… proposed each time, and the answer; cancelled when none.
     std::vector<CharacterExportRequest> CharacterExportsAsked;
     std::optional<CharacterExportRequest> CharacterExportAnswer;
+    // What the start asked about a character left for recovery, and the answers, one per question;
+    // Later when there is none left.
+    std::vector<QString> RestoreQuestions;
+    std::vector<RestoreChoice> RestoreAnswers;
     SettingsFixture Settings;
+    TempFolder Recovery;
     std::unique_ptr<MainWindow> Window;
 
     explicit RunningWindow(const QString& libraryFolder, const QRect& screenArea = QRect(0, 0, 1920, 1080),
@@ -113,17 +124,27 @@ struct RunningWindow {
     {
     }
 
-    RunningWindow(const QString& libraryFolder, const WindowSetup& setup)
+    RunningWindow(const QString& libraryFolder, const WindowSetup& setup) : RestoreAnswers(setup.RestoreAnswers)
     {
         MainWindowOptions options;
         options.LibraryFolder = libraryFolder;
         options.ScreenArea = setup.ScreenArea;
         options.QuietPeriod = setup.QuietPeriod;
         options.SettingsFile = setup.SettingsFile.isEmpty() ? Settings.File() : setup.SettingsFile;
-        options.OpenFolder = [this](const QString& folder) {
-            OpenedFolders.push_back(folder);
-            return FileManagerStarts;
+        options.RecoveryFolder = setup.RecoveryFolder.isEmpty() ? Recovery.Path() : setup.RecoveryFolder;
+        options.AskToRestore = [this](QWidget*, const QString& question) {
+            RestoreQuestions.push_back(question);
+            if (RestoreAnswers.empty())
+                return RestoreChoice::Later;
+            const RestoreChoice answer = RestoreAnswers.front();
+            RestoreAnswers.erase(RestoreAnswers.begin());
+            return answer;
         };
+        if (!setup.OpensFoldersOnTheDesktop)
+            options.OpenFolder = [this](const QString& folder) {
+                OpenedFolders.push_back(folder);
+                return FileManagerStarts;
+            };
         options.ReportStartupProblems = [this](QWidget*, const QString& summary, const QString& details) {
             Reports.push_back(summary);
             ReportDetails.push_back(details);
