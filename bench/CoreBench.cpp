@@ -27,6 +27,7 @@
 
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <chrono>
 #include <memory>
 #include <stdexcept>
@@ -165,9 +166,10 @@ void ExportLayeredFile(benchmark::State& state, const PartStrips& parts, const C
     state.counters["median_per_call_s"] = Median(perExport);
 }
 
-// One write of the recovery file as the window's timer makes it, on the UI thread: the character
-// encoded, written beside the file and moved over it. Timed one by one; the first write, which
-// makes the folder and takes the lock, is left out.
+// One write of the recovery file as the window's timer makes it: what the UI thread does (the
+// character encoded and handed to the writing thread), and apart from it the whole write until
+// the file is in place. Timed one by one; the first write, which makes the folder and takes the
+// lock, is left out.
 void KeepForRecovery(benchmark::State& state, const Composition& composition)
 {
     QTemporaryDir folder;
@@ -175,16 +177,23 @@ void KeepForRecovery(benchmark::State& state, const Composition& composition)
                                        QStringLiteral("/home/artist/library/"), QDateTime::currentDateTime()};
     RecoveryKeeper keeper(folder.path(), [&] { return std::optional<RecoveredCharacter>(character); });
     keeper.keepNow();
-    std::vector<double> perWrite;
+    keeper.waitForWrites();
+    std::vector<double> onUiThread;
+    std::vector<double> written;
     for (auto _ : state) {
         const auto start = Clock::now();
         keeper.keepNow();
-        const std::chrono::duration<double> elapsed = Clock::now() - start;
-        perWrite.push_back(elapsed.count());
+        const auto handedOver = Clock::now();
+        keeper.waitForWrites();
+        const auto done = Clock::now();
+        onUiThread.push_back(std::chrono::duration<double>(handedOver - start).count());
+        written.push_back(std::chrono::duration<double>(done - start).count());
     }
     if (!QFile::exists(keeper.path()))
         state.SkipWithError("no recovery file was written");
-    state.counters["median_per_call_s"] = Median(perWrite);
+    state.counters["median_per_call_s"] = Median(onUiThread);
+    state.counters["max_per_call_s"] = *std::max_element(onUiThread.begin(), onUiThread.end());
+    state.counters["median_written_s"] = Median(written);
 }
 
 } // namespace

@@ -10,6 +10,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QLockFile>
+#include <QThreadPool>
 #include <QTimer>
 
 namespace varnhold {
@@ -27,8 +28,14 @@ RecoveryKeeper::RecoveryKeeper(const QString& folder, std::function<std::optiona
     timer_->setSingleShot(true);
     timer_->setInterval(WriteDelay);
     connect(timer_, &QTimer::timeout, this, &RecoveryKeeper::write);
+    writer_ = std::make_unique<QThreadPool>();
+    writer_->setMaxThreadCount(1);
+    // Its one thread stays for the next write rather than being made anew every second.
+    writer_->setExpiryTimeout(-1);
 }
 
+// The writer's thread ends with what it was handed written: a write in hand at a clean end is
+// never cut short.
 RecoveryKeeper::~RecoveryKeeper() = default;
 
 void RecoveryKeeper::changed()
@@ -46,23 +53,43 @@ void RecoveryKeeper::keepNow()
         forget();
         return;
     }
-    if (!lock_) {
-        QDir().mkpath(folder_);
-        auto lock = std::make_unique<QLockFile>(LockPathOf(path_));
-        // Held while the process lives, however long: only a process that is gone leaves it stale.
-        lock->setStaleLockTime(0);
-        if (!lock->tryLock(0))
-            throw Error(QStringLiteral("Cannot lock the recovery file %1").arg(path_), path_);
-        lock_ = std::move(lock);
-    }
-    FileBatch(folder_).Write(QFileInfo(path_).fileName(), EncodeRecovery(*character));
+    takeLock();
+    writer_->start([this, bytes = EncodeRecovery(*character)] {
+        try {
+            FileBatch(folder_).Write(QFileInfo(path_).fileName(), bytes);
+            QMetaObject::invokeMethod(this, [this] { failing_ = false; }, Qt::QueuedConnection);
+        } catch (const Error& error) {
+            QMetaObject::invokeMethod(this, [this, message = error.Message()] {
+                if (!failing_)
+                    emit writeFailed(message);
+                failing_ = true;
+            }, Qt::QueuedConnection);
+        }
+    });
+}
+
+void RecoveryKeeper::takeLock()
+{
+    if (lock_)
+        return;
+    QDir().mkpath(folder_);
+    auto lock = std::make_unique<QLockFile>(LockPathOf(path_));
+    // Held while the process lives, however long: only a process that is gone leaves it stale.
+    lock->setStaleLockTime(0);
+    if (!lock->tryLock(0))
+        throw Error(QStringLiteral("Cannot lock the recovery file %1").arg(path_), path_);
+    lock_ = std::move(lock);
+}
+
+void RecoveryKeeper::waitForWrites()
+{
+    writer_->waitForDone();
 }
 
 void RecoveryKeeper::write()
 {
     try {
         keepNow();
-        failing_ = false;
     } catch (const Error& error) {
         if (!failing_)
             emit writeFailed(error.Message());
@@ -73,6 +100,8 @@ void RecoveryKeeper::write()
 void RecoveryKeeper::forget()
 {
     timer_->stop();
+    // A write handed over before must not bring the file back after it is gone.
+    waitForWrites();
     QFile::remove(path_);
     // Unlocking removes the lock: a window with nothing to keep leaves nothing behind.
     lock_.reset();

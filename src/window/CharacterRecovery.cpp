@@ -119,7 +119,10 @@ void CharacterRecovery::restore(LeftRecovery& left)
     }
     document_->restore(character.Character, character.CompositionFile);
     // Kept again as this window's own before the old file goes, so that no moment holds neither.
-    RunHandler([this] { keeper_->keepNow(); });
+    RunHandler([this] {
+        keeper_->keepNow();
+        keeper_->waitForWrites();
+    });
     left.Remove();
     const QString name =
         character.CompositionFile.isEmpty() ? tr("the character") : ShownName(QFileInfo(character.CompositionFile).fileName());
