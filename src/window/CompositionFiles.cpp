@@ -85,8 +85,10 @@ CompositionFiles::CompositionFiles(QWidget* window, Document* document, const Ma
     : QObject(window), window_(window), document_(document), chooseSaveFile_(options.ChooseSaveFile),
       chooseOpenFile_(options.ChooseOpenFile), askToSave_(options.AskToSave), confirmExport_(options.ConfirmExport),
       settingsFile_(options.SettingsFile), picturesFolder_(options.PicturesFolder),
-      askForCharacterExport_(options.AskForCharacterExport)
+      askAfterFailedWrite_(options.AskAfterFailedWrite), askForCharacterExport_(options.AskForCharacterExport)
 {
+    if (!askAfterFailedWrite_)
+        askAfterFailedWrite_ = AskToChooseAnotherFile;
     if (!chooseSaveFile_)
         chooseSaveFile_ = [](QWidget* owner, const SaveFileRequest& request) {
             return AskForFileWithQtDialog(owner, request, true);
@@ -140,19 +142,22 @@ void CompositionFiles::exportTile()
     RefuseWritingOverWhatIsRead({path}, compositions, document_->libraryFolder());
     if (!mayExportTo(path))
         return;
-    if (const std::optional<LayeredFormat> layered = LayeredFormatOfPath(path)) {
-        PieceBoxes boxes(document_->strips());
-        // An animated character's layers hold its whole sheet, with its frames and tags.
-        const std::optional<LibraryLayout>& layout = document_->layout();
-        ExportLayered(path, *layered, document_->strips(), layout ? &*layout : nullptr, document_->composition(),
-                      document_->palettes(), boxes, exportScale_);
-        document_->markExported();
-        emit statusMessage(tr("Exported %1").arg(ShownName(QFileInfo(path).fileName())));
+    int nearWhitePixels = 0;
+    const auto write = [&] {
+        if (const std::optional<LayeredFormat> layered = LayeredFormatOfPath(path)) {
+            PieceBoxes boxes(document_->strips());
+            // An animated character's layers hold its whole sheet, with its frames and tags.
+            const std::optional<LibraryLayout>& layout = document_->layout();
+            ExportLayered(path, *layered, document_->strips(), layout ? &*layout : nullptr, document_->composition(),
+                          document_->palettes(), boxes, exportScale_);
+            return;
+        }
+        // A PNG by its name, whether typed or added for the PNG file type; a bitmap otherwise.
+        nearWhitePixels =
+            WriteTile(ScaledUp(document_->tile(), exportScale_), path, FormatOfPath(path).value_or(TileFormat::Bmp));
+    };
+    if (!writeOrOffer(FailedWriteKind::Tile, {path}, tr("Export as\u2026"), write, [this] { exportTile(); }))
         return;
-    }
-    // A PNG by its name, whether typed or added for the PNG file type; a bitmap otherwise.
-    const int nearWhitePixels =
-        WriteTile(ScaledUp(document_->tile(), exportScale_), path, FormatOfPath(path).value_or(TileFormat::Bmp));
     document_->markExported();
     emit statusMessage(tr("Exported %1").arg(ShownName(QFileInfo(path).fileName())));
     if (nearWhitePixels > 0)
@@ -194,14 +199,38 @@ bool CompositionFiles::mayExportTo(const QString& path)
     return yes;
 }
 
+bool CompositionFiles::writeOrOffer(FailedWriteKind kind, const QStringList& paths, const QString& choose,
+                                    const std::function<void()>& write, const std::function<void()>& again)
+{
+    const QStringList thereBefore = FilesThere(paths);
+    try {
+        write();
+        return true;
+    } catch (const Error& error) {
+        const QString message = FailedWriteText(ReportFailedWrite(kind, paths, thereBefore, error));
+        emit statusMessage(message);
+        if (askAfterFailedWrite_(window_, message, choose))
+            again();
+        return false;
+    }
+}
+
+bool CompositionFiles::saveTo(const QString& path)
+{
+    bool savedElsewhere = false;
+    if (!writeOrOffer(FailedWriteKind::Composition, {path}, tr("Save as\u2026"), [&] { document_->save(path); },
+                      [&] { savedElsewhere = saveCompositionAs(); }))
+        return savedElsewhere;
+    rememberRecent(path);
+    emit statusMessage(tr("Saved %1").arg(ShownName(QFileInfo(path).fileName())));
+    return true;
+}
+
 bool CompositionFiles::saveComposition()
 {
     if (document_->filePath().isEmpty())
         return saveCompositionAs();
-    document_->save(document_->filePath());
-    rememberRecent(document_->filePath());
-    emit statusMessage(tr("Saved %1").arg(ShownName(QFileInfo(document_->filePath()).fileName())));
-    return true;
+    return saveTo(document_->filePath());
 }
 
 bool CompositionFiles::saveCompositionAs()
@@ -216,10 +245,7 @@ bool CompositionFiles::saveCompositionAs()
     rememberCompositionFolder(path);
     // A name typed with the extension of a picture is taken as typed: never over the library's own.
     RefuseWritingOverWhatIsRead({path}, {}, document_->libraryFolder(), tr("The composition"));
-    document_->save(path);
-    rememberRecent(path);
-    emit statusMessage(tr("Saved %1").arg(ShownName(QFileInfo(path).fileName())));
-    return true;
+    return saveTo(path);
 }
 
 void CompositionFiles::openComposition()

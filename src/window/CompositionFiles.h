@@ -1,6 +1,7 @@
 #pragma once
 
 #include "window/MainWindowOptions.h"
+#include "window/core/FailedWrite.h"
 
 #include <QObject>
 #include <QStringList>
@@ -61,6 +62,13 @@ signals:
     void notice(const QString& summary, const QString& details);
 
 private:
+    // Runs write, which writes paths. When it fails, tells which file was not written and that
+    // those there before are intact, and offers another file, which again() asks for; false when
+    // the write failed.
+    bool writeOrOffer(FailedWriteKind kind, const QStringList& paths, const QString& choose,
+                      const std::function<void()>& write, const std::function<void()>& again);
+    // Saves to path; false when it failed (see writeOrOffer).
+    bool saveTo(const QString& path);
     // Asks the artist before the tile goes where it would surprise them; false when they decline.
     bool mayExportTo(const QString& path);
     // The compositions an export must never be written over: the open one and those the dialogs
@@ -78,6 +86,7 @@ private:
     std::function<QString(QWidget* window, const SaveFileRequest& request)> chooseOpenFile_;
     std::function<SaveChoice(QWidget* window, const SaveQuestion& question)> askToSave_;
     std::function<bool(QWidget* window, const QString& question)> confirmExport_;
+    std::function<bool(QWidget* window, const QString& message, const QString& choose)> askAfterFailedWrite_;
     QString settingsFile_;
     QString picturesFolder_;
     // Where each dialog was last left.

@@ -105,7 +105,10 @@ void CompositionFiles::exportCharacter()
                                 request->Preset ? WhatPresetWrites(*request->Preset) : tr("The character's file"));
     if (!mayExportTo(written.constFirst()))
         return;
-    WriteCharacterFiles(*document_, *request, sheet, files, paperDolls);
+    if (!writeOrOffer(FailedWriteKind::Sheet, written, tr("Export as\u2026"),
+                      [&] { WriteCharacterFiles(*document_, *request, sheet, files, paperDolls); },
+                      [this] { exportCharacter(); }))
+        return;
     document_->markExported();
     emit statusMessage(ExportedMessage(written, paperDolls, dollsName));
 }

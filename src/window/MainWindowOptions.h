@@ -98,6 +98,10 @@ struct MainWindowOptions {
     // would become a variant of a part, or the character has choices the library does not hold
     // now); true to export. A question box when unset.
     std::function<bool(QWidget* window, const QString& question)> ConfirmExport;
+    // Tells that a save or an export could not write its file (which file, why, and that the
+    // earlier one is intact) and offers to choose another file, the button named choose ("Save
+    // As…"); true to choose one. A warning box when unset.
+    std::function<bool(QWidget* window, const QString& message, const QString& choose)> AskAfterFailedWrite;
     // Asks whether files dropped on a picker may replace the part's files of the same names;
     // true to replace. A question box when unset.
     std::function<bool(QWidget* window, const QString& question)> ConfirmReplace;

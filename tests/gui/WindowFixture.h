@@ -104,6 +104,13 @@ struct RunningWindow {
     // dialog; cancelled when there is none left.
     std::vector<SaveFileRequest> FileRequests;
     std::vector<QString> FileAnswers;
+    // What the artist was told when a save or an export failed, the button that offered another
+    // file, and whether they press it.
+    std::vector<QString> FailedWrites;
+    std::vector<QString> FailedWriteButtons;
+    bool ChoosesAnotherFile = false;
+    // Run as the artist is told, before they answer: they may make room on the disk meanwhile.
+    std::function<void()> WhileToldOfFailedWrite;
     // What the artist was asked before files were replaced, and what they answer.
     std::vector<QString> Questions;
     bool ReplaceAnswer = false;
@@ -160,6 +167,13 @@ struct RunningWindow {
         options.ConfirmExport = [this](QWidget*, const QString& question) {
             ExportQuestions.push_back(question);
             return ExportAnswer;
+        };
+        options.AskAfterFailedWrite = [this](QWidget*, const QString& message, const QString& choose) {
+            FailedWrites.push_back(message);
+            FailedWriteButtons.push_back(choose);
+            if (WhileToldOfFailedWrite)
+                WhileToldOfFailedWrite();
+            return ChoosesAnotherFile;
         };
         options.ConfirmReplace = [this](QWidget*, const QString& question) {
             Questions.push_back(question);
