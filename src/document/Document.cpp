@@ -297,7 +297,7 @@ bool Document::canMakeRandomCharacter() const
 
 void Document::save(const QString& path)
 {
-    SaveCompositionFile(composition(), path);
+    SaveCompositionFile(composition(), path, libraryFolder_);
     tileExportedSinceSave_ = false;
     setFilePath(path);
     undoStack_->setClean();

@@ -32,6 +32,16 @@ void LeftRecovery::Remove()
     claim_.reset();
 }
 
+std::optional<LeftRecovery> ClaimRecoveryFile(const QString& path)
+{
+    auto claim = std::make_unique<QLockFile>(LockPathOf(path));
+    claim->setStaleLockTime(0);
+    if (!QFileInfo(path).isFile() || !claim->tryLock(0))
+        return std::nullopt;
+    RecoveredCharacter character = ReadRecoveryFile(path);
+    return LeftRecovery(path, std::move(character), std::move(claim));
+}
+
 LeftBehind ClaimLeftBehind(const QString& folder)
 {
     LeftBehind found;

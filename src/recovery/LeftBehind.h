@@ -44,6 +44,10 @@ struct LeftBehind {
     QStringList Unreadable;
 };
 
+// Claims that recovery file, when no running window holds it and it is there; throws Error naming
+// it when it cannot be read.
+std::optional<LeftRecovery> ClaimRecoveryFile(const QString& path);
+
 // Claims the newest recovery file in folder that no running window holds. A file that cannot be
 // read is renamed aside (".unreadable" added) and told of, so that it is neither lost nor offered
 // at every start.

@@ -6,6 +6,8 @@
 #include "platform/widgets/Application.h"
 #include "recovery/LeftBehind.h"
 #include "recovery/RecoveryKeeper.h"
+#include "window/LibraryChoices.h"
+#include "platform/core/Error.h"
 
 #include <QDateTime>
 #include <QDir>
@@ -107,14 +109,27 @@ void CharacterRecovery::offerLeftBehind()
     }
 }
 
+void CharacterRecovery::restoreFrom(const QString& recoveryFile)
+{
+    if (std::optional<LeftRecovery> left = ClaimRecoveryFile(recoveryFile))
+        restore(*left);
+}
+
 void CharacterRecovery::restore(LeftRecovery& left)
 {
     const RecoveredCharacter& character = left.Character();
     if (QDir::cleanPath(character.LibraryFolder) != QDir::cleanPath(document_->libraryFolder())) {
-        emit notice(tr("The character was made with the library %1; open that library to restore it. It is "
-                       "offered again at the next start.")
-                        .arg(ShownName(QDir::toNativeSeparators(character.LibraryFolder), DetailedNameLength)),
-                    {});
+        QString library;
+        try {
+            library = CheckedLibraryFolder(character.LibraryFolder);
+        } catch (const Error& error) {
+            emit notice(tr("The character cannot be restored with the library it was made with. %1 It is offered "
+                           "again at the next start.")
+                            .arg(ShownName(error.Message(), DetailedNameLength)),
+                        {});
+            return;
+        }
+        emit libraryWanted(library, left.Path());
         return;
     }
     document_->restore(character.Character, character.CompositionFile);

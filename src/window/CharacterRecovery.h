@@ -26,6 +26,8 @@ public:
     // Once the library is read: offers the newest character a window that is gone left unsaved,
     // and tells of recovery files that could not be read.
     void offerLeftBehind();
+    // Restores the recovery file without asking: the artist asked in the window before this one.
+    void restoreFrom(const QString& recoveryFile);
     // The window closes cleanly: nothing of it is kept.
     void forget();
     RecoveryKeeper& keeper() const { return *keeper_; }
@@ -33,6 +35,9 @@ public:
 signals:
     void statusMessage(const QString& message);
     void notice(const QString& summary, const QString& details);
+    // The character to restore was made with another library, which can be opened: a window on
+    // it is to restore the recovery file.
+    void libraryWanted(const QString& folder, const QString& recoveryFile);
 
 private:
     void characterChanged();

@@ -18,6 +18,7 @@
 #include "strips/LibraryFolder.h"
 #include "strips/PartFolderOf.h"
 #include "window/FileDialogs.h"
+#include "window/LibraryChoices.h"
 #include "window/WindowSettings.h"
 #include "window/core/MissingVariantsReport.h"
 
@@ -85,8 +86,11 @@ CompositionFiles::CompositionFiles(QWidget* window, Document* document, const Ma
     : QObject(window), window_(window), document_(document), chooseSaveFile_(options.ChooseSaveFile),
       chooseOpenFile_(options.ChooseOpenFile), askToSave_(options.AskToSave), confirmExport_(options.ConfirmExport),
       settingsFile_(options.SettingsFile), picturesFolder_(options.PicturesFolder),
-      askAfterFailedWrite_(options.AskAfterFailedWrite), askForCharacterExport_(options.AskForCharacterExport)
+      askAfterFailedWrite_(options.AskAfterFailedWrite), confirmSwitchLibrary_(options.ConfirmSwitchLibrary),
+      askForCharacterExport_(options.AskForCharacterExport)
 {
+    if (!confirmSwitchLibrary_)
+        confirmSwitchLibrary_ = AskToSwitchLibrary;
     if (!askAfterFailedWrite_)
         askAfterFailedWrite_ = AskToChooseAnotherFile;
     if (!chooseSaveFile_)
@@ -283,8 +287,32 @@ void CompositionFiles::openCompositionFile(const QString& path)
     emit statusMessage(newCuts.isEmpty() ? opened : tr("%1. %2").arg(opened, newCuts));
     if (missing.IsEmpty() && unknownParts.isEmpty())
         return;
+    if (!missing.IsEmpty() && offerItsLibrary(path))
+        return;
     emit notice(JoinedLines({UnknownPartsText(path, unknownParts, ShownNameLength), MissingChoicesSummary(path, missing)}),
                 JoinedLines({UnknownPartsText(path, unknownParts, DetailedNameLength), MissingChoicesText(path, missing)}));
+}
+
+bool CompositionFiles::offerItsLibrary(const QString& path)
+{
+    const QString named = ReadCompositionLibrary(path);
+    if (named.isEmpty() || QDir::cleanPath(named) == QDir::cleanPath(document_->libraryFolder()))
+        return false;
+    QString library;
+    try {
+        library = CheckedLibraryFolder(named);
+    } catch (const Error&) {
+        return false; // gone or moved: the choices it lacks are told as ever
+    }
+    const QString question =
+        tr("%1 was saved with the library %2, and this library does not hold everything it chooses. Open it with "
+           "its own library?")
+            .arg(ShownName(QFileInfo(path).fileName()),
+                 ShownName(QDir::toNativeSeparators(QDir::cleanPath(library)), DetailedNameLength));
+    if (!confirmSwitchLibrary_(window_, question))
+        return false;
+    emit libraryWanted(library, path);
+    return true;
 }
 
 QString CompositionFiles::compositionFolder() const

@@ -60,6 +60,9 @@ signals:
     void statusMessage(const QString& message);
     // Something that stopped nothing: a summary, and the details behind it when they say more.
     void notice(const QString& summary, const QString& details);
+    // The composition opened was saved with another library, which holds what it chooses: the
+    // artist asked to open it there.
+    void libraryWanted(const QString& folder, const QString& composition);
 
 private:
     // Runs write, which writes paths. When it fails, tells which file was not written and that
@@ -69,6 +72,9 @@ private:
                       const std::function<void()>& write, const std::function<void()>& again);
     // Saves to path; false when it failed (see writeOrOffer).
     bool saveTo(const QString& path);
+    // Offers to open the composition with the library it names, when that is another that can be
+    // opened; true when the artist took it.
+    bool offerItsLibrary(const QString& path);
     // Asks the artist before the tile goes where it would surprise them; false when they decline.
     bool mayExportTo(const QString& path);
     // The compositions an export must never be written over: the open one and those the dialogs
@@ -87,6 +93,7 @@ private:
     std::function<SaveChoice(QWidget* window, const SaveQuestion& question)> askToSave_;
     std::function<bool(QWidget* window, const QString& question)> confirmExport_;
     std::function<bool(QWidget* window, const QString& message, const QString& choose)> askAfterFailedWrite_;
+    std::function<bool(QWidget* window, const QString& question)> confirmSwitchLibrary_;
     QString settingsFile_;
     QString picturesFolder_;
     // Where each dialog was last left.

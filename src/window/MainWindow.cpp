@@ -15,9 +15,11 @@
 #include "window/CharacterRecovery.h"
 #include "window/CompositionFiles.h"
 #include "window/DrawOrderList.h"
+#include "window/LibraryChoices.h"
 #include "window/PaletteChooser.h"
 #include "window/PathLabel.h"
 #include "window/PickerColumn.h"
+#include "window/PlaceKeeper.h"
 #include "window/PlaybackControls.h"
 #include "window/SheetsAndCasts.h"
 #include "window/VariantPicker.h"
@@ -39,7 +41,8 @@ namespace {
 const QString ReleaseSuffix = QStringLiteral("- Release 1 (12-May-2020)");
 } // namespace
 
-MainWindow::MainWindow(MainWindowOptions options, QWidget* parent) : QMainWindow(parent), options_(std::move(options))
+MainWindow::MainWindow(MainWindowOptions options, QWidget* parent)
+    : QMainWindow(parent), options_(options), givenOptions_(std::move(options))
 {
     if (!options_.OpenFolder)
         options_.OpenFolder = [this](const QString& folder) {
@@ -63,6 +66,11 @@ MainWindow::MainWindow(MainWindowOptions options, QWidget* parent) : QMainWindow
     createParts();
     createStatusBar();
     placeWindow();
+    new PlaceKeeper(this, [this] {
+        // A window closing for another library has said where it stands; its last moves are its end's.
+        if (!leaving_)
+            rememberWindowPlace();
+    });
     connectDocument();
     connectPreview();
 
@@ -79,11 +87,20 @@ void MainWindow::createParts()
 {
     files_ = new CompositionFiles(this, document_, options_);
     recovery_ = new CharacterRecovery(this, document_, options_);
+    libraries_ = new LibraryChoices(this, options_.SettingsFile, options_.ChooseFolder);
+    libraries_->rememberOpened(document_->libraryFolder());
     sheetsAndCasts_ = new SheetsAndCasts(this, document_, files_, options_);
     menus_ = new WindowMenus(this, document_, previewView_, pickerColumn_, playback_, options_.SettingsFile,
                              options_.ScreenArea);
     addToolBar(playback_->toolBar());
     files_->showRecentIn(menus_->recentMenu());
+    libraries_->showRecentIn(menus_->recentLibrariesMenu());
+    connect(libraries_, &LibraryChoices::libraryChosen, this,
+            [this](const QString& folder) { switchLibrary(folder, {}, {}); });
+    connect(files_, &CompositionFiles::libraryWanted, this,
+            [this](const QString& folder, const QString& composition) { switchLibrary(folder, composition, {}); });
+    connect(recovery_, &CharacterRecovery::libraryWanted, this,
+            [this](const QString& folder, const QString& recoveryFile) { switchLibrary(folder, {}, recoveryFile); });
     bindButtons();
     connect(files_, &CompositionFiles::statusMessage, this, &MainWindow::showStatus);
     connect(sheetsAndCasts_, &SheetsAndCasts::statusMessage, this, &MainWindow::showStatus);
@@ -216,7 +233,10 @@ void MainWindow::finishStart()
     if (!options_.CompositionFile.isEmpty())
         RunHandler([this] { files_->openCompositionFile(options_.CompositionFile); });
     // After the file asked for, so that restoring asks first whether to save what that changed.
-    RunHandler([this] { recovery_->offerLeftBehind(); });
+    if (!options_.RestoreFrom.isEmpty())
+        RunHandler([this] { recovery_->restoreFrom(options_.RestoreFrom); });
+    else
+        RunHandler([this] { recovery_->offerLeftBehind(); });
 }
 
 void MainWindow::reportStartupProblems()
@@ -228,7 +248,7 @@ void MainWindow::reportStartupProblems()
 
 void MainWindow::closeEvent(QCloseEvent* event)
 {
-    if (!files_->mayReplaceComposition()) {
+    if (!leaving_ && !files_->mayReplaceComposition()) {
         event->ignore();
         return;
     }
@@ -444,6 +464,34 @@ void MainWindow::makeCast()
 void MainWindow::showCredits()
 {
     sheetsAndCasts_->showCredits();
+}
+
+void MainWindow::openLibrary()
+{
+    libraries_->chooseLibrary(document_->libraryFolder());
+}
+
+void MainWindow::switchLibrary(const QString& folder, const QString& composition, const QString& restoreFrom)
+{
+    if (!files_->mayReplaceComposition())
+        return;
+    MainWindowOptions next = givenOptions_;
+    next.LibraryFolder = folder;
+    next.CompositionFile = composition;
+    next.RestoreFrom = restoreFrom;
+    // Kept first, so that the new window opens where this one stands.
+    rememberWindowPlace();
+    leaving_ = true;
+    if (givenOptions_.OpenOtherLibrary) {
+        close();
+        givenOptions_.OpenOtherLibrary(next);
+        return;
+    }
+    // Shown before this one closes, so that the program never stands without a window.
+    auto* window = new MainWindow(std::move(next));
+    window->setAttribute(Qt::WA_DeleteOnClose);
+    window->show();
+    close();
 }
 
 void MainWindow::openLibraryFolder()

@@ -105,6 +105,15 @@ struct MainWindowOptions {
     // Asks whether files dropped on a picker may replace the part's files of the same names;
     // true to replace. A question box when unset.
     std::function<bool(QWidget* window, const QString& question)> ConfirmReplace;
+    // A character left for recovery that the window restores once its library is read, without
+    // asking: the artist asked for it in the window this one took the place of.
+    QString RestoreFrom;
+    // Opens a window with these options in this one's place, on another library, once this one
+    // has let go of its own; when unset, the window makes the new one and closes itself.
+    std::function<void(const MainWindowOptions& next)> OpenOtherLibrary;
+    // Asks whether to switch to the library a composition was saved with, which holds what it
+    // chooses; true to switch. A question box when unset.
+    std::function<bool(QWidget* window, const QString& question)> ConfirmSwitchLibrary;
     // Where the window keeps its changed character for the next start after a crash;
     // DefaultRecoveryFolder() when empty.
     QString RecoveryFolder;

@@ -9,6 +9,7 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QPushButton>
+#include <QSettings>
 #include <QStatusBar>
 #include <QUndoStack>
 
@@ -373,6 +374,22 @@ TEST(WindowPlace, SizePlaceAndMaximisedAreKeptBetweenRuns)
     setup.ScreenArea = QRect(0, 0, 1024, 700);
     RunningWindow smaller(folder.Path(), setup);
     EXPECT_TRUE(setup.ScreenArea.contains(smaller->geometry()));
+}
+
+// Kept as it changes, before any quit: a window that is killed opens where it was.
+TEST(WindowPlace, SizeAndPlaceAreKeptAsTheyChangeWithoutAQuit)
+{
+    LibraryFolderFixture folder;
+    SettingsFixture settings;
+    WindowSetup setup;
+    setup.SettingsFile = settings.File();
+    RunningWindow moved(folder.Path(), setup);
+    moved->setGeometry(70, 60, 1100, 850);
+    ASSERT_TRUE(testing::WaitUntil([&] {
+        return QSettings(settings.File(), QSettings::IniFormat).value("window/geometry").toRect() == QRect(70, 60, 1100, 850);
+    }));
+    RunningWindow next(folder.Path(), setup);
+    EXPECT_EQ(next->geometry(), QRect(70, 60, 1100, 850));
 }
 
 // Extra width and height go to the pickers' column; the views and controls keep their sizes.

@@ -121,6 +121,14 @@ struct RunningWindow {
     // Later when there is none left.
     std::vector<QString> RestoreQuestions;
     std::vector<RestoreChoice> RestoreAnswers;
+    // The folders File → Open library… is answered with, one per question; cancelled when none is left.
+    std::vector<QString> FolderAnswers;
+    // What the artist was asked before the window switched to a composition's own library, and
+    // the answer.
+    std::vector<QString> SwitchQuestions;
+    bool SwitchAnswer = false;
+    // The library folders windows were opened on in the place of the one before, oldest first.
+    std::vector<QString> OtherLibraries;
     SettingsFixture Settings;
     TempFolder Recovery;
     std::unique_ptr<MainWindow> Window;
@@ -168,6 +176,26 @@ struct RunningWindow {
             ExportQuestions.push_back(question);
             return ExportAnswer;
         };
+        options.ChooseFolder = [this](QWidget*, const QString&, const QString&) {
+            if (FolderAnswers.empty())
+                return QString();
+            const QString folder = FolderAnswers.front();
+            FolderAnswers.erase(FolderAnswers.begin());
+            return folder;
+        };
+        options.ConfirmSwitchLibrary = [this](QWidget*, const QString& question) {
+            SwitchQuestions.push_back(question);
+            return SwitchAnswer;
+        };
+        // The window that takes the old one's place is made once the old one's handler is done.
+        options.OpenOtherLibrary = [this](const MainWindowOptions& next) {
+            OtherLibraries.push_back(next.LibraryFolder);
+            QTimer::singleShot(0, QCoreApplication::instance(), [this, next] {
+                Window = std::make_unique<MainWindow>(next);
+                Window->show();
+                QCoreApplication::processEvents();
+            });
+        };
         options.AskAfterFailedWrite = [this](QWidget*, const QString& message, const QString& choose) {
             FailedWrites.push_back(message);
             FailedWriteButtons.push_back(choose);
@@ -199,6 +227,12 @@ struct RunningWindow {
         Window->show();
         // Lets the window's first events (the start-up report among them) run.
         QCoreApplication::processEvents();
+    }
+
+    // Waits until a window on the library folder has taken the place of the one before.
+    bool WaitForLibrary(const QString& folder) const
+    {
+        return QTest::qWaitFor([&] { return Window->document().libraryFolder() == folder && !Window->document().isReadingLibrary(); }, 30000);
     }
 
     MainWindow& operator*() const { return *Window; }

@@ -43,6 +43,11 @@ bool AskToExport(QWidget* owner, const QString& question)
     return AskWithButton(owner, question, QObject::tr("Export"));
 }
 
+bool AskToSwitchLibrary(QWidget* owner, const QString& question)
+{
+    return AskWithButton(owner, EscapeControls(question, LineBreaks::Kept), QObject::tr("Open library"));
+}
+
 bool AskToChooseAnotherFile(QWidget* owner, const QString& message, const QString& choose)
 {
     return AskWithButton(owner, EscapeControls(message, LineBreaks::Kept), choose, QMessageBox::Warning);
