@@ -1,5 +1,6 @@
 #include "window/CompositionFiles.h"
 
+#include "animation/Playback.h"
 #include "catalogue/Catalogue.h"
 #include "compose/ComposeTile.h"
 #include "compose/CompositionFile.h"
@@ -27,6 +28,7 @@
 #include <QFileInfo>
 #include <QMenu>
 #include <QMessageBox>
+#include <QPushButton>
 #include <QSettings>
 
 namespace varnhold {
@@ -62,6 +64,32 @@ QString SaveQuestionText(const SaveQuestion& question)
                : changed;
 }
 
+// "Exported hero.bmp, 128×128, in /home/artist/exports": the size tells of the scale, which
+// carries over from the last export.
+QString ExportedText(const QString& path, const QSize& size)
+{
+    return CompositionFiles::tr("Exported %1, %2\u00D7%3, in %4")
+        .arg(ShownName(QFileInfo(path).fileName()))
+        .arg(size.width())
+        .arg(size.height())
+        .arg(ShownName(QDir::toNativeSeparators(QFileInfo(path).absolutePath()), DetailedNameLength));
+}
+
+FrameExportChoice AskAboutFrameWithQuestionBox(QWidget* window, const QString& question)
+{
+    QMessageBox box(QMessageBox::Question, ApplicationTitle, question, QMessageBox::NoButton, window);
+    box.setTextFormat(Qt::PlainText);
+    QPushButton* frame = box.addButton(CompositionFiles::tr("Export frame"), QMessageBox::AcceptRole);
+    QPushButton* character = box.addButton(CompositionFiles::tr("Export character\u2026"), QMessageBox::ActionRole);
+    box.setDefaultButton(box.addButton(QMessageBox::Cancel));
+    box.exec();
+    if (box.clickedButton() == frame)
+        return FrameExportChoice::Frame;
+    if (box.clickedButton() == character)
+        return FrameExportChoice::Character;
+    return FrameExportChoice::Cancel;
+}
+
 SaveChoice AskWithQuestionBox(QWidget* window, const SaveQuestion& question)
 {
     // The name comes from a file anyone may have written: shown as text, never as markup.
@@ -87,8 +115,13 @@ CompositionFiles::CompositionFiles(QWidget* window, Document* document, const Ma
       chooseOpenFile_(options.ChooseOpenFile), askToSave_(options.AskToSave), confirmExport_(options.ConfirmExport),
       settingsFile_(options.SettingsFile), picturesFolder_(options.PicturesFolder),
       askAfterFailedWrite_(options.AskAfterFailedWrite), confirmSwitchLibrary_(options.ConfirmSwitchLibrary),
+      confirmReplace_(options.ConfirmReplace), askAboutFrameExport_(options.AskAboutFrameExport),
       askForCharacterExport_(options.AskForCharacterExport)
 {
+    if (!askAboutFrameExport_)
+        askAboutFrameExport_ = AskAboutFrameWithQuestionBox;
+    if (!confirmReplace_)
+        confirmReplace_ = AskToReplace;
     if (!confirmSwitchLibrary_)
         confirmSwitchLibrary_ = AskToSwitchLibrary;
     if (!askAfterFailedWrite_)
@@ -136,7 +169,8 @@ void CompositionFiles::exportTile()
                                                    {tr("Bitmap files (*.bmp)"), tr("PNG images (*.png)"),
                                                     tr("OpenRaster image (*.ora)"), tr("Aseprite sprite (*.aseprite)"),
                                                     tr("Photoshop image (*.psd)")},
-                                                   QStringLiteral("bmp"), exportPath_, &exportScale_});
+                                                   QStringLiteral("bmp"), exportPath_, &exportScale_,
+                                                   QSize(document_->tile().Width(), document_->tile().Height())});
     if (path.isEmpty())
         return;
     // Remembered once confirmed, whether or not the write then succeeds: the artist picks up
@@ -146,6 +180,18 @@ void CompositionFiles::exportTile()
     RefuseWritingOverWhatIsRead({path}, compositions, document_->libraryFolder());
     if (!mayExportTo(path))
         return;
+    if (!LayeredFormatOfPath(path)) {
+        switch (askAboutFrame(path)) {
+        case FrameExportChoice::Frame:
+            break;
+        case FrameExportChoice::Character:
+            exportCharacter();
+            return;
+        case FrameExportChoice::Cancel:
+            emit statusMessage(tr("Nothing exported"));
+            return;
+        }
+    }
     int nearWhitePixels = 0;
     const auto write = [&] {
         if (const std::optional<LayeredFormat> layered = LayeredFormatOfPath(path)) {
@@ -163,9 +209,29 @@ void CompositionFiles::exportTile()
     if (!writeOrOffer(FailedWriteKind::Tile, {path}, tr("Export as\u2026"), write, [this] { exportTile(); }))
         return;
     document_->markExported();
-    emit statusMessage(tr("Exported %1").arg(ShownName(QFileInfo(path).fileName())));
+    emit statusMessage(
+        ExportedText(path, QSize(document_->tile().Width(), document_->tile().Height()) * exportScale_));
     if (nearWhitePixels > 0)
         emit notice(NearWhiteNotice(QFileInfo(path).fileName(), nearWhitePixels), {});
+}
+
+FrameExportChoice CompositionFiles::askAboutFrame(const QString& path)
+{
+    if (!document_->isAnimated())
+        return FrameExportChoice::Frame;
+    const Playback& playback = document_->playback();
+    const Animation* animation = PlayingAnimation(*document_->layout(), playback);
+    if (!animation)
+        return FrameExportChoice::Frame;
+    const QString shown = playback.Direction.isEmpty()
+                              ? tr("%1, frame %2 of %3").arg(ShownName(playback.Animation)).arg(playback.Frame + 1).arg(animation->Frames)
+                              : tr("%1, %2, frame %3 of %4")
+                                    .arg(ShownName(playback.Animation), ShownName(playback.Direction))
+                                    .arg(playback.Frame + 1)
+                                    .arg(animation->Frames);
+    return askAboutFrameExport_(window_, tr("%1 will hold the one frame shown: %2. Export character writes the whole "
+                                            "sheet, every animation and direction.")
+                                             .arg(ShownName(QFileInfo(path).fileName()), shown));
 }
 
 QStringList CompositionFiles::compositionsInReach() const

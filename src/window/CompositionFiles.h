@@ -75,6 +75,15 @@ private:
     // Offers to open the composition with the library it names, when that is another that can be
     // opened; true when the artist took it.
     bool offerItsLibrary(const QString& path);
+    // Where a character's sheet is first proposed: named after the composition (knight.png), in
+    // the folder of the last character export, else beside the composition, else where
+    // compositions go; never in the library unless the artist put it there.
+    QString proposedSheet() const;
+    // Asks before the files of an export replace those there; false when the artist declines.
+    bool mayReplace(const QStringList& paths);
+    // In an animated library, a picture of the tile holds the frame shown: says which, and offers
+    // the whole sheet instead. Frame when the tile is to be written.
+    FrameExportChoice askAboutFrame(const QString& path);
     // Asks the artist before the tile goes where it would surprise them; false when they decline.
     bool mayExportTo(const QString& path);
     // The compositions an export must never be written over: the open one and those the dialogs
@@ -94,6 +103,8 @@ private:
     std::function<bool(QWidget* window, const QString& question)> confirmExport_;
     std::function<bool(QWidget* window, const QString& message, const QString& choose)> askAfterFailedWrite_;
     std::function<bool(QWidget* window, const QString& question)> confirmSwitchLibrary_;
+    std::function<bool(QWidget* window, const QString& question)> confirmReplace_;
+    std::function<FrameExportChoice(QWidget* window, const QString& question)> askAboutFrameExport_;
     QString settingsFile_;
     QString picturesFolder_;
     // Where each dialog was last left.

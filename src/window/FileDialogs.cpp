@@ -24,7 +24,7 @@ QString AskForFileWithQtDialog(QWidget* window, const SaveFileRequest& request, 
         });
     }
     dialog.setSizeGripEnabled(true);
-    const ScaleChooser* scale = saving && request.Scale ? ScaleChooser::AddTo(dialog, *request.Scale) : nullptr;
+    const ScaleChooser* scale = saving && request.Scale ? ScaleChooser::AddTo(dialog, *request.Scale, request.PictureSize) : nullptr;
     const QFileInfo proposed(request.Proposed);
     dialog.setDirectory(proposed.absolutePath());
     if (saving)

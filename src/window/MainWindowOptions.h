@@ -4,6 +4,7 @@
 #include "window/CharacterExportDialog.h"
 
 #include <QRect>
+#include <QSize>
 #include <QString>
 #include <QStringList>
 
@@ -28,6 +29,9 @@ struct SaveFileRequest {
     // When set, a save dialog also offers the scale the file is written at, starting at this one,
     // and leaves the artist's choice here.
     int* Scale = nullptr;
+    // The size in pixels of what is written at scale 1, which the dialog shows at the scale
+    // chosen; none when empty.
+    QSize PictureSize;
 };
 
 // The artist's answer when a changed character is about to be closed or replaced.
@@ -41,6 +45,9 @@ struct SaveQuestion {
     // character it came from is not.
     bool TileExported = false;
 };
+
+// What the artist exports when the tile of an animated library, one frame of its sheet, is asked for.
+enum class FrameExportChoice { Frame, Character, Cancel };
 
 // The artist's answer when a character a window left unsaved is offered back at the start.
 enum class RestoreChoice {
@@ -102,8 +109,11 @@ struct MainWindowOptions {
     // earlier one is intact) and offers to choose another file, the button named choose ("Save
     // As…"); true to choose one. A warning box when unset.
     std::function<bool(QWidget* window, const QString& message, const QString& choose)> AskAfterFailedWrite;
-    // Asks whether files dropped on a picker may replace the part's files of the same names;
-    // true to replace. A question box when unset.
+    // Tells that a tile exported from an animated library holds the one frame shown, naming it,
+    // and offers Export character for the whole sheet. A question box when unset.
+    std::function<FrameExportChoice(QWidget* window, const QString& question)> AskAboutFrameExport;
+    // Asks whether files dropped on a picker, or a character's export, may replace files of the
+    // same names; true to replace. A question box when unset.
     std::function<bool(QWidget* window, const QString& question)> ConfirmReplace;
     // A character left for recovery that the window restores once its library is read, without
     // asking: the artist asked for it in the window this one took the place of.

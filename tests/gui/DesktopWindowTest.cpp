@@ -481,7 +481,8 @@ TEST_F(StatusBar, ShowsTheLibraryAndWhatWasJustDone)
              window.FileAnswers = {files.File("Tile.png")};
              Key(window, Qt::Key_E);
          },
-         "Exported Tile.png"},
+         // The size tells of the scale, which carries over from the last export.
+         "Exported Tile.png, 32×32, in " + QDir::cleanPath(files.Path())},
         {"open",
          [&] {
              window.FileAnswers = {files.File("hero.varnhold")};

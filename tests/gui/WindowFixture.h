@@ -111,6 +111,9 @@ struct RunningWindow {
     bool ChoosesAnotherFile = false;
     // Run as the artist is told, before they answer: they may make room on the disk meanwhile.
     std::function<void()> WhileToldOfFailedWrite;
+    // What the artist was told before a tile of an animated library was exported, and the answer.
+    std::vector<QString> FrameQuestions;
+    FrameExportChoice FrameAnswer = FrameExportChoice::Frame;
     // What the artist was asked before files were replaced, and what they answer.
     std::vector<QString> Questions;
     bool ReplaceAnswer = false;
@@ -202,6 +205,10 @@ struct RunningWindow {
             if (WhileToldOfFailedWrite)
                 WhileToldOfFailedWrite();
             return ChoosesAnotherFile;
+        };
+        options.AskAboutFrameExport = [this](QWidget*, const QString& question) {
+            FrameQuestions.push_back(question);
+            return FrameAnswer;
         };
         options.ConfirmReplace = [this](QWidget*, const QString& question) {
             Questions.push_back(question);
