@@ -468,7 +468,8 @@ void MainWindow::showCredits()
 
 void MainWindow::openLibrary()
 {
-    libraries_->chooseLibrary(document_->libraryFolder());
+    // Beside the library open now, where other libraries are most likely kept.
+    libraries_->chooseLibrary(QFileInfo(QDir::cleanPath(document_->libraryFolder())).absolutePath());
 }
 
 void MainWindow::switchLibrary(const QString& folder, const QString& composition, const QString& restoreFrom)
