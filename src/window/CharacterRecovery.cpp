@@ -58,18 +58,19 @@ CharacterRecovery::CharacterRecovery(QWidget* window, Document* document, const 
     keeper_ = new RecoveryKeeper(
         folder_,
         [this]() -> std::optional<RecoveredCharacter> {
-            if (!document_->isModified())
+            const EditedCharacter& edited = document_->character();
+            if (!edited.isModified())
                 return std::nullopt;
-            return RecoveredCharacter{document_->composition(), document_->filePath(), document_->libraryFolder(),
+            return RecoveredCharacter{edited.composition(), edited.filePath(), document_->library().libraryFolder(),
                                       QDateTime::currentDateTime()};
         },
         this);
     connect(keeper_, &RecoveryKeeper::writeFailed, this, [this](const QString& message) {
         emit statusMessage(tr("The character cannot be kept for recovery: %1").arg(message));
     });
-    connect(document_, &Document::compositionChanged, this, &CharacterRecovery::characterChanged);
-    connect(document_, &Document::filePathChanged, this, &CharacterRecovery::characterChanged);
-    connect(document_, &Document::modifiedChanged, this, &CharacterRecovery::characterChanged);
+    connect(&document_->character(), &EditedCharacter::compositionChanged, this, &CharacterRecovery::characterChanged);
+    connect(&document_->character(), &EditedCharacter::filePathChanged, this, &CharacterRecovery::characterChanged);
+    connect(&document_->character(), &EditedCharacter::modifiedChanged, this, &CharacterRecovery::characterChanged);
 }
 
 CharacterRecovery::~CharacterRecovery() = default;
@@ -77,7 +78,7 @@ CharacterRecovery::~CharacterRecovery() = default;
 void CharacterRecovery::characterChanged()
 {
     // Saved, opened, new or undone to where it was saved: nothing is left to lose.
-    if (!document_->isModified())
+    if (!document_->character().isModified())
         keeper_->forget();
     else
         keeper_->changed();
@@ -118,7 +119,7 @@ void CharacterRecovery::restoreFrom(const QString& recoveryFile)
 void CharacterRecovery::restore(LeftRecovery& left)
 {
     const RecoveredCharacter& character = left.Character();
-    if (QDir::cleanPath(character.LibraryFolder) != QDir::cleanPath(document_->libraryFolder())) {
+    if (QDir::cleanPath(character.LibraryFolder) != QDir::cleanPath(document_->library().libraryFolder())) {
         QString library;
         try {
             library = CheckedLibraryFolder(character.LibraryFolder);
@@ -132,7 +133,7 @@ void CharacterRecovery::restore(LeftRecovery& left)
         emit libraryWanted(library, left.Path());
         return;
     }
-    document_->restore(character.Character, character.CompositionFile);
+    document_->character().restore(character.Character, character.CompositionFile);
     // Kept again as this window's own before the old file goes, so that no moment holds neither.
     RunHandler([this] {
         keeper_->keepNow();

@@ -36,7 +36,7 @@ namespace {
 
 PerPart<QString> CutOffsOf(const Document& document)
 {
-    return CutOffMessages(document.strips(), document.layout() ? &*document.layout() : nullptr, document.composition());
+    return CutOffMessages(document.library().strips(), document.library().layout() ? &*document.library().layout() : nullptr, document.character().composition());
 }
 
 QString CompositionFilter()
@@ -98,6 +98,10 @@ SaveChoice AskWithQuestionBox(QWidget* window, const SaveQuestion& question)
     box.setTextFormat(Qt::PlainText);
     box.setInformativeText(CompositionFiles::tr("Do you want to save it?"));
     box.setDefaultButton(QMessageBox::Save);
+    // Each answer under a key of its own, whatever the platform names the buttons; Escape cancels.
+    box.button(QMessageBox::Save)->setText(CompositionFiles::tr("&Save"));
+    box.button(QMessageBox::Discard)->setText(CompositionFiles::tr("&Discard"));
+    box.button(QMessageBox::Cancel)->setText(CompositionFiles::tr("&Cancel"));
     switch (box.exec()) {
     case QMessageBox::Save:
         return SaveChoice::Save;
@@ -128,28 +132,28 @@ CompositionFiles::CompositionFiles(QWidget* window, Document* document, const Ma
         askAfterFailedWrite_ = AskToChooseAnotherFile;
     if (!chooseSaveFile_)
         chooseSaveFile_ = [](QWidget* owner, const SaveFileRequest& request) {
-            return AskForFileWithQtDialog(owner, request, true);
+            return AskForFileWithDesktopDialog(owner, request, true);
         };
     if (!chooseOpenFile_)
         chooseOpenFile_ = [](QWidget* owner, const SaveFileRequest& request) {
-            return AskForFileWithQtDialog(owner, request, false);
+            return AskForFileWithDesktopDialog(owner, request, false);
         };
     if (!askToSave_)
         askToSave_ = AskWithQuestionBox;
     if (!confirmExport_)
         confirmExport_ = AskToExport;
-    const QString library = document_->libraryFolder();
+    const QString library = document_->library().libraryFolder();
     exportPath_ = WithTrailingSeparator(ExportStartFolder(library, QFileInfo(library).isWritable(), picturesFolder_))
                   + ProposedExportName;
 }
 
 bool CompositionFiles::mayReplaceComposition()
 {
-    if (!document_->isModified())
+    if (!document_->character().isModified())
         return true;
     const QString name =
-        document_->filePath().isEmpty() ? QString() : ShownName(QFileInfo(document_->filePath()).fileName());
-    switch (askToSave_(window_, {name, document_->tileExportedSinceSave()})) {
+        document_->character().filePath().isEmpty() ? QString() : ShownName(QFileInfo(document_->character().filePath()).fileName());
+    switch (askToSave_(window_, {name, document_->character().tileExportedSinceSave()})) {
     case SaveChoice::Save: {
         bool saved = false;
         RunHandler([&] { saved = saveComposition(); });
@@ -170,14 +174,14 @@ void CompositionFiles::exportTile()
                                                     tr("OpenRaster image (*.ora)"), tr("Aseprite sprite (*.aseprite)"),
                                                     tr("Photoshop image (*.psd)")},
                                                    QStringLiteral("bmp"), exportPath_, &exportScale_,
-                                                   QSize(document_->tile().Width(), document_->tile().Height())});
+                                                   QSize(document_->character().tile().Width(), document_->character().tile().Height())});
     if (path.isEmpty())
         return;
     // Remembered once confirmed, whether or not the write then succeeds: the artist picks up
     // where the dialog was left.
     exportPath_ = path;
     const QStringList compositions = compositionsInReach();
-    RefuseWritingOverWhatIsRead({path}, compositions, document_->libraryFolder());
+    RefuseWritingOverWhatIsRead({path}, compositions, document_->library().libraryFolder());
     if (!mayExportTo(path))
         return;
     if (!LayeredFormatOfPath(path)) {
@@ -195,32 +199,32 @@ void CompositionFiles::exportTile()
     int nearWhitePixels = 0;
     const auto write = [&] {
         if (const std::optional<LayeredFormat> layered = LayeredFormatOfPath(path)) {
-            PieceBoxes boxes(document_->strips());
+            PieceBoxes boxes(document_->library().strips());
             // An animated character's layers hold its whole sheet, with its frames and tags.
-            const std::optional<LibraryLayout>& layout = document_->layout();
-            ExportLayered(path, *layered, document_->strips(), layout ? &*layout : nullptr, document_->composition(),
-                          document_->palettes(), boxes, exportScale_);
+            const std::optional<LibraryLayout>& layout = document_->library().layout();
+            ExportLayered(path, *layered, document_->library().strips(), layout ? &*layout : nullptr, document_->character().composition(),
+                          document_->library().palettes(), boxes, exportScale_);
             return;
         }
         // A PNG by its name, whether typed or added for the PNG file type; a bitmap otherwise.
         nearWhitePixels =
-            WriteTile(ScaledUp(document_->tile(), exportScale_), path, FormatOfPath(path).value_or(TileFormat::Bmp));
+            WriteTile(ScaledUp(document_->character().tile(), exportScale_), path, FormatOfPath(path).value_or(TileFormat::Bmp));
     };
     if (!writeOrOffer(FailedWriteKind::Tile, {path}, tr("Export as\u2026"), write, [this] { exportTile(); }))
         return;
-    document_->markExported();
+    document_->character().markExported();
     emit statusMessage(
-        ExportedText(path, QSize(document_->tile().Width(), document_->tile().Height()) * exportScale_));
+        ExportedText(path, QSize(document_->character().tile().Width(), document_->character().tile().Height()) * exportScale_));
     if (nearWhitePixels > 0)
         emit notice(NearWhiteNotice(QFileInfo(path).fileName(), nearWhitePixels), {});
 }
 
 FrameExportChoice CompositionFiles::askAboutFrame(const QString& path)
 {
-    if (!document_->isAnimated())
+    if (!document_->library().isAnimated())
         return FrameExportChoice::Frame;
-    const Playback& playback = document_->playback();
-    const Animation* animation = PlayingAnimation(*document_->layout(), playback);
+    const Playback& playback = document_->playback().shown();
+    const Animation* animation = PlayingAnimation(*document_->library().layout(), playback);
     if (!animation)
         return FrameExportChoice::Frame;
     const QString shown = playback.Direction.isEmpty()
@@ -237,7 +241,7 @@ FrameExportChoice CompositionFiles::askAboutFrame(const QString& path)
 QStringList CompositionFiles::compositionsInReach() const
 {
     QStringList compositions;
-    for (const QString& composition : {compositionPath_, openedCompositionPath_, document_->filePath()})
+    for (const QString& composition : {compositionPath_, openedCompositionPath_, document_->character().filePath()})
         if (!composition.isEmpty())
             compositions << composition;
     return compositions;
@@ -246,11 +250,11 @@ QStringList CompositionFiles::compositionsInReach() const
 bool CompositionFiles::mayExportTo(const QString& path)
 {
     QStringList reasons;
-    if (const std::optional<Part> part = PartFolderOf(path, document_->libraryFolder()))
+    if (const std::optional<Part> part = PartFolderOf(path, document_->library().libraryFolder()))
         reasons << tr("The folder %1 is the library's part \"%2\": the tile will show in its picker as one more "
                       "variant.")
                        .arg(ShownName(QFileInfo(path).absolutePath(), DetailedNameLength), PartName(*part));
-    const MissingChoices missing = document_->missingChoices();
+    const MissingChoices missing = document_->character().missingChoices();
     if (!missing.IsEmpty()) {
         QStringList names;
         for (const MissingVariant& variant : missing.Variants)
@@ -288,7 +292,7 @@ bool CompositionFiles::writeOrOffer(FailedWriteKind kind, const QStringList& pat
 bool CompositionFiles::saveTo(const QString& path)
 {
     bool savedElsewhere = false;
-    if (!writeOrOffer(FailedWriteKind::Composition, {path}, tr("Save as\u2026"), [&] { document_->save(path); },
+    if (!writeOrOffer(FailedWriteKind::Composition, {path}, tr("Save as\u2026"), [&] { document_->character().save(path); },
                       [&] { savedElsewhere = saveCompositionAs(); }))
         return savedElsewhere;
     rememberRecent(path);
@@ -298,23 +302,23 @@ bool CompositionFiles::saveTo(const QString& path)
 
 bool CompositionFiles::saveComposition()
 {
-    if (document_->filePath().isEmpty())
+    if (document_->character().filePath().isEmpty())
         return saveCompositionAs();
-    return saveTo(document_->filePath());
+    return saveTo(document_->character().filePath());
 }
 
 bool CompositionFiles::saveCompositionAs()
 {
-    const QString proposed = document_->filePath().isEmpty()
+    const QString proposed = document_->character().filePath().isEmpty()
                                  ? WithTrailingSeparator(compositionFolder()) + ProposedCompositionName
-                                 : document_->filePath();
+                                 : document_->character().filePath();
     const QString path = chooseSaveFile_(window_, {tr("Save composition"), {CompositionFilter()}, CompositionSuffix, proposed});
     if (path.isEmpty())
         return false;
     compositionPath_ = path;
     rememberCompositionFolder(path);
     // A name typed with the extension of a picture is taken as typed: never over the library's own.
-    RefuseWritingOverWhatIsRead({path}, {}, document_->libraryFolder(), tr("The composition"));
+    RefuseWritingOverWhatIsRead({path}, {}, document_->library().libraryFolder(), tr("The composition"));
     return saveTo(path);
 }
 
@@ -336,7 +340,7 @@ void CompositionFiles::newCharacter()
 {
     if (!mayReplaceComposition())
         return;
-    document_->newComposition();
+    document_->character().newComposition();
     emit statusMessage(tr("New character"));
 }
 
@@ -345,7 +349,7 @@ void CompositionFiles::openCompositionFile(const QString& path)
     // A file that is refused changes nothing: the error ends the command here.
     const PerPart<QString> cutBefore = CutOffsOf(*document_);
     QStringList unknownParts;
-    const MissingChoices missing = document_->open(path, &unknownParts);
+    const MissingChoices missing = document_->character().open(path, &unknownParts);
     rememberRecent(path);
     // The parts newly cut were told as the tile changed; said again here, or "Opened" would hide them.
     const QString newCuts = NewCutOffs(cutBefore, CutOffsOf(*document_));
@@ -362,7 +366,7 @@ void CompositionFiles::openCompositionFile(const QString& path)
 bool CompositionFiles::offerItsLibrary(const QString& path)
 {
     const QString named = ReadCompositionLibrary(path);
-    if (named.isEmpty() || QDir::cleanPath(named) == QDir::cleanPath(document_->libraryFolder()))
+    if (named.isEmpty() || QDir::cleanPath(named) == QDir::cleanPath(document_->library().libraryFolder()))
         return false;
     QString library;
     try {

@@ -8,6 +8,7 @@
 #include "window/PaletteChooser.h"
 #include "window/VariantPicker.h"
 #include "window/core/PickerGeometry.h"
+#include "window/core/WindowColours.h"
 
 #include <QHBoxLayout>
 #include <QLabel>
@@ -25,8 +26,9 @@ namespace {
 constexpr int PickerRightMargin = 16;
 // A whole notch of a mouse wheel.
 constexpr int WheelNotch = 120;
-// The colour of a problem mark: a dark red that reads on the window's grey.
-constexpr QRgb ProblemColour = 0x800000;
+// The part's name while its picker has the keyboard: told above the cells, never over them, so
+// that no mark hides a pixel of a variant (a sheet fills its cell to the edge).
+constexpr QRgb FocusColour = 0x0000C0;
 
 QLabel* HeaderLabel(QWidget* parent, const QString& name, Part part)
 {
@@ -44,7 +46,7 @@ QLabel* ProblemMark(QWidget* parent, const QString& name)
     mark->setObjectName(name);
     mark->setFixedHeight(PickerGap);
     QPalette markColours = mark->palette();
-    markColours.setColor(QPalette::WindowText, QColor(ProblemColour));
+    markColours.setColor(QPalette::WindowText, ProblemColourOn(markColours));
     mark->setPalette(markColours);
     mark->hide();
     return mark;
@@ -177,20 +179,25 @@ void PickerColumn::addPicker(Part part)
     // Beside the name, within the line above the picker: the pickers stand where they stood.
     auto* chooser = new PaletteChooser(stack_);
     chooser->setObjectName(QStringLiteral("paletteChooser ") + PartName(part));
+    chooser->setAccessibleName(tr("Palettes of %1").arg(PartName(part)));
     connect(chooser, &PaletteChooser::paletteClicked, this,
             [this, part](const QString& palette) { emit paletteClicked(part, palette); });
 
     // A chooser too long for the line wraps onto more lines; the marks keep their own room.
+    // The lock just after the name, where the eye reading the name finds it on the widest window.
+    QToolButton* lock = KeepButton(stack_, part);
+    connect(lock, &QToolButton::clicked, this, [this, part] { emit keepClicked(part); });
     auto* header = new QHBoxLayout;
     header->setSpacing(PickerGap);
-    header->addWidget(name, 0, Qt::AlignTop);
+    auto* named = new QHBoxLayout;
+    named->setSpacing(2);
+    named->addWidget(name, 0, Qt::AlignTop);
+    named->addWidget(lock, 0, Qt::AlignTop);
+    header->addLayout(named);
     header->addWidget(chooser, 0, Qt::AlignTop);
     header->addStretch(1);
     header->addWidget(missing, 0, Qt::AlignTop);
     header->addWidget(mark, 0, Qt::AlignTop);
-    QToolButton* lock = KeepButton(stack_, part);
-    connect(lock, &QToolButton::clicked, this, [this, part] { emit keepClicked(part); });
-    header->addWidget(lock, 0, Qt::AlignTop);
     stackLayout_->addLayout(header);
 
     auto* panel = new PickerPanel(this, stack_);
@@ -207,6 +214,7 @@ void PickerColumn::addPicker(Part part)
 
     auto* picker = new VariantPicker(part);
     picker->setObjectName(QStringLiteral("picker ") + PartName(part));
+    picker->setAccessibleName(tr("Variants of %1").arg(PartName(part)));
     panel->setWidget(picker);
     picker->installEventFilter(this);
     panel->viewport()->installEventFilter(this);
@@ -236,7 +244,8 @@ void PickerColumn::setStrip(Part part, const Strip& strip)
 {
     pickers_[part]->setStrip(strip);
     if (strip.CellWidth > 0)
-        panels_[part]->horizontalScrollBar()->setSingleStep(PickerLineStep(strip.CellWidth, pickerZoom_));
+        panels_[part]->horizontalScrollBar()->setSingleStep(
+            PickerLineStep(pickers_[part]->averageCellWidth(), pickerZoom_));
     fitStack();
 }
 
@@ -289,6 +298,7 @@ void PickerColumn::setRamps(const std::vector<Ramp>& ramps, const std::vector<St
                 rampLineByName_.insert(folded, line);
             name->setText(ShownName(ramps[line].Name));
             chooser->setObjectName(QStringLiteral("rampChooser ") + ramps[line].Name);
+            chooser->setAccessibleName(tr("Palettes of the %1 ramp").arg(ShownName(ramps[line].Name)));
             chooser->setPalettes(ramps[line].Set);
         } else {
             chooser->setObjectName(QString());
@@ -333,9 +343,8 @@ void PickerColumn::scrollPickedCellIntoPanel(Part part)
     const VariantPicker* picker = pickers_[part];
     if (picker->cellWidth() <= 0)
         return;
-    const int magnifiedCell = picker->zoom() * picker->cellWidth();
-    const int cellLeft = magnifiedCell * picker->picked();
-    panels_[part]->ensureVisible(cellLeft + magnifiedCell / 2, 0, magnifiedCell / 2 + 1, 0);
+    const QRect cell = picker->cellRect(picker->picked());
+    panels_[part]->ensureVisible(cell.center().x(), 0, cell.width() / 2 + 1, 0);
 }
 
 void PickerColumn::setPickerZoom(int zoom)
@@ -347,7 +356,8 @@ void PickerColumn::setPickerZoom(int zoom)
     for (Part part : AllParts) {
         pickers_[part]->setZoom(zoom);
         if (pickers_[part]->cellWidth() > 0)
-            panels_[part]->horizontalScrollBar()->setSingleStep(PickerLineStep(pickers_[part]->cellWidth(), zoom));
+            panels_[part]->horizontalScrollBar()->setSingleStep(
+                PickerLineStep(pickers_[part]->averageCellWidth(), zoom));
     }
     fitStack();
     for (Part part : AllParts)
@@ -376,6 +386,15 @@ void PickerColumn::wheelEvent(QWheelEvent* event)
 
 bool PickerColumn::eventFilter(QObject* watched, QEvent* event)
 {
+    if (event->type() == QEvent::FocusIn || event->type() == QEvent::FocusOut)
+        for (Part part : AllParts)
+            if (watched == pickers_[part]) {
+                // Back to the window's own colours after, so that the name follows a change of them.
+                QPalette colours;
+                if (event->type() == QEvent::FocusIn)
+                    colours.setColor(QPalette::WindowText, QColor(FocusColour));
+                names_[part]->setPalette(colours);
+            }
     // Over a picker the wheel would first scroll its panel: Ctrl with it is taken here before.
     if (event->type() == QEvent::Wheel) {
         auto* wheel = static_cast<QWheelEvent*>(event);
@@ -385,6 +404,31 @@ bool PickerColumn::eventFilter(QObject* watched, QEvent* event)
         }
     }
     return QScrollArea::eventFilter(watched, event);
+}
+
+void PickerColumn::changeEvent(QEvent* event)
+{
+    QScrollArea::changeEvent(event);
+    if (event->type() == QEvent::PaletteChange)
+        followPalette();
+}
+
+void PickerColumn::followPalette()
+{
+    const QColor problem = ProblemColourOn(palette());
+    std::vector<QLabel*> marks{rampProblemMark_, rampMissingMark_};
+    for (Part part : AllParts)
+        marks.insert(marks.end(), {problemMarks_[part], missingMarks_[part]});
+    for (QLabel* mark : marks) {
+        if (!mark)
+            continue;
+        QPalette colours = mark->palette();
+        colours.setColor(QPalette::WindowText, problem);
+        mark->setPalette(colours);
+    }
+    for (Part part : AllParts)
+        if (QToolButton* lock = keepButtons_[part])
+            lock->setIcon(LockIcon(palette().color(QPalette::ButtonText)));
 }
 
 void PickerColumn::resizeEvent(QResizeEvent* event)

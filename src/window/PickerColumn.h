@@ -47,7 +47,7 @@ public:
     PaletteChooser* rampChooser(const QString& ramp) const;
     // Hidden while every ramp reads.
     QLabel* rampProblemMark() const { return rampProblemMark_; }
-    // The lock at the end of the line above the part's picker, checked while the part is kept
+    // The lock beside the part's name above its picker, checked while the part is kept
     // through Random.
     QToolButton* keepButton(Part part) const { return keepButtons_[part]; }
     void setKept(Part part, bool kept);
@@ -91,11 +91,14 @@ signals:
     void pickerZoomChanged(int zoom);
 
 protected:
+    void changeEvent(QEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
     void wheelEvent(QWheelEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    // The marks and locks drawn in the colours of the palette now: another theme was chosen.
+    void followPalette();
     void addRampsSection();
     void addPicker(Part part);
     // The stack of pickers is as wide as the column, so that the scroll bar, when it shows, stands

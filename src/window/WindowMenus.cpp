@@ -8,14 +8,21 @@
 #include "window/PartyWindow.h"
 #include "window/PickerColumn.h"
 #include "window/PlaybackControls.h"
+#include "window/PreferencesDialog.h"
+#include "window/ManualWindow.h"
 #include "window/ShortcutsWindow.h"
 #include "window/WindowSettings.h"
 #include "window/core/CommandKeys.h"
+#include "window/core/UserManual.h"
+#include "window/core/WindowColours.h"
 
 #include <QAction>
 #include <QActionGroup>
 #include <QMenu>
+#include <QCoreApplication>
+#include <QDir>
 #include <QMenuBar>
+#include <QMessageBox>
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QSettings>
@@ -87,6 +94,8 @@ const QString PixelGridKey = QStringLiteral("view/pixelGrid");
 const QString CheckerboardKey = QStringLiteral("view/checkerboard");
 // Whether the preview marks the pixel the character stands on, kept between runs.
 const QString OriginKey = QStringLiteral("view/origin");
+// The window's colours as the artist chose them, kept between runs; none until they choose.
+const QString ColoursKey = QStringLiteral("view/colours");
 // How large the pickers show their cells, kept between runs.
 const QString PickerZoomKey = QStringLiteral("view/pickerZoom");
 
@@ -124,20 +133,24 @@ WindowMenus::WindowMenus(MainWindow* window, Document* document, PreviewView* pr
 
     // Every command is in reach of the mouse too, grouped as the menu bar groups them.
     previewView_->setContextMenuPolicy(Qt::CustomContextMenu);
-    connect(previewView_, &QWidget::customContextMenuRequested, this,
-            [this](const QPoint& at) { showPreviewMenu(previewView_->mapToGlobal(at)); });
+    connect(previewView_, &QWidget::customContextMenuRequested, this, [this](const QPoint& at) {
+        const QPoint pixel = previewView_->tilePixelAt(at);
+        const bool onTile = QRect(QPoint(), previewView_->tileSize()).contains(pixel);
+        showPreviewMenu(onTile ? document_->character().partAtTilePixel(pixel.x(), pixel.y()) : std::nullopt,
+                        previewView_->mapToGlobal(at));
+    });
 
     // What the commands can act on changes with the character, its selected part and the library.
-    connect(document_, &Document::compositionChanged, this, [this] { updateActions(); });
-    connect(document_, &Document::selectionChanged, this, [this] { updateActions(); });
-    connect(document_, &Document::stripChanged, this, [this] {
+    connect(&document_->character(), &EditedCharacter::compositionChanged, this, [this] { updateActions(); });
+    connect(&document_->character(), &EditedCharacter::selectionChanged, this, [this] { updateActions(); });
+    connect(&document_->library(), &OpenLibrary::stripChanged, this, [this] {
         // Only a library read again can bring the first variant, or take the last away.
-        randomAction_->setEnabled(document_->canMakeRandomCharacter());
+        randomAction_->setEnabled(document_->library().canMakeRandomCharacter());
         updateActions();
     });
-    connect(document_, &Document::rampsChanged, this, [this] { updateActions(); });
-    connect(document_, &Document::layoutChanged, this, [this] { updateActions(); });
-    randomAction_->setEnabled(document_->canMakeRandomCharacter());
+    connect(&document_->library(), &OpenLibrary::rampsChanged, this, [this] { updateActions(); });
+    connect(&document_->library(), &OpenLibrary::layoutChanged, this, [this] { updateActions(); });
+    randomAction_->setEnabled(document_->library().canMakeRandomCharacter());
     updateActions();
     settleKeys();
 }
@@ -241,21 +254,23 @@ void WindowMenus::createEditMenu()
 {
     QMenu* edit = window_->menuBar()->addMenu(tr("&Edit"));
     // Named for the step they would take back or do again, and disabled when there is none.
-    undoAction_ = document_->undoStack()->createUndoAction(window_, tr("&Undo"));
+    undoAction_ = document_->character().undoStack()->createUndoAction(window_, tr("&Undo"));
     undoAction_->setShortcuts(Keys({Qt::CTRL | Qt::Key_Z}));
     useStandardKey(undoAction_, QKeySequence::Undo);
     addToMenu(edit, undoAction_);
-    redoAction_ = document_->undoStack()->createRedoAction(window_, tr("&Redo"));
+    redoAction_ = document_->character().undoStack()->createRedoAction(window_, tr("&Redo"));
     // Linux desktops give Redo Ctrl+Shift+Z alone, Windows Ctrl+Y first: both are Varnhold's own.
     redoAction_->setShortcuts(Keys({Qt::CTRL | Qt::SHIFT | Qt::Key_Z, Qt::CTRL | Qt::Key_Y}));
     useStandardKey(redoAction_, QKeySequence::Redo);
     addToMenu(edit, redoAction_);
     addSeparator(edit);
     randomAction_ = addCommand(edit, tr("Ra&ndom character"), Keys({Qt::CTRL | Qt::Key_R}),
-                               [this] { document_->makeRandomCharacter(); });
+                               [this] { document_->character().makeRandomCharacter(); });
     addSeparator(edit);
     addCommand(edit, tr("&Copy tile"), QKeySequence::Copy, Keys({Qt::CTRL | Qt::Key_C, Qt::CTRL | Qt::Key_Insert}),
                [this] { window_->copyTile(); });
+    addSeparator(edit);
+    addCommand(edit, tr("Pr&eferences…"), QKeySequence::Preferences, {}, [this] { window_->showPreferences(); });
     addSeparator(nullptr);
 }
 
@@ -267,7 +282,7 @@ void WindowMenus::createPartMenu()
             addSeparator(part);
         const PartCommand command = row.Command;
         QAction* action = addCommand(part, tr(row.Text), row.Key.isEmpty() ? QList<QKeySequence>() : QList{row.Key},
-                                     [this, command] { document_->applyToSelectedPart(command); });
+                                     [this, command] { document_->character().applyToSelectedPart(command); });
         partActions_.emplace_back(action, command);
     }
     // Filled as they open, from the character as it is then: the selected part, what it offers and
@@ -281,6 +296,13 @@ void WindowMenus::createPartMenu()
     addSeparator(part);
     keepAction_ = addCommand(part, tr("&Keep through Random"), {}, [this] { keepOrLetGoOfSelectedPart(); });
     keepAction_->setCheckable(true);
+    addSeparator(part);
+    // Named for the editor it opens (updateActions).
+    editVariantAction_ = addCommand(part, QString(), {}, [this] {
+        if (const std::optional<Part> selected = document_->character().selectedPart())
+            window_->editVariant(*selected);
+    });
+    editVariantAction_->setObjectName(QStringLiteral("editVariantAction"));
     addSeparator(nullptr);
 }
 
@@ -288,12 +310,13 @@ void WindowMenus::createLibraryMenu()
 {
     QMenu* library = window_->menuBar()->addMenu(tr("&Library"));
     addCommand(library, tr("&Read the library again"), QKeySequence::Refresh, Keys({Qt::Key_F5}), [this] {
-        document_->reloadLibrary();
+        document_->library().reload();
         emit statusMessage(tr("Reading the library again"));
     });
     openLibraryFolderAction_ =
         addCommand(library, tr("&Open library folder"), {}, [this] { window_->openLibraryFolder(); });
     addCommand(library, tr("&Credits of this character…"), {}, [this] { window_->showCredits(); });
+    addCommand(library, tr("Random r&ules…"), {}, [this] { window_->editRandomRules(); });
     addSeparator(nullptr);
 }
 
@@ -314,6 +337,7 @@ void WindowMenus::createViewMenu()
     zoomOutAction_ = addCommand(view, tr("Zoom &out"), QKeySequence::ZoomOut, Keys({Qt::CTRL | Qt::Key_Minus}),
                                 [this] { previewView_->zoomOut(); });
     addCommand(view, tr("&Actual size"), Keys({Qt::CTRL | Qt::Key_0}), [this] { previewView_->resetZoom(); });
+    addCommand(view, tr("Fit to &window"), {}, [this] { previewView_->zoomToFit(); });
     addSeparator(view);
     createViewOptions(view);
     addSeparator(view);
@@ -365,6 +389,30 @@ void WindowMenus::createViewOptions(QMenu* view)
         previewView_->setOriginShown(shown);
         OpenSettings(settingsFile_)->setValue(OriginKey, shown);
     });
+    createColoursMenu(view);
+}
+
+void WindowMenus::createColoursMenu(QMenu* view)
+{
+    QMenu* menu = view->addMenu(tr("Colour&s"));
+    menu->setObjectName(QStringLiteral("coloursMenu"));
+    auto* choices = new QActionGroup(menu);
+    const auto* application = dynamic_cast<const Application*>(QCoreApplication::instance());
+    const WindowColours chosen =
+        WindowColoursNamed(OpenSettings(settingsFile_)->value(ColoursKey).toString())
+            .value_or(DefaultWindowColours(application ? application->DesktopPalette() : QApplication::palette()));
+    for (const auto& [text, colours] : {std::pair{tr("&Classic"), WindowColours::Classic},
+                                        std::pair{tr("&Desktop"), WindowColours::Desktop}}) {
+        QAction* entry = menu->addAction(text);
+        entry->setCheckable(true);
+        entry->setChecked(colours == chosen);
+        choices->addAction(entry);
+        connect(entry, &QAction::triggered, this, [this, colours] {
+            window_->showColours(colours);
+            OpenSettings(settingsFile_)->setValue(ColoursKey, WindowColoursName(colours));
+        });
+    }
+    window_->showColours(chosen);
 }
 
 void WindowMenus::createPickerSizeMenu(QMenu* view)
@@ -398,6 +446,7 @@ void WindowMenus::createHelpMenu()
     QMenu* help = window_->menuBar()->addMenu(tr("&Help"));
     addCommand(help, tr("&Keyboard and mouse"), QKeySequence::HelpContents, Keys({Qt::Key_F1}),
                [this] { showShortcuts(); });
+    addCommand(help, tr("&User manual"), QList<QKeySequence>(), [this] { showManual(); });
 }
 
 void WindowMenus::updateViewActions()
@@ -425,6 +474,9 @@ QAction* WindowMenus::partAction(PartCommand command) const
 void WindowMenus::bindButton(QPushButton* button, QAction* action)
 {
     button->setToolTip(Described(action));
+    // An arrow or a picture says nothing to a screen reader: the command's words do.
+    if (!button->text().contains(QRegularExpression(QStringLiteral("\\w"))))
+        button->setAccessibleName(PlainText(action));
     connect(button, &QPushButton::clicked, action, &QAction::trigger);
     const auto follow = [button, action] { button->setEnabled(action->isEnabled()); };
     connect(action, &QAction::changed, button, follow);
@@ -434,35 +486,44 @@ void WindowMenus::bindButton(QPushButton* button, QAction* action)
 void WindowMenus::updateActions()
 {
     for (const auto& [action, command] : partActions_)
-        action->setEnabled(document_->canApplyToSelectedPart(command));
-    paletteMenu_->setEnabled(document_->selectedPart()
-                             && !document_->palettes().Parts[*document_->selectedPart()].IsEmpty());
-    rampsMenu_->setEnabled(!document_->palettes().Ramps.empty());
-    exportCharacterAction_->setEnabled(document_->isAnimated());
-    exportAnimationAction_->setEnabled(document_->isAnimated() && !document_->layout()->Animations.empty());
-    const std::optional<Part> selected = document_->selectedPart();
+        action->setEnabled(document_->character().canApplyToSelectedPart(command));
+    paletteMenu_->setEnabled(document_->character().selectedPart()
+                             && !document_->library().palettes().Parts[*document_->character().selectedPart()].IsEmpty());
+    rampsMenu_->setEnabled(!document_->library().palettes().Ramps.empty());
+    exportCharacterAction_->setEnabled(document_->library().isAnimated());
+    exportAnimationAction_->setEnabled(document_->library().isAnimated() && !document_->library().layout()->Animations.empty());
+    // A classic library has no animations: the View menu offers none rather than ten greyed.
+    const bool animated = document_->library().isAnimated();
+    playback_->animationMenu()->menuAction()->setVisible(animated);
+    playback_->directionMenu()->menuAction()->setVisible(animated);
+    for (QAction* command : playback_->commands())
+        command->setVisible(animated);
+    const std::optional<Part> selected = document_->character().selectedPart();
     keepAction_->setEnabled(selected.has_value());
-    keepAction_->setChecked(selected && document_->isKept(*selected));
+    keepAction_->setChecked(selected && document_->character().isKept(*selected));
+    editVariantAction_->setText(tr("Edit &variant in %1").arg(MenuText(EditorName(EditorProgram(settingsFile_)))));
+    editVariantAction_->setEnabled(selected
+                                   && !document_->character().composition().Parts[*selected].Variant.isEmpty());
 }
 
 void WindowMenus::keepOrLetGoOfSelectedPart()
 {
-    if (const std::optional<Part> selected = document_->selectedPart())
-        document_->setKept(*selected, !document_->isKept(*selected));
+    if (const std::optional<Part> selected = document_->character().selectedPart())
+        document_->character().setKept(*selected, !document_->character().isKept(*selected));
     // Qt ticks the entry as it is triggered; it shows whether the part is kept now instead.
     updateActions();
 }
 
 void WindowMenus::fillPaletteMenu()
 {
-    const std::optional<Part> selected = document_->selectedPart();
+    const std::optional<Part> selected = document_->character().selectedPart();
     if (!selected) {
         paletteMenu_->clear();
         return;
     }
     const Part part = *selected;
-    FillPaletteMenu(paletteMenu_, document_->palettes().Parts[part], document_->composition().Parts[part].Palette,
-                    [this, part](const QString& palette) { document_->choosePalette(part, palette); });
+    FillPaletteMenu(paletteMenu_, document_->library().palettes().Parts[part], document_->character().composition().Parts[part].Palette,
+                    [this, part](const QString& palette) { document_->character().choosePalette(part, palette); });
 }
 
 void WindowMenus::fillRampsMenu()
@@ -471,19 +532,18 @@ void WindowMenus::fillRampsMenu()
     for (QMenu* old : rampsMenu_->findChildren<QMenu*>(Qt::FindDirectChildrenOnly))
         old->deleteLater();
     rampsMenu_->clear();
-    for (const Ramp& ramp : document_->palettes().Ramps) {
+    for (const Ramp& ramp : document_->library().palettes().Ramps) {
         QMenu* rampMenu = rampsMenu_->addMenu(MenuText(ramp.Name));
         const QString name = ramp.Name;
-        FillPaletteMenu(rampMenu, ramp.Set, ChosenRampPalette(document_->composition(), name),
-                        [this, name](const QString& palette) { document_->chooseRampPalette(name, palette); });
+        FillPaletteMenu(rampMenu, ramp.Set, ChosenRampPalette(document_->character().composition(), name),
+                        [this, name](const QString& palette) { document_->character().chooseRampPalette(name, palette); });
     }
 }
 
-void WindowMenus::showPartMenu(Part part, const QPoint& globalPosition)
+void WindowMenus::addPartCommands(QMenu* menu, Part part)
 {
-    auto* menu = new QMenu(window_);
-    menu->setObjectName(QStringLiteral("partMenu"));
-    menu->setAttribute(Qt::WA_DeleteOnClose);
+    document_->character().selectPart(part);
+    updateActions();
     menu->addSection(PartName(part));
     for (const auto& row : PartCommands) {
         if (row.NewGroup)
@@ -492,16 +552,32 @@ void WindowMenus::showPartMenu(Part part, const QPoint& globalPosition)
     }
     menu->addMenu(paletteMenu_);
     menu->addMenu(rampsMenu_);
+    // How the part is drawn and drawn again: kept through Random.
     menu->addSeparator();
     menu->addAction(keepAction_);
+    // Out of the window: the variant in the artist's own editor.
+    menu->addSeparator();
+    menu->addAction(editVariantAction_);
+}
+
+void WindowMenus::showPartMenu(Part part, const QPoint& globalPosition)
+{
+    auto* menu = new QMenu(window_);
+    menu->setObjectName(QStringLiteral("partMenu"));
+    menu->setAttribute(Qt::WA_DeleteOnClose);
+    addPartCommands(menu, part);
     menu->popup(globalPosition);
 }
 
-void WindowMenus::showPreviewMenu(const QPoint& globalPosition)
+void WindowMenus::showPreviewMenu(std::optional<Part> part, const QPoint& globalPosition)
 {
     auto* menu = new QMenu(window_);
     menu->setObjectName(QStringLiteral("previewMenu"));
     menu->setAttribute(Qt::WA_DeleteOnClose);
+    if (part) {
+        addPartCommands(menu, *part);
+        menu->addSeparator();
+    }
     // The menu bar's own menus, so that each command stands where the menu bar has it and is
     // enabled, checked and filled as it is there.
     for (QAction* entry : window_->menuBar()->actions())
@@ -517,16 +593,44 @@ void WindowMenus::showParty()
         // The artist fills the party and takes characters back with it in front: the keys that do
         // so work there as they do in the main window.
         partyWindow_->addActions({randomAction_, undoAction_, redoAction_});
+        // Placed once it has taken the size of the party it shows; after that where the artist
+        // leaves it.
+        partyWindow_->show();
+        window_->placeBeside(partyWindow_);
     }
     partyWindow_->show();
     partyWindow_->raise();
     partyWindow_->activateWindow();
 }
 
+void WindowMenus::showManual()
+{
+    if (!manualWindow_) {
+        const QString firstPage = FindUserManual(QCoreApplication::applicationDirPath());
+        if (firstPage.isEmpty()) {
+            QStringList places;
+            for (const QString& folder : UserManualFolders(QCoreApplication::applicationDirPath()))
+                places << QDir::toNativeSeparators(folder);
+            QMessageBox::information(window_, tr("User manual"),
+                                     tr("The user manual is not installed: Varnhold looked for index.md in %1.")
+                                         .arg(places.join(tr(" and "))));
+            return;
+        }
+        manualWindow_ = new ManualWindow(firstPage, ScreenArea(chosenScreenArea_), window_);
+        window_->placeBeside(manualWindow_);
+    }
+    manualWindow_->show();
+    manualWindow_->raise();
+    manualWindow_->activateWindow();
+}
+
 void WindowMenus::showShortcuts()
 {
     if (!shortcutsWindow_)
+    {
         shortcutsWindow_ = new ShortcutsWindow(window_->menuBar(), ScreenArea(chosenScreenArea_), window_);
+        window_->placeBeside(shortcutsWindow_);
+    }
     shortcutsWindow_->show();
     shortcutsWindow_->raise();
     shortcutsWindow_->activateWindow();

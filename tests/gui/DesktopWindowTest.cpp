@@ -1,6 +1,7 @@
 #include "WindowFixture.h"
 
 #include "compose/CompositionFile.h"
+#include "views/PreviewView.h"
 #include "window/PathLabel.h"
 
 #include <QAction>
@@ -69,11 +70,20 @@ using SavingInPlace = WithHeads;
 using RecentCompositions = WithHeads;
 using StatusBar = WithHeads;
 
+// Wayland's app_id, by which the desktop finds the window's launcher, entry and icon: the name of
+// the desktop entry the package installs.
+TEST(DesktopEntry, IsTheNameTheApplicationGivesTheDesktop)
+{
+    const QString name = QGuiApplication::desktopFileName();
+    EXPECT_TRUE(QFileInfo::exists(QStringLiteral(VARNHOLD_PACKAGING_DIR "/") + name + QStringLiteral(".desktop")))
+        << name.toStdString();
+}
+
 TEST_F(Title, NamesTheOpenCompositionAndMarksItChanged)
 {
     SaveCompositionFile(Composition{}, files.File("knight.varnhold"));
     RunningWindow window(folder.Path(), AnsweredDialogs());
-    QUndoStack* undo = window->document().undoStack();
+    QUndoStack* undo = window->document().character().undoStack();
 
     const QString hero = "hero.varnhold[*] \u2014 " + Caption;
     const QString knight = "knight.varnhold[*] \u2014 " + Caption;
@@ -209,7 +219,7 @@ TEST(AskToSave, NothingIsAskedWhenNothingWouldBeLost)
         {"a change undone",
          [](RunningWindow& window, const TempFolder&) {
              PickVariant(*window, Part::Head, 1);
-             window->document().undoStack()->undo();
+             window->document().character().undoStack()->undo();
          }},
         {"saved",
          [](RunningWindow& window, const TempFolder& files) {
@@ -251,14 +261,14 @@ TEST_F(OpeningAnother, AsksFirstWhenTheCharacterChanged)
     // Cancelled before the dialog: nothing opened, the character kept.
     EXPECT_EQ(window.AskedToSave.size(), 1u);
     EXPECT_TRUE(window.FileRequests.empty());
-    EXPECT_EQ(window->document().composition().Parts[Part::Head].Variant, "02.bmp");
+    EXPECT_EQ(window->document().character().composition().Parts[Part::Head].Variant, "02.bmp");
 
     window.SaveAnswers = {SaveChoice::Discard};
     Key(window, Qt::Key_O);
     EXPECT_EQ(window.AskedToSave.size(), 2u);
     EXPECT_EQ(DialogTitles(window), std::vector<QString>({"Open composition"}));
-    EXPECT_EQ(window->document().composition(), Composition{});
-    EXPECT_EQ(window->document().filePath(), files.File("other.varnhold"));
+    EXPECT_EQ(window->document().character().composition(), Composition{});
+    EXPECT_EQ(window->document().character().filePath(), files.File("other.varnhold"));
 }
 
 // Ctrl+S saves a composition that has a file in place; Save As always asks.
@@ -278,7 +288,7 @@ TEST_F(SavingInPlace, CtrlSSavesInPlaceOnceTheCompositionHasAFile)
     window.FileAnswers = {files.File("copy.varnhold")};
     Key(window, Qt::Key_S, Qt::ControlModifier | Qt::ShiftModifier);
     EXPECT_EQ(DialogTitles(window), std::vector<QString>({"Save composition", "Save composition"}));
-    EXPECT_EQ(window->document().filePath(), files.File("copy.varnhold"));
+    EXPECT_EQ(window->document().character().filePath(), files.File("copy.varnhold"));
     EXPECT_TRUE(QFileInfo::exists(files.File("copy.varnhold")));
 }
 
@@ -326,8 +336,8 @@ TEST_F(RecentCompositions, TheNewestFirstKeptBetweenRunsAndOpenedFromTheMenu)
                                                  "&5 h.varnhold", "&6 g.varnhold", "&7 f.varnhold", "&8 e.varnhold",
                                                  "&Clear the list"}));
     RecentMenu(*next)->actions().at(2)->trigger();
-    EXPECT_EQ(next->document().filePath(), file('j'));
-    EXPECT_EQ(next->document().composition().Parts[Part::Head].OffsetX, 9);
+    EXPECT_EQ(next->document().character().filePath(), file('j'));
+    EXPECT_EQ(next->document().character().composition().Parts[Part::Head].OffsetX, 9);
     EXPECT_EQ(next->recentCompositions().constFirst(), file('j'));
 
     // A changed character is not thrown away by opening a recent one either.
@@ -335,7 +345,7 @@ TEST_F(RecentCompositions, TheNewestFirstKeptBetweenRunsAndOpenedFromTheMenu)
     next.SaveAnswers = {SaveChoice::Cancel};
     RecentMenu(*next)->actions().at(1)->trigger();
     EXPECT_EQ(next.AskedToSave, std::vector<QString>({"j.varnhold"}));
-    EXPECT_EQ(next->document().filePath(), file('j'));
+    EXPECT_EQ(next->document().character().filePath(), file('j'));
 
     RecentMenu(*next)->actions().constLast()->trigger();
     EXPECT_TRUE(next->recentCompositions().isEmpty());
@@ -392,36 +402,35 @@ TEST(WindowPlace, SizeAndPlaceAreKeptAsTheyChangeWithoutAQuit)
     EXPECT_EQ(next->geometry(), QRect(70, 60, 1100, 850));
 }
 
-// Extra width and height go to the pickers' column; the views and controls keep their sizes.
-TEST(WindowPlace, ExtraRoomGoesToThePickers)
+// A little more width goes to the pickers' column, the views and controls keeping their places
+// from the right edge; enough more puts the controls beside the views and gives the preview the
+// square the pickers' 480 pixels leave.
+TEST(WindowPlace, ExtraRoomGoesToThePickersThenToThePreview)
 {
     LibraryFolderFixture folder;
     AddHeads(folder);
     RunningWindow window(folder.Path());
     const QSize start = window->size();
-    const QSize column = window->pickerColumn()->size();
-    const int panel = window->pickerPanel(Part::Head)->width();
-    const char* const fixed[] = {"previewScroll", "sceneView", "sceneView2x", "positionGroup", "drawOrderGroup",
+    const int column = window->pickerColumn()->width();
+    const char* const fixed[] = {"previewScroll", "sceneBox", "sceneBox2x", "positionGroup", "drawOrderGroup",
                                  "exportTileButton"};
     std::map<std::string, QRect> before;
     for (const char* name : fixed)
         before[name] = Control(*window, name)->geometry();
 
-    const struct {
-        const char* what;
-        QSize more;
-    } growths[] = {{"wider", {400, 0}}, {"taller", {0, 300}}, {"both", {250, 120}}};
-    for (const auto& growth : growths) {
-        SCOPED_TRACE(growth.what);
-        window->resize(start + growth.more);
-        QCoreApplication::processEvents();
-        EXPECT_EQ(window->pickerColumn()->size(), column + growth.more);
-        EXPECT_EQ(window->pickerPanel(Part::Head)->width(), panel + growth.more.width());
-        for (const char* name : fixed) {
-            // Where it stood, moved right with the window's right edge.
-            EXPECT_EQ(Control(*window, name)->geometry(), before[name].translated(growth.more.width(), 0)) << name;
-        }
-    }
+    window->resize(start + QSize(60, 0));
+    QCoreApplication::processEvents();
+    EXPECT_EQ(window->pickerColumn()->width(), column + 60);
+    for (const char* name : fixed)
+        EXPECT_EQ(Control(*window, name)->geometry(), before[name].translated(60, 0)) << name;
+
+    // 1428 wide: 1428 - 480 - 12 - 19 - 24 - 329 = 564 beside the controls, against 256 below them.
+    window->resize(start + QSize(400, 0));
+    QCoreApplication::processEvents();
+    EXPECT_EQ(window->pickerColumn()->width(), 480);
+    EXPECT_EQ(Control(*window, "previewScroll")->size(), QSize(564, 564));
+    EXPECT_EQ(Control(*window, "positionGroup")->y(), Control(*window, "previewScroll")->y());
+    EXPECT_EQ(Control<PreviewView>(*window, "previewView")->zoom(), 17);
 }
 
 // Every picker is named as the drawing-order list names its part, above the picker, clear of

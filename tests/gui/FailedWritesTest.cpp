@@ -53,7 +53,7 @@ TEST(FailedWrites, ASaveThatFailsNamesTheFileSaysTheEarlierIsIntactAndOffersSave
     TempFolder elsewhere;
     const QString path = shared.File("knight.varnhold");
     PickVariant(*window, Part::Head, 1);
-    window->document().save(path);
+    window->document().character().save(path);
     const QByteArray earlier = ReadAll(path);
     PickVariant(*window, Part::Head, 2);
     {
@@ -65,7 +65,7 @@ TEST(FailedWrites, ASaveThatFailsNamesTheFileSaysTheEarlierIsIntactAndOffersSave
                                               + " could not be written (File too large). The earlier "
                                                 "knight.varnhold is intact.");
         EXPECT_EQ(window.FailedWriteButtons[0], "Save as\u2026");
-        EXPECT_TRUE(window->document().isModified());
+        EXPECT_TRUE(window->document().character().isModified());
         EXPECT_EQ(ReadAll(path), earlier);
         EXPECT_EQ(testing::Entries(shared.Path()), QStringList({"knight.varnhold"}));
 
@@ -80,8 +80,8 @@ TEST(FailedWrites, ASaveThatFailsNamesTheFileSaysTheEarlierIsIntactAndOffersSave
         EXPECT_EQ(window.FileRequests[0].Title, "Save composition");
         EXPECT_EQ(window.FileRequests[0].Proposed, path);
     }
-    EXPECT_FALSE(window->document().isModified());
-    EXPECT_EQ(window->document().filePath(), elsewhere.File("knight.varnhold"));
+    EXPECT_FALSE(window->document().character().isModified());
+    EXPECT_EQ(window->document().character().filePath(), elsewhere.File("knight.varnhold"));
     EXPECT_EQ(ReadCompositionFile(elsewhere.File("knight.varnhold")).Parts[Part::Head].Variant, "02.bmp");
     EXPECT_EQ(ReadAll(path), earlier);
 }

@@ -55,13 +55,13 @@ TEST(OpenLibrary, CtrlShiftOOpensTheWindowOnTheFolderChosenAndRecentLibrariesGoB
     PressOpenLibrary(*window);
     ASSERT_TRUE(window.WaitForLibrary(libraries.Torsos.Path()));
     EXPECT_EQ(window.OtherLibraries, std::vector<QString>({libraries.Torsos.Path()}));
-    EXPECT_EQ(window->document().strips()[Part::Torso].CellCount(), 2);
+    EXPECT_EQ(window->document().library().strips()[Part::Torso].CellCount(), 2);
     // The newest first, as the menu lists them.
     EXPECT_EQ(MenuTexts(*window, "recentLibrariesMenu"),
               QStringList({"&1 " + QDir::cleanPath(libraries.Torsos.Path()), "&2 " + QDir::cleanPath(libraries.Heads.Path())}));
     window->findChild<QMenu*>("recentLibrariesMenu")->actions().at(1)->trigger();
     ASSERT_TRUE(window.WaitForLibrary(libraries.Heads.Path()));
-    EXPECT_EQ(window->document().strips()[Part::Head].CellCount(), 3);
+    EXPECT_EQ(window->document().library().strips()[Part::Head].CellCount(), 3);
 }
 
 TEST(OpenLibrary, AFolderThatIsNoLibraryIsRefusedByNameAndAGoneOneLeavesTheRecentList)
@@ -101,7 +101,7 @@ TEST(OpenLibrary, SwitchingAsksToSaveFirstAndCancelStaysPut)
     EXPECT_EQ(window.AskedToSave.size(), 1u);
     EXPECT_TRUE(window.OtherLibraries.empty());
     EXPECT_TRUE(window->isVisible());
-    EXPECT_EQ(window->document().composition().Parts[Part::Head].Variant, "02.bmp");
+    EXPECT_EQ(window->document().character().composition().Parts[Part::Head].Variant, "02.bmp");
 
     window.SaveAnswers = {SaveChoice::Discard};
     window.FolderAnswers = {libraries.Torsos.Path()};
@@ -118,7 +118,7 @@ TEST(OpenLibrary, ACompositionSavedWithAnotherLibraryOffersToOpenItThere)
     {
         RunningWindow heads(libraries.Heads.Path());
         PickVariant(*heads, Part::Head, 2);
-        heads->document().save(path);
+        heads->document().character().save(path);
     }
     // The library is kept beside the format, where a JSON writer puts the key in its order.
     EXPECT_TRUE(ReadAll(path).contains("    \"format\": \"varnhold-composition\",\n    \"library\": \""
@@ -136,17 +136,17 @@ TEST(OpenLibrary, ACompositionSavedWithAnotherLibraryOffersToOpenItThere)
                                                "its own library?");
     EXPECT_TRUE(window.OtherLibraries.empty());
     EXPECT_EQ(window.Notices.size(), 1u);
-    EXPECT_EQ(window->document().filePath(), path);
+    EXPECT_EQ(window->document().character().filePath(), path);
 
     // Taken: the window opens on its library with the composition, nothing missing.
     window.SwitchAnswer = true;
     window.FileAnswers = {path};
     window->openComposition();
     ASSERT_TRUE(window.WaitForLibrary(libraries.Heads.Path()));
-    ASSERT_TRUE(testing::WaitUntil([&] { return window->document().filePath() == path; }));
-    EXPECT_EQ(window->document().composition().Parts[Part::Head].Variant, "02.bmp");
-    EXPECT_TRUE(window->document().missingChoices().IsEmpty());
-    EXPECT_FALSE(window->document().isModified());
+    ASSERT_TRUE(testing::WaitUntil([&] { return window->document().character().filePath() == path; }));
+    EXPECT_EQ(window->document().character().composition().Parts[Part::Head].Variant, "02.bmp");
+    EXPECT_TRUE(window->document().character().missingChoices().IsEmpty());
+    EXPECT_FALSE(window->document().character().isModified());
     EXPECT_EQ(window.Notices.size(), 1u);
 }
 
@@ -164,10 +164,10 @@ TEST(OpenLibrary, ACharacterLeftWithAnotherLibraryIsRestoredInAWindowOnIt)
     setup.RestoreAnswers = {RestoreChoice::Restore};
     RunningWindow window(libraries.Torsos.Path(), setup);
     ASSERT_TRUE(window.WaitForLibrary(libraries.Heads.Path()));
-    ASSERT_TRUE(testing::WaitUntil([&] { return window->document().isModified(); }));
+    ASSERT_TRUE(testing::WaitUntil([&] { return window->document().character().isModified(); }));
     EXPECT_EQ(window.RestoreQuestions.size(), 1u);
-    EXPECT_EQ(window->document().composition(), left);
-    EXPECT_TRUE(window->document().filePath().isEmpty());
+    EXPECT_EQ(window->document().character().composition(), left);
+    EXPECT_TRUE(window->document().character().filePath().isEmpty());
     EXPECT_FALSE(QFileInfo::exists(state.File("window-1-1.recovery")));
 }
 

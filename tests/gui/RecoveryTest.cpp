@@ -48,7 +48,7 @@ int RunEditingWindowChild(int argc, char** argv)
     window.show();
     QCoreApplication::processEvents();
     PickVariant(window, Part::Head, 1);
-    window.document().save(qEnvironmentVariable(CompositionVariable));
+    window.document().character().save(qEnvironmentVariable(CompositionVariable));
     PickVariant(window, Part::Head, 2);
     PickVariant(window, Part::Torso, 1);
     SelectRow(window, QStringLiteral("Head"));
@@ -166,9 +166,9 @@ TEST(Recovery, AWindowKilledAfterEditsIsRestoredUnderItsFileNameAsChanged)
     EXPECT_TRUE(question.endsWith(")?")) << question.toStdString();
 
     const Document& document = window->document();
-    EXPECT_EQ(document.composition(), EditedCharacter());
-    EXPECT_EQ(document.filePath(), fixture.Composition);
-    EXPECT_TRUE(document.isModified());
+    EXPECT_EQ(document.character().composition(), EditedCharacter());
+    EXPECT_EQ(document.character().filePath(), fixture.Composition);
+    EXPECT_TRUE(document.character().isModified());
     EXPECT_EQ(window->windowTitle().left(18), "knight.varnhold[*]");
     EXPECT_TRUE(window->isWindowModified());
     // The file on disk is as the killed window saved it, before the edits.
@@ -187,13 +187,13 @@ TEST(Recovery, DiscardRemovesTheCharacterAndLaterKeepsItForTheNextStart)
     {
         RunningWindow later(fixture.Library.Path(), fixture.Answering(RestoreChoice::Later));
         EXPECT_EQ(later.RestoreQuestions.size(), 1u);
-        EXPECT_EQ(later->document().composition(), Composition());
+        EXPECT_EQ(later->document().character().composition(), Composition());
     }
     EXPECT_EQ(RecoveryFiles(fixture.StateFolder).size(), 1);
     RunningWindow discarded(fixture.Library.Path(), fixture.Answering(RestoreChoice::Discard));
     EXPECT_EQ(discarded.RestoreQuestions.size(), 1u);
-    EXPECT_EQ(discarded->document().composition(), Composition());
-    EXPECT_FALSE(discarded->document().isModified());
+    EXPECT_EQ(discarded->document().character().composition(), Composition());
+    EXPECT_FALSE(discarded->document().character().isModified());
     EXPECT_EQ(Entries(fixture.StateFolder), QStringList());
 }
 
@@ -236,7 +236,7 @@ TEST(Recovery, AnUnreadableRecoveryFileIsNamedAndSetAsideAndTheStartGoesOn)
     EXPECT_FALSE(QFileInfo::exists(broken));
     // The window works as ever.
     PickVariant(*window, Part::Head, 2);
-    EXPECT_EQ(window->document().composition().Parts[Part::Head].Variant, "02.bmp");
+    EXPECT_EQ(window->document().character().composition().Parts[Part::Head].Variant, "02.bmp");
 }
 
 TEST(Recovery, AChangeIsKeptWithinTwoSecondsAndSaveNewAndQuitRemoveIt)
@@ -250,7 +250,7 @@ TEST(Recovery, AChangeIsKeptWithinTwoSecondsAndSaveNewAndQuitRemoveIt)
 
     PickVariant(*window, Part::Head, 2);
     ASSERT_TRUE(QTest::qWaitFor([&] { return RecoveryFiles(folder).size() == 1; }, 2000));
-    window->document().save(elsewhere.File(QStringLiteral("saved.varnhold")));
+    window->document().character().save(elsewhere.File(QStringLiteral("saved.varnhold")));
     EXPECT_EQ(RecoveryFiles(folder), QStringList());
 
     PickVariant(*window, Part::Torso, 1);

@@ -42,7 +42,7 @@ TEST(Views, TilePixelAtTheOriginInAllThreeViews)
     folder.SetBackground(MakeImage(96, 96, Grass));
     RunningWindow window(folder.Path());
     ClickPicker(*window, Part::Head, 2 * 34 + 1);
-    ASSERT_EQ(window->document().tile().Pixel(0, 0), Corner);
+    ASSERT_EQ(window->document().character().tile().Pixel(0, 0), Corner);
 
     const Views views(*window);
     ASSERT_EQ(views.Preview.size(), QSize(256, 256));
@@ -84,8 +84,8 @@ TEST(Views, WithoutBackgroundTheScenesShowTheTileOverGrey)
                 const int tileX = x / zoom - 32;
                 const int tileY = y / zoom - 32;
                 const bool onTile = tileX >= 0 && tileX < 32 && tileY >= 0 && tileY < 32;
-                const Rgb expected = onTile && window->document().tile().Pixel(tileX, tileY) != White
-                                         ? window->document().tile().Pixel(tileX, tileY)
+                const Rgb expected = onTile && window->document().character().tile().Pixel(tileX, tileY) != White
+                                         ? window->document().character().tile().Pixel(tileX, tileY)
                                          : Grey;
                 ASSERT_EQ(PixelAt(view, x, y), expected) << x << ", " << y;
             }
@@ -125,8 +125,9 @@ TEST(Views, WhiteBackgroundAreasKeepNoStalePixels)
     for (const auto& [x, y] : std::vector<std::pair<int, int>>{{32, 32}, {40, 33}, {0, 0}, {47, 47}}) {
         EXPECT_EQ(PixelAt(views.Test, x, y), Grey) << x << ", " << y;
         EXPECT_EQ(PixelAt(views.Zoomed, 2 * x, 2 * y), Grey) << x << ", " << y;
-        EXPECT_EQ(PixelAt(inWindow, 888 + x, 288 + y), Grey) << x << ", " << y;
-        EXPECT_EQ(PixelAt(inWindow, 680 + 2 * x + 1, 288 + 2 * y + 1), Grey) << x << ", " << y;
+        // Each scene inside its one-pixel frame.
+        EXPECT_EQ(PixelAt(inWindow, 887 + x, 289 + y), Grey) << x << ", " << y;
+        EXPECT_EQ(PixelAt(inWindow, 681 + 2 * x + 1, 289 + 2 * y + 1), Grey) << x << ", " << y;
     }
     EXPECT_EQ(PixelAt(views.Test, 60, 60), Grass);
     EXPECT_EQ(PixelAt(views.Preview, 0, 0), White);

@@ -90,6 +90,8 @@ struct RunningWindow {
     // Whether a file manager can be started; what the messages said when none could.
     bool FileManagerStarts = true;
     std::vector<QString> Notices;
+    // Stands in for the editor a variant opens in: the program and the file it was asked to open.
+    std::function<bool(const QString& program, const QString& file)> OpenInEditor;
     std::vector<QString> NoticeDetails;
     // The question asked before a changed character is closed or replaced: what it named, and
     // the answers to give, one per question; Discard when there is none left.
@@ -163,6 +165,10 @@ struct RunningWindow {
                 OpenedFolders.push_back(folder);
                 return FileManagerStarts;
             };
+        // Never the artist's own editor: a test that opens a variant says what stands in for it.
+        options.OpenInEditor = [this](const QString& program, const QString& file) {
+            return OpenInEditor ? OpenInEditor(program, file) : false;
+        };
         options.ReportStartupProblems = [this](QWidget*, const QString& summary, const QString& details) {
             Reports.push_back(summary);
             ReportDetails.push_back(details);
@@ -239,7 +245,7 @@ struct RunningWindow {
     // Waits until a window on the library folder has taken the place of the one before.
     bool WaitForLibrary(const QString& folder) const
     {
-        return QTest::qWaitFor([&] { return Window->document().libraryFolder() == folder && !Window->document().isReadingLibrary(); }, 30000);
+        return QTest::qWaitFor([&] { return Window->document().library().libraryFolder() == folder && !Window->document().library().isReadingLibrary(); }, 30000);
     }
 
     MainWindow& operator*() const { return *Window; }
@@ -308,11 +314,10 @@ inline void ClickPicker(MainWindow& window, Part part, int x)
     QTest::mouseClick(window.picker(part), Qt::LeftButton, Qt::NoModifier, QPoint(x, 1));
 }
 
-// Clicks cell `cell` of the part's picker in its middle.
+// Clicks cell `cell` of the part's picker in its middle, wherever the picker shows it.
 inline void PickVariant(MainWindow& window, Part part, int cell)
 {
-    const int cellWidth = window.document().strips()[part].CellWidth;
-    ClickPicker(window, part, 2 * cell * cellWidth + cellWidth);
+    ClickPicker(window, part, window.picker(part)->cellRect(cell).center().x());
 }
 
 inline QStringList ListRows(const MainWindow& window)

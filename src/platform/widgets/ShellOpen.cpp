@@ -44,4 +44,14 @@ bool ShellOpen(const QString& target, QObject* context, std::function<void()> fa
     return QDesktopServices::openUrl(QUrl::fromLocalFile(target));
 }
 
+bool OpenWithProgram(const QString& program, const QString& file)
+{
+    QStringList arguments = QProcess::splitCommand(program);
+    if (arguments.isEmpty())
+        return false;
+    const QString command = arguments.takeFirst();
+    arguments << file;
+    return QProcess::startDetached(command, arguments);
+}
+
 } // namespace varnhold
