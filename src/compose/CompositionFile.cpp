@@ -191,7 +191,7 @@ void AppendRamps(QByteArray& json, const std::map<QString, QString>& chosen)
 
 } // namespace
 
-QByteArray EncodeComposition(const Composition& composition)
+QByteArray EncodeComposition(const Composition& composition, const QString& library)
 {
     // Written as QJsonDocument writes it indented, byte for byte, without building Qt's document
     // first: that cost 60 µs a composition, most of what a cast of ten thousand took. Four spaces
@@ -211,6 +211,10 @@ QByteArray EncodeComposition(const Composition& composition)
     }
     json += "    ],\n    \"format\": ";
     AppendJsonString(json, FormatName);
+    if (!library.isEmpty()) {
+        json += ",\n    \"library\": ";
+        AppendJsonString(json, library);
+    }
     json += ",\n    \"parts\": {\n";
     for (std::size_t index = 0; index < partsByName.size(); ++index)
         AppendPartChoice(json, partsByName[index], composition.Parts[partsByName[index]],
@@ -269,9 +273,17 @@ Composition DecodeComposition(const QByteArray& bytes, const QString& path, QStr
     return composition;
 }
 
-void SaveCompositionFile(const Composition& composition, const QString& path)
+void SaveCompositionFile(const Composition& composition, const QString& path, const QString& library)
 {
-    WriteFileReplacing(path, EncodeComposition(composition));
+    WriteFileReplacing(path, EncodeComposition(composition, library));
+}
+
+QString ReadCompositionLibrary(const QString& path)
+{
+    QFile file(path);
+    if (!QFileInfo(path).isFile() || !file.open(QIODevice::ReadOnly) || file.size() > LargestFile)
+        return {};
+    return QJsonDocument::fromJson(file.readAll()).object().value(QStringLiteral("library")).toString();
 }
 
 Composition ReadCompositionFile(const QString& path, QStringList* unknownParts)

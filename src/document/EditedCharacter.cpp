@@ -234,7 +234,7 @@ void EditedCharacter::become(const Composition& character, const QString& text)
 
 void EditedCharacter::save(const QString& path)
 {
-    SaveCompositionFile(composition(), path);
+    SaveCompositionFile(composition(), path, library_.libraryFolder());
     tileExportedSinceSave_ = false;
     setFilePath(path);
     undoStack_->setClean();
@@ -246,6 +246,13 @@ MissingChoices EditedCharacter::open(const QString& path, QStringList* unknownPa
     const Composition opened = ReadCompositionFile(path, unknownParts);
     startAfresh(opened, path);
     return missingChoices();
+}
+
+void EditedCharacter::restore(const Composition& composition, const QString& path)
+{
+    startAfresh(composition, path);
+    // What the file holds is not what the artist had: the character stays changed until saved.
+    undoStack_->resetClean();
 }
 
 void EditedCharacter::newComposition()

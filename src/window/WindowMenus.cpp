@@ -238,6 +238,10 @@ void WindowMenus::createFileMenu()
     exportAnimationAction_ = addCommand(file, tr("Export ani&mation…"), {}, [this] { window_->exportAnimation(); });
     exportAnimationAction_->setObjectName(QStringLiteral("exportAnimationAction"));
     addSeparator(file);
+    addCommand(file, tr("Open &library…"), Keys({Qt::CTRL | Qt::SHIFT | Qt::Key_O}), [this] { window_->openLibrary(); });
+    recentLibrariesMenu_ = file->addMenu(tr("Recent librar&ies"));
+    recentLibrariesMenu_->setObjectName(QStringLiteral("recentLibrariesMenu"));
+    addSeparator(file);
     // Shift or Alt may be held too; Windows has no key for Quit but the window manager's Alt+F4.
     QAction* quit = addCommand(file, tr("&Quit"), QKeySequence::Quit,
                                Keys({Qt::CTRL | Qt::Key_Q, Qt::CTRL | Qt::SHIFT | Qt::Key_Q, Qt::CTRL | Qt::ALT | Qt::Key_Q,

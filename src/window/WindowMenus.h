@@ -41,6 +41,7 @@ public:
     QList<QAction*> commands() const { return commands_; }
     // The menu the recent compositions are listed in.
     QMenu* recentMenu() const { return recentMenu_; }
+    QMenu* recentLibrariesMenu() const { return recentLibrariesMenu_; }
     QAction* partAction(PartCommand command) const;
     QAction* openLibraryFolderAction() const { return openLibraryFolderAction_; }
     QAction* exportTileAction() const { return exportTileAction_; }
@@ -125,6 +126,7 @@ private:
     QAction* zoomInAction_ = nullptr;
     QAction* zoomOutAction_ = nullptr;
     QMenu* recentMenu_ = nullptr;
+    QMenu* recentLibrariesMenu_ = nullptr;
     QMenu* paletteMenu_ = nullptr;
     QMenu* rampsMenu_ = nullptr;
     QDialog* shortcutsWindow_ = nullptr;

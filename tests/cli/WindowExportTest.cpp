@@ -162,6 +162,8 @@ int main(int argc, char** argv)
     // remembers in a home of its own, gone when it ends.
     QTemporaryDir home;
     qputenv("HOME", home.path().toLocal8Bit());
+    // A character kept for recovery goes there too, whatever the environment names.
+    qunsetenv("XDG_STATE_HOME");
     // The tests answer Qt's own file dialogs, whatever the desktop they run on offers.
     QCoreApplication::setAttribute(Qt::AA_DontUseNativeDialogs);
     QApplication application(argc, argv);

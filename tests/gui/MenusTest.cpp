@@ -64,6 +64,8 @@ TEST(Menus, EveryCommandIsInItsMenuWithItsKeys)
           {"Make a &cast…", {}},
           {"Export charac&ter…", {}},
           {"Export ani&mation…", {}},
+          {"Open &library…", {"Ctrl+Shift+O"}},
+          {"Recent librar&ies", {}},
           {"&Quit", {"Ctrl+Q", "Ctrl+Shift+Q", "Ctrl+Alt+Q", "Ctrl+Alt+Shift+Q"}}}},
         {"&Edit",
          {{"&Undo", {"Ctrl+Z", "Alt+Backspace"}},
