@@ -13,7 +13,10 @@
 #include <QFileInfo>
 #include <QTextStream>
 
+#include <QtConcurrent/QtConcurrentMap>
+
 #include <algorithm>
+#include <numeric>
 
 namespace varnhold {
 namespace {
@@ -115,7 +118,23 @@ ExportStatus RunSheet(const CommandLine& given, const QString& executableFolder,
     if (!prepared)
         return ExportStatus::Unusable;
 
-    const LibraryContents contents = ReadLibraryContents(library.Folder, layout);
+    // An animated library's variants are whole sheets, many times a tile's pixels: the compositions
+    // are read first, on every core, and only the variants they pick are read of the library.
+    std::optional<PickedFiles> picked;
+    if (layout) {
+        request.Read.resize(std::size_t(request.Compositions.size()));
+        std::vector<std::size_t> indexes(request.Read.size());
+        std::iota(indexes.begin(), indexes.end(), std::size_t(0));
+        QtConcurrent::blockingMap(indexes, [&](std::size_t index) {
+            request.Read[index] = ReadCompositionOf(request.Compositions[qsizetype(index)]);
+        });
+        std::vector<Composition> named;
+        for (const CompositionRead& read : request.Read)
+            if (!read.Failure)
+                named.push_back(read.Named);
+        picked = VariantsPickedIn(named);
+    }
+    const LibraryContents contents = ReadLibraryContents(library.Folder, layout, picked ? &*picked : nullptr);
     if (!PrepareCommand([&] { CheckPaletteOptions(given, contents.Palettes, library.Folder); }, prefix, errors))
         return ExportStatus::Unusable;
     const SheetOutcome outcome = PackSheet(request, contents);

@@ -14,14 +14,14 @@ LibraryContents ReadLibraryContents(const QString& folder)
     return library;
 }
 
-LibraryContents ReadLibraryContents(const QString& folder, std::optional<LibraryLayout> layout)
+LibraryContents ReadLibraryContents(const QString& folder, std::optional<LibraryLayout> layout, const PickedFiles* only)
 {
     LibraryContents library;
     library.Folder = folder;
     library.Layout = std::move(layout);
     // An animated library's variants are aligned sheets: read as classic pictures they would be
     // trimmed and placed by the catalogue, and every tile drawn from them would be wrong.
-    LoadPartStrips(library.Strips, folder, library.Layout ? &*library.Layout : nullptr);
+    LoadPartStrips(library.Strips, folder, library.Layout ? &*library.Layout : nullptr, only);
     library.Palettes = ReadLibraryPalettes(folder, library.PaletteProblems);
     library.Rules = RulesTheLibraryCanMeet(ReadRandomRules(folder, library.RuleProblems), library.Strips,
                                            folder + LibraryLayoutFileName, library.RuleProblems);

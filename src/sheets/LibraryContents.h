@@ -37,7 +37,9 @@ struct LibraryContents {
 // its library.json included. What cannot be read is not yet an error: it becomes one for the
 // compositions that pick from it.
 LibraryContents ReadLibraryContents(const QString& folder);
-// The same with the layout the caller read already (nothing for a classic library).
-LibraryContents ReadLibraryContents(const QString& folder, std::optional<LibraryLayout> layout);
+// The same with the layout the caller read already (nothing for a classic library). Given only,
+// each strip holds just the files of its part named there (LoadPartStrips).
+LibraryContents ReadLibraryContents(const QString& folder, std::optional<LibraryLayout> layout,
+                                    const PickedFiles* only = nullptr);
 
 } // namespace varnhold

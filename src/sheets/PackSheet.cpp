@@ -65,8 +65,12 @@ std::vector<Composition> ReadOnEveryCore(const SheetRequest& request, const Libr
         if (control.Cancelled())
             return;
         try {
-            packed[std::size_t(index)] = ReadComposableFile(library.Strips, library.Palettes, request.Choices,
-                                                            library.Folder, paths[index], library.PaletteProblems);
+            packed[std::size_t(index)] =
+                request.Read.empty()
+                    ? ReadComposableFile(library.Strips, library.Palettes, request.Choices, library.Folder,
+                                         paths[index], library.PaletteProblems)
+                    : ComposableOf(request.Read[std::size_t(index)], library.Strips, library.Palettes,
+                                   request.Choices, library.Folder, paths[index], library.PaletteProblems);
         } catch (const Error& error) {
             failures[std::size_t(index)] = error.Message();
         }
@@ -103,12 +107,16 @@ QStringList KeepWhatWasRead(const QStringList& paths, const std::vector<QString>
 // whole sheet, at the request's scale.
 class SheetTileDrawer {
 public:
-    SheetTileDrawer(const LibraryContents& library, int scale) : library_(library), scale_(scale), boxes_(library.Strips) {}
+    SheetTileDrawer(const LibraryContents& library, int scale) : library_(library), scale_(scale), boxes_(library.Strips)
+    {
+        if (library.Layout)
+            frameBoxes_.emplace(library.Strips, *library.Layout);
+    }
 
     void draw(const Composition& composition, Image& tile)
     {
         if (library_.Layout) {
-            const Image sheet = ComposeSheet(library_.Strips, *library_.Layout, composition, library_.Palettes);
+            const Image sheet = ComposeSheet(library_.Strips, *library_.Layout, composition, library_.Palettes, &*frameBoxes_);
             if (scale_ == 1)
                 tile.CopyRect(0, 0, sheet, sheet.Bounds());
             else
@@ -125,6 +133,7 @@ private:
     const LibraryContents& library_;
     int scale_;
     PieceBoxes boxes_;
+    std::optional<FrameBoxes> frameBoxes_;
     Image drawn_{TileSize, TileSize};
 };
 
