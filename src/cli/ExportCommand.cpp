@@ -323,7 +323,7 @@ void ExportTileJob(const CommandLine& command, const ExportPlan& plan, const Exp
                                                            job.Format, command.Scale);
              nearWhitePixels > 0)
         report(NearWhiteNotice(job.Output, nearWhitePixels));
-    for (const QString& warning : OffTileWarnings(composition, strips, plan.LayoutOrNull(), job.Composition))
+    for (const QString& warning : OffTileWarnings(composition, strips, plan.LayoutOrNull(), job.Composition, &boxes))
         report(warning);
     exported.push_back(composition);
 }
