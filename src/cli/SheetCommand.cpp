@@ -34,9 +34,16 @@ QStringList CompositionsIn(const QString& folder)
         if (path.endsWith(CompositionSuffix, Qt::CaseInsensitive))
             found << path;
     }
-    std::sort(found.begin(), found.end(), [](const QString& a, const QString& b) {
-        return NaturalLess(QFileInfo(a).fileName(), QFileInfo(b).fileName());
-    });
+    // By file name: the folder is the same for all.
+    std::vector<QStringView> names;
+    names.reserve(std::size_t(found.size()));
+    for (const QString& path : found)
+        names.push_back(QStringView(path).mid(path.lastIndexOf(QLatin1Char('/')) + 1));
+    QStringList sorted;
+    sorted.reserve(found.size());
+    for (std::size_t index : NaturalOrderOf(names))
+        sorted << found[qsizetype(index)];
+    found = sorted;
     if (found.isEmpty())
         throw UsageError(QStringLiteral("the folder %1 holds no %2 file").arg(folder, CompositionSuffix));
     return found;
