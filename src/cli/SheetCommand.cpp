@@ -109,16 +109,17 @@ ExportStatus RunSheet(const CommandLine& given, const QString& executableFolder,
     SheetRequest request{{}, {}, given.Columns, given.Padding, {given.Palettes, given.Ramps}, given.Scale};
     LibraryChoice library;
     // In an animated library each tile is a character's whole sheet, as large as the layout's.
-    std::optional<LibraryLayout> layout;
+    LibraryFile file;
     const bool prepared = PrepareCommand(
         [&] {
             CommandLine command = given;
             command.Compositions = request.Compositions = CompositionsNamed(given.Compositions);
             request.Files = PlanSheet(command);
             library = PrepareLibraryFolder(command.Library, executableFolder, userDataFolder);
-            layout = ReadLayoutReporting(library.Folder, [&](const QString& message) { Report(errors, prefix, message); });
+            file = ReadLibraryFileReporting(library.Folder,
+                                            [&](const QString& message) { Report(errors, prefix, message); });
             CheckSheetSize(int(request.Compositions.size()), request.Columns, request.Padding, request.Scale,
-                           layout ? &*layout : nullptr);
+                           file.Layout ? &*file.Layout : nullptr);
             CheckSheetOutputs(request.Files, request.Compositions, library.Folder);
         },
         prefix, errors);
@@ -128,7 +129,7 @@ ExportStatus RunSheet(const CommandLine& given, const QString& executableFolder,
     // An animated library's variants are whole sheets, many times a tile's pixels: the compositions
     // are read first, on every core, and only the variants they pick are read of the library.
     std::optional<PickedFiles> picked;
-    if (layout) {
+    if (file.Layout) {
         request.Read.resize(std::size_t(request.Compositions.size()));
         std::vector<std::size_t> indexes(request.Read.size());
         std::iota(indexes.begin(), indexes.end(), std::size_t(0));
@@ -141,7 +142,7 @@ ExportStatus RunSheet(const CommandLine& given, const QString& executableFolder,
                 named.push_back(read.Named);
         picked = VariantsPickedIn(named);
     }
-    const LibraryContents contents = ReadLibraryContents(library.Folder, layout, picked ? &*picked : nullptr);
+    const LibraryContents contents = ReadLibraryContents(library.Folder, std::move(file), picked ? &*picked : nullptr);
     if (!PrepareCommand([&] { CheckPaletteOptions(given, contents.Palettes, library.Folder); }, prefix, errors))
         return ExportStatus::Unusable;
     const SheetOutcome outcome = PackSheet(request, contents);

@@ -1,7 +1,8 @@
 #pragma once
 
 #include "animation/LibraryLayout.h"
-#include "compose/RandomRules.h"
+#include "libraryfile/LibraryFile.h"
+#include "libraryfile/RandomRules.h"
 #include "palettes/Palettes.h"
 #include "strips/PartStrips.h"
 #include "library/StartupProblem.h"
@@ -37,9 +38,8 @@ struct LibraryContents {
 // its library.json included. What cannot be read is not yet an error: it becomes one for the
 // compositions that pick from it.
 LibraryContents ReadLibraryContents(const QString& folder);
-// The same with the layout the caller read already (nothing for a classic library). Given only,
-// each strip holds just the files of its part named there (LoadPartStrips).
-LibraryContents ReadLibraryContents(const QString& folder, std::optional<LibraryLayout> layout,
-                                    const PickedFiles* only = nullptr);
+// The same with the library file the caller read already. Given only, each strip holds just the
+// files of its part named there (LoadPartStrips).
+LibraryContents ReadLibraryContents(const QString& folder, LibraryFile file, const PickedFiles* only = nullptr);
 
 } // namespace varnhold
