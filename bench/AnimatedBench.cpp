@@ -293,10 +293,10 @@ int Measure(const QString& root)
                                Median(manySeconds)));
         rows.append(SecondsRow(QStringLiteral("  the same on one core, the same files byte for byte (median of %1)").arg(LargeCastRuns),
                                Median(oneSeconds)));
-        QJsonObject speedUp = Row(QStringLiteral("  one core ÷ those cores"), Median(oneSeconds) / Median(manySeconds),
-                                  QStringLiteral("×"), QStringLiteral("≥ 3× on 4 cores"), 3);
-        speedUp.insert(QStringLiteral("atLeast"), true);
-        rows.append(speedUp);
+        // Held to no target here: the target is against the cast before it judged on every core,
+        // which judged on one whatever the cores, and is measured against that build (README).
+        rows.append(Row(QStringLiteral("  one core ÷ those cores"), Median(oneSeconds) / Median(manySeconds),
+                        QStringLiteral("×")));
     }
 
     Progress(QStringLiteral("varnhold sheet of %1 characters of an animated library of 11 × %2 sheets")
