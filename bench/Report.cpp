@@ -1018,8 +1018,7 @@ int Report(const QStringList& arguments)
         cells << (unit == QStringLiteral("×") ? Ratio(amount) : unit == QLatin1String("B") ? Mib(amount) : Duration(amount));
         if (row.contains(QStringLiteral("target")))
             cells << row.value(QStringLiteral("target")).toString()
-                  << Verdict(amount, row.value(QStringLiteral("limit")).toDouble(),
-                             !row.value(QStringLiteral("atLeast")).toBool());
+                  << Verdict(amount, row.value(QStringLiteral("limit")).toDouble(), true);
         table.Add(cells);
     }
 
