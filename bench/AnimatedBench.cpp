@@ -8,6 +8,7 @@
 //   varnhold_bench_animated --load LIBRARY   one start-up's load of LIBRARY (the layout, then the
 //                                            strips), for the report to time in a fresh process
 
+#include "AnimatedLibrary.h"
 #include "ChildRun.h"
 #include "Median.h"
 #include "Rows.h"
@@ -32,8 +33,11 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 
+#include <sched.h>
+
 #include <cstdint>
 #include <cstdio>
+#include <map>
 #include <stdexcept>
 #include <vector>
 
@@ -50,6 +54,13 @@ constexpr int Tile = 48;
 constexpr int VariantsPerPart = 6;
 constexpr int CastSize = 1000;
 constexpr int FreshRuns = 9;
+// The cast judged on every core, against one core: the cast of the target.
+constexpr int LargeCastSize = 10000;
+constexpr int LargeCastCores = 4;
+constexpr int LargeCastRuns = 3;
+// A sheet of a few characters of an animated library much larger than they draw.
+constexpr int SheetVariantsPerPart = 100;
+constexpr int SheetCharacters = 10;
 
 [[noreturn]] void Fail(const QString& text)
 {
@@ -185,6 +196,34 @@ QJsonObject SecondsRow(const QString& label, double value, const QString& target
     return Row(label, value, QStringLiteral("s"), target, limit);
 }
 
+// The first count processors this process may run on, as taskset takes them ("0,1,2,3"): fewer
+// on a machine with fewer, so that a run held to two cores stays on them.
+QString FirstCores(int count)
+{
+    cpu_set_t allowed;
+    CPU_ZERO(&allowed);
+    if (sched_getaffinity(0, sizeof allowed, &allowed) != 0)
+        Fail(QStringLiteral("cannot ask which processors this process may use"));
+    QStringList cores;
+    for (int cpu = 0; cpu < CPU_SETSIZE && int(cores.size()) < count; ++cpu)
+        if (CPU_ISSET(cpu, &allowed))
+            cores << QString::number(cpu);
+    return cores.join(QLatin1Char(','));
+}
+
+// Every file of the folder, by name, with its bytes.
+std::map<QString, QByteArray> FilesOf(const QString& folder)
+{
+    std::map<QString, QByteArray> files;
+    for (const QString& name : QDir(folder).entryList(QDir::Files)) {
+        QFile file(folder + QLatin1Char('/') + name);
+        if (!file.open(QIODevice::ReadOnly))
+            Fail(QStringLiteral("cannot read ") + file.fileName());
+        files[name] = file.readAll();
+    }
+    return files;
+}
+
 int LoadOnce(const QString& libraryFolder)
 {
     std::vector<StartupProblem> problems;
@@ -318,6 +357,73 @@ int Measure(const QString& root)
         rows.append(SecondsRow(QStringLiteral("a part drawn in its sheet, composed alone per frame (median of 41 batches)"), sheet));
         rows.append(SecondsRow(QStringLiteral("  a 9×24 picture drawn once, following the hand, per frame"), attached));
         rows.append(Row(QStringLiteral("  attached ÷ drawn part"), attached / sheet, QStringLiteral("×"), QStringLiteral("≤ 1.2×"), 1.2));
+    Progress(QStringLiteral("varnhold cast %1 of the animated library on %2 cores and on one, taking turns")
+                 .arg(LargeCastSize).arg(LargeCastCores));
+    {
+        const QString work = root + QStringLiteral("/large-cast");
+        const QString many = FirstCores(LargeCastCores);
+        const QString one = FirstCores(1);
+        std::vector<double> manySeconds;
+        std::vector<double> oneSeconds;
+        for (const QString& folder : {QStringLiteral("many"), QStringLiteral("one")})
+            QDir().mkpath(work + QLatin1Char('/') + folder);
+        const auto cast = [&](const QString& cores, const QString& folder) {
+            return RunWall(QStringLiteral("/usr/bin/taskset"),
+                           {QStringLiteral("-c"), cores, varnhold, QStringLiteral("cast"), QString::number(LargeCastSize),
+                            QStringLiteral("--library"), animated, QStringLiteral("--seed"), QStringLiteral("1"),
+                            QStringLiteral("--out-dir"), folder, QStringLiteral("--overwrite")},
+                           work);
+        };
+        for (int run = 0; run < LargeCastRuns; ++run) {
+            manySeconds.push_back(cast(many, QStringLiteral("many")));
+            oneSeconds.push_back(cast(one, QStringLiteral("one")));
+        }
+        const std::map<QString, QByteArray> onMany = FilesOf(work + QStringLiteral("/many"));
+        if (int(onMany.size()) != LargeCastSize || onMany != FilesOf(work + QStringLiteral("/one")))
+            Fail(QStringLiteral("the cast on %1 cores did not write the same %2 files as on one").arg(many).arg(LargeCastSize));
+        rows.append(SecondsRow(QStringLiteral("animated cast of 10,000 (11 × 6 sheets of 432×192), on cores %1, fresh (median of %2)")
+                                   .arg(many)
+                                   .arg(LargeCastRuns),
+                               Median(manySeconds)));
+        rows.append(SecondsRow(QStringLiteral("  the same on one core, the same files byte for byte (median of %1)").arg(LargeCastRuns),
+                               Median(oneSeconds)));
+        // Held to no target here: the target is against the cast before it judged on every core,
+        // which judged on one whatever the cores, and is measured against that build (README).
+        rows.append(Row(QStringLiteral("  one core ÷ those cores"), Median(oneSeconds) / Median(manySeconds),
+                        QStringLiteral("×")));
+    }
+
+    Progress(QStringLiteral("varnhold sheet of %1 characters of an animated library of 11 × %2 sheets")
+                 .arg(SheetCharacters).arg(SheetVariantsPerPart));
+    {
+        const QString work = root + QStringLiteral("/few-of-many");
+        const QString library = work + QStringLiteral("/library/");
+        GenerateAnimatedLibrary(library, SheetVariantsPerPart, Tile);
+        QDir().mkpath(work + QStringLiteral("/cast"));
+        RunWall(varnhold, {QStringLiteral("cast"), QString::number(SheetCharacters), QStringLiteral("--library"), library,
+                           QStringLiteral("--seed"), QStringLiteral("1"), QStringLiteral("--out-dir"), QStringLiteral("cast"),
+                           QStringLiteral("--overwrite")},
+                work);
+        std::vector<double> seconds;
+        double peak = 0;
+        for (int run = 0; run < FreshRuns; ++run) {
+            const ChildRun sheet = RunTimed(varnhold, {QStringLiteral("sheet"), QStringLiteral("--library"), library,
+                                                       QStringLiteral("cast"), QStringLiteral("-o"), QStringLiteral("sheet.png")},
+                                            work);
+            seconds.push_back(sheet.Seconds);
+            peak = std::max(peak, sheet.PeakBytes);
+        }
+        // Every sheet of the library as the loader holds it: 4 × 8 cells of 48 × 48, four bytes a pixel.
+        const double everySheet = 11.0 * SheetVariantsPerPart * (4 * Tile) * (8 * Tile) * 4;
+        rows.append(SecondsRow(QStringLiteral("sheet of %1 animated characters of a library of 11 × %2 sheets, fresh (median of %3)")
+                                   .arg(SheetCharacters)
+                                   .arg(SheetVariantsPerPart)
+                                   .arg(FreshRuns),
+                               Median(seconds)));
+        rows.append(Row(QStringLiteral("  its peak RSS (worst of %1)").arg(FreshRuns), peak, QStringLiteral("B")));
+        rows.append(Row(QStringLiteral("  every sheet of the library, decoded"), everySheet, QStringLiteral("B")));
+        rows.append(Row(QStringLiteral("  that peak ÷ every sheet decoded: only what it packs is read"), peak / everySheet,
+                        QStringLiteral("×"), QStringLiteral("≤ 0.5×"), 0.5));
     }
 
     Progress(QStringLiteral("start-up's load of the animated and the classic library of the same pictures, %1 fresh processes each")

@@ -1018,7 +1018,8 @@ int Report(const QStringList& arguments)
         QStringList cells{row.value(QStringLiteral("label")).toString()};
         for (std::size_t i = 0; i + 1 < sizes.size(); ++i)
             cells << QString();
-        cells << (row.value(QStringLiteral("unit")).toString() == QStringLiteral("×") ? Ratio(amount) : Duration(amount));
+        const QString unit = row.value(QStringLiteral("unit")).toString();
+        cells << (unit == QStringLiteral("×") ? Ratio(amount) : unit == QLatin1String("B") ? Mib(amount) : Duration(amount));
         if (row.contains(QStringLiteral("target")))
             cells << row.value(QStringLiteral("target")).toString()
                   << Verdict(amount, row.value(QStringLiteral("limit")).toDouble(), true);

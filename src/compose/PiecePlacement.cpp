@@ -22,16 +22,33 @@ TileRect PlaceOnTile(Part part, const Rect& box, const PartChoice& choice)
     return {left, top, left + box.Width(), top + box.Height()};
 }
 
-std::optional<PlacedPiece> PlacePiece(const PartStrips& strips, const Composition& composition, Part part)
+namespace {
+
+template <typename BoxOf>
+std::optional<PlacedPiece> PlacePieceWith(const PartStrips& strips, const Composition& composition, Part part,
+                                          BoxOf boxOf)
 {
     const Strip& strip = strips[part];
     const int cell = PickedCell(composition, part, strip);
     if (strip.CellWidth <= 0 || cell <= 0)
         return std::nullopt;
-    const Rect source = VariantBounds(strip, cell);
+    const Rect source = boxOf(cell);
     if (source.IsEmpty())
         return std::nullopt; // an all-white cell: nothing to draw
     return PlacedPiece{source, PlaceOnTile(part, source, composition.Parts[part])};
+}
+
+} // namespace
+
+std::optional<PlacedPiece> PlacePiece(const PartStrips& strips, const Composition& composition, Part part)
+{
+    return PlacePieceWith(strips, composition, part, [&](int cell) { return VariantBounds(strips[part], cell); });
+}
+
+std::optional<PlacedPiece> PlacePiece(const PartStrips& strips, const Composition& composition, Part part,
+                                      PieceBoxes& boxes)
+{
+    return PlacePieceWith(strips, composition, part, [&](int cell) { return boxes.Of(part, cell); });
 }
 
 std::optional<Part> PartAtTilePixel(const PartStrips& strips, const Composition& composition, int x, int y)

@@ -262,6 +262,26 @@ TEST(ComposeSheet, LaysOutEveryFrameOfEveryRowAndLeavesCellsPastAnAnimationWhite
     EXPECT_TRUE(sheet == expected);
 }
 
+TEST(ComposeSheet, APartNudgedIsClippedToEachFrameAsAFrameOfItsOwnWouldBe)
+{
+    TinyLibrary library;
+    Composition composition = BodyAndHat();
+    // The body's pixel of row r lies at x = r + 1 in its cell: six to the right keeps row 0's in
+    // the cell and carries those of rows 1 and 2 past its edge, into the neighbouring cell's place.
+    composition.Parts[Part::Head].OffsetX = 6;
+    composition.Parts[Part::Head].OffsetY = -2;
+    Image expected(24, 24);
+    const std::vector<std::pair<int, int>> cells{{0, 0}, {0, 1}, {0, 2}, {1, 0}, {1, 1}, {1, 2}, {2, 0}, {2, 1}};
+    for (const auto& [row, column] : cells)
+        expected.SetPixel(column * 8, row * 8, 0xFF0000);
+    for (int column = 0; column < 3; ++column)
+        expected.SetPixel(column * 8 + 7, column, BodyColour(0, column));
+    EXPECT_TRUE(ComposeSheet(library.Strips, library.Layout, composition, LibraryPalettes()) == expected);
+    // Drawing only each frame's figure draws the same.
+    const FrameBoxes boxes(library.Strips, library.Layout);
+    EXPECT_TRUE(ComposeSheet(library.Strips, library.Layout, composition, LibraryPalettes(), &boxes) == expected);
+}
+
 // Frames taller than wide, 16 × 24, facing down and up for three frames: a sheet of 48 × 48, in
 // which a column is a tile's width along and a row a tile's height down, as square frames cannot
 // tell apart. Each frame of the head's sheet holds one pixel of its own colour, where it lies
