@@ -95,6 +95,8 @@ private:
     void addPartCommands(QMenu* menu, Part part);
     // View → Colours: Classic or the desktop's, the one kept (else the desktop's default) shown.
     void createColoursMenu(QMenu* view);
+    // The preview at the zoom the artist chose last time, and kept as it changes.
+    void keepZoom();
     void showShortcuts();
     // The installed user manual, or a message saying where it was looked for.
     void showManual();
