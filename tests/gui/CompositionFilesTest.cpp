@@ -1,5 +1,7 @@
 #include "WindowFixture.h"
 
+#include "window/CompositionFiles.h"
+
 #include "platform/core/BmpFile.h"
 #include "platform/core/PngFile.h"
 #include "support/Pictures.h"
@@ -449,6 +451,30 @@ TEST(CompositionFiles, AnExportToALinkReplacesTheLinkNotWhatItLeadsTo)
     EXPECT_EQ(old.readAll(), QByteArray("the old tile"));
     EXPECT_EQ(QDir(elsewhere.Path()).entryList(QDir::Files | QDir::Hidden | QDir::System),
               QStringList({"old tile.png", "tile.png"}));
+}
+
+} // namespace
+} // namespace varnhold
+
+namespace varnhold {
+namespace {
+
+TEST(SaveQuestion, EachAnswerHasAKeyOfItsOwn)
+{
+    SaveQuestion question;
+    question.CompositionName = QStringLiteral("knight.varnhold");
+    const struct {
+        Qt::Key Key;
+        SaveChoice Answer;
+    } keys[] = {{Qt::Key_S, SaveChoice::Save}, {Qt::Key_D, SaveChoice::Discard}, {Qt::Key_C, SaveChoice::Cancel}};
+    for (const auto& [key, answer] : keys) {
+        bool answered = false;
+        const SaveChoice chosen = testing::AnswerModal(
+            [key = key](QWidget* box) { QTest::keyClick(box, key, Qt::AltModifier); }, answered,
+            [&] { return AskToSaveInABox(nullptr, question); });
+        EXPECT_TRUE(answered);
+        EXPECT_EQ(chosen, answer) << "Alt+" << QKeySequence(key).toString().toStdString();
+    }
 }
 
 } // namespace
