@@ -469,10 +469,19 @@ TEST(SaveQuestion, EachAnswerHasAKeyOfItsOwn)
     } keys[] = {{Qt::Key_S, SaveChoice::Save}, {Qt::Key_D, SaveChoice::Discard}, {Qt::Key_C, SaveChoice::Cancel}};
     for (const auto& [key, answer] : keys) {
         bool answered = false;
+        bool leftOpen = false;
         const SaveChoice chosen = testing::AnswerModal(
-            [key = key](QWidget* box) { QTest::keyClick(box, key, Qt::AltModifier); }, answered,
-            [&] { return AskToSaveInABox(nullptr, question); });
+            [key = key, &leftOpen](QWidget* box) {
+                QTest::keyClick(box, key, Qt::AltModifier);
+                // A key that answers nothing leaves the box up: closed here, so the test fails
+                // rather than waits.
+                leftOpen = box->isVisible();
+                if (leftOpen)
+                    box->close();
+            },
+            answered, [&] { return AskToSaveInABox(nullptr, question); });
         EXPECT_TRUE(answered);
+        EXPECT_FALSE(leftOpen) << "Alt+" << QKeySequence(key).toString().toStdString() << " answered nothing";
         EXPECT_EQ(chosen, answer) << "Alt+" << QKeySequence(key).toString().toStdString();
     }
 }
