@@ -2,6 +2,8 @@
 
 #include "window/CompositionFiles.h"
 
+#include <QPointer>
+
 #include "platform/core/BmpFile.h"
 #include "platform/core/PngFile.h"
 #include "support/Pictures.h"
@@ -473,11 +475,12 @@ TEST(SaveQuestion, EachAnswerHasAKeyOfItsOwn)
         const SaveChoice chosen = testing::AnswerModal(
             [key = key, &leftOpen](QWidget* box) {
                 QTest::keyClick(box, key, Qt::AltModifier);
-                // A key that answers nothing leaves the box up: closed here, so the test fails
-                // rather than waits.
-                leftOpen = box->isVisible();
-                if (leftOpen)
-                    box->close();
+                // A mnemonic clicks its button a moment later, as it shows the press. A key that
+                // answers nothing leaves the box up: closed here, so the test fails rather than waits.
+                QPointer<QWidget> asked(box);
+                leftOpen = !QTest::qWaitFor([&] { return !asked || !asked->isVisible(); }, 5000);
+                if (leftOpen && asked)
+                    asked->close();
             },
             answered, [&] { return AskToSaveInABox(nullptr, question); });
         EXPECT_TRUE(answered);
