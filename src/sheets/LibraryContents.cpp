@@ -21,7 +21,7 @@ LibraryContents ReadLibraryContents(const QString& folder, std::optional<Library
     library.Layout = std::move(layout);
     // An animated library's variants are aligned sheets: read as classic pictures they would be
     // trimmed and placed by the catalogue, and every tile drawn from them would be wrong.
-    LoadPartStrips(library.Strips, folder, library.Layout ? &*library.Layout : nullptr);
+    library.StripProblems = LoadPartStrips(library.Strips, folder, library.Layout ? &*library.Layout : nullptr);
     library.Palettes = ReadLibraryPalettes(folder, library.PaletteProblems);
     library.Rules = RulesTheLibraryCanMeet(ReadRandomRules(folder, library.RuleProblems), library.Strips,
                                            folder + LibraryLayoutFileName, library.RuleProblems);

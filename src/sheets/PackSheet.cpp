@@ -66,7 +66,8 @@ std::vector<Composition> ReadOnEveryCore(const SheetRequest& request, const Libr
             return;
         try {
             packed[std::size_t(index)] = ReadComposableFile(library.Strips, library.Palettes, request.Choices,
-                                                            library.Folder, paths[index], library.PaletteProblems);
+                                                            library.Folder, paths[index], library.PaletteProblems,
+                                                            library.StripProblems);
         } catch (const Error& error) {
             failures[std::size_t(index)] = error.Message();
         }

@@ -391,7 +391,7 @@ Strip LoadPartStrip(const QString& libraryFolder, Part part, std::vector<Startup
     if (folder.isEmpty())
         return {};
     LargeImageArena memory;
-    return BuildStripWith(folder, part, problems, MaxImagePixels, memory, stop, layout);
+    return BuildStripWith(folder, part, problems, MaxStripPixels, memory, stop, layout);
 }
 
 std::vector<StartupProblem> LoadPartStrips(PartStrips& strips, const QString& libraryFolder,
@@ -410,7 +410,7 @@ std::vector<StartupProblem> LoadPartStrips(PartStrips& strips, const QString& li
             strips[part] = Strip();
             const QString folder = ExistingPartFolder(libraryFolder, part, problemsOf[part]);
             if (!folder.isEmpty())
-                strips[part] = BuildStripWith(folder, part, problemsOf[part], MaxImagePixels, memory, {}, layout,
+                strips[part] = BuildStripWith(folder, part, problemsOf[part], MaxStripPixels, memory, {}, layout,
                                               only ? &(*only)[part] : nullptr);
         }
     };
