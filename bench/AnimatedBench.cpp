@@ -13,6 +13,7 @@
 #include "Rows.h"
 
 #include "animation/LibraryLayout.h"
+#include "libraryfile/LibraryFile.h"
 #include "catalogue/Catalogue.h"
 #include "cli/ExportCharacter.h"
 #include "compose/Composition.h"

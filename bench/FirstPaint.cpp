@@ -29,13 +29,13 @@ public:
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override
     {
-        if (event->type() != QEvent::Paint || window_.document().isReadingLibrary())
+        if (event->type() != QEvent::Paint || window_.document().library().isReadingLibrary())
             return false;
         for (Part part : AllParts)
             if (watched == window_.picker(part))
                 painted_.insert(part);
         for (Part part : AllParts) {
-            const bool filled = window_.document().strips()[part].CellWidth > 0;
+            const bool filled = window_.document().library().strips()[part].CellWidth > 0;
             const bool inView = window_.pickerPanel(part)->geometry().bottom() < window_.height();
             if (filled && inView && !painted_.count(part))
                 return false;

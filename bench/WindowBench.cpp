@@ -91,7 +91,7 @@ std::vector<Part> PickersInView(const MainWindow& window)
 {
     std::vector<Part> parts;
     for (Part part : AllParts)
-        if (window.document().strips()[part].CellWidth > 0 && window.pickerPanel(part)->geometry().bottom() < window.height())
+        if (window.document().library().strips()[part].CellWidth > 0 && window.pickerPanel(part)->geometry().bottom() < window.height())
             parts.push_back(part);
     return parts;
 }
@@ -126,9 +126,9 @@ struct WatchedWindow {
 // Whole cells in view that hold a variant: a click past the strip's last cell picks nothing.
 int CellsInView(const MainWindow& window, Part part)
 {
-    const int cellWidth = window.document().strips()[part].CellWidth;
+    const int cellWidth = window.document().library().strips()[part].CellWidth;
     return std::clamp(VisiblePart(window, part).width() / (2 * cellWidth) - 1, 1,
-                      std::max(1, window.document().strips()[part].CellCount() - 1));
+                      std::max(1, window.document().library().strips()[part].CellCount() - 1));
 }
 
 // One click timed as the artist waits for it: from the press until the paints it asked for have
@@ -174,7 +174,7 @@ void Pick(benchmark::State& state, const QString& libraryFolder)
     int click = 0;
     for (auto _ : state) {
         const Part part = parts[click % parts.size()];
-        const int cellWidth = window->document().strips()[part].CellWidth;
+        const int cellWidth = window->document().library().strips()[part].CellWidth;
         const int cellsInView = CellsInView(*window, part);
         const int cell = 1 + (click / int(parts.size())) % cellsInView;
         const QPoint at(2 * cell * cellWidth + cellWidth, 4);
@@ -207,13 +207,13 @@ void UndoPick(benchmark::State& state, const QString& libraryFolder)
         const Part part = parts[undo % parts.size()];
         const int cellsInView = CellsInView(*window, part);
         const int before = window->picker(part)->picked();
-        window->document().pickVariant(part, 1 + (undo / int(parts.size())) % cellsInView);
+        window->document().character().pickVariant(part, 1 + (undo / int(parts.size())) % cellsInView);
         QCoreApplication::sendPostedEvents(nullptr, QEvent::UpdateRequest);
         watched.Counter.Paints.clear();
         state.ResumeTiming();
 
         const auto start = Clock::now();
-        window->document().undoStack()->undo();
+        window->document().character().undoStack()->undo();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::UpdateRequest);
         const std::chrono::duration<double> elapsed = Clock::now() - start;
 
@@ -288,7 +288,7 @@ void ChoosePalette(benchmark::State& state, const QString& libraryFolder)
         return;
     }
     for (Part part : parts)
-        window->document().pickVariant(part, 1);
+        window->document().character().pickVariant(part, 1);
     QCoreApplication::processEvents();
 
     std::vector<double> perClick;
@@ -296,10 +296,10 @@ void ChoosePalette(benchmark::State& state, const QString& libraryFolder)
     for (auto _ : state) {
         const Part part = parts[click % parts.size()];
         PaletteChooser* chooser = window->paletteChooser(part);
-        const std::vector<Palette>& offered = window->document().palettes().Parts[part].Palettes;
+        const std::vector<Palette>& offered = window->document().library().palettes().Parts[part].Palettes;
         const std::size_t entry = 1 + std::size_t(click / int(parts.size())) % offered.size();
         if (!TimeClick(state, watched, chooser, chooser->entryRect(int(entry)).center(), part,
-                       [&] { return window->document().composition().Parts[part].Palette == offered[entry - 1].Name; },
+                       [&] { return window->document().character().composition().Parts[part].Palette == offered[entry - 1].Name; },
                        "the click did not choose the palette under the mouse", perClick))
             break;
         ++click;
@@ -317,7 +317,7 @@ void PickerInNewPalette(benchmark::State& state, const QString& libraryFolder)
     constexpr Part Head = Part::Head;
     VariantPicker* surface = window->picker(Head);
     const QRect visible = ScrollToMiddle(*window, Head);
-    const std::vector<Palette>& offered = window->document().palettes().Parts[Head].Palettes;
+    const std::vector<Palette>& offered = window->document().library().palettes().Parts[Head].Palettes;
     PaintCounter counter;
     surface->installEventFilter(&counter);
 
@@ -325,7 +325,7 @@ void PickerInNewPalette(benchmark::State& state, const QString& libraryFolder)
     for (auto _ : state) {
         const QString palette = offered[perRepaint.size() % offered.size()].Name;
         const auto start = Clock::now();
-        window->document().choosePalette(Head, palette);
+        window->document().character().choosePalette(Head, palette);
         surface->repaint(visible);
         const std::chrono::duration<double> elapsed = Clock::now() - start;
         state.PauseTiming();
@@ -349,8 +349,8 @@ struct LargestPreview {
         Preview = Window->findChild<PreviewView*>(QStringLiteral("previewView"));
         // A tile with every part picked, so that the paint has pixels of every kind to draw.
         for (Part part : AllParts)
-            if (Window->document().strips()[part].CellCount() > 1)
-                Window->document().pickVariant(part, 1);
+            if (Window->document().library().strips()[part].CellCount() > 1)
+                Window->document().character().pickVariant(part, 1);
         while (Preview->canZoomIn())
             Preview->zoomIn();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::UpdateRequest);
@@ -467,13 +467,13 @@ void AnimationFrameStep(benchmark::State& state)
     WatchedWindow watched(folder.path() + QLatin1Char('/'));
     MainWindow* window = watched.Window.get();
     Document& document = window->document();
-    if (!document.isAnimated()) {
+    if (!document.library().isAnimated()) {
         state.SkipWithError("the generated library was not read as animated");
         return;
     }
     for (Part part : AllParts)
-        document.pickVariant(part, 1);
-    document.playOrPause();
+        document.character().pickVariant(part, 1);
+    document.playback().playOrPause();
     auto* timer = document.findChild<QTimer*>(QStringLiteral("frameTimer"));
     QCoreApplication::sendPostedEvents(nullptr, QEvent::UpdateRequest);
 
@@ -481,7 +481,7 @@ void AnimationFrameStep(benchmark::State& state)
     for (auto _ : state) {
         state.PauseTiming();
         watched.Counter.Paints.clear();
-        const int frameBefore = document.playback().Frame;
+        const int frameBefore = document.playback().shown().Frame;
         state.ResumeTiming();
 
         const auto start = Clock::now();
@@ -492,7 +492,7 @@ void AnimationFrameStep(benchmark::State& state)
         state.PauseTiming();
         const bool painted = std::all_of(watched.Views.begin(), watched.Views.end(),
                                          [&](QWidget* view) { return watched.Counter.Paints[view] > 0; });
-        if (document.playback().Frame == frameBefore || !painted) {
+        if (document.playback().shown().Frame == frameBefore || !painted) {
             state.SkipWithError("a frame step did not show the next frame in all three views");
             break;
         }

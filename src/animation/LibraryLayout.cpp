@@ -20,10 +20,7 @@ namespace {
 
 [[noreturn]] void Refuse(const QString& path, const QString& fault)
 {
-    throw Error(QStringLiteral("%1 is not a library file Varnhold can use: %2; the library is read as a classic one "
-                               "until it is mended")
-                    .arg(QFileInfo(path).fileName(), fault),
-                path);
+    RefuseLibraryFile(path, fault);
 }
 
 // A whole number from low to high, or nothing.
@@ -234,15 +231,17 @@ QJsonObject LayoutObject(const QByteArray& bytes, const QString& path)
         Refuse(path, QStringLiteral("it is not JSON (%1 at byte %2)").arg(parseError.errorString()).arg(parseError.offset));
     if (!document.isObject())
         Refuse(path, QStringLiteral("it must hold one JSON object"));
-    const QJsonObject object = document.object();
+    return document.object();
+}
 
+void CheckFormat(const QJsonObject& object, const QString& path)
+{
     const QJsonValue format = object.value(QLatin1String("format"));
     if (!format.isUndefined() && format.toString() != QLatin1String("varnhold-library"))
         Refuse(path, QStringLiteral("\"format\" must be \"varnhold-library\""));
     const QJsonValue version = object.value(QLatin1String("version"));
     if (!version.isUndefined() && WholeNumber(version, 1, 1) != 1)
         Refuse(path, QStringLiteral("\"version\" must be 1, the only version this Varnhold reads"));
-    return object;
 }
 
 void ReadTile(const QJsonValue& tile, const QString& path, LibraryLayout& layout)
@@ -322,9 +321,22 @@ void ReadRpgMaker(const QJsonValue& rpgMaker, const QString& path, LibraryLayout
 
 } // namespace
 
+void RefuseLibraryFile(const QString& path, const QString& fault)
+{
+    throw Error(QStringLiteral("%1 is not a library file Varnhold can use: %2; the library is read as a classic one "
+                               "until it is mended")
+                    .arg(QFileInfo(path).fileName(), fault),
+                path);
+}
+
 LibraryLayout DecodeLibraryLayout(const QByteArray& bytes, const QString& path)
 {
-    const QJsonObject object = LayoutObject(bytes, path);
+    return DecodeLibraryLayout(LayoutObject(bytes, path), path);
+}
+
+LibraryLayout DecodeLibraryLayout(const QJsonObject& object, const QString& path)
+{
+    CheckFormat(object, path);
     LibraryLayout layout;
     ReadTile(object.value(QLatin1String("tile")), path, layout);
     if (const QJsonValue origin = object.value(QLatin1String("origin")); !origin.isUndefined())
@@ -341,31 +353,10 @@ LibraryLayout DecodeLibraryLayout(const QByteArray& bytes, const QString& path)
     return layout;
 }
 
-std::optional<LibraryLayout> ReadLibraryLayout(const QString& libraryFolder, std::vector<StartupProblem>& problems)
+bool SaysAnythingOfTheLayout(const QJsonObject& object)
 {
-    const QString path = libraryFolder + LibraryLayoutFileName;
-    const QFileInfo info(path);
-    if (!info.exists() && !info.isSymLink())
-        return std::nullopt;
-    try {
-        QFile file(path);
-        if (!info.isFile() || !file.open(QIODevice::ReadOnly))
-            Refuse(path, QStringLiteral("it cannot be read"));
-        if (file.size() > MaxLayoutFileBytes)
-            Refuse(path, QStringLiteral("it is larger than %1 KiB").arg(MaxLayoutFileBytes / 1024));
-        const QByteArray bytes = file.read(MaxLayoutFileBytes + 1);
-        // A file that says nothing of the layout (only how random characters are drawn, say)
-        // leaves the library a classic one; an origin belongs to a tile the file must name.
-        const QJsonDocument document = QJsonDocument::fromJson(bytes);
-        if (document.isObject() && !document.object().contains(QLatin1String("tile"))
-            && !document.object().contains(QLatin1String("animations"))
-            && !document.object().contains(QLatin1String("origin")))
-            return std::nullopt;
-        return DecodeLibraryLayout(bytes, path);
-    } catch (const Error& error) {
-        problems.push_back({std::nullopt, error.Path(), error.Message()});
-    }
-    return std::nullopt;
+    return object.contains(QLatin1String("tile")) || object.contains(QLatin1String("animations"))
+        || object.contains(QLatin1String("origin"));
 }
 
 } // namespace varnhold

@@ -3,6 +3,7 @@
 #include "library/StartupProblem.h"
 
 #include <QByteArray>
+#include <QJsonObject>
 #include <QPoint>
 #include <QString>
 
@@ -96,14 +97,18 @@ constexpr int MaxFrameMs = 60000;
 constexpr int MaxNameLength = 64;
 constexpr qint64 MaxLayoutFileBytes = 1024 * 1024;
 
+// Throws the Error that says the library file at path cannot be used for fault ("it cannot be
+// read"), and that the library is read as a classic one meanwhile.
+[[noreturn]] void RefuseLibraryFile(const QString& path, const QString& fault);
+
 // Reads a library file's bytes. Anything that breaks one of its rules throws Error naming path
 // and what is wrong.
 LibraryLayout DecodeLibraryLayout(const QByteArray& bytes, const QString& path);
-
-// The layout of the library under libraryFolder (ending in a separator): nothing when it has no
-// library.json or one with none of "tile", "animations" and "origin", and nothing and one problem
-// when its library.json breaks a rule, for the library is then read as a classic one until the
-// file is mended.
-std::optional<LibraryLayout> ReadLibraryLayout(const QString& libraryFolder, std::vector<StartupProblem>& problems);
+// The same for the file's object, parsed already.
+LibraryLayout DecodeLibraryLayout(const QJsonObject& object, const QString& path);
+// Whether a library file's object names any of "tile", "animations" and "origin": one that says
+// nothing of the layout (only how random characters are drawn, say) leaves the library a classic
+// one; an origin belongs to a tile the file must name.
+bool SaysAnythingOfTheLayout(const QJsonObject& object);
 
 } // namespace varnhold

@@ -33,13 +33,17 @@ bool WriteCredits(const QString& path, const std::function<QByteArray()>& encode
 
 } // namespace
 
+LibraryFile ReadLibraryFileReporting(const QString& libraryFolder, const Reporter& report)
+{
+    LibraryFile file = ReadLibraryFile(libraryFolder);
+    for (const StartupProblem& problem : file.LayoutProblems)
+        report(problem.Message);
+    return file;
+}
+
 std::optional<LibraryLayout> ReadLayoutReporting(const QString& libraryFolder, const Reporter& report)
 {
-    std::vector<StartupProblem> problems;
-    std::optional<LibraryLayout> layout = ReadLibraryLayout(libraryFolder, problems);
-    for (const StartupProblem& problem : problems)
-        report(problem.Message);
-    return layout;
+    return ReadLibraryFileReporting(libraryFolder, report).Layout;
 }
 
 void WarnOfPartFolders(const QStringList& files, const QString& libraryFolder, const Reporter& report)

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "animation/LibraryLayout.h"
+#include "libraryfile/LibraryFile.h"
 #include "cli/CommandLine.h"
 #include "compose/Composition.h"
 #include "library/StartupProblem.h"
@@ -25,7 +26,9 @@ class LibraryCredits;
 // How a command hands a message to the artist: Report with the command's prefix.
 using Reporter = std::function<void(const QString&)>;
 
-// The library's layout as ReadLibraryLayout reads it, each problem it finds handed to report.
+// The library's file as ReadLibraryFile reads it, each problem of its layout handed to report.
+LibraryFile ReadLibraryFileReporting(const QString& libraryFolder, const Reporter& report);
+// Only its layout.
 std::optional<LibraryLayout> ReadLayoutReporting(const QString& libraryFolder, const Reporter& report);
 
 // A file written into a part folder is one more variant of that part the next time the library is

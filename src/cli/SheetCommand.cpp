@@ -99,23 +99,24 @@ ExportStatus RunSheet(const CommandLine& given, const QString& executableFolder,
     SheetRequest request{{}, {}, given.Columns, given.Padding, {given.Palettes, given.Ramps}, given.Scale};
     LibraryChoice library;
     // In an animated library each tile is a character's whole sheet, as large as the layout's.
-    std::optional<LibraryLayout> layout;
+    LibraryFile file;
     const bool prepared = PrepareCommand(
         [&] {
             CommandLine command = given;
             command.Compositions = request.Compositions = CompositionsNamed(given.Compositions);
             request.Files = PlanSheet(command);
             library = PrepareLibraryFolder(command.Library, executableFolder, userDataFolder);
-            layout = ReadLayoutReporting(library.Folder, [&](const QString& message) { Report(errors, prefix, message); });
+            file = ReadLibraryFileReporting(library.Folder,
+                                            [&](const QString& message) { Report(errors, prefix, message); });
             CheckSheetSize(int(request.Compositions.size()), request.Columns, request.Padding, request.Scale,
-                           layout ? &*layout : nullptr);
+                           file.Layout ? &*file.Layout : nullptr);
             CheckSheetOutputs(request.Files, request.Compositions, library.Folder);
         },
         prefix, errors);
     if (!prepared)
         return ExportStatus::Unusable;
 
-    const LibraryContents contents = ReadLibraryContents(library.Folder, layout);
+    const LibraryContents contents = ReadLibraryContents(library.Folder, std::move(file));
     if (!PrepareCommand([&] { CheckPaletteOptions(given, contents.Palettes, library.Folder); }, prefix, errors))
         return ExportStatus::Unusable;
     const SheetOutcome outcome = PackSheet(request, contents);

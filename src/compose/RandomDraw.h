@@ -1,7 +1,7 @@
 #pragma once
 
 #include "compose/Composition.h"
-#include "compose/RandomRules.h"
+#include "libraryfile/RandomRules.h"
 
 #include <QHash>
 #include <QString>

@@ -6,13 +6,13 @@
 namespace varnhold {
 
 DrawOrderModel::DrawOrderModel(Document& document, QObject* parent)
-    : QAbstractListModel(parent), document_(document), shown_(document.composition().Order)
+    : QAbstractListModel(parent), document_(document), shown_(document.character().composition().Order)
 {
     // Most changes are picks and nudges, which leave the order and so the list as it is.
-    connect(&document_, &Document::compositionChanged, this, [this] {
-        if (document_.composition().Order == shown_)
+    connect(&document_.character(), &EditedCharacter::compositionChanged, this, [this] {
+        if (document_.character().composition().Order == shown_)
             return;
-        shown_ = document_.composition().Order;
+        shown_ = document_.character().composition().Order;
         emit dataChanged(index(0), index(PartCount - 1), {Qt::DisplayRole});
     });
 }

@@ -9,9 +9,11 @@ namespace varnhold {
 LibraryAtStart ReadLibraryAtStart(const QString& libraryFolder)
 {
     LibraryAtStart contents;
-    contents.Layout = ReadLibraryLayout(libraryFolder, contents.Problems);
+    contents.File = ReadLibraryFile(libraryFolder);
+    const LibraryFile& file = contents.File;
+    contents.Problems = file.LayoutProblems;
     const std::vector<StartupProblem> partProblems =
-        LoadPartStrips(contents.Strips, libraryFolder, contents.Layout ? &*contents.Layout : nullptr);
+        LoadPartStrips(contents.Strips, libraryFolder, file.Layout ? &*file.Layout : nullptr);
     contents.Problems.insert(contents.Problems.end(), partProblems.begin(), partProblems.end());
     contents.Palettes = ReadLibraryPalettes(libraryFolder, contents.Problems);
     // A background that cannot be read is one more thing to report; the views then do without.
@@ -19,8 +21,9 @@ LibraryAtStart ReadLibraryAtStart(const QString& libraryFolder)
     contents.Background = PrepareSceneBackground(background.Pixels);
     contents.Problems.insert(contents.Problems.end(), background.Problems.begin(), background.Problems.end());
     // Rules the parts as read cannot meet are told once here; Random leaves them out each time.
-    contents.Rules = ReadRandomRules(libraryFolder, contents.Problems);
-    RulesTheLibraryCanMeet(contents.Rules, contents.Strips, libraryFolder + LibraryLayoutFileName, contents.Problems);
+    contents.Problems.insert(contents.Problems.end(), file.RuleProblems.begin(), file.RuleProblems.end());
+    contents.Rules =
+        RulesTheLibraryCanMeet(file.Rules, contents.Strips, libraryFolder + LibraryLayoutFileName, contents.Problems);
     return contents;
 }
 

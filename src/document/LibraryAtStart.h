@@ -1,6 +1,7 @@
 #pragma once
 
-#include "compose/RandomRules.h"
+#include "libraryfile/LibraryFile.h"
+#include "libraryfile/RandomRules.h"
 #include "animation/LibraryLayout.h"
 #include "compose/SceneBackground.h"
 #include "library/StartupProblem.h"
@@ -19,12 +20,12 @@ struct LibraryAtStart {
     PartStrips Strips;
     LibraryPalettes Palettes;
     SceneBackground Background;
-    // The rules of its random characters as its library.json writes them.
+    // Its library.json: how the variants are laid out and the rules as the file writes them.
+    LibraryFile File;
+    // The rules as the parts read can meet them.
     RandomRules Rules;
-    // How the variants are laid out: nothing for a classic library, or one whose library.json
-    // breaks a rule (one of the problems).
-    std::optional<LibraryLayout> Layout;
-    // Everything that could not be read, in the order it was met.
+    // Everything that could not be read, in the order it was met: the library file's problems
+    // among them.
     std::vector<StartupProblem> Problems;
 };
 

@@ -16,8 +16,8 @@ PartsRead ReadParts(const QString& libraryFolder, const QList<Part>& parts, std:
     PartsRead read;
     read.Generation = generation;
     read.Parts.reserve(std::size_t(parts.size()));
-    read.Layout = ReadLibraryLayout(libraryFolder, read.LayoutProblems);
-    const LibraryLayout* layout = read.Layout ? &*read.Layout : nullptr;
+    read.File = ReadLibraryFile(libraryFolder);
+    const LibraryLayout* layout = read.File.Layout ? &*read.File.Layout : nullptr;
     for (Part part : parts) {
         if (stop.stop_requested())
             break;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "animation/LibraryLayout.h"
+#include "libraryfile/LibraryFile.h"
 #include "catalogue/Part.h"
 #include "library/StartupProblem.h"
 #include "palettes/Palettes.h"
@@ -32,10 +33,9 @@ struct PartRead {
 struct PartsRead {
     std::uint64_t Generation = 0;
     std::vector<PartRead> Parts;
-    // The library file the strips were read by, read at the start of this reload: nothing for a
-    // classic library, or one whose library.json breaks a rule, which LayoutProblems then names.
-    std::optional<LibraryLayout> Layout;
-    std::vector<StartupProblem> LayoutProblems;
+    // The library file as read at the start of this reload: the strips were read by its layout,
+    // and its rules are the ones Random draws by from then on.
+    LibraryFile File;
 };
 
 // "Background.bmp" read again. Pixels is empty when there is none or it cannot be read; the

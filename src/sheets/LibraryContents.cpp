@@ -2,29 +2,28 @@
 
 #include "animation/LibraryLayout.h"
 #include "compose/RandomDraw.h"
+#include "libraryfile/LibraryFile.h"
 
 namespace varnhold {
 
 LibraryContents ReadLibraryContents(const QString& folder)
 {
-    std::vector<StartupProblem> layoutProblems;
-    std::optional<LibraryLayout> layout = ReadLibraryLayout(folder, layoutProblems);
-    LibraryContents library = ReadLibraryContents(folder, std::move(layout));
-    library.LayoutProblems = std::move(layoutProblems);
-    return library;
+    return ReadLibraryContents(folder, ReadLibraryFile(folder));
 }
 
-LibraryContents ReadLibraryContents(const QString& folder, std::optional<LibraryLayout> layout)
+LibraryContents ReadLibraryContents(const QString& folder, LibraryFile file)
 {
     LibraryContents library;
     library.Folder = folder;
-    library.Layout = std::move(layout);
+    library.Layout = std::move(file.Layout);
+    library.LayoutProblems = std::move(file.LayoutProblems);
+    library.RuleProblems = std::move(file.RuleProblems);
     // An animated library's variants are aligned sheets: read as classic pictures they would be
     // trimmed and placed by the catalogue, and every tile drawn from them would be wrong.
     library.StripProblems = LoadPartStrips(library.Strips, folder, library.Layout ? &*library.Layout : nullptr);
     library.Palettes = ReadLibraryPalettes(folder, library.PaletteProblems);
-    library.Rules = RulesTheLibraryCanMeet(ReadRandomRules(folder, library.RuleProblems), library.Strips,
-                                           folder + LibraryLayoutFileName, library.RuleProblems);
+    library.Rules =
+        RulesTheLibraryCanMeet(file.Rules, library.Strips, folder + LibraryLayoutFileName, library.RuleProblems);
     return library;
 }
 

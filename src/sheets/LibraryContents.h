@@ -1,7 +1,8 @@
 #pragma once
 
 #include "animation/LibraryLayout.h"
-#include "compose/RandomRules.h"
+#include "libraryfile/LibraryFile.h"
+#include "libraryfile/RandomRules.h"
 #include "palettes/Palettes.h"
 #include "strips/PartStrips.h"
 #include "library/StartupProblem.h"
@@ -39,7 +40,7 @@ struct LibraryContents {
 // its library.json included. What cannot be read is not yet an error: it becomes one for the
 // compositions that pick from it.
 LibraryContents ReadLibraryContents(const QString& folder);
-// The same with the layout the caller read already (nothing for a classic library).
-LibraryContents ReadLibraryContents(const QString& folder, std::optional<LibraryLayout> layout);
+// The same with the library file the caller read already.
+LibraryContents ReadLibraryContents(const QString& folder, LibraryFile file);
 
 } // namespace varnhold

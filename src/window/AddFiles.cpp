@@ -23,7 +23,7 @@ void MainWindow::addVariantFiles(Part part, const QList<QUrl>& urls)
     for (const QUrl& url : urls)
         sources << (url.isLocalFile() ? url.toLocalFile() : url.toDisplayString());
     // A file that is not a picture refuses the whole drop here, before anything is asked or copied.
-    const VariantFiles files = ReadVariantFiles(sources, document_->libraryFolder() + PartName(part));
+    const VariantFiles files = ReadVariantFiles(sources, document_->library().libraryFolder() + PartName(part));
     if (!files.Replacing.isEmpty()) {
         const QString question = ReplaceQuestion(part, files.Replacing);
         const bool replace = options_.ConfirmReplace ? options_.ConfirmReplace(this, question)
@@ -36,7 +36,7 @@ void MainWindow::addVariantFiles(Part part, const QList<QUrl>& urls)
 
 void MainWindow::copyTile()
 {
-    CopyTileToClipboard(document_->tile());
+    CopyTileToClipboard(document_->character().tile());
     showStatus(tr("Copied the tile to the clipboard"));
 }
 

@@ -33,7 +33,7 @@ namespace {
 
 PerPart<QString> CutOffsOf(const Document& document)
 {
-    return CutOffMessages(document.strips(), document.layout() ? &*document.layout() : nullptr, document.composition());
+    return CutOffMessages(document.library().strips(), document.library().layout() ? &*document.library().layout() : nullptr, document.character().composition());
 }
 
 QString CompositionFilter()
@@ -99,18 +99,18 @@ CompositionFiles::CompositionFiles(QWidget* window, Document* document, const Ma
         askToSave_ = AskWithQuestionBox;
     if (!confirmExport_)
         confirmExport_ = AskToExport;
-    const QString library = document_->libraryFolder();
+    const QString library = document_->library().libraryFolder();
     exportPath_ = WithTrailingSeparator(ExportStartFolder(library, QFileInfo(library).isWritable(), picturesFolder_))
                   + ProposedExportName;
 }
 
 bool CompositionFiles::mayReplaceComposition()
 {
-    if (!document_->isModified())
+    if (!document_->character().isModified())
         return true;
     const QString name =
-        document_->filePath().isEmpty() ? QString() : ShownName(QFileInfo(document_->filePath()).fileName());
-    switch (askToSave_(window_, {name, document_->tileExportedSinceSave()})) {
+        document_->character().filePath().isEmpty() ? QString() : ShownName(QFileInfo(document_->character().filePath()).fileName());
+    switch (askToSave_(window_, {name, document_->character().tileExportedSinceSave()})) {
     case SaveChoice::Save: {
         bool saved = false;
         RunHandler([&] { saved = saveComposition(); });
@@ -137,23 +137,23 @@ void CompositionFiles::exportTile()
     // where the dialog was left.
     exportPath_ = path;
     const QStringList compositions = compositionsInReach();
-    RefuseWritingOverWhatIsRead({path}, compositions, document_->libraryFolder());
+    RefuseWritingOverWhatIsRead({path}, compositions, document_->library().libraryFolder());
     if (!mayExportTo(path))
         return;
     if (const std::optional<LayeredFormat> layered = LayeredFormatOfPath(path)) {
-        PieceBoxes boxes(document_->strips());
+        PieceBoxes boxes(document_->library().strips());
         // An animated character's layers hold its whole sheet, with its frames and tags.
-        const std::optional<LibraryLayout>& layout = document_->layout();
-        ExportLayered(path, *layered, document_->strips(), layout ? &*layout : nullptr, document_->composition(),
-                      document_->palettes(), boxes, exportScale_);
-        document_->markExported();
+        const std::optional<LibraryLayout>& layout = document_->library().layout();
+        ExportLayered(path, *layered, document_->library().strips(), layout ? &*layout : nullptr, document_->character().composition(),
+                      document_->library().palettes(), boxes, exportScale_);
+        document_->character().markExported();
         emit statusMessage(tr("Exported %1").arg(ShownName(QFileInfo(path).fileName())));
         return;
     }
     // A PNG by its name, whether typed or added for the PNG file type; a bitmap otherwise.
     const int nearWhitePixels =
-        WriteTile(ScaledUp(document_->tile(), exportScale_), path, FormatOfPath(path).value_or(TileFormat::Bmp));
-    document_->markExported();
+        WriteTile(ScaledUp(document_->character().tile(), exportScale_), path, FormatOfPath(path).value_or(TileFormat::Bmp));
+    document_->character().markExported();
     emit statusMessage(tr("Exported %1").arg(ShownName(QFileInfo(path).fileName())));
     if (nearWhitePixels > 0)
         emit notice(NearWhiteNotice(QFileInfo(path).fileName(), nearWhitePixels), {});
@@ -162,7 +162,7 @@ void CompositionFiles::exportTile()
 QStringList CompositionFiles::compositionsInReach() const
 {
     QStringList compositions;
-    for (const QString& composition : {compositionPath_, openedCompositionPath_, document_->filePath()})
+    for (const QString& composition : {compositionPath_, openedCompositionPath_, document_->character().filePath()})
         if (!composition.isEmpty())
             compositions << composition;
     return compositions;
@@ -171,11 +171,11 @@ QStringList CompositionFiles::compositionsInReach() const
 bool CompositionFiles::mayExportTo(const QString& path)
 {
     QStringList reasons;
-    if (const std::optional<Part> part = PartFolderOf(path, document_->libraryFolder()))
+    if (const std::optional<Part> part = PartFolderOf(path, document_->library().libraryFolder()))
         reasons << tr("The folder %1 is the library's part \"%2\": the tile will show in its picker as one more "
                       "variant.")
                        .arg(ShownName(QFileInfo(path).absolutePath(), DetailedNameLength), PartName(*part));
-    const MissingChoices missing = document_->missingChoices();
+    const MissingChoices missing = document_->character().missingChoices();
     if (!missing.IsEmpty()) {
         QStringList names;
         for (const MissingVariant& variant : missing.Variants)
@@ -196,27 +196,27 @@ bool CompositionFiles::mayExportTo(const QString& path)
 
 bool CompositionFiles::saveComposition()
 {
-    if (document_->filePath().isEmpty())
+    if (document_->character().filePath().isEmpty())
         return saveCompositionAs();
-    document_->save(document_->filePath());
-    rememberRecent(document_->filePath());
-    emit statusMessage(tr("Saved %1").arg(ShownName(QFileInfo(document_->filePath()).fileName())));
+    document_->character().save(document_->character().filePath());
+    rememberRecent(document_->character().filePath());
+    emit statusMessage(tr("Saved %1").arg(ShownName(QFileInfo(document_->character().filePath()).fileName())));
     return true;
 }
 
 bool CompositionFiles::saveCompositionAs()
 {
-    const QString proposed = document_->filePath().isEmpty()
+    const QString proposed = document_->character().filePath().isEmpty()
                                  ? WithTrailingSeparator(compositionFolder()) + ProposedCompositionName
-                                 : document_->filePath();
+                                 : document_->character().filePath();
     const QString path = chooseSaveFile_(window_, {tr("Save composition"), {CompositionFilter()}, CompositionSuffix, proposed});
     if (path.isEmpty())
         return false;
     compositionPath_ = path;
     rememberCompositionFolder(path);
     // A name typed with the extension of a picture is taken as typed: never over the library's own.
-    RefuseWritingOverWhatIsRead({path}, {}, document_->libraryFolder(), tr("The composition"));
-    document_->save(path);
+    RefuseWritingOverWhatIsRead({path}, {}, document_->library().libraryFolder(), tr("The composition"));
+    document_->character().save(path);
     rememberRecent(path);
     emit statusMessage(tr("Saved %1").arg(ShownName(QFileInfo(path).fileName())));
     return true;
@@ -240,7 +240,7 @@ void CompositionFiles::newCharacter()
 {
     if (!mayReplaceComposition())
         return;
-    document_->newComposition();
+    document_->character().newComposition();
     emit statusMessage(tr("New character"));
 }
 
@@ -249,7 +249,7 @@ void CompositionFiles::openCompositionFile(const QString& path)
     // A file that is refused changes nothing: the error ends the command here.
     const PerPart<QString> cutBefore = CutOffsOf(*document_);
     QStringList unknownParts;
-    const MissingChoices missing = document_->open(path, &unknownParts);
+    const MissingChoices missing = document_->character().open(path, &unknownParts);
     rememberRecent(path);
     // The parts newly cut were told as the tile changed; said again here, or "Opened" would hide them.
     const QString newCuts = NewCutOffs(cutBefore, CutOffsOf(*document_));

@@ -74,8 +74,8 @@ CreditsWindow::CreditsWindow(const Document* document, QWidget* parent)
         if (isVisible())
             refresh();
     };
-    connect(document_, &Document::compositionChanged, this, followIfOpen);
-    connect(document_, &Document::stripChanged, this, followIfOpen);
+    // Told as well when the library is read again, once the whole reading is in.
+    connect(&document_->character(), &EditedCharacter::compositionChanged, this, followIfOpen);
 }
 
 void CreditsWindow::refresh()
@@ -106,8 +106,8 @@ void CreditsWindow::startReading()
     });
     // Everything the reading needs is copied here, on the window's thread: the picks and the
     // strips may change while it runs.
-    watcher->setFuture(QtConcurrent::run(ReadCredits, document_->libraryFolder(), VariantFilesOf(document_->strips()),
-                                         VariantsUsed({document_->composition()}, document_->strips())));
+    watcher->setFuture(QtConcurrent::run(ReadCredits, document_->library().libraryFolder(), VariantFilesOf(document_->library().strips()),
+                                         VariantsUsed({document_->character().composition()}, document_->library().strips())));
 }
 
 } // namespace varnhold

@@ -13,11 +13,11 @@ namespace varnhold {
 
 void CompositionFiles::exportAnimation()
 {
-    if (!document_->isAnimated() || document_->layout()->Animations.empty())
+    if (!document_->library().isAnimated() || document_->library().layout()->Animations.empty())
         return;
     // What the window plays now, as the command line's --animation and --direction name it.
-    const Playback& playback = document_->playback();
-    const PreviewRow row = FindPreviewRow(*document_->layout(), {playback.Animation, playback.Direction});
+    const Playback& playback = document_->playback().shown();
+    const PreviewRow row = FindPreviewRow(*document_->library().layout(), {playback.Animation, playback.Direction});
     const QString folder = animationPath_.isEmpty() ? QFileInfo(exportPath_).absolutePath()
                                                     : QFileInfo(animationPath_).absolutePath();
     const QString suffix = animationPath_.isEmpty() ? QStringLiteral("gif") : QFileInfo(animationPath_).suffix();
@@ -36,14 +36,14 @@ void CompositionFiles::exportAnimation()
                         .arg(ShownName(path)),
                     path);
     const QStringList compositions = compositionsInReach();
-    RefuseWritingOverWhatIsRead({path}, compositions, document_->libraryFolder(), tr("The animated preview"));
+    RefuseWritingOverWhatIsRead({path}, compositions, document_->library().libraryFolder(), tr("The animated preview"));
     if (!mayExportTo(path))
         return;
     ExportPreview(path, *format,
-                  ComposePreview(document_->strips(), *document_->layout(), document_->composition(),
-                                 document_->palettes(), row),
+                  ComposePreview(document_->library().strips(), *document_->library().layout(), document_->character().composition(),
+                                 document_->library().palettes(), row),
                   animationScale_);
-    document_->markExported();
+    document_->character().markExported();
     emit statusMessage(tr("Exported %1").arg(ShownName(QFileInfo(path).fileName())));
 }
 

@@ -39,18 +39,18 @@ void WriteCharacterFiles(const Document& document, const CharacterExportRequest&
                          const CharacterFiles& files, bool paperDolls)
 {
     if (request.Preset) {
-        ExportPreset(*request.Preset, {document.composition()}, document.strips(), *document.layout(),
-                     document.palettes(), sheet);
+        ExportPreset(*request.Preset, {document.character().composition()}, document.library().strips(), *document.library().layout(),
+                     document.library().palettes(), sheet);
         return;
     }
     std::vector<std::pair<QString, QByteArray>> dolls;
     if (paperDolls) {
         std::vector<CreditsProblem> creditsProblems;
-        const LibraryCredits credits = ReadLibraryCredits(document.libraryFolder(), document.strips(), creditsProblems);
-        dolls = EncodePaperDolls(document.composition(), document.strips(), &*document.layout(), document.palettes(),
+        const LibraryCredits credits = ReadLibraryCredits(document.library().libraryFolder(), document.library().strips(), creditsProblems);
+        dolls = EncodePaperDolls(document.character().composition(), document.library().strips(), &*document.library().layout(), document.library().palettes(),
                                  credits, QFileInfo(sheet).absolutePath(), QFileInfo(sheet).completeBaseName(), 1);
     }
-    ExportCharacter(document.composition(), document.strips(), *document.layout(), document.palettes(), files, 1, dolls);
+    ExportCharacter(document.character().composition(), document.library().strips(), *document.library().layout(), document.library().palettes(), files, 1, dolls);
 }
 
 QString ExportedMessage(const QStringList& written, bool paperDolls, const QString& dollsName)
@@ -67,7 +67,7 @@ QString ExportedMessage(const QStringList& written, bool paperDolls, const QStri
 
 void CompositionFiles::exportCharacter()
 {
-    if (!document_->isAnimated())
+    if (!document_->library().isAnimated())
         return;
     if (characterExport_.Sheet.isEmpty())
         characterExport_.Sheet = QFileInfo(exportPath_).absolutePath() + QStringLiteral("/Character.png");
@@ -83,7 +83,7 @@ void CompositionFiles::exportCharacter()
     // under the sheet's name instead.
     const CharacterFiles files =
         request->Formats.empty() ? CharacterFiles{sheet, {}} : CharacterFilesOf(sheet, request->Formats);
-    QStringList written = request->Preset ? PresetFilesOf(*request->Preset, sheet, *document_->layout()) : files.All();
+    QStringList written = request->Preset ? PresetFilesOf(*request->Preset, sheet, *document_->library().layout()) : files.All();
     const QStringList compositions = compositionsInReach();
     // The paper dolls lie beside the sheet and are named after it: knight.png, knight.Head.png. A
     // preset writes its engine's files alone, as the dialog shows by greying the rest out.
@@ -93,7 +93,7 @@ void CompositionFiles::exportCharacter()
     if (paperDolls) {
         // Eleven sheets at once are never meant as more variants of a part, as the command line
         // says too.
-        if (const std::optional<Part> part = PartFolderOf(sheet, document_->libraryFolder()))
+        if (const std::optional<Part> part = PartFolderOf(sheet, document_->library().libraryFolder()))
             throw Error(tr("%1 is the library's part folder \"%2\", where the paper dolls would show as its variants; "
                            "choose another folder")
                             .arg(ShownName(dollsFolder), PartName(*part)),
@@ -101,12 +101,12 @@ void CompositionFiles::exportCharacter()
         const std::vector<Part> everyPart(AllParts.begin(), AllParts.end());
         written << PaperDollFilesOf(dollsFolder, dollsName, everyPart).All();
     }
-    RefuseWritingOverWhatIsRead(written, compositions, document_->libraryFolder(),
+    RefuseWritingOverWhatIsRead(written, compositions, document_->library().libraryFolder(),
                                 request->Preset ? WhatPresetWrites(*request->Preset) : tr("The character's file"));
     if (!mayExportTo(written.constFirst()))
         return;
     WriteCharacterFiles(*document_, *request, sheet, files, paperDolls);
-    document_->markExported();
+    document_->character().markExported();
     emit statusMessage(ExportedMessage(written, paperDolls, dollsName));
 }
 

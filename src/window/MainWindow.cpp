@@ -1,5 +1,7 @@
 #include "window/MainWindow.h"
 
+#include "window/AccessibleControls.h"
+
 #include "compose/PiecePlacement.h"
 #include "credits/Credits.h"
 #include "document/Document.h"
@@ -56,6 +58,7 @@ MainWindow::MainWindow(MainWindowOptions options, QWidget* parent) : QMainWindow
                                                                : Document::FirstReading::Now);
     drawOrderModel_ = new DrawOrderModel(*document_, this);
 
+    InstallAccessibleControls();
     createContent();
     createParts();
     createStatusBar();
@@ -110,7 +113,7 @@ void MainWindow::createStatusBar()
 {
     // Elided by the label itself where it does not fit; a control character in it shows escaped.
     auto* libraryPathLabel =
-        new PathLabel(tr("Library: %1").arg(EscapeControls(QDir::toNativeSeparators(document_->libraryFolder()))));
+        new PathLabel(tr("Library: %1").arg(EscapeControls(QDir::toNativeSeparators(document_->library().libraryFolder()))));
     libraryPathLabel->setObjectName(QStringLiteral("libraryPathLabel"));
     statusBar()->addPermanentWidget(libraryPathLabel);
     statusBar()->setSizeGripEnabled(true);
@@ -118,19 +121,19 @@ void MainWindow::createStatusBar()
 
 void MainWindow::connectDocument()
 {
-    connect(document_, &Document::compositionChanged, this, [this] { showComposition(); });
-    connect(document_, &Document::selectionChanged, this, [this] { showSelection(); });
-    connect(document_, &Document::tileChanged, this, [this] { showTile(); });
-    connect(document_, &Document::backgroundChanged, this, [this] { showTile(); });
-    connect(document_, &Document::stripChanged, this, [this](Part part) { showStrip(part); });
-    connect(document_, &Document::rampsChanged, this, [this] { showRamps(); });
-    connect(document_, &Document::filePathChanged, this, [this] { updateTitle(); });
-    connect(document_, &Document::modifiedChanged, this, [this] { updateTitle(); });
-    connect(document_, &Document::libraryRead, this, [this] { finishStart(); });
-    connect(document_, &Document::playbackChanged, this, [this] { showPickerRow(); });
+    connect(&document_->character(), &EditedCharacter::compositionChanged, this, [this] { showComposition(); });
+    connect(&document_->character(), &EditedCharacter::selectionChanged, this, [this] { showSelection(); });
+    connect(&document_->character(), &EditedCharacter::tileChanged, this, [this] { showTile(); });
+    connect(&document_->library(), &OpenLibrary::backgroundChanged, this, [this] { showTile(); });
+    connect(&document_->library(), &OpenLibrary::stripChanged, this, [this](Part part) { showStrip(part); });
+    connect(&document_->library(), &OpenLibrary::rampsChanged, this, [this] { showRamps(); });
+    connect(&document_->character(), &EditedCharacter::filePathChanged, this, [this] { updateTitle(); });
+    connect(&document_->character(), &EditedCharacter::modifiedChanged, this, [this] { updateTitle(); });
+    connect(&document_->library(), &OpenLibrary::libraryRead, this, [this] { finishStart(); });
+    connect(&document_->playback(), &PlaybackClock::playbackChanged, this, [this] { showPickerRow(); });
     // A library file broken since the last reading is said where reloads say what they did.
-    connect(document_, &Document::layoutChanged, this, [this] {
-        for (const StartupProblem& problem : document_->layoutProblems())
+    connect(&document_->library(), &OpenLibrary::layoutChanged, this, [this] {
+        for (const StartupProblem& problem : document_->library().layoutProblems())
             showStatus(problem.Message);
     });
 }
@@ -139,16 +142,16 @@ void MainWindow::connectPreview()
 {
     // A press on the preview selects the part drawn there, and dragging it nudges it.
     connect(previewView_, &PreviewView::tilePixelPressed, this, [this](const QPoint& pixel) {
-        draggedPart_ = document_->partAtTilePixel(pixel.x(), pixel.y());
+        draggedPart_ = document_->character().partAtTilePixel(pixel.x(), pixel.y());
         if (draggedPart_)
-            document_->selectPart(*draggedPart_);
+            document_->character().selectPart(*draggedPart_);
     });
     connect(previewView_, &PreviewView::dragged, this, [this](const QPoint& by) {
         if (draggedPart_)
-            document_->dragPart(*draggedPart_, by.x(), by.y());
+            document_->character().dragPart(*draggedPart_, by.x(), by.y());
     });
     connect(previewView_, &PreviewView::dragFinished, this, [this] {
-        document_->endDrag();
+        document_->character().endDrag();
         draggedPart_.reset();
     });
 }
@@ -202,7 +205,7 @@ void MainWindow::showEvent(QShowEvent* event)
 
 void MainWindow::finishStart()
 {
-    if (startupReported_ || !shown_ || document_->isReadingLibrary())
+    if (startupReported_ || !shown_ || document_->library().isReadingLibrary())
         return;
     startupReported_ = true;
     reportStartupProblems();
@@ -213,7 +216,7 @@ void MainWindow::finishStart()
 
 void MainWindow::reportStartupProblems()
 {
-    const std::vector<StartupProblem>& problems = document_->startupProblems();
+    const std::vector<StartupProblem>& problems = document_->library().startupProblems();
     if (!problems.empty())
         options_.ReportStartupProblems(this, StartupReportSummary(problems), StartupReportText(problems));
 }
@@ -241,15 +244,15 @@ void MainWindow::changeEvent(QEvent* event)
 
 void MainWindow::showComposition()
 {
-    const Composition& composition = document_->composition();
+    const Composition& composition = document_->character().composition();
     for (Part part : AllParts) {
-        picker(part)->setPicked(document_->pickedCell(part));
-        picker(part)->setRecolouring(PartRecolouring(composition, part, document_->palettes()));
+        picker(part)->setPicked(document_->character().pickedCell(part));
+        picker(part)->setRecolouring(PartRecolouring(composition, part, document_->library().palettes()));
         paletteChooser(part)->setChosen(composition.Parts[part].Palette);
-        pickerColumn_->setKept(part, document_->isKept(part));
+        pickerColumn_->setKept(part, document_->character().isKept(part));
     }
-    const RampList& ramps = document_->palettes().Ramps;
-    const std::vector<QString> chosen = ChosenRampPalettes(composition, document_->palettes());
+    const RampList& ramps = document_->library().palettes().Ramps;
+    const std::vector<QString> chosen = ChosenRampPalettes(composition, document_->library().palettes());
     for (std::size_t ramp = 0; ramp < ramps.size(); ++ramp)
         rampChooser(ramps[ramp].Name)->setChosen(chosen[ramp]);
     showMissingChoices();
@@ -258,8 +261,8 @@ void MainWindow::showComposition()
 
 void MainWindow::showMissingChoices()
 {
-    const MissingChoices missing = document_->missingChoices();
-    const QString library = document_->libraryFolder();
+    const MissingChoices missing = document_->character().missingChoices();
+    const QString library = document_->library().libraryFolder();
     PerPart<QStringList> partLines;
     for (const MissingVariant& variant : missing.Variants)
         partLines[variant.InPart] << tr("The picked variant %1 is not there; it is kept and comes back with its file.")
@@ -290,16 +293,16 @@ void MainWindow::showSelection()
 
 void MainWindow::showTile()
 {
-    const Image& tile = document_->tile();
+    const Image& tile = document_->character().tile();
     if (tile.IsEmpty())
         return; // the library is closed
     // The origin follows the library's file, which a reload may have changed with the tile.
-    previewView_->setOrigin(document_->originPixel());
+    previewView_->setOrigin(document_->library().originPixel());
     previewView_->setImage(tile);
     showSelectedPiece();
     // Told once, when a part is newly cut or cut differently, and not again while it stays so.
-    const LibraryLayout* layout = document_->layout() ? &*document_->layout() : nullptr;
-    PerPart<QString> cutOffs = CutOffMessages(document_->strips(), layout, document_->composition());
+    const LibraryLayout* layout = document_->library().layout() ? &*document_->library().layout() : nullptr;
+    PerPart<QString> cutOffs = CutOffMessages(document_->library().strips(), layout, document_->character().composition());
     const QString newCutOffs = NewCutOffs(cutOffs_, cutOffs);
     cutOffs_ = std::move(cutOffs);
     if (!newCutOffs.isEmpty())
@@ -308,7 +311,7 @@ void MainWindow::showTile()
     // leave it.
     static const SceneBackground noBackground = PrepareSceneBackground(Image(SceneViewSize, SceneViewSize));
     const SceneBackground& background =
-        document_->sceneBackground().IsEmpty() ? noBackground : document_->sceneBackground();
+        document_->library().sceneBackground().IsEmpty() ? noBackground : document_->library().sceneBackground();
     sceneView_->setImage(BuildScene(background, tile));
     sceneView2x_->setImage(BuildZoomedScene(background, tile));
 }
@@ -316,37 +319,37 @@ void MainWindow::showTile()
 void MainWindow::showStrip(Part part)
 {
     pickerColumn_->setStrip(part, document_->pickerStrip(part));
-    pickerColumn_->setProblems(part, document_->problems(part));
-    pickerColumn_->setPalettes(part, document_->palettes().Parts[part]);
-    picker(part)->setPicked(document_->pickedCell(part));
+    pickerColumn_->setProblems(part, document_->library().problems(part));
+    pickerColumn_->setPalettes(part, document_->library().palettes().Parts[part]);
+    picker(part)->setPicked(document_->character().pickedCell(part));
 }
 
 void MainWindow::showPickerRow()
 {
     // Each frame step tells of a new playback; only another animation or direction changes what
     // the pickers show.
-    if (document_->playbackRow() == pickerRow_)
+    if (document_->playback().row() == pickerRow_)
         return;
-    pickerRow_ = document_->playbackRow();
+    pickerRow_ = document_->playback().row();
     for (Part part : AllParts) {
         pickerColumn_->setStrip(part, document_->pickerStrip(part));
-        picker(part)->setPicked(document_->pickedCell(part));
+        picker(part)->setPicked(document_->character().pickedCell(part));
     }
 }
 
 void MainWindow::showRamps()
 {
-    pickerColumn_->setRamps(document_->palettes().Ramps, document_->rampProblems());
+    pickerColumn_->setRamps(document_->library().palettes().Ramps, document_->library().rampProblems());
 }
 
 void MainWindow::showSelectedPiece()
 {
     std::optional<TileRect> piece;
-    const std::optional<Part> selected = document_->selectedPart();
+    const std::optional<Part> selected = document_->character().selectedPart();
     // An animated library places nothing: each part's frame covers the whole tile.
-    if (selected && !document_->isAnimated())
+    if (selected && !document_->library().isAnimated())
         if (const std::optional<PlacedPiece> placed =
-                PlacePiece(document_->strips(), document_->composition(), *selected))
+                PlacePiece(document_->library().strips(), document_->character().composition(), *selected))
             piece = placed->OnTile;
     previewView_->setSelectedPiece(piece);
 }
@@ -354,7 +357,7 @@ void MainWindow::showSelectedPiece()
 void MainWindow::updateTitle()
 {
     const QString caption = ApplicationTitle + ReleaseSuffix;
-    const QString path = document_->filePath();
+    const QString path = document_->character().filePath();
     setWindowFilePath(path);
     if (path.isEmpty()) {
         setWindowTitle(caption);
@@ -363,7 +366,7 @@ void MainWindow::updateTitle()
         return;
     }
     setWindowTitle(tr("%1[*] \u2014 %2").arg(ShownName(QFileInfo(path).fileName()), caption));
-    setWindowModified(document_->isModified());
+    setWindowModified(document_->character().isModified());
 }
 
 void MainWindow::showStatus(const QString& message)
@@ -439,7 +442,7 @@ void MainWindow::showCredits()
 
 void MainWindow::openLibraryFolder()
 {
-    const QString folder = document_->libraryFolder();
+    const QString folder = document_->library().libraryFolder();
     if (options_.OpenFolder(folder))
         return;
     const QString message =

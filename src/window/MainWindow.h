@@ -2,6 +2,7 @@
 
 #include "catalogue/Part.h"
 #include "window/MainWindowOptions.h"
+#include "window/core/WindowColours.h"
 
 #include <QList>
 #include <QMainWindow>
@@ -62,6 +63,10 @@ public:
     QList<QAction*> commands() const;
     // The compositions last opened or saved, the newest first.
     QStringList recentCompositions() const;
+
+    // The colours the window and its dialogs are drawn in: Classic's greys or the desktop's own.
+    WindowColours colours() const { return colours_; }
+    void showColours(WindowColours colours);
 
 public slots:
     // The commands of the menus, each handed to the part of the window that does it.
@@ -151,6 +156,7 @@ private:
 
     MainWindowOptions options_;
     Document* document_ = nullptr;
+    WindowColours colours_ = WindowColours::Classic;
     DrawOrderModel* drawOrderModel_ = nullptr;
     CompositionFiles* files_ = nullptr;
     SheetsAndCasts* sheetsAndCasts_ = nullptr;

@@ -5,6 +5,7 @@
 
 #include <QHelpEvent>
 #include <QMouseEvent>
+#include <QKeyEvent>
 #include <QPainter>
 #include <QPaintEvent>
 #include <QToolTip>
@@ -31,7 +32,36 @@ PaletteChooser::PaletteChooser(QWidget* parent) : QWidget(parent)
     QSizePolicy policy(QSizePolicy::Preferred, QSizePolicy::Fixed);
     policy.setHeightForWidth(true);
     setSizePolicy(policy);
+    // Reached by Tab as the pickers are; Left and Right then choose.
+    setFocusPolicy(Qt::StrongFocus);
     hide();
+}
+
+QString PaletteChooser::entryName(int index) const
+{
+    return index == 0 ? tr("As drawn") : ShownName(nameOf(index));
+}
+
+int PaletteChooser::chosenEntry() const
+{
+    if (chosen_.isEmpty())
+        return 0;
+    for (int index = 1; index < entryCount(); ++index)
+        if (nameOf(index).compare(chosen_, Qt::CaseInsensitive) == 0)
+            return index;
+    return 0;
+}
+
+void PaletteChooser::keyPressEvent(QKeyEvent* event)
+{
+    const int step = event->key() == Qt::Key_Left ? -1 : event->key() == Qt::Key_Right ? 1 : 0;
+    if (step == 0 || event->modifiers() != Qt::NoModifier) {
+        QWidget::keyPressEvent(event);
+        return;
+    }
+    const int next = chosenEntry() + step;
+    if (next >= 0 && next < entryCount())
+        emit paletteClicked(nameOf(next));
 }
 
 void PaletteChooser::setPalettes(const PaletteSet& palettes)
@@ -114,11 +144,13 @@ int PaletteChooser::entryUnder(const QPoint& point) const
 
 bool PaletteChooser::event(QEvent* event)
 {
+    if (event->type() == QEvent::FocusIn || event->type() == QEvent::FocusOut)
+        update();
     if (event->type() == QEvent::ToolTip) {
         auto* help = static_cast<QHelpEvent*>(event);
         const int index = entryUnder(help->pos());
         if (index >= 0)
-            QToolTip::showText(help->globalPos(), PlainToolTip(index == 0 ? tr("As drawn") : ShownName(nameOf(index))),
+            QToolTip::showText(help->globalPos(), PlainToolTip(entryName(index)),
                                this, entryRect(index));
         else
             QToolTip::hideText();
@@ -147,6 +179,12 @@ void PaletteChooser::paintEvent(QPaintEvent*)
         painter.drawRect(entry.adjusted(0, 0, -1, -1));
         if (chosen)
             painter.drawRect(entry.adjusted(1, 1, -2, -2));
+    }
+    // The keyboard's place: a dotted line around the chosen entry.
+    if (hasFocus()) {
+        QPen focus(palette().color(QPalette::WindowText), 1, Qt::DotLine);
+        painter.setPen(focus);
+        painter.drawRect(entryRect(chosenEntry()).adjusted(-2, -2, 1, 1));
     }
 }
 

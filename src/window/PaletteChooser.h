@@ -28,6 +28,13 @@ public:
     int heightForWidth(int width) const override;
     // Where the entry of each choice is drawn, "as drawn" first.
     QRect entryRect(int index) const;
+    int entryCount() const { return int(palettes_.Palettes.size()) + 1; }
+    // What each entry is called: "As drawn", then each palette's name.
+    QString entryName(int index) const;
+    // The entry of the chosen palette.
+    int chosenEntry() const;
+    // The name of the entry's palette, as paletteClicked gives it; empty for as drawn.
+    QString paletteOfEntry(int index) const { return nameOf(index); }
 
 signals:
     // The palette's name; empty for as drawn.
@@ -37,10 +44,11 @@ protected:
     bool event(QEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
+    // Left and Right choose the palette before and after the chosen one.
+    void keyPressEvent(QKeyEvent* event) override;
 
 private:
     int entryUnder(const QPoint& point) const;
-    int entryCount() const { return int(palettes_.Palettes.size()) + 1; }
     // An entry's size, laid in rows within width.
     QRect entryRectWithin(int index, int width) const;
     int entryWidth(int index) const;

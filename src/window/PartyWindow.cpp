@@ -35,11 +35,12 @@ PartyWindow::PartyWindow(Document* document, const QString& randomCommand, const
 
     // Wider apart than the frames under the preview: each is a character of its own.
     partyView_ = new ImageRow(PartyGap, PartyFrameOutset);
+    partyView_->setAccessibleName(tr("The last random characters"));
     partyView_->setObjectName(QStringLiteral("partyView"));
     partyView_->setCursor(Qt::PointingHandCursor);
     partyView_->setToolTip(tr("Click a character to make it the one you edit"));
     connect(partyView_, &ImageRow::imageClicked, this,
-            [this](int character) { RunHandler([&] { document_->takeFromParty(character); }); });
+            [this](int character) { RunHandler([&] { document_->party().takeBack(character); }); });
     // A library with large tiles makes a party wider than the screen: it scrolls sideways.
     partyScroll_ = new QScrollArea(this);
     partyScroll_->setObjectName(QStringLiteral("partyScroll"));
@@ -53,14 +54,12 @@ PartyWindow::PartyWindow(Document* document, const QString& randomCommand, const
     layout->addWidget(hintLabel_);
     layout->addWidget(partyScroll_);
 
-    connect(document_, &Document::partyChanged, this, [this] { refill(); });
-    connect(document_, &Document::compositionChanged, this, [this] { frameEditedCharacter(); });
-    // Each character is drawn from the library as it is, in the frame the playback shows.
-    connect(document_, &Document::stripChanged, this, [this] { refill(); });
-    connect(document_, &Document::rampsChanged, this, [this] { refill(); });
-    connect(document_, &Document::layoutChanged, this, [this] { refill(); });
-    connect(document_, &Document::playbackChanged, this, [this] { refill(); });
-    connect(document_, &Document::libraryRead, this, [this] { refill(); });
+    connect(&document_->party(), &Party::partyChanged, this, [this] { refill(); });
+    connect(&document_->character(), &EditedCharacter::compositionChanged, this, [this] { frameEditedCharacter(); });
+    // Each character is drawn from the library as it is, in the frame the playback shows: once a
+    // reading of the library, however many parts it read.
+    connect(&document_->library(), &OpenLibrary::contentsChanged, this, [this] { refill(); });
+    connect(&document_->playback(), &PlaybackClock::frameChanged, this, [this] { refill(); });
     refill();
 }
 
@@ -72,7 +71,7 @@ void PartyWindow::showEvent(QShowEvent* event)
 
 void PartyWindow::refill()
 {
-    const std::vector<Composition>& party = document_->party();
+    const std::vector<Composition>& party = document_->party().characters();
     emptyLabel_->setVisible(party.empty());
     hintLabel_->setVisible(!party.empty());
     partyScroll_->setVisible(!party.empty());
@@ -93,7 +92,7 @@ void PartyWindow::refill()
 
 void PartyWindow::fitToParty()
 {
-    fittedLength_ = int(document_->party().size());
+    fittedLength_ = int(document_->party().characters().size());
     layout()->activate();
     const QMargins margins = layout()->contentsMargins();
     int fitted = std::max(width(), partyView_->width() + margins.left() + margins.right());
@@ -105,10 +104,10 @@ void PartyWindow::fitToParty()
 
 void PartyWindow::frameEditedCharacter()
 {
-    const std::vector<Composition>& party = document_->party();
+    const std::vector<Composition>& party = document_->party().characters();
     std::vector<int> alike;
     for (int character = 0; character < int(party.size()); ++character)
-        if (party[std::size_t(character)] == document_->composition())
+        if (party[std::size_t(character)] == document_->character().composition())
             alike.push_back(character);
     partyView_->setFramed(std::move(alike));
 }

@@ -8,6 +8,7 @@
 #include "window/PaletteChooser.h"
 #include "window/VariantPicker.h"
 #include "window/core/PickerGeometry.h"
+#include "window/core/WindowColours.h"
 
 #include <QHBoxLayout>
 #include <QLabel>
@@ -25,8 +26,6 @@ namespace {
 constexpr int PickerRightMargin = 16;
 // A whole notch of a mouse wheel.
 constexpr int WheelNotch = 120;
-// The colour of a problem mark: a dark red that reads on the window's grey.
-constexpr QRgb ProblemColour = 0x800000;
 
 QLabel* HeaderLabel(QWidget* parent, const QString& name, Part part)
 {
@@ -44,7 +43,7 @@ QLabel* ProblemMark(QWidget* parent, const QString& name)
     mark->setObjectName(name);
     mark->setFixedHeight(PickerGap);
     QPalette markColours = mark->palette();
-    markColours.setColor(QPalette::WindowText, QColor(ProblemColour));
+    markColours.setColor(QPalette::WindowText, ProblemColourOn(markColours));
     mark->setPalette(markColours);
     mark->hide();
     return mark;
@@ -177,6 +176,7 @@ void PickerColumn::addPicker(Part part)
     // Beside the name, within the line above the picker: the pickers stand where they stood.
     auto* chooser = new PaletteChooser(stack_);
     chooser->setObjectName(QStringLiteral("paletteChooser ") + PartName(part));
+    chooser->setAccessibleName(tr("Palettes of %1").arg(PartName(part)));
     connect(chooser, &PaletteChooser::paletteClicked, this,
             [this, part](const QString& palette) { emit paletteClicked(part, palette); });
 
@@ -207,6 +207,7 @@ void PickerColumn::addPicker(Part part)
 
     auto* picker = new VariantPicker(part);
     picker->setObjectName(QStringLiteral("picker ") + PartName(part));
+    picker->setAccessibleName(tr("Variants of %1").arg(PartName(part)));
     panel->setWidget(picker);
     picker->installEventFilter(this);
     panel->viewport()->installEventFilter(this);
@@ -289,6 +290,7 @@ void PickerColumn::setRamps(const std::vector<Ramp>& ramps, const std::vector<St
                 rampLineByName_.insert(folded, line);
             name->setText(ShownName(ramps[line].Name));
             chooser->setObjectName(QStringLiteral("rampChooser ") + ramps[line].Name);
+            chooser->setAccessibleName(tr("Palettes of the %1 ramp").arg(ShownName(ramps[line].Name)));
             chooser->setPalettes(ramps[line].Set);
         } else {
             chooser->setObjectName(QString());
@@ -385,6 +387,31 @@ bool PickerColumn::eventFilter(QObject* watched, QEvent* event)
         }
     }
     return QScrollArea::eventFilter(watched, event);
+}
+
+void PickerColumn::changeEvent(QEvent* event)
+{
+    QScrollArea::changeEvent(event);
+    if (event->type() == QEvent::PaletteChange)
+        followPalette();
+}
+
+void PickerColumn::followPalette()
+{
+    const QColor problem = ProblemColourOn(palette());
+    std::vector<QLabel*> marks{rampProblemMark_, rampMissingMark_};
+    for (Part part : AllParts)
+        marks.insert(marks.end(), {problemMarks_[part], missingMarks_[part]});
+    for (QLabel* mark : marks) {
+        if (!mark)
+            continue;
+        QPalette colours = mark->palette();
+        colours.setColor(QPalette::WindowText, problem);
+        mark->setPalette(colours);
+    }
+    for (Part part : AllParts)
+        if (QToolButton* lock = keepButtons_[part])
+            lock->setIcon(LockIcon(palette().color(QPalette::ButtonText)));
 }
 
 void PickerColumn::resizeEvent(QResizeEvent* event)

@@ -91,11 +91,14 @@ signals:
     void pickerZoomChanged(int zoom);
 
 protected:
+    void changeEvent(QEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
     void wheelEvent(QWheelEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    // The marks and locks drawn in the colours of the palette now: another theme was chosen.
+    void followPalette();
     void addRampsSection();
     void addPicker(Part part);
     // The stack of pickers is as wide as the column, so that the scroll bar, when it shows, stands

@@ -51,42 +51,42 @@ PlaybackControls::PlaybackControls(Document& document, QWidget* window) : QObjec
     createCommands();
     createToolBar(window);
     frameStrip_ = new ImageRow(FrameGap, FrameOutset, window);
+    frameStrip_->setAccessibleName(tr("The frames of the animation shown"));
     frameStrip_->setObjectName(QStringLiteral("frameStrip"));
-    connect(frameStrip_, &ImageRow::imageClicked, this, [this](int frame) { document_.showFrame(frame); });
+    connect(frameStrip_, &ImageRow::imageClicked, this, [this](int frame) { document_.playback().showFrame(frame); });
 
-    connect(&document_, &Document::layoutChanged, this, &PlaybackControls::showLayout);
-    connect(&document_, &Document::playbackChanged, this, &PlaybackControls::showPlayback);
-    connect(&document_, &Document::compositionChanged, this, &PlaybackControls::showFrames);
-    connect(&document_, &Document::stripChanged, this, &PlaybackControls::showFrames);
-    connect(&document_, &Document::rampsChanged, this, &PlaybackControls::showFrames);
+    connect(&document_.library(), &OpenLibrary::layoutChanged, this, &PlaybackControls::showLayout);
+    connect(&document_.playback(), &PlaybackClock::playbackChanged, this, &PlaybackControls::showPlayback);
+    // Told as well, once, when a reading of the library is in.
+    connect(&document_.character(), &EditedCharacter::compositionChanged, this, &PlaybackControls::showFrames);
     showLayout();
 }
 
 void PlaybackControls::createCommands()
 {
-    const auto command = [this](const QString& text, QKeyCombination key, void (Document::*run)()) {
+    const auto command = [this](const QString& text, QKeyCombination key, void (PlaybackClock::*run)()) {
         auto* action = new QAction(text, this);
         action->setShortcut(QKeySequence(key));
         // The editor's state by a pointer of its own rather than through this: GCC 12's sanitized build
         // checks a this captured by a lambda inside this lambda against the wrong frame.
-        Document* document = &document_;
-        connect(action, &QAction::triggered, this, [document, run] { RunHandler([document, run] { (document->*run)(); }); });
+        PlaybackClock* playback = &document_.playback();
+        connect(action, &QAction::triggered, this, [playback, run] { RunHandler([playback, run] { (playback->*run)(); }); });
         commands_ << action;
         return action;
     };
-    playAction_ = command(tr("Pla&y or pause"), QKeyCombination(Qt::Key_Space), &Document::playOrPause);
+    playAction_ = command(tr("Pla&y or pause"), QKeyCombination(Qt::Key_Space), &PlaybackClock::playOrPause);
     playAction_->setObjectName(QStringLiteral("playAction"));
     playAction_->setCheckable(true);
-    stepBackAction_ = command(tr("Pre&vious frame"), QKeyCombination(Qt::Key_Comma), &Document::stepBack);
+    stepBackAction_ = command(tr("Pre&vious frame"), QKeyCombination(Qt::Key_Comma), &PlaybackClock::stepBack);
     stepBackAction_->setObjectName(QStringLiteral("previousFrameAction"));
-    stepForwardAction_ = command(tr("Ne&xt frame"), QKeyCombination(Qt::Key_Period), &Document::stepForward);
+    stepForwardAction_ = command(tr("Ne&xt frame"), QKeyCombination(Qt::Key_Period), &PlaybackClock::stepForward);
     stepForwardAction_->setObjectName(QStringLiteral("nextFrameAction"));
     for (const auto& face : FaceCommands) {
         auto* action = new QAction(tr(face.Text), this);
         action->setShortcut(QKeySequence(face.Key));
         const QString direction = QString::fromLatin1(face.Direction);
         connect(action, &QAction::triggered, this,
-                [this, direction] { RunHandler([&] { document_.chooseDirection(direction); }); });
+                [this, direction] { RunHandler([&] { document_.playback().chooseDirection(direction); }); });
         faceActions_.append({action, direction});
         commands_ << action;
     }
@@ -120,14 +120,14 @@ void PlaybackControls::createToolBar(QWidget* window)
     toolBar_->addAction(playAction_);
     toolBar_->addAction(stepForwardAction_);
     connect(animationBox_, &QComboBox::activated, this,
-            [this](int index) { RunHandler([&] { document_.chooseAnimation(animationBox_->itemData(index).toString()); }); });
+            [this](int index) { RunHandler([&] { document_.playback().chooseAnimation(animationBox_->itemData(index).toString()); }); });
     connect(directionBox_, &QComboBox::activated, this,
-            [this](int index) { RunHandler([&] { document_.chooseDirection(directionBox_->itemData(index).toString()); }); });
+            [this](int index) { RunHandler([&] { document_.playback().chooseDirection(directionBox_->itemData(index).toString()); }); });
 }
 
 void PlaybackControls::showLayout()
 {
-    const bool animated = document_.isAnimated() && !document_.layout()->Animations.empty();
+    const bool animated = document_.library().isAnimated() && !document_.library().layout()->Animations.empty();
     toolBar_->setVisible(animated);
     toolBar_->toggleViewAction()->setEnabled(animated);
     frameStrip_->setVisible(animated);
@@ -139,7 +139,7 @@ void PlaybackControls::showLayout()
         for (QAction* choice : animationChoices_->actions())
             delete choice;
         if (animated)
-            for (const Animation& animation : document_.layout()->Animations) {
+            for (const Animation& animation : document_.library().layout()->Animations) {
                 animationBox_->addItem(ShownName(animation.Name), animation.Name);
                 QAction* choice = animationMenu_->addAction(MenuText(animation.Name));
                 choice->setCheckable(true);
@@ -147,7 +147,7 @@ void PlaybackControls::showLayout()
                 animationChoices_->addAction(choice);
                 const QString name = animation.Name;
                 connect(choice, &QAction::triggered, this,
-                        [this, name] { RunHandler([&] { document_.chooseAnimation(name); }); });
+                        [this, name] { RunHandler([&] { document_.playback().chooseAnimation(name); }); });
             }
     }
     shownRow_ = -1;
@@ -156,8 +156,8 @@ void PlaybackControls::showLayout()
 
 void PlaybackControls::showPlayback()
 {
-    const bool animated = document_.isAnimated() && !document_.layout()->Animations.empty();
-    const Playback& playback = document_.playback();
+    const bool animated = document_.library().isAnimated() && !document_.library().layout()->Animations.empty();
+    const Playback& playback = document_.playback().shown();
     for (QAction* action : commands_)
         action->setEnabled(animated);
     playAction_->setChecked(playback.Playing);
@@ -165,7 +165,7 @@ void PlaybackControls::showPlayback()
         frameStrip_->setImages({});
         return;
     }
-    const LibraryLayout& layout = *document_.layout();
+    const LibraryLayout& layout = *document_.library().layout();
     const std::vector<QString> directions = DirectionsOf(layout, playback.Animation);
     for (const auto& [action, direction] : faceActions_)
         action->setEnabled(std::find(directions.begin(), directions.end(), direction) != directions.end());
@@ -173,7 +173,7 @@ void PlaybackControls::showPlayback()
     for (QAction* choice : animationChoices_->actions())
         choice->setChecked(choice->data().toString() == playback.Animation);
 
-    const int row = document_.playbackRow();
+    const int row = document_.playback().row();
     if (row != shownRow_) {
         // Another animation or direction: its directions and its frames.
         const QSignalBlocker blocker(directionBox_);
@@ -187,7 +187,7 @@ void PlaybackControls::showPlayback()
             choice->setChecked(direction == playback.Direction);
             directionChoices_->addAction(choice);
             connect(choice, &QAction::triggered, this,
-                    [this, direction] { RunHandler([&] { document_.chooseDirection(direction); }); });
+                    [this, direction] { RunHandler([&] { document_.playback().chooseDirection(direction); }); });
         }
         directionBox_->setCurrentIndex(directionBox_->findData(playback.Direction));
         directionBox_->setEnabled(!directions.empty());
@@ -200,17 +200,17 @@ void PlaybackControls::showPlayback()
 
 void PlaybackControls::showFrames()
 {
-    const bool animated = document_.isAnimated() && !document_.layout()->Animations.empty();
-    if (!animated || document_.tile().IsEmpty()) {
+    const bool animated = document_.library().isAnimated() && !document_.library().layout()->Animations.empty();
+    if (!animated || document_.character().tile().IsEmpty()) {
         frameStrip_->setImages({});
         return;
     }
-    const Animation* animation = PlayingAnimation(*document_.layout(), document_.playback());
+    const Animation* animation = PlayingAnimation(*document_.library().layout(), document_.playback().shown());
     std::vector<Image> frames;
     for (int column = 0; column < (animation ? animation->Frames : 1); ++column)
-        frames.push_back(document_.composeFrame(column));
+        frames.push_back(document_.character().composeFrame(column));
     frameStrip_->setImages(std::move(frames));
-    frameStrip_->setFramed({document_.playback().Frame});
+    frameStrip_->setFramed({document_.playback().shown().Frame});
 }
 
 } // namespace varnhold

@@ -41,17 +41,17 @@ public:
 // packs what the artist sees, even of a file changed on disk since it was read.
 LibraryContents ShownLibrary(const Document& document)
 {
-    LibraryContents library{WithTrailingSeparator(document.libraryFolder()), document.strips(), document.palettes(), {}};
+    LibraryContents library{WithTrailingSeparator(document.library().libraryFolder()), document.library().strips(), document.library().palettes(), {}};
     for (Part part : AllParts)
-        library.PaletteProblems.insert(library.PaletteProblems.end(), document.problems(part).begin(),
-                                       document.problems(part).end());
-    library.PaletteProblems.insert(library.PaletteProblems.end(), document.rampProblems().begin(),
-                                   document.rampProblems().end());
+        library.PaletteProblems.insert(library.PaletteProblems.end(), document.library().problems(part).begin(),
+                                       document.library().problems(part).end());
+    library.PaletteProblems.insert(library.PaletteProblems.end(), document.library().rampProblems().begin(),
+                                   document.library().rampProblems().end());
     // A cast made here is drawn as Ctrl+R draws, by the library's rules.
-    library.Rules = document.randomRules();
+    library.Rules = document.library().randomRules();
     // An animated library's sheets pack each character's whole sheet, and its casts tell
     // characters apart by their whole sheets.
-    library.Layout = document.layout();
+    library.Layout = document.library().layout();
     return library;
 }
 
@@ -130,9 +130,9 @@ void SheetsAndCasts::exportSheet()
     request.Scale = exportScale_;
     {
         const WaitCursor waiting;
-        const std::optional<LibraryLayout>& layout = document_->layout();
+        const std::optional<LibraryLayout>& layout = document_->library().layout();
         CheckSheetSize(int(paths.size()), request.Columns, request.Padding, request.Scale, layout ? &*layout : nullptr);
-        CheckSheetOutputs(request.Files, paths, WithTrailingSeparator(document_->libraryFolder()));
+        CheckSheetOutputs(request.Files, paths, WithTrailingSeparator(document_->library().libraryFolder()));
     }
     const LibraryContents library = ShownLibrary(*document_);
     reportSheet(RunWithProgress(window_, tr("Packing the sheet…"), [&request, &library](const WorkControl& control) {
@@ -193,7 +193,7 @@ std::optional<CastRequest> SheetsAndCasts::askForCast()
 
 std::optional<QString> SheetsAndCasts::settleCastFolder(const CastRequest& request)
 {
-    const QString libraryFolder = WithTrailingSeparator(document_->libraryFolder());
+    const QString libraryFolder = WithTrailingSeparator(document_->library().libraryFolder());
     // Every file of the cast and of its sheet is checked before one is written, and the artist
     // asked about any an earlier cast left there.
     const WaitCursor waiting;

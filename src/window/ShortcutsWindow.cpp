@@ -97,6 +97,7 @@ ShortcutsWindow::ShortcutsWindow(const QMenuBar* menus, const QRect& screenArea,
     QString rows = MenuRows(menus);
     rows += Heading(tr("In the window"));
     rows += Row(QStringLiteral("← → Home"), tr("In a picker that has the focus: previous or next variant, or none"));
+    rows += Row(QStringLiteral("← →"), tr("In a palette chooser that has the focus: the palette before or after the chosen one"));
     rows += Row(QStringLiteral("↑ ↓"), tr("In the drawing order: select the part above or below"));
     for (const auto& [gesture, effect] : MouseActions)
         rows += Row(tr(gesture), tr(effect));

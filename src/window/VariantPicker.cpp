@@ -117,17 +117,25 @@ void VariantPicker::setCheckerboardShown(bool shown)
     update();
 }
 
+QString VariantPicker::cellName(int cell) const
+{
+    const QString file = strip_.FileOfCell(cell);
+    return cell == 0 ? tr("%1: none").arg(PartName(part_))
+           : file.isEmpty() ? tr("%1: empty cell").arg(PartName(part_))
+                            : tr("%1: %2").arg(PartName(part_), file);
+}
+
+QRect VariantPicker::cellRect(int cell) const
+{
+    return ToQRect(PickerFrame(cell, strip_.CellWidth, height(), zoom_)[0]);
+}
+
 bool VariantPicker::event(QEvent* event)
 {
     if (event->type() == QEvent::ToolTip && strip_.CellWidth > 0) {
         auto* help = static_cast<QHelpEvent*>(event);
         const int cell = CellUnder(help->pos().x(), strip_.CellWidth, zoom_);
-        const QString file = strip_.FileOfCell(cell);
-        const QString text = cell == 0 ? tr("%1: none").arg(PartName(part_))
-                             : file.isEmpty() ? tr("%1: empty cell").arg(PartName(part_))
-                                              : tr("%1: %2").arg(PartName(part_), file);
-        const QRect cellRect = ToQRect(PickerFrame(cell, strip_.CellWidth, height(), zoom_)[0]);
-        QToolTip::showText(help->globalPos(), PlainToolTip(text), this, cellRect);
+        QToolTip::showText(help->globalPos(), PlainToolTip(cellName(cell)), this, cellRect(cell));
         return true;
     }
     return QWidget::event(event);

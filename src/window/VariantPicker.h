@@ -26,6 +26,12 @@ public:
     int cellWidth() const { return strip_.CellWidth; }
     int picked() const { return picked_; }
 
+    // The cells as the picker shows them, for what reads the screen to the artist: how many, where
+    // each is, and what it is called ("Head: none", "Head: 03 Helm.png", "Head: empty cell").
+    int cellCount() const { return strip_.CellWidth > 0 ? strip_.CellCount() : 0; }
+    QRect cellRect(int cell) const;
+    QString cellName(int cell) const;
+
     // The strip to show; the picker takes its size from it, magnified by its zoom.
     void setStrip(const Strip& strip);
     // Each strip pixel shown as a zoom × zoom block.

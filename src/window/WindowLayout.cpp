@@ -38,8 +38,6 @@ namespace {
 
 // The content at its default size: pickers on the left, the right side 329 pixels wide.
 constexpr QSize DefaultContentSize{1028, 939};
-constexpr QRgb WindowColour = 0xAAAAAA;
-constexpr QRgb ListColour = 0xCCCCCC;
 constexpr int FontPixels = 13;
 constexpr int ListRowHeight = 16;
 // Between the pickers' column and the views.
@@ -116,11 +114,22 @@ constexpr QMargins GroupMargins{16, 24, 16, 16};
 
 } // namespace
 
+void MainWindow::showColours(WindowColours colours)
+{
+    colours_ = colours;
+    const auto* application = dynamic_cast<const Application*>(QCoreApplication::instance());
+    const QPalette desktop = application ? application->DesktopPalette() : QApplication::palette();
+    // The application's, not the window's: every dialog and menu takes the same colours.
+    QApplication::setPalette(PaletteOfWindowColours(colours, desktop));
+    if (drawOrderList_) {
+        QPalette list = QApplication::palette();
+        list.setColor(QPalette::Base, ListGround(colours, list));
+        drawOrderList_->setPalette(list);
+    }
+}
+
 void MainWindow::createContent()
 {
-    QPalette colours = palette();
-    colours.setColor(QPalette::Window, QColor(WindowColour));
-    setPalette(colours);
     setAutoFillBackground(true);
     setFont(WindowFont());
 
@@ -157,12 +166,15 @@ void MainWindow::createViews()
     previewView_ = Named(new PreviewView, "previewView", {DefaultPreviewSide, DefaultPreviewSide});
     previewView_->setRoom(ClassicTileSize * LargestScrolledZoom);
     previewScroll_->setWidget(previewView_);
+    previewView_->setAccessibleName(tr("The character, magnified"));
     playback_ = new PlaybackControls(*document_, this);
     connect(previewView_, &PreviewView::zoomChanged, this, [this] { fitPreview(); });
     sceneView_ = Named(new ImageView(ImageView::Fit::RealSize, ImageView::White::Transparent, content_), "sceneView",
                        {96, 96});
     sceneView2x_ = Named(new ImageView(ImageView::Fit::Stretch, ImageView::White::Transparent, content_),
                          "sceneView2x", {192, 192});
+    sceneView_->setAccessibleName(tr("The character at 1×, on the background"));
+    sceneView2x_->setAccessibleName(tr("The character at 2×, on the background"));
 }
 
 void MainWindow::createPositionGroup()
@@ -190,6 +202,7 @@ void MainWindow::createDrawOrderGroup()
     drawOrderGroup_ = MakeGroup(content_, "drawOrderGroup", tr(" Body part drawing order "), {209, 217});
 
     drawOrderList_ = Named(new DrawOrderList(drawOrderGroup_), "drawOrderList", {137, 177});
+    drawOrderList_->setAccessibleName(tr("Body part drawing order"));
     drawOrderList_->setModel(drawOrderModel_);
     // The list shows the editor's one selected part, not a selection of its own kept in step.
     QItemSelectionModel* ownSelection = drawOrderList_->selectionModel();
@@ -199,18 +212,15 @@ void MainWindow::createDrawOrderGroup()
     drawOrderList_->setSelectionMode(QAbstractItemView::SingleSelection);
     drawOrderList_->setUniformItemSizes(true);
     drawOrderList_->setItemDelegate(new FixedRowHeight(drawOrderList_));
-    QPalette colours = drawOrderList_->palette();
-    colours.setColor(QPalette::Base, QColor(ListColour));
-    drawOrderList_->setPalette(colours);
     connect(drawOrderList_, &DrawOrderList::rowDropped, this, [this](int from, int to) {
         RunHandler([&] {
-            document_->selectPart(document_->composition().Order[std::size_t(from)]);
-            document_->moveSelectedPartTo(to);
+            document_->character().selectPart(document_->character().composition().Order[std::size_t(from)]);
+            document_->character().moveSelectedPartTo(to);
         });
     });
     drawOrderList_->setContextMenuPolicy(Qt::CustomContextMenu);
     connect(drawOrderList_, &QWidget::customContextMenuRequested, this, [this](const QPoint& at) {
-        if (const std::optional<Part> part = document_->selectedPart())
+        if (const std::optional<Part> part = document_->character().selectedPart())
             menus_->showPartMenu(*part, drawOrderList_->viewport()->mapToGlobal(at));
     });
 
@@ -243,18 +253,18 @@ void MainWindow::createPickerColumn()
     pickerColumn_->setObjectName(QStringLiteral("pickerColumn"));
     pickerColumn_->setMinimumWidth(PickerColumnMinimumWidth);
     connect(pickerColumn_, &PickerColumn::cellClicked, this,
-            [this](Part part, int cell) { RunHandler([&] { document_->pickVariant(part, cell); }); });
+            [this](Part part, int cell) { RunHandler([&] { document_->character().pickVariant(part, cell); }); });
     connect(pickerColumn_, &PickerColumn::stepRequested, this, [this](Part part, int by) {
         RunHandler([&] {
-            document_->applyToPart(part, by < 0 ? PartCommand::PreviousVariant : PartCommand::NextVariant);
+            document_->character().applyToPart(part, by < 0 ? PartCommand::PreviousVariant : PartCommand::NextVariant);
             pickerColumn_->scrollPickIntoView(part);
         });
     });
     connect(pickerColumn_, &PickerColumn::paletteClicked, this, [this](Part part, const QString& palette) {
-        RunHandler([&] { document_->choosePalette(part, palette); });
+        RunHandler([&] { document_->character().choosePalette(part, palette); });
     });
     connect(pickerColumn_, &PickerColumn::rampPaletteClicked, this, [this](const QString& ramp, const QString& palette) {
-        RunHandler([&] { document_->chooseRampPalette(ramp, palette); });
+        RunHandler([&] { document_->character().chooseRampPalette(ramp, palette); });
     });
     // After the drop has ended, so that a question asked about it does not hold up the program
     // the files came from.
@@ -265,11 +275,11 @@ void MainWindow::createPickerColumn()
     // Qt ticks the lock as it is clicked; it is set back to whether the part is kept now, whatever
     // came of the click.
     connect(pickerColumn_, &PickerColumn::keepClicked, this, [this](Part part) {
-        RunHandler([&] { document_->setKept(part, !document_->isKept(part)); });
-        pickerColumn_->setKept(part, document_->isKept(part));
+        RunHandler([&] { document_->character().setKept(part, !document_->character().isKept(part)); });
+        pickerColumn_->setKept(part, document_->character().isKept(part));
     });
     connect(pickerColumn_, &PickerColumn::menuRequested, this, [this](Part part, const QPoint& at) {
-        document_->selectPart(part);
+        document_->character().selectPart(part);
         menus_->showPartMenu(part, at);
     });
 }

@@ -8,14 +8,20 @@
 #include "window/PartyWindow.h"
 #include "window/PickerColumn.h"
 #include "window/PlaybackControls.h"
+#include "window/ManualWindow.h"
 #include "window/ShortcutsWindow.h"
 #include "window/WindowSettings.h"
 #include "window/core/CommandKeys.h"
+#include "window/core/UserManual.h"
+#include "window/core/WindowColours.h"
 
 #include <QAction>
 #include <QActionGroup>
 #include <QMenu>
+#include <QCoreApplication>
+#include <QDir>
 #include <QMenuBar>
+#include <QMessageBox>
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QSettings>
@@ -87,6 +93,8 @@ const QString PixelGridKey = QStringLiteral("view/pixelGrid");
 const QString CheckerboardKey = QStringLiteral("view/checkerboard");
 // Whether the preview marks the pixel the character stands on, kept between runs.
 const QString OriginKey = QStringLiteral("view/origin");
+// The window's colours as the artist chose them, kept between runs; none until they choose.
+const QString ColoursKey = QStringLiteral("view/colours");
 // How large the pickers show their cells, kept between runs.
 const QString PickerZoomKey = QStringLiteral("view/pickerZoom");
 
@@ -128,16 +136,16 @@ WindowMenus::WindowMenus(MainWindow* window, Document* document, PreviewView* pr
             [this](const QPoint& at) { showPreviewMenu(previewView_->mapToGlobal(at)); });
 
     // What the commands can act on changes with the character, its selected part and the library.
-    connect(document_, &Document::compositionChanged, this, [this] { updateActions(); });
-    connect(document_, &Document::selectionChanged, this, [this] { updateActions(); });
-    connect(document_, &Document::stripChanged, this, [this] {
+    connect(&document_->character(), &EditedCharacter::compositionChanged, this, [this] { updateActions(); });
+    connect(&document_->character(), &EditedCharacter::selectionChanged, this, [this] { updateActions(); });
+    connect(&document_->library(), &OpenLibrary::stripChanged, this, [this] {
         // Only a library read again can bring the first variant, or take the last away.
-        randomAction_->setEnabled(document_->canMakeRandomCharacter());
+        randomAction_->setEnabled(document_->library().canMakeRandomCharacter());
         updateActions();
     });
-    connect(document_, &Document::rampsChanged, this, [this] { updateActions(); });
-    connect(document_, &Document::layoutChanged, this, [this] { updateActions(); });
-    randomAction_->setEnabled(document_->canMakeRandomCharacter());
+    connect(&document_->library(), &OpenLibrary::rampsChanged, this, [this] { updateActions(); });
+    connect(&document_->library(), &OpenLibrary::layoutChanged, this, [this] { updateActions(); });
+    randomAction_->setEnabled(document_->library().canMakeRandomCharacter());
     updateActions();
     settleKeys();
 }
@@ -237,18 +245,18 @@ void WindowMenus::createEditMenu()
 {
     QMenu* edit = window_->menuBar()->addMenu(tr("&Edit"));
     // Named for the step they would take back or do again, and disabled when there is none.
-    undoAction_ = document_->undoStack()->createUndoAction(window_, tr("&Undo"));
+    undoAction_ = document_->character().undoStack()->createUndoAction(window_, tr("&Undo"));
     undoAction_->setShortcuts(Keys({Qt::CTRL | Qt::Key_Z}));
     useStandardKey(undoAction_, QKeySequence::Undo);
     addToMenu(edit, undoAction_);
-    redoAction_ = document_->undoStack()->createRedoAction(window_, tr("&Redo"));
+    redoAction_ = document_->character().undoStack()->createRedoAction(window_, tr("&Redo"));
     // Linux desktops give Redo Ctrl+Shift+Z alone, Windows Ctrl+Y first: both are Varnhold's own.
     redoAction_->setShortcuts(Keys({Qt::CTRL | Qt::SHIFT | Qt::Key_Z, Qt::CTRL | Qt::Key_Y}));
     useStandardKey(redoAction_, QKeySequence::Redo);
     addToMenu(edit, redoAction_);
     addSeparator(edit);
     randomAction_ = addCommand(edit, tr("Ra&ndom character"), Keys({Qt::CTRL | Qt::Key_R}),
-                               [this] { document_->makeRandomCharacter(); });
+                               [this] { document_->character().makeRandomCharacter(); });
     addSeparator(edit);
     addCommand(edit, tr("&Copy tile"), QKeySequence::Copy, Keys({Qt::CTRL | Qt::Key_C, Qt::CTRL | Qt::Key_Insert}),
                [this] { window_->copyTile(); });
@@ -263,7 +271,7 @@ void WindowMenus::createPartMenu()
             addSeparator(part);
         const PartCommand command = row.Command;
         QAction* action = addCommand(part, tr(row.Text), row.Key.isEmpty() ? QList<QKeySequence>() : QList{row.Key},
-                                     [this, command] { document_->applyToSelectedPart(command); });
+                                     [this, command] { document_->character().applyToSelectedPart(command); });
         partActions_.emplace_back(action, command);
     }
     // Filled as they open, from the character as it is then: the selected part, what it offers and
@@ -284,7 +292,7 @@ void WindowMenus::createLibraryMenu()
 {
     QMenu* library = window_->menuBar()->addMenu(tr("&Library"));
     addCommand(library, tr("&Read the library again"), QKeySequence::Refresh, Keys({Qt::Key_F5}), [this] {
-        document_->reloadLibrary();
+        document_->library().reload();
         emit statusMessage(tr("Reading the library again"));
     });
     openLibraryFolderAction_ =
@@ -361,6 +369,30 @@ void WindowMenus::createViewOptions(QMenu* view)
         previewView_->setOriginShown(shown);
         OpenSettings(settingsFile_)->setValue(OriginKey, shown);
     });
+    createColoursMenu(view);
+}
+
+void WindowMenus::createColoursMenu(QMenu* view)
+{
+    QMenu* menu = view->addMenu(tr("Colour&s"));
+    menu->setObjectName(QStringLiteral("coloursMenu"));
+    auto* choices = new QActionGroup(menu);
+    const auto* application = dynamic_cast<const Application*>(QCoreApplication::instance());
+    const WindowColours chosen =
+        WindowColoursNamed(OpenSettings(settingsFile_)->value(ColoursKey).toString())
+            .value_or(DefaultWindowColours(application ? application->DesktopPalette() : QApplication::palette()));
+    for (const auto& [text, colours] : {std::pair{tr("&Classic"), WindowColours::Classic},
+                                        std::pair{tr("&Desktop"), WindowColours::Desktop}}) {
+        QAction* entry = menu->addAction(text);
+        entry->setCheckable(true);
+        entry->setChecked(colours == chosen);
+        choices->addAction(entry);
+        connect(entry, &QAction::triggered, this, [this, colours] {
+            window_->showColours(colours);
+            OpenSettings(settingsFile_)->setValue(ColoursKey, WindowColoursName(colours));
+        });
+    }
+    window_->showColours(chosen);
 }
 
 void WindowMenus::createPickerSizeMenu(QMenu* view)
@@ -394,6 +426,7 @@ void WindowMenus::createHelpMenu()
     QMenu* help = window_->menuBar()->addMenu(tr("&Help"));
     addCommand(help, tr("&Keyboard and mouse"), QKeySequence::HelpContents, Keys({Qt::Key_F1}),
                [this] { showShortcuts(); });
+    addCommand(help, tr("&User manual"), QList<QKeySequence>(), [this] { showManual(); });
 }
 
 void WindowMenus::updateViewActions()
@@ -421,6 +454,9 @@ QAction* WindowMenus::partAction(PartCommand command) const
 void WindowMenus::bindButton(QPushButton* button, QAction* action)
 {
     button->setToolTip(Described(action));
+    // An arrow or a picture says nothing to a screen reader: the command's words do.
+    if (!button->text().contains(QRegularExpression(QStringLiteral("\\w"))))
+        button->setAccessibleName(PlainText(action));
     connect(button, &QPushButton::clicked, action, &QAction::trigger);
     const auto follow = [button, action] { button->setEnabled(action->isEnabled()); };
     connect(action, &QAction::changed, button, follow);
@@ -430,35 +466,35 @@ void WindowMenus::bindButton(QPushButton* button, QAction* action)
 void WindowMenus::updateActions()
 {
     for (const auto& [action, command] : partActions_)
-        action->setEnabled(document_->canApplyToSelectedPart(command));
-    paletteMenu_->setEnabled(document_->selectedPart()
-                             && !document_->palettes().Parts[*document_->selectedPart()].IsEmpty());
-    rampsMenu_->setEnabled(!document_->palettes().Ramps.empty());
-    exportCharacterAction_->setEnabled(document_->isAnimated());
-    exportAnimationAction_->setEnabled(document_->isAnimated() && !document_->layout()->Animations.empty());
-    const std::optional<Part> selected = document_->selectedPart();
+        action->setEnabled(document_->character().canApplyToSelectedPart(command));
+    paletteMenu_->setEnabled(document_->character().selectedPart()
+                             && !document_->library().palettes().Parts[*document_->character().selectedPart()].IsEmpty());
+    rampsMenu_->setEnabled(!document_->library().palettes().Ramps.empty());
+    exportCharacterAction_->setEnabled(document_->library().isAnimated());
+    exportAnimationAction_->setEnabled(document_->library().isAnimated() && !document_->library().layout()->Animations.empty());
+    const std::optional<Part> selected = document_->character().selectedPart();
     keepAction_->setEnabled(selected.has_value());
-    keepAction_->setChecked(selected && document_->isKept(*selected));
+    keepAction_->setChecked(selected && document_->character().isKept(*selected));
 }
 
 void WindowMenus::keepOrLetGoOfSelectedPart()
 {
-    if (const std::optional<Part> selected = document_->selectedPart())
-        document_->setKept(*selected, !document_->isKept(*selected));
+    if (const std::optional<Part> selected = document_->character().selectedPart())
+        document_->character().setKept(*selected, !document_->character().isKept(*selected));
     // Qt ticks the entry as it is triggered; it shows whether the part is kept now instead.
     updateActions();
 }
 
 void WindowMenus::fillPaletteMenu()
 {
-    const std::optional<Part> selected = document_->selectedPart();
+    const std::optional<Part> selected = document_->character().selectedPart();
     if (!selected) {
         paletteMenu_->clear();
         return;
     }
     const Part part = *selected;
-    FillPaletteMenu(paletteMenu_, document_->palettes().Parts[part], document_->composition().Parts[part].Palette,
-                    [this, part](const QString& palette) { document_->choosePalette(part, palette); });
+    FillPaletteMenu(paletteMenu_, document_->library().palettes().Parts[part], document_->character().composition().Parts[part].Palette,
+                    [this, part](const QString& palette) { document_->character().choosePalette(part, palette); });
 }
 
 void WindowMenus::fillRampsMenu()
@@ -467,11 +503,11 @@ void WindowMenus::fillRampsMenu()
     for (QMenu* old : rampsMenu_->findChildren<QMenu*>(Qt::FindDirectChildrenOnly))
         old->deleteLater();
     rampsMenu_->clear();
-    for (const Ramp& ramp : document_->palettes().Ramps) {
+    for (const Ramp& ramp : document_->library().palettes().Ramps) {
         QMenu* rampMenu = rampsMenu_->addMenu(MenuText(ramp.Name));
         const QString name = ramp.Name;
-        FillPaletteMenu(rampMenu, ramp.Set, ChosenRampPalette(document_->composition(), name),
-                        [this, name](const QString& palette) { document_->chooseRampPalette(name, palette); });
+        FillPaletteMenu(rampMenu, ramp.Set, ChosenRampPalette(document_->character().composition(), name),
+                        [this, name](const QString& palette) { document_->character().chooseRampPalette(name, palette); });
     }
 }
 
@@ -517,6 +553,26 @@ void WindowMenus::showParty()
     partyWindow_->show();
     partyWindow_->raise();
     partyWindow_->activateWindow();
+}
+
+void WindowMenus::showManual()
+{
+    if (!manualWindow_) {
+        const QString firstPage = FindUserManual(QCoreApplication::applicationDirPath());
+        if (firstPage.isEmpty()) {
+            QStringList places;
+            for (const QString& folder : UserManualFolders(QCoreApplication::applicationDirPath()))
+                places << QDir::toNativeSeparators(folder);
+            QMessageBox::information(window_, tr("User manual"),
+                                     tr("The user manual is not installed: Varnhold looked for index.md in %1.")
+                                         .arg(places.join(tr(" and "))));
+            return;
+        }
+        manualWindow_ = new ManualWindow(firstPage, ScreenArea(chosenScreenArea_), window_);
+    }
+    manualWindow_->show();
+    manualWindow_->raise();
+    manualWindow_->activateWindow();
 }
 
 void WindowMenus::showShortcuts()

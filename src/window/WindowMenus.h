@@ -86,7 +86,11 @@ private:
     void fillRampsMenu();
     // Every command, in one submenu for each menu of the menu bar.
     void showPreviewMenu(const QPoint& globalPosition);
+    // View → Colours: Classic or the desktop's, the one kept (else the desktop's default) shown.
+    void createColoursMenu(QMenu* view);
     void showShortcuts();
+    // The installed user manual, or a message saying where it was looked for.
+    void showManual();
     void showParty();
     void keepOrLetGoOfSelectedPart();
 
@@ -117,6 +121,7 @@ private:
     QMenu* paletteMenu_ = nullptr;
     QMenu* rampsMenu_ = nullptr;
     QDialog* shortcutsWindow_ = nullptr;
+    QDialog* manualWindow_ = nullptr;
     QDialog* partyWindow_ = nullptr;
 };
 

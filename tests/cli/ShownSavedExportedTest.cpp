@@ -222,7 +222,7 @@ private:
     bool ShowsFolders() const
     {
         for (Part part : Worked) {
-            const Strip& strip = window_->document().strips()[part];
+            const Strip& strip = window_->document().library().strips()[part];
             if (strip.CellFiles() != ExpectedCells(part))
                 return false;
             int cell = 1;
@@ -259,7 +259,7 @@ private:
             const Part part = AnyPart();
             const std::vector<QString> cells = ExpectedCells(part);
             const int cell = Below(int(cells.size()) + 2);
-            window_->document().pickVariant(part, cell);
+            window_->document().character().pickVariant(part, cell);
             if (!cells.empty()) {
                 Model next = current();
                 next.Pick[part] = cell < int(cells.size()) ? cells[std::size_t(cell)] : QString();
@@ -273,7 +273,7 @@ private:
             const int direction = Below(4);
             constexpr PartCommand Nudges[] = {PartCommand::NudgeUp, PartCommand::NudgeRight, PartCommand::NudgeDown,
                                               PartCommand::NudgeLeft};
-            window_->document().applyToSelectedPart(Nudges[direction]);
+            window_->document().character().applyToSelectedPart(Nudges[direction]);
             Model next = current();
             next.OffsetY[part] += direction == int(Nudge::Up) ? -1 : direction == int(Nudge::Down) ? 1 : 0;
             next.OffsetX[part] += direction == int(Nudge::Left) ? -1 : direction == int(Nudge::Right) ? 1 : 0;
@@ -284,7 +284,7 @@ private:
             const Part part = AnyPart();
             SelectPart(part);
             const bool back = Below(2) == 0;
-            window_->document().applyToSelectedPart(back ? PartCommand::MoveBack : PartCommand::MoveForward);
+            window_->document().character().applyToSelectedPart(back ? PartCommand::MoveBack : PartCommand::MoveForward);
             Model next = current();
             const auto row = std::find(next.Order.begin(), next.Order.end(), part) - next.Order.begin();
             const auto other = back ? row - 1 : row + 1;
@@ -294,13 +294,13 @@ private:
             return std::string("moved ") + (back ? "back " : "forward ") + PartName(part).toStdString();
         }
         if (kind == 6) {
-            window_->document().undoStack()->undo();
+            window_->document().character().undoStack()->undo();
             if (at_ > 0)
                 --at_;
             return "undo";
         }
         if (kind == 7) {
-            window_->document().undoStack()->redo();
+            window_->document().character().undoStack()->redo();
             if (at_ + 1 < history_.size())
                 ++at_;
             return "redo";
@@ -310,7 +310,7 @@ private:
 
     std::string Check()
     {
-        const Composition& shown = window_->document().composition();
+        const Composition& shown = window_->document().character().composition();
         for (Part part : AllParts) {
             const std::string name = PartName(part).toStdString();
             if (shown.Parts[part].Variant != current().Pick[part])
@@ -334,7 +334,7 @@ private:
         LoadPartStrips(strips, library_);
         Image composed(TileSize, TileSize);
         ComposeTile(composed, strips, saved);
-        if (!(composed == window_->document().tile()))
+        if (!(composed == window_->document().character().tile()))
             return "the saved composition composes another tile than the window shows";
 
         const QString exported = root_.path() + QStringLiteral("/tile.png");
@@ -356,7 +356,7 @@ private:
         if (status != ExportStatus::AllWritten)
             return "varnhold export failed: " + errors.toStdString();
         QFile file(exported);
-        if (!file.open(QIODevice::ReadOnly) || !(DecodePng(file.readAll(), exported) == window_->document().tile()))
+        if (!file.open(QIODevice::ReadOnly) || !(DecodePng(file.readAll(), exported) == window_->document().character().tile()))
             return "varnhold export wrote another tile than the window shows";
         return {};
     }

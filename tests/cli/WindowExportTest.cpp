@@ -41,17 +41,17 @@ TEST(WindowAndCommandLine, ExportTheSameTileByteForByte)
     options.ChooseSaveFile = [&](QWidget*, const SaveFileRequest&) { return windowTile; };
     MainWindow window(options);
     Document& document = window.document();
-    document.pickVariant(Part::Torso, 2);
-    document.applyToSelectedPart(PartCommand::NudgeUp);
-    document.pickVariant(Part::Legs, 1);
-    document.applyToSelectedPart(PartCommand::NudgeLeft);
-    document.applyToSelectedPart(PartCommand::NudgeLeft);
-    document.applyToSelectedPart(PartCommand::MoveForward);
-    document.pickVariant(Part::Head, 1);
-    document.applyToSelectedPart(PartCommand::NudgeDown);
-    document.applyToSelectedPart(PartCommand::MoveBack);
+    document.character().pickVariant(Part::Torso, 2);
+    document.character().applyToSelectedPart(PartCommand::NudgeUp);
+    document.character().pickVariant(Part::Legs, 1);
+    document.character().applyToSelectedPart(PartCommand::NudgeLeft);
+    document.character().applyToSelectedPart(PartCommand::NudgeLeft);
+    document.character().applyToSelectedPart(PartCommand::MoveForward);
+    document.character().pickVariant(Part::Head, 1);
+    document.character().applyToSelectedPart(PartCommand::NudgeDown);
+    document.character().applyToSelectedPart(PartCommand::MoveBack);
     window.exportTile();
-    SaveCompositionFile(window.document().composition(), work + QStringLiteral("hero.varnhold"));
+    SaveCompositionFile(window.document().character().composition(), work + QStringLiteral("hero.varnhold"));
 
     const auto result = testing::RunVarnhold({"export", "--library", "lib", "hero.varnhold", "-o", "cli.bmp"}, work,
                                              work + QStringLiteral("home"));
@@ -82,7 +82,7 @@ TEST(WindowAndCommandLine, WriteOpaqueWhiteNearWhiteAndSaySoOnce)
     options.ChooseSaveFile = [&](QWidget*, const SaveFileRequest&) { return answers.takeFirst(); };
     options.ShowNotice = [&](QWidget*, const QString& message, const QString&) { notices.push_back(message); };
     MainWindow window(options);
-    window.document().pickVariant(Part::Head, 3);
+    window.document().character().pickVariant(Part::Head, 3);
     window.exportTile();
     EXPECT_EQ(notices, std::vector<QString>{"window.bmp: 3 opaque white pixels were written as (254, 254, 254), "
                                             "because white is transparent in a bitmap; export as PNG to keep them exact"});
@@ -92,7 +92,7 @@ TEST(WindowAndCommandLine, WriteOpaqueWhiteNearWhiteAndSaySoOnce)
     QImage png(work + QStringLiteral("window.png"), "png");
     ASSERT_EQ(png.size(), QSize(TileSize, TileSize));
     EXPECT_EQ(png.convertToFormat(QImage::Format_ARGB32).pixel(15, 1), 0xFFFFFFFFu);
-    SaveCompositionFile(window.document().composition(), work + QStringLiteral("visor.varnhold"));
+    SaveCompositionFile(window.document().character().composition(), work + QStringLiteral("visor.varnhold"));
 
     const auto result = testing::RunVarnhold({"export", "--library", "lib", "visor.varnhold", "-o", "cli.bmp"}, work,
                                              work + QStringLiteral("home"));
@@ -126,8 +126,8 @@ TEST(WindowAndCommandLine, RecolourTheSameTile)
     options.OpenFolder = [](const QString&) { return true; };
     options.ReportStartupProblems = [](QWidget*, const QString&, const QString&) {};
     MainWindow window(options);
-    window.document().open(work + "hero.varnhold");
-    const Image shown = window.document().tile();
+    window.document().character().open(work + "hero.varnhold");
+    const Image shown = window.document().character().tile();
 
     const auto result = testing::RunVarnhold({"export", "--library", "lib", "hero.varnhold", "-o", "cli.png"}, work,
                                              work + QStringLiteral("home"));
@@ -145,7 +145,7 @@ TEST(WindowAndCommandLine, RecolourTheSameTile)
         }
     EXPECT_TRUE(gold);
     EXPECT_TRUE(dark);
-    EXPECT_EQ(window.document().composition().Parts[Part::Head].Palette, "Gold");
+    EXPECT_EQ(window.document().character().composition().Parts[Part::Head].Palette, "Gold");
 }
 
 } // namespace

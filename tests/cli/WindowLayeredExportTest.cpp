@@ -73,12 +73,12 @@ protected:
     // The character the artist builds: three parts, nudged and reordered.
     static void Build(Document& document)
     {
-        document.pickVariant(Part::Torso, 2);
-        document.applyToSelectedPart(PartCommand::NudgeUp);
-        document.pickVariant(Part::Legs, 1);
-        document.applyToSelectedPart(PartCommand::NudgeLeft);
-        document.pickVariant(Part::Head, 1);
-        document.applyToSelectedPart(PartCommand::NudgeDown);
+        document.character().pickVariant(Part::Torso, 2);
+        document.character().applyToSelectedPart(PartCommand::NudgeUp);
+        document.character().pickVariant(Part::Legs, 1);
+        document.character().applyToSelectedPart(PartCommand::NudgeLeft);
+        document.character().pickVariant(Part::Head, 1);
+        document.character().applyToSelectedPart(PartCommand::NudgeDown);
     }
 
     testing::RunResult Run(const QStringList& arguments)
@@ -109,7 +109,7 @@ TEST_F(WindowLayeredExport, TheExportDialogOffersLayeredFilesAndAScaleAndWritesW
     // The bitmap stays the type the dialog proposes first.
     EXPECT_EQ(requests_[0].Filters.value(0), "Bitmap files (*.bmp)");
     EXPECT_NE(requests_[0].Scale, nullptr);
-    SaveCompositionFile(window.document().composition(), work_ + "hero.varnhold");
+    SaveCompositionFile(window.document().character().composition(), work_ + "hero.varnhold");
 
     // The scale chosen last is kept for the next exports: the PSD and the PNG are written at 3 too.
     ASSERT_EQ(Run({"export", "--library", "lib", "hero.varnhold", "-o", "cli.ora", "--scale", "2"}).ExitCode, 0);
@@ -177,11 +177,11 @@ TEST_F(WindowLayeredExport, InAnAnimatedLibraryTheLayeredFileAndTheSheetAreTheCo
     options_.ChooseOpenFiles = [this](QWidget*, const SaveFileRequest&) { return QStringList{work_ + "a.varnhold"}; };
     answers_ = {work_ + "window.aseprite", work_ + "window-sheet.png"};
     MainWindow window(options_);
-    window.document().pickVariant(Part::Head, 1);
-    window.document().applyToSelectedPart(PartCommand::NudgeRight);
+    window.document().character().pickVariant(Part::Head, 1);
+    window.document().character().applyToSelectedPart(PartCommand::NudgeRight);
     window.exportTile();
     window.exportSheet();
-    SaveCompositionFile(window.document().composition(), work_ + "hero.varnhold");
+    SaveCompositionFile(window.document().character().composition(), work_ + "hero.varnhold");
 
     ASSERT_EQ(Run({"export", "--library", "walker", "hero.varnhold", "-o", "cli.aseprite"}).ExitCode, 0);
     ASSERT_EQ(Run({"sheet", "--library", "walker", "a.varnhold", "-o", "cli-sheet.png"}).ExitCode, 0);

@@ -55,7 +55,7 @@ TEST(WindowAndCommandLine, WriteTheSamePresetFiles)
         return AskWithCharacterExportDialog(window, proposed);
     };
     MainWindow window(options);
-    window.document().open(work + "knight.varnhold");
+    window.document().character().open(work + "knight.varnhold");
     typed = work + "window";
     chosen = "RPG Maker MV/MZ character ($NAME.png)";
     window.exportCharacter();

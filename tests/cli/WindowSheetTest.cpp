@@ -113,8 +113,8 @@ TEST_F(WindowSheets, ExportSheetWritesWhatTheCommandLineWrites)
     const Image sheet = DecodePng(Bytes(Work() + "window/sheet.png"), "sheet.png");
     ASSERT_EQ(sheet.Width(), 64);
     ASSERT_EQ(sheet.Height(), 32);
-    window.Window->document().open(Work() + "hero.varnhold");
-    const Image hero = window.Window->document().tile();
+    window.Window->document().character().open(Work() + "hero.varnhold");
+    const Image hero = window.Window->document().character().tile();
     for (int y = 0; y < 32; ++y)
         for (int x = 0; x < 32; ++x)
             ASSERT_EQ(sheet.Pixel(x, y), hero.Pixel(x, y)) << x << "," << y;
@@ -371,7 +371,7 @@ TEST_F(WindowSheets, CreditsOfTheCharacterFollowThePicks)
                                                   "Tail/*,Nobody,,\n");
     SheetWindow window(Library());
     Document& document = window.Window->document();
-    document.pickVariant(Part::Head, 1);
+    document.character().pickVariant(Part::Head, 1);
     window.Window->showCredits();
     auto* text = window.Window->findChild<QPlainTextEdit*>("creditsText");
     ASSERT_NE(text, nullptr);
@@ -380,8 +380,8 @@ TEST_F(WindowSheets, CreditsOfTheCharacterFollowThePicks)
     ASSERT_NE(problems, nullptr);
     EXPECT_TRUE(problems->text().contains(Library() + "CREDITS.csv, line 3")) << problems->text().toStdString();
 
-    document.pickVariant(Part::Head, 2);
-    document.pickVariant(Part::Torso, 1);
+    document.character().pickVariant(Part::Head, 2);
+    document.character().pickVariant(Part::Torso, 1);
     const QString both = "part,file,author,licence,url\nHead,02 blue.bmp,\"Smith, Ann\",CC0,\n"
                          "Torso,01 green.bmp,Tom,CC-BY 4.0,https://tom.example\n";
     EXPECT_TRUE(ShowsCredits(text, both)) << text->toPlainText().toStdString();
@@ -399,7 +399,7 @@ TEST_F(WindowSheets, CreditsFollowTheLibraryWhileOpen)
     testing::WriteText(Library() + "Head/CREDITS.csv", "file,author,licence,url\n01 red.bmp,Ann,CC0,\n");
     SheetWindow window(Library());
     Document& document = window.Window->document();
-    document.pickVariant(Part::Head, 1);
+    document.character().pickVariant(Part::Head, 1);
     window.Window->showCredits();
     auto* text = window.Window->findChild<QPlainTextEdit*>("creditsText");
     ASSERT_NE(text, nullptr);
@@ -407,14 +407,14 @@ TEST_F(WindowSheets, CreditsFollowTheLibraryWhileOpen)
         << text->toPlainText().toStdString();
 
     testing::WriteText(Library() + "Head/CREDITS.csv", "file,author,licence,url\n01 red.bmp,Bea,CC-BY 4.0,\n");
-    document.reloadLibrary();
+    document.library().reload();
     const QString mended = "part,file,author,licence,url\nHead,01 red.bmp,Bea,CC-BY 4.0,\n";
     EXPECT_TRUE(ShowsCredits(text, mended)) << text->toPlainText().toStdString();
     window.Window->findChild<QPushButton*>("copyCreditsButton")->click();
     EXPECT_EQ(QGuiApplication::clipboard()->text(), mended);
 
     testing::WriteText(Library() + "CREDITS.csv", "file,author,licence,url\nTorso/*,Tom,CC0,\n");
-    document.pickVariant(Part::Torso, 1);
+    document.character().pickVariant(Part::Torso, 1);
     EXPECT_TRUE(ShowsCredits(text, mended + "Torso,01 green.bmp,Tom,CC0,\n")) << text->toPlainText().toStdString();
 }
 

@@ -56,7 +56,7 @@ protected:
 std::set<Rgb> TileColours(const Document& document)
 {
     std::set<Rgb> colours;
-    const Image& tile = document.tile();
+    const Image& tile = document.character().tile();
     for (int y = 0; y < tile.Height(); ++y)
         for (int x = 0; x < tile.Width(); ++x)
             if ((tile.Pixel(x, y) & 0xFFFFFF) != KeyColour)
@@ -67,9 +67,9 @@ std::set<Rgb> TileColours(const Document& document)
 TEST_F(DocumentPalettes, EachChoiceIsOneNamedStepAndAChoiceThatChangesNothingIsNone)
 {
     Document document(library.Path());
-    ASSERT_TRUE(document.startupProblems().empty());
-    document.pickVariant(Part::Head, 1);
-    document.selectPart(std::nullopt);
+    ASSERT_TRUE(document.library().startupProblems().empty());
+    document.character().pickVariant(Part::Head, 1);
+    document.character().selectPart(std::nullopt);
 
     const struct {
         const char* what;
@@ -78,35 +78,35 @@ TEST_F(DocumentPalettes, EachChoiceIsOneNamedStepAndAChoiceThatChangesNothingIsN
         QString undoText;
         std::set<Rgb> tile;
     } rows[] = {
-        {"gold for the head", [](Document& d) { d.choosePalette(Part::Head, "Gold"); }, 2, "Palette Gold for Head",
+        {"gold for the head", [](Document& d) { d.character().choosePalette(Part::Head, "Gold"); }, 2, "Palette Gold for Head",
          {Gold, Skin}},
-        {"gold again", [](Document& d) { d.choosePalette(Part::Head, "Gold"); }, 2, "Palette Gold for Head", {Gold, Skin}},
-        {"gold in other letters", [](Document& d) { d.choosePalette(Part::Head, "GOLD"); }, 2, "Palette Gold for Head",
+        {"gold again", [](Document& d) { d.character().choosePalette(Part::Head, "Gold"); }, 2, "Palette Gold for Head", {Gold, Skin}},
+        {"gold in other letters", [](Document& d) { d.character().choosePalette(Part::Head, "GOLD"); }, 2, "Palette Gold for Head",
          {Gold, Skin}},
-        {"the dark skin", [](Document& d) { d.chooseRampPalette("Skin", "Dark"); }, 3, "Skin ramp Dark", {Gold, DarkSkin}},
-        {"the dark skin again", [](Document& d) { d.chooseRampPalette("skin", "dark"); }, 3, "Skin ramp Dark",
+        {"the dark skin", [](Document& d) { d.character().chooseRampPalette("Skin", "Dark"); }, 3, "Skin ramp Dark", {Gold, DarkSkin}},
+        {"the dark skin again", [](Document& d) { d.character().chooseRampPalette("skin", "dark"); }, 3, "Skin ramp Dark",
          {Gold, DarkSkin}},
-        {"the head as drawn", [](Document& d) { d.choosePalette(Part::Head, ""); }, 4, "Head as drawn", {Iron, DarkSkin}},
-        {"the skin as drawn", [](Document& d) { d.chooseRampPalette("Skin", ""); }, 5, "Skin ramp as drawn", {Iron, Skin}},
-        {"undo", [](Document& d) { d.undoStack()->undo(); }, 5, "Head as drawn", {Iron, DarkSkin}},
-        {"undo again", [](Document& d) { d.undoStack()->undo(); }, 5, "Skin ramp Dark", {Gold, DarkSkin}},
-        {"redo", [](Document& d) { d.undoStack()->redo(); }, 5, "Head as drawn", {Iron, DarkSkin}},
+        {"the head as drawn", [](Document& d) { d.character().choosePalette(Part::Head, ""); }, 4, "Head as drawn", {Iron, DarkSkin}},
+        {"the skin as drawn", [](Document& d) { d.character().chooseRampPalette("Skin", ""); }, 5, "Skin ramp as drawn", {Iron, Skin}},
+        {"undo", [](Document& d) { d.character().undoStack()->undo(); }, 5, "Head as drawn", {Iron, DarkSkin}},
+        {"undo again", [](Document& d) { d.character().undoStack()->undo(); }, 5, "Skin ramp Dark", {Gold, DarkSkin}},
+        {"redo", [](Document& d) { d.character().undoStack()->redo(); }, 5, "Head as drawn", {Iron, DarkSkin}},
     };
     for (const auto& row : rows) {
         SCOPED_TRACE(row.what);
         row.act(document);
-        EXPECT_EQ(document.undoStack()->count(), row.steps);
-        EXPECT_EQ(document.undoStack()->undoText(), row.undoText);
+        EXPECT_EQ(document.character().undoStack()->count(), row.steps);
+        EXPECT_EQ(document.character().undoStack()->undoText(), row.undoText);
         EXPECT_EQ(TileColours(document), row.tile);
     }
     // Choosing a part's palette selects the part, as picking its variant does.
-    EXPECT_EQ(document.selectedPart(), Part::Head);
+    EXPECT_EQ(document.character().selectedPart(), Part::Head);
 }
 
 TEST_F(DocumentPalettes, TheSelectedPartStepsThroughItsPalettesAsDrawnFirstAndStopsAtBothEnds)
 {
     Document document(library.Path());
-    document.pickVariant(Part::Head, 1);
+    document.character().pickVariant(Part::Head, 1);
     const struct {
         PartCommand command;
         bool canAct;
@@ -123,17 +123,17 @@ TEST_F(DocumentPalettes, TheSelectedPartStepsThroughItsPalettesAsDrawnFirstAndSt
     };
     for (const auto& row : rows) {
         SCOPED_TRACE(row.palette.toStdString() + (row.command == PartCommand::NextPalette ? " after next" : " after previous"));
-        EXPECT_EQ(document.canApplyToSelectedPart(row.command), row.canAct);
-        document.applyToSelectedPart(row.command);
-        EXPECT_EQ(document.composition().Parts[Part::Head].Palette, row.palette);
-        EXPECT_EQ(document.undoStack()->undoText(), row.undoText);
+        EXPECT_EQ(document.character().canApplyToSelectedPart(row.command), row.canAct);
+        document.character().applyToSelectedPart(row.command);
+        EXPECT_EQ(document.character().composition().Parts[Part::Head].Palette, row.palette);
+        EXPECT_EQ(document.character().undoStack()->undoText(), row.undoText);
     }
 
     // A part without palettes, and no part at all, has none to step to.
     for (const std::optional<Part> part : {std::optional<Part>(Part::Torso), std::optional<Part>()}) {
-        document.selectPart(part);
-        EXPECT_FALSE(document.canApplyToSelectedPart(PartCommand::NextPalette));
-        EXPECT_FALSE(document.canApplyToSelectedPart(PartCommand::PreviousPalette));
+        document.character().selectPart(part);
+        EXPECT_FALSE(document.character().canApplyToSelectedPart(PartCommand::NextPalette));
+        EXPECT_FALSE(document.character().canApplyToSelectedPart(PartCommand::PreviousPalette));
     }
 }
 
@@ -143,21 +143,21 @@ TEST_F(DocumentPalettes, AFileNamingPalettesInOtherLettersStepsOnFromThemAndKeep
     WriteBytes(path, R"({"format": "varnhold-composition", "version": 1,
                          "parts": {"Head": {"variant": "01.bmp", "palette": "gold"}}, "ramps": {"skin": "DARK"}})");
     Document document(library.Path());
-    document.open(path);
+    document.character().open(path);
     EXPECT_EQ(TileColours(document), (std::set<Rgb>{Gold, DarkSkin}));
 
-    document.choosePalette(Part::Head, "Gold");
-    document.chooseRampPalette("Skin", "Dark");
-    EXPECT_EQ(document.undoStack()->count(), 0) << "the same palettes are no step";
+    document.character().choosePalette(Part::Head, "Gold");
+    document.character().chooseRampPalette("Skin", "Dark");
+    EXPECT_EQ(document.character().undoStack()->count(), 0) << "the same palettes are no step";
 
-    document.applyToSelectedPart(PartCommand::NextPalette);
-    EXPECT_EQ(document.composition().Parts[Part::Head].Palette, "Rust");
-    document.chooseRampPalette("Skin", "");
-    EXPECT_TRUE(document.composition().Ramps.empty());
-    document.undoStack()->undo();
-    document.chooseRampPalette("Skin", "Dark");
-    EXPECT_TRUE(document.undoStack()->canRedo()) << "no step taken, so the redo is kept";
-    EXPECT_EQ(document.composition().Ramps, (std::map<QString, QString>{{"skin", "DARK"}}));
+    document.character().applyToSelectedPart(PartCommand::NextPalette);
+    EXPECT_EQ(document.character().composition().Parts[Part::Head].Palette, "Rust");
+    document.character().chooseRampPalette("Skin", "");
+    EXPECT_TRUE(document.character().composition().Ramps.empty());
+    document.character().undoStack()->undo();
+    document.character().chooseRampPalette("Skin", "Dark");
+    EXPECT_TRUE(document.character().undoStack()->canRedo()) << "no step taken, so the redo is kept";
+    EXPECT_EQ(document.character().composition().Ramps, (std::map<QString, QString>{{"skin", "DARK"}}));
 }
 
 TEST_F(DocumentPalettes, ARandomCharacterChoosesPalettesToo)
@@ -168,15 +168,15 @@ TEST_F(DocumentPalettes, ARandomCharacterChoosesPalettesToo)
     // Three choices for the head and two for the skin, each as likely: a hundred characters bring
     // every one of them but for a chance of less than one in 10^17.
     for (int character = 0; character < 100; ++character) {
-        const Composition before = document.composition();
-        document.makeRandomCharacter();
-        headPalettes.insert(document.composition().Parts[Part::Head].Palette);
-        skins.insert(ChosenRampPalette(document.composition(), "Skin"));
-        if (document.composition() != before) {
-            EXPECT_EQ(document.undoStack()->undoText(), "Random character");
-            document.undoStack()->undo();
-            EXPECT_EQ(document.composition(), before);
-            document.undoStack()->redo();
+        const Composition before = document.character().composition();
+        document.character().makeRandomCharacter();
+        headPalettes.insert(document.character().composition().Parts[Part::Head].Palette);
+        skins.insert(ChosenRampPalette(document.character().composition(), "Skin"));
+        if (document.character().composition() != before) {
+            EXPECT_EQ(document.character().undoStack()->undoText(), "Random character");
+            document.character().undoStack()->undo();
+            EXPECT_EQ(document.character().composition(), before);
+            document.character().undoStack()->redo();
         }
     }
     EXPECT_EQ(headPalettes, (std::set<QString>{"", "Gold", "Rust"}));

@@ -51,7 +51,7 @@ protected:
     }
 
     // The colour the tile shows, the same over the whole tile for these cells.
-    static Rgb Shown(const Document& document) { return document.tile().Pixel(3, 5) & 0xFFFFFF; }
+    static Rgb Shown(const Document& document) { return document.character().tile().Pixel(3, 5) & 0xFFFFFF; }
     static QTimer* FrameTimer(const Document& document) { return document.findChild<QTimer*>("frameTimer"); }
     // The timer's timeout, through its connection, without waiting for it.
     static void Fire(QTimer* timer) { ASSERT_TRUE(QMetaObject::invokeMethod(timer, "timeout")); }
@@ -62,49 +62,49 @@ protected:
 TEST_F(AnimatedDocument, ShowsTheFrameOfTheChosenAnimationAndDirection)
 {
     Document document(library.Path());
-    ASSERT_TRUE(document.isAnimated());
-    EXPECT_TRUE(document.startupProblems().empty());
-    document.pickVariant(Part::Head, 1);
-    EXPECT_EQ(document.tile().Width(), 8);
-    EXPECT_EQ(document.tile().Height(), 8);
-    EXPECT_EQ(document.playback(), (Playback{"walk", "down", 0, false}));
+    ASSERT_TRUE(document.library().isAnimated());
+    EXPECT_TRUE(document.library().startupProblems().empty());
+    document.character().pickVariant(Part::Head, 1);
+    EXPECT_EQ(document.character().tile().Width(), 8);
+    EXPECT_EQ(document.character().tile().Height(), 8);
+    EXPECT_EQ(document.playback().shown(), (Playback{"walk", "down", 0, false}));
     EXPECT_EQ(Shown(document), 0x110000u);
 
-    QSignalSpy tileChanged(&document, &Document::tileChanged);
-    document.stepForward();
+    QSignalSpy tileChanged(&document.character(), &EditedCharacter::tileChanged);
+    document.playback().stepForward();
     EXPECT_EQ(Shown(document), 0x120000u);
     EXPECT_EQ(tileChanged.count(), 1);
     // The pickers show each variant's first frame in the row chosen.
     EXPECT_EQ(document.pickerStrip(Part::Head).Pixels.Pixel(8 + 4, 4) & 0xFFFFFF, 0x110000u);
-    document.chooseDirection("up");
+    document.playback().chooseDirection("up");
     EXPECT_EQ(Shown(document), 0x220000u);
     EXPECT_EQ(document.pickerStrip(Part::Head).Pixels.Pixel(8 + 4, 4) & 0xFFFFFF, 0x210000u);
-    document.stepForward();
-    document.stepForward();
+    document.playback().stepForward();
+    document.playback().stepForward();
     EXPECT_EQ(Shown(document), 0x210000u) << "period steps around from the last frame to the first";
-    document.stepBack();
+    document.playback().stepBack();
     EXPECT_EQ(Shown(document), 0x230000u);
-    document.showFrame(1);
+    document.playback().showFrame(1);
     EXPECT_EQ(Shown(document), 0x220000u);
-    document.chooseAnimation("hurt");
+    document.playback().chooseAnimation("hurt");
     EXPECT_EQ(Shown(document), 0x310000u);
-    EXPECT_EQ(document.playback(), (Playback{"hurt", "", 0, false}));
+    EXPECT_EQ(document.playback().shown(), (Playback{"hurt", "", 0, false}));
 
     // The frame strip's frames: the row's every frame.
-    EXPECT_EQ(document.composeFrame(1).Pixel(0, 0) & 0xFFFFFF, 0x320000u);
-    EXPECT_EQ(document.composeFrame(2).Pixel(0, 0) & 0xFFFFFF, 0xFFFFFFu);
+    EXPECT_EQ(document.character().composeFrame(1).Pixel(0, 0) & 0xFFFFFF, 0x320000u);
+    EXPECT_EQ(document.character().composeFrame(2).Pixel(0, 0) & 0xFFFFFF, 0xFFFFFFu);
 }
 
 TEST_F(AnimatedDocument, TheTimerShowsEachFrameForItsOwnLengthAndStopsAnAnimationThatDoesNotLoop)
 {
     Document document(library.Path());
-    document.pickVariant(Part::Head, 1);
+    document.character().pickVariant(Part::Head, 1);
     QTimer* timer = FrameTimer(document);
     ASSERT_NE(timer, nullptr);
     EXPECT_FALSE(timer->isActive());
 
-    document.playOrPause();
-    EXPECT_TRUE(document.playback().Playing);
+    document.playback().playOrPause();
+    EXPECT_TRUE(document.playback().shown().Playing);
     ASSERT_TRUE(timer->isActive());
     EXPECT_TRUE(timer->isSingleShot());
     EXPECT_EQ(timer->interval(), 100);
@@ -115,37 +115,37 @@ TEST_F(AnimatedDocument, TheTimerShowsEachFrameForItsOwnLengthAndStopsAnAnimatio
     Fire(timer);
     EXPECT_EQ(Shown(document), 0x110000u) << "walk loops";
 
-    document.chooseAnimation("hurt");
-    EXPECT_TRUE(document.playback().Playing);
+    document.playback().chooseAnimation("hurt");
+    EXPECT_TRUE(document.playback().shown().Playing);
     EXPECT_EQ(timer->interval(), 50);
     Fire(timer);
     EXPECT_EQ(Shown(document), 0x320000u);
     EXPECT_EQ(timer->interval(), 70);
     Fire(timer);
     EXPECT_EQ(Shown(document), 0x320000u) << "hurt stays on its last frame";
-    EXPECT_FALSE(document.playback().Playing);
+    EXPECT_FALSE(document.playback().shown().Playing);
     EXPECT_FALSE(timer->isActive());
 
     // Space again plays it from the start.
-    document.playOrPause();
+    document.playback().playOrPause();
     EXPECT_EQ(Shown(document), 0x310000u);
-    document.playOrPause();
+    document.playback().playOrPause();
     EXPECT_FALSE(timer->isActive());
 }
 
 TEST_F(AnimatedDocument, EditsWhilePlayingKeepThePlaybackAndUndoKeepsTheFrame)
 {
     Document document(library.Path());
-    document.playOrPause();
+    document.playback().playOrPause();
     Fire(FrameTimer(document));
     EXPECT_EQ(Shown(document), 0xFFFFFFu) << "nothing picked yet";
-    document.pickVariant(Part::Head, 1);
+    document.character().pickVariant(Part::Head, 1);
     EXPECT_EQ(Shown(document), 0x120000u);
-    EXPECT_TRUE(document.playback().Playing);
-    document.undoStack()->undo();
+    EXPECT_TRUE(document.playback().shown().Playing);
+    document.character().undoStack()->undo();
     EXPECT_EQ(Shown(document), 0xFFFFFFu);
-    EXPECT_EQ(document.playback(), (Playback{"walk", "down", 1, true}));
-    document.undoStack()->redo();
+    EXPECT_EQ(document.playback().shown(), (Playback{"walk", "down", 1, true}));
+    document.character().undoStack()->redo();
     EXPECT_EQ(Shown(document), 0x120000u);
 }
 
@@ -154,27 +154,27 @@ TEST_F(AnimatedDocument, EditsWhilePlayingKeepThePlaybackAndUndoKeepsTheFrame)
 TEST_F(AnimatedDocument, ACharacterOtherThanTheEditedOneIsDrawnInTheFrameShown)
 {
     Document document(library.Path());
-    Composition knight = document.composition();
+    Composition knight = document.character().composition();
     knight.Parts[Part::Head].Variant = "knight.bmp";
-    document.chooseDirection("up");
-    document.stepForward();
+    document.playback().chooseDirection("up");
+    document.playback().stepForward();
     const Image drawn = document.composeCharacter(knight);
     EXPECT_EQ(drawn.Width(), 8);
     EXPECT_EQ(drawn.Height(), 8);
     EXPECT_EQ(drawn.Pixel(3, 5) & 0xFFFFFF, 0x220000u);
-    EXPECT_TRUE(document.composition().Parts[Part::Head].Variant.isEmpty()) << "the edited character is untouched";
+    EXPECT_TRUE(document.character().composition().Parts[Part::Head].Variant.isEmpty()) << "the edited character is untouched";
 }
 
 TEST_F(AnimatedDocument, ABrokenLibraryFileIsOneProblemAndTheLibraryReadsAsClassic)
 {
     WriteBytes(library.File("library.json"), R"({"tile": [4, 4]})");
     Document document(library.Path());
-    EXPECT_FALSE(document.isAnimated());
-    ASSERT_EQ(document.startupProblems().size(), 1u);
-    EXPECT_TRUE(document.startupProblems()[0].Path.endsWith("library.json"));
-    EXPECT_EQ(document.tile().Width(), TileSize);
-    document.playOrPause();
-    EXPECT_FALSE(document.playback().Playing);
+    EXPECT_FALSE(document.library().isAnimated());
+    ASSERT_EQ(document.library().startupProblems().size(), 1u);
+    EXPECT_TRUE(document.library().startupProblems()[0].Path.endsWith("library.json"));
+    EXPECT_EQ(document.character().tile().Width(), TileSize);
+    document.playback().playOrPause();
+    EXPECT_FALSE(document.playback().shown().Playing);
     EXPECT_FALSE(FrameTimer(document)->isActive());
 }
 
@@ -182,26 +182,26 @@ TEST_F(AnimatedDocument, AReloadReadsTheLibraryFileAgain)
 {
     WriteBytes(library.File("library.json"), "not json");
     Document document(library.Path(), std::chrono::milliseconds(10));
-    ASSERT_FALSE(document.isAnimated());
-    document.pickVariant(Part::Head, 1);
-    QSignalSpy layoutChanged(&document, &Document::layoutChanged);
+    ASSERT_FALSE(document.library().isAnimated());
+    document.character().pickVariant(Part::Head, 1);
+    QSignalSpy layoutChanged(&document.library(), &OpenLibrary::layoutChanged);
 
     WriteBytes(library.File("library.json"), TinyLayoutFile);
-    document.reloadLibrary();
-    ASSERT_TRUE(testing::RunEventsUntil([&] { return document.isAnimated() && Shown(document) == 0x110000u; }));
+    document.library().reload();
+    ASSERT_TRUE(testing::RunEventsUntil([&] { return document.library().isAnimated() && Shown(document) == 0x110000u; }));
     EXPECT_GE(layoutChanged.count(), 1);
-    EXPECT_TRUE(document.layoutProblems().empty());
-    EXPECT_EQ(document.tile().Width(), 8);
+    EXPECT_TRUE(document.library().layoutProblems().empty());
+    EXPECT_EQ(document.character().tile().Width(), 8);
     // The head read again as a sheet of the new layout: one cell the whole 24 × 24 sheet.
-    EXPECT_EQ(document.strips()[Part::Head].CellWidth, 24);
-    document.stepForward();
+    EXPECT_EQ(document.library().strips()[Part::Head].CellWidth, 24);
+    document.playback().stepForward();
     EXPECT_EQ(Shown(document), 0x120000u);
 
     WriteBytes(library.File("library.json"), "{");
-    document.reloadLibrary();
-    ASSERT_TRUE(testing::RunEventsUntil([&] { return !document.isAnimated(); }));
-    EXPECT_EQ(document.layoutProblems().size(), 1u);
-    EXPECT_EQ(document.tile().Width(), TileSize);
+    document.library().reload();
+    ASSERT_TRUE(testing::RunEventsUntil([&] { return !document.library().isAnimated(); }));
+    EXPECT_EQ(document.library().layoutProblems().size(), 1u);
+    EXPECT_EQ(document.character().tile().Width(), TileSize);
     EXPECT_FALSE(FrameTimer(document)->isActive());
 }
 

@@ -42,8 +42,8 @@ protected:
 TEST_F(DocumentFixture, ModifiedFollowsTheStepsSinceTheLastSaveOrOpen)
 {
     Document document(library.Path());
-    QSignalSpy modified(&document, &Document::modifiedChanged);
-    QSignalSpy path(&document, &Document::filePathChanged);
+    QSignalSpy modified(&document.character(), &EditedCharacter::modifiedChanged);
+    QSignalSpy path(&document.character(), &EditedCharacter::filePathChanged);
     const struct {
         const char* after;
         std::function<void()> step;
@@ -52,32 +52,32 @@ TEST_F(DocumentFixture, ModifiedFollowsTheStepsSinceTheLastSaveOrOpen)
         const char* file;
     } steps[] = {
         {"start-up", [] {}, false, false, ""},
-        {"a pick", [&] { document.pickVariant(Part::Head, 1); }, true, false, ""},
-        {"undo", [&] { document.undoStack()->undo(); }, false, false, ""},
-        {"redo", [&] { document.undoStack()->redo(); }, true, false, ""},
-        {"save", [&] { document.save(files.File("hero.varnhold")); }, false, false, "hero.varnhold"},
-        {"a nudge", [&] { document.applyToSelectedPart(PartCommand::NudgeDown); }, true, false, "hero.varnhold"},
-        {"export", [&] { document.markExported(); }, true, true, "hero.varnhold"},
-        {"undo back to the save", [&] { document.undoStack()->undo(); }, false, true, "hero.varnhold"},
-        {"open", [&] { document.open(files.File("hero.varnhold")); }, false, false, "hero.varnhold"},
-        {"a step that changes nothing", [&] { document.applyToPart(Part::Legs, PartCommand::PutBack); }, false,
+        {"a pick", [&] { document.character().pickVariant(Part::Head, 1); }, true, false, ""},
+        {"undo", [&] { document.character().undoStack()->undo(); }, false, false, ""},
+        {"redo", [&] { document.character().undoStack()->redo(); }, true, false, ""},
+        {"save", [&] { document.character().save(files.File("hero.varnhold")); }, false, false, "hero.varnhold"},
+        {"a nudge", [&] { document.character().applyToSelectedPart(PartCommand::NudgeDown); }, true, false, "hero.varnhold"},
+        {"export", [&] { document.character().markExported(); }, true, true, "hero.varnhold"},
+        {"undo back to the save", [&] { document.character().undoStack()->undo(); }, false, true, "hero.varnhold"},
+        {"open", [&] { document.character().open(files.File("hero.varnhold")); }, false, false, "hero.varnhold"},
+        {"a step that changes nothing", [&] { document.character().applyToPart(Part::Legs, PartCommand::PutBack); }, false,
          false, "hero.varnhold"},
-        {"random", [&] { document.makeRandomCharacter(); }, true, false, "hero.varnhold"},
+        {"random", [&] { document.character().makeRandomCharacter(); }, true, false, "hero.varnhold"},
         {"a file refused", [&] {
              WriteBytes(files.File("broken.varnhold"), "{");
-             EXPECT_THROW(document.open(files.File("broken.varnhold")), Error);
+             EXPECT_THROW(document.character().open(files.File("broken.varnhold")), Error);
          }, true, false, "hero.varnhold"},
         {"export, then a new character", [&] {
-             document.markExported();
-             document.newComposition();
+             document.character().markExported();
+             document.character().newComposition();
          }, false, false, ""},
     };
     for (const auto& step : steps) {
         SCOPED_TRACE(step.after);
         step.step();
-        EXPECT_EQ(document.isModified(), step.modified);
-        EXPECT_EQ(document.tileExportedSinceSave(), step.exported);
-        EXPECT_EQ(document.filePath(), step.file[0] ? files.File(QLatin1String(step.file)) : QString());
+        EXPECT_EQ(document.character().isModified(), step.modified);
+        EXPECT_EQ(document.character().tileExportedSinceSave(), step.exported);
+        EXPECT_EQ(document.character().filePath(), step.file[0] ? files.File(QLatin1String(step.file)) : QString());
     }
     // Told once per change.
     EXPECT_EQ(modified.count(), 8);
@@ -96,25 +96,25 @@ TEST_F(DocumentFixture, OpeningOrStartingAfreshBeginsAHistoryOfItsOwn)
     SaveCompositionFile(a, files.File("a.varnhold"));
     SaveCompositionFile(b, files.File("b.varnhold"));
     Document document(library.Path());
-    document.open(files.File("a.varnhold"));
-    document.applyToPart(Part::Head, PartCommand::NudgeLeft);
-    document.open(files.File("b.varnhold"));
-    EXPECT_FALSE(document.undoStack()->canUndo());
-    EXPECT_FALSE(document.undoStack()->canRedo());
-    document.undoStack()->undo();
-    EXPECT_EQ(document.composition(), b);
-    EXPECT_EQ(document.filePath(), files.File("b.varnhold"));
-    EXPECT_FALSE(document.isModified());
+    document.character().open(files.File("a.varnhold"));
+    document.character().applyToPart(Part::Head, PartCommand::NudgeLeft);
+    document.character().open(files.File("b.varnhold"));
+    EXPECT_FALSE(document.character().undoStack()->canUndo());
+    EXPECT_FALSE(document.character().undoStack()->canRedo());
+    document.character().undoStack()->undo();
+    EXPECT_EQ(document.character().composition(), b);
+    EXPECT_EQ(document.character().filePath(), files.File("b.varnhold"));
+    EXPECT_FALSE(document.character().isModified());
 
-    document.applyToPart(Part::Torso, PartCommand::NextVariant);
-    document.newComposition();
-    EXPECT_EQ(document.composition(), Composition{});
-    EXPECT_TRUE(document.filePath().isEmpty());
-    EXPECT_FALSE(document.undoStack()->canUndo());
-    EXPECT_FALSE(document.isModified());
+    document.character().applyToPart(Part::Torso, PartCommand::NextVariant);
+    document.character().newComposition();
+    EXPECT_EQ(document.character().composition(), Composition{});
+    EXPECT_TRUE(document.character().filePath().isEmpty());
+    EXPECT_FALSE(document.character().undoStack()->canUndo());
+    EXPECT_FALSE(document.character().isModified());
     // The blank character is never saved: a save asks where rather than writing over b.
-    document.pickVariant(Part::Head, 1);
-    EXPECT_TRUE(document.isModified());
+    document.character().pickVariant(Part::Head, 1);
+    EXPECT_TRUE(document.character().isModified());
     EXPECT_EQ(ReadCompositionFile(files.File("b.varnhold")), b);
 }
 
@@ -128,18 +128,18 @@ TEST_F(DocumentFixture, OpeningNamesWhatIsMissingAndKeepsIt)
     saved.Ramps[QStringLiteral("Skin")] = QStringLiteral("Tan");
     SaveCompositionFile(saved, files.File("knight.varnhold"));
     Document document(library.Path());
-    const MissingChoices missing = document.open(files.File("knight.varnhold"));
+    const MissingChoices missing = document.character().open(files.File("knight.varnhold"));
     ASSERT_EQ(missing.Variants.size(), 1u);
     EXPECT_EQ(missing.Variants[0].InPart, Part::Legs);
     EXPECT_EQ(missing.Variants[0].Variant, "gone.bmp");
     ASSERT_EQ(missing.Palettes.size(), 2u);
     EXPECT_EQ(DescribeMissing(missing.Palettes[0]), "Head: palette Gold");
     EXPECT_EQ(DescribeMissing(missing.Palettes[1]), "ramp Skin: palette Tan");
-    EXPECT_EQ(document.composition(), saved);
-    EXPECT_EQ(document.pickedCell(Part::Head), 2);
-    EXPECT_EQ(document.pickedCell(Part::Legs), 0);
-    EXPECT_EQ(document.undoStack()->count(), 0);
-    document.save(files.File("again.varnhold"));
+    EXPECT_EQ(document.character().composition(), saved);
+    EXPECT_EQ(document.character().pickedCell(Part::Head), 2);
+    EXPECT_EQ(document.character().pickedCell(Part::Legs), 0);
+    EXPECT_EQ(document.character().undoStack()->count(), 0);
+    document.character().save(files.File("again.varnhold"));
     EXPECT_EQ(ReadCompositionFile(files.File("again.varnhold")), saved);
 }
 
@@ -153,32 +153,32 @@ TEST_F(DocumentFixture, ACommandCanActWhenItWouldChangeSomething)
     const auto able = [&] {
         std::vector<bool> can;
         for (PartCommand command : all)
-            can.push_back(document.canApplyToSelectedPart(command));
+            can.push_back(document.character().canApplyToSelectedPart(command));
         return can;
     };
     EXPECT_EQ(able(), std::vector<bool>(9, false));
-    document.selectPart(Part::Head);
+    document.character().selectPart(Part::Head);
     // The head is drawn last; no variant picked, at its place.
     EXPECT_EQ(able(), std::vector<bool>({true, true, true, true, false, true, false, false, true}));
-    document.pickVariant(Part::Head, 2);
-    document.applyToSelectedPart(PartCommand::NudgeUp);
+    document.character().pickVariant(Part::Head, 2);
+    document.character().applyToSelectedPart(PartCommand::NudgeUp);
     EXPECT_EQ(able(), std::vector<bool>({true, true, true, true, true, true, false, true, false}));
-    document.selectPart(Part::Cloak);
+    document.character().selectPart(Part::Cloak);
     EXPECT_EQ(able(), std::vector<bool>({true, true, true, true, false, false, true, false, false}));
-    EXPECT_TRUE(document.canMakeRandomCharacter());
+    EXPECT_TRUE(document.library().canMakeRandomCharacter());
     // Each command that could act, did; each that could not, changed nothing.
     for (PartCommand command : all) {
-        const bool could = document.canApplyToSelectedPart(command);
-        const int steps = document.undoStack()->count();
-        document.applyToSelectedPart(command);
-        EXPECT_EQ(document.undoStack()->count(), steps + (could ? 1 : 0)) << int(command);
+        const bool could = document.character().canApplyToSelectedPart(command);
+        const int steps = document.character().undoStack()->count();
+        document.character().applyToSelectedPart(command);
+        EXPECT_EQ(document.character().undoStack()->count(), steps + (could ? 1 : 0)) << int(command);
     }
 
     TempFolder empty;
     for (Part part : AllParts)
         empty.MakeFolder(PartName(part));
     Document nothing(empty.Path());
-    EXPECT_FALSE(nothing.canMakeRandomCharacter());
+    EXPECT_FALSE(nothing.library().canMakeRandomCharacter());
 }
 
 // The drawing-order list's rows are the order being edited, whatever changes it.
@@ -195,13 +195,13 @@ TEST_F(DocumentFixture, TheDrawOrderModelShowsTheOrder)
     EXPECT_EQ(rows(), QStringList({"Cloak", "Robe", "Torso", "Legs", "Arm left", "Arm right", "Cloak front left",
                                    "Cloak front right", "Item left", "Item right", "Head"}));
     QSignalSpy changed(&model, &QAbstractItemModel::dataChanged);
-    document.applyToPart(Part::Head, PartCommand::MoveBack);
-    document.selectPart(Part::Legs);
-    document.moveSelectedPartTo(0);
+    document.character().applyToPart(Part::Head, PartCommand::MoveBack);
+    document.character().selectPart(Part::Legs);
+    document.character().moveSelectedPartTo(0);
     EXPECT_EQ(rows(), QStringList({"Legs", "Cloak", "Robe", "Torso", "Arm left", "Arm right", "Cloak front left",
                                    "Cloak front right", "Item left", "Head", "Item right"}));
-    document.undoStack()->undo();
-    document.undoStack()->undo();
+    document.character().undoStack()->undo();
+    document.character().undoStack()->undo();
     EXPECT_EQ(rows().constLast(), "Head");
     EXPECT_EQ(changed.count(), 4);
     EXPECT_TRUE(model.flags(model.index(0)).testFlag(Qt::ItemIsDragEnabled));
@@ -212,21 +212,21 @@ TEST_F(DocumentFixture, TheDrawOrderModelShowsTheOrder)
 TEST_F(DocumentFixture, ChangesAreToldOnce)
 {
     Document document(library.Path(), std::chrono::milliseconds(10));
-    QSignalSpy selection(&document, &Document::selectionChanged);
-    QSignalSpy tile(&document, &Document::tileChanged);
-    QSignalSpy strip(&document, &Document::stripChanged);
-    document.selectPart(Part::Torso);
-    document.selectPart(Part::Torso);
-    document.pickVariant(Part::Torso, 1);
+    QSignalSpy selection(&document.character(), &EditedCharacter::selectionChanged);
+    QSignalSpy tile(&document.character(), &EditedCharacter::tileChanged);
+    QSignalSpy strip(&document.library(), &OpenLibrary::stripChanged);
+    document.character().selectPart(Part::Torso);
+    document.character().selectPart(Part::Torso);
+    document.character().pickVariant(Part::Torso, 1);
     EXPECT_EQ(selection.count(), 1);
     EXPECT_EQ(tile.count(), 1);
-    EXPECT_EQ(document.tile().Pixel(11, 8), 0x22AA55u);
+    EXPECT_EQ(document.character().tile().Pixel(11, 8), 0x22AA55u);
 
     WriteBmp(library.File("Torso/01.bmp"), MakeImage(10, 6, 0x5522AA));
-    ASSERT_TRUE(testing::RunEventsUntil([&] { return document.tile().Pixel(11, 8) == 0x5522AAu; }));
+    ASSERT_TRUE(testing::RunEventsUntil([&] { return document.character().tile().Pixel(11, 8) == 0x5522AAu; }));
     EXPECT_GE(strip.count(), 1);
     EXPECT_EQ(strip.first().at(0).value<Part>(), Part::Torso);
-    EXPECT_EQ(document.undoStack()->count(), 1);
+    EXPECT_EQ(document.character().undoStack()->count(), 1);
 }
 
 } // namespace

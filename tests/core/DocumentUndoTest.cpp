@@ -54,23 +54,23 @@ TEST(DocumentUndo, UndoAndRedoWalkTheStepsAndANewStepDropsTheRedo)
         for (const char command : std::string(script.commands)) {
             switch (command) {
             case 'n':
-                document.applyToPart(Part::Head, PartCommand::NudgeRight);
+                document.character().applyToPart(Part::Head, PartCommand::NudgeRight);
                 break;
             case 's':
-                document.applyToPart(Part::Torso, PartCommand::PutBack);
+                document.character().applyToPart(Part::Torso, PartCommand::PutBack);
                 break;
             case 'u':
-                document.undoStack()->undo();
+                document.character().undoStack()->undo();
                 break;
             case 'r':
-                document.undoStack()->redo();
+                document.character().undoStack()->redo();
                 break;
             }
         }
         SCOPED_TRACE(script.commands);
-        EXPECT_EQ(document.composition().Parts[Part::Head].OffsetX, script.offset);
-        EXPECT_EQ(document.undoStack()->canUndo(), script.canUndo);
-        EXPECT_EQ(document.undoStack()->canRedo(), script.canRedo);
+        EXPECT_EQ(document.character().composition().Parts[Part::Head].OffsetX, script.offset);
+        EXPECT_EQ(document.character().undoStack()->canUndo(), script.canUndo);
+        EXPECT_EQ(document.character().undoStack()->canRedo(), script.canRedo);
     }
 }
 
@@ -78,28 +78,28 @@ TEST(DocumentUndo, UndoAndRedoSelectThePartTheStepActedOnAndNameTheStep)
 {
     UndoFixture fixture;
     Document document(fixture.library.Path());
-    document.applyToPart(Part::Head, PartCommand::MoveBack);
-    document.applyToPart(Part::Legs, PartCommand::NudgeUp);
-    document.applyToPart(Part::Legs, PartCommand::PutBack);
+    document.character().applyToPart(Part::Head, PartCommand::MoveBack);
+    document.character().applyToPart(Part::Legs, PartCommand::NudgeUp);
+    document.character().applyToPart(Part::Legs, PartCommand::PutBack);
     // A step of no one part: a ramp's palette.
-    document.chooseRampPalette("Skin", "Dark");
+    document.character().chooseRampPalette("Skin", "Dark");
 
     const auto undo = [&] {
-        const QString text = document.undoStack()->undoText();
-        document.selectPart(std::nullopt);
-        document.undoStack()->undo();
-        return std::make_pair(text, document.selectedPart());
+        const QString text = document.character().undoStack()->undoText();
+        document.character().selectPart(std::nullopt);
+        document.character().undoStack()->undo();
+        return std::make_pair(text, document.character().selectedPart());
     };
     EXPECT_EQ(undo(), std::make_pair(QString("Skin ramp Dark"), std::optional<Part>()));
     EXPECT_EQ(undo(), std::make_pair(QString("Put Legs back in place"), std::optional<Part>(Part::Legs)));
     EXPECT_EQ(undo(), std::make_pair(QString("Nudge Legs"), std::optional<Part>(Part::Legs)));
     EXPECT_EQ(undo(), std::make_pair(QString("Move Head back"), std::optional<Part>(Part::Head)));
-    EXPECT_EQ(document.composition(), Composition{});
-    EXPECT_FALSE(document.undoStack()->canUndo());
-    document.selectPart(std::nullopt);
-    document.undoStack()->redo();
-    EXPECT_EQ(document.selectedPart(), Part::Head);
-    EXPECT_EQ(document.composition().Order.back(), Part::ItemRight);
+    EXPECT_EQ(document.character().composition(), Composition{});
+    EXPECT_FALSE(document.character().undoStack()->canUndo());
+    document.character().selectPart(std::nullopt);
+    document.character().undoStack()->redo();
+    EXPECT_EQ(document.character().selectedPart(), Part::Head);
+    EXPECT_EQ(document.character().composition().Order.back(), Part::ItemRight);
 }
 
 TEST(DocumentUndo, KeepsAtLeastAThousandStepsAndForgetsTheOldestPastItsLimit)
@@ -107,21 +107,21 @@ TEST(DocumentUndo, KeepsAtLeastAThousandStepsAndForgetsTheOldestPastItsLimit)
     UndoFixture fixture;
     Document document(fixture.library.Path());
     for (int i = 0; i < 1500; ++i)
-        document.applyToPart(Part::Head, PartCommand::NudgeDown);
+        document.character().applyToPart(Part::Head, PartCommand::NudgeDown);
     int undone = 0;
-    while (document.undoStack()->canUndo()) {
-        document.undoStack()->undo();
+    while (document.character().undoStack()->canUndo()) {
+        document.character().undoStack()->undo();
         ++undone;
     }
     EXPECT_EQ(undone, 1500);
 
     Document small(fixture.library.Path());
-    small.undoStack()->setUndoLimit(3);
+    small.character().undoStack()->setUndoLimit(3);
     for (int i = 0; i < 5; ++i)
-        small.applyToPart(Part::Head, PartCommand::NudgeDown);
-    while (small.undoStack()->canUndo())
-        small.undoStack()->undo();
-    EXPECT_EQ(small.composition().Parts[Part::Head].OffsetY, 2);
+        small.character().applyToPart(Part::Head, PartCommand::NudgeDown);
+    while (small.character().undoStack()->canUndo())
+        small.character().undoStack()->undo();
+    EXPECT_EQ(small.character().composition().Parts[Part::Head].OffsetY, 2);
 }
 
 // What the library does (a picked file deleted) changes no choice and is no step: the pick is
@@ -131,29 +131,29 @@ TEST(DocumentUndo, APickWhoseFileIsGoneIsKeptThroughUndoAndRedo)
     UndoFixture fixture;
     WriteBmp(fixture.library.File("Torso/t.bmp"), MakeImage(4, 4, 0x336699));
     Document document(fixture.library.Path(), std::chrono::milliseconds(10));
-    document.pickVariant(Part::Torso, 1);
-    document.applyToPart(Part::Head, PartCommand::NudgeDown);
-    const Composition picked = document.composition();
+    document.character().pickVariant(Part::Torso, 1);
+    document.character().applyToPart(Part::Head, PartCommand::NudgeDown);
+    const Composition picked = document.character().composition();
     ASSERT_EQ(picked.Parts[Part::Torso].Variant, "t.bmp");
-    ASSERT_EQ(document.tile().Pixel(14, 8), Rgb(0x336699));
+    ASSERT_EQ(document.character().tile().Pixel(14, 8), Rgb(0x336699));
 
     QFile::remove(fixture.library.File("Torso/t.bmp"));
-    document.reloadLibrary();
-    ASSERT_TRUE(testing::RunEventsUntil([&] { return document.strips()[Part::Torso].CellWidth == 0; }));
-    EXPECT_EQ(document.composition(), picked);
-    EXPECT_EQ(document.tile().Pixel(14, 8), KeyColour);
-    ASSERT_EQ(document.missingChoices().Variants.size(), 1u);
-    EXPECT_EQ(document.undoStack()->count(), 2);
-    document.undoStack()->undo();
-    EXPECT_EQ(document.composition().Parts[Part::Torso].Variant, "t.bmp");
-    document.undoStack()->redo();
-    EXPECT_EQ(document.composition(), picked);
+    document.library().reload();
+    ASSERT_TRUE(testing::RunEventsUntil([&] { return document.library().strips()[Part::Torso].CellWidth == 0; }));
+    EXPECT_EQ(document.character().composition(), picked);
+    EXPECT_EQ(document.character().tile().Pixel(14, 8), KeyColour);
+    ASSERT_EQ(document.character().missingChoices().Variants.size(), 1u);
+    EXPECT_EQ(document.character().undoStack()->count(), 2);
+    document.character().undoStack()->undo();
+    EXPECT_EQ(document.character().composition().Parts[Part::Torso].Variant, "t.bmp");
+    document.character().undoStack()->redo();
+    EXPECT_EQ(document.character().composition(), picked);
 
     WriteBmp(fixture.library.File("Torso/t.bmp"), MakeImage(4, 4, 0x336699));
-    document.reloadLibrary();
-    ASSERT_TRUE(testing::RunEventsUntil([&] { return document.tile().Pixel(14, 8) == Rgb(0x336699); }));
-    EXPECT_TRUE(document.missingChoices().IsEmpty());
-    EXPECT_EQ(document.undoStack()->count(), 2);
+    document.library().reload();
+    ASSERT_TRUE(testing::RunEventsUntil([&] { return document.character().tile().Pixel(14, 8) == Rgb(0x336699); }));
+    EXPECT_TRUE(document.character().missingChoices().IsEmpty());
+    EXPECT_EQ(document.character().undoStack()->count(), 2);
 }
 
 } // namespace

@@ -85,7 +85,7 @@ TEST_F(DrawOrderSelectionFixture, TheListAsksTheDocumentToSelect)
     for (const auto& step : steps) {
         SCOPED_TRACE(step.what);
         step.ask();
-        EXPECT_EQ(document.selectedPart(), step.selected);
+        EXPECT_EQ(document.character().selectedPart(), step.selected);
         EXPECT_EQ(ShownRows(), step.shown);
     }
 }
@@ -102,28 +102,28 @@ TEST_F(DrawOrderSelectionFixture, TheRowShownFollowsTheSelectedPartThroughMovesU
         std::vector<int> shown;
         const char* shownName;
     } steps[] = {
-        {"Legs selected directly", [&] { document.selectPart(Part::Legs); }, Part::Legs, {3}, "Legs"},
-        {"Legs moved to the top", [&] { document.moveSelectedPartTo(0); }, Part::Legs, {0}, "Legs"},
-        {"the move undone", [&] { document.undoStack()->undo(); }, Part::Legs, {3}, "Legs"},
-        {"the move redone", [&] { document.undoStack()->redo(); }, Part::Legs, {0}, "Legs"},
-        {"Head moved back, which selects it", [&] { document.applyToPart(Part::Head, PartCommand::MoveBack); },
+        {"Legs selected directly", [&] { document.character().selectPart(Part::Legs); }, Part::Legs, {3}, "Legs"},
+        {"Legs moved to the top", [&] { document.character().moveSelectedPartTo(0); }, Part::Legs, {0}, "Legs"},
+        {"the move undone", [&] { document.character().undoStack()->undo(); }, Part::Legs, {3}, "Legs"},
+        {"the move redone", [&] { document.character().undoStack()->redo(); }, Part::Legs, {0}, "Legs"},
+        {"Head moved back, which selects it", [&] { document.character().applyToPart(Part::Head, PartCommand::MoveBack); },
          Part::Head, {9}, "Head"},
         {"saved, then a blank character", [&] {
-             document.save(hero);
-             document.newComposition();
+             document.character().save(hero);
+             document.character().newComposition();
          },
          Part::Head, {10}, "Head"},
         {"Legs selected, then the saved character opened", [&] {
-             document.selectPart(Part::Legs);
-             document.open(hero);
+             document.character().selectPart(Part::Legs);
+             document.character().open(hero);
          },
          Part::Legs, {0}, "Legs"},
-        {"nothing selected", [&] { document.selectPart(std::nullopt); }, std::nullopt, {}, ""},
+        {"nothing selected", [&] { document.character().selectPart(std::nullopt); }, std::nullopt, {}, ""},
     };
     for (const auto& step : steps) {
         SCOPED_TRACE(step.what);
         step.step();
-        EXPECT_EQ(document.selectedPart(), step.selected);
+        EXPECT_EQ(document.character().selectedPart(), step.selected);
         ASSERT_EQ(ShownRows(), step.shown);
         if (!step.shown.empty()) {
             EXPECT_EQ(model.index(step.shown.front()).data().toString(), step.shownName);

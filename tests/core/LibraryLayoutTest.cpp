@@ -1,4 +1,5 @@
 #include "animation/LibraryLayout.h"
+#include "libraryfile/LibraryFile.h"
 #include "platform/core/Error.h"
 #include "support/Fixtures.h"
 

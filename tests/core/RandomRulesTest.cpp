@@ -1,5 +1,6 @@
 #include "compose/RandomDraw.h"
-#include "compose/RandomRules.h"
+#include "libraryfile/LibraryFile.h"
+#include "libraryfile/RandomRules.h"
 
 #include "animation/LibraryLayout.h"
 #include "catalogue/Catalogue.h"
@@ -132,27 +133,32 @@ TEST(RandomRules, AFileOfRulesAloneLeavesTheLibraryClassic)
     TempFolder library;
     WriteBytes(library.File("library.json"), R"({"format": "varnhold-library", "version": 1,
         "random": {"apart": [["Robe", "Legs"]]}})");
-    std::vector<StartupProblem> problems;
-    EXPECT_EQ(ReadLibraryLayout(library.Path(), problems), std::nullopt);
-    EXPECT_TRUE(problems.empty());
-    EXPECT_EQ(ReadRandomRules(library.Path(), problems).Apart, (std::vector<std::vector<Part>>{{Part::Robe, Part::Legs}}));
-    EXPECT_TRUE(problems.empty());
+    LibraryFile file = ReadLibraryFile(library.Path());
+    EXPECT_EQ(file.Layout, std::nullopt);
+    EXPECT_EQ(file.Rules.Apart, (std::vector<std::vector<Part>>{{Part::Robe, Part::Legs}}));
+    EXPECT_TRUE(file.LayoutProblems.empty() && file.RuleProblems.empty());
 
     // An animated library's file holds rules too.
     WriteBytes(library.File("library.json"), R"({"tile": [16, 16], "random": {"empty": {"Cloak": 0}}})");
-    EXPECT_TRUE(ReadLibraryLayout(library.Path(), problems).has_value());
-    EXPECT_EQ(ReadRandomRules(library.Path(), problems).Empty[Part::Cloak], 0.0);
-    EXPECT_TRUE(problems.empty());
+    file = ReadLibraryFile(library.Path());
+    EXPECT_TRUE(file.Layout.has_value());
+    EXPECT_EQ(file.Rules.Empty[Part::Cloak], 0.0);
+    EXPECT_TRUE(file.LayoutProblems.empty() && file.RuleProblems.empty());
 
+    // A broken file is told by each half: the library is classic and Random draws without rules.
     WriteBytes(library.File("library.json"), R"({"random": )");
-    EXPECT_TRUE(ReadRandomRules(library.Path(), problems).IsEmpty());
-    ASSERT_EQ(problems.size(), 1u);
-    EXPECT_EQ(problems[0].Message, "library.json is not a JSON object; Random draws without its rules");
+    file = ReadLibraryFile(library.Path());
+    EXPECT_TRUE(file.Rules.IsEmpty());
+    ASSERT_EQ(file.RuleProblems.size(), 1u);
+    EXPECT_EQ(file.RuleProblems[0].Message, "library.json is not a JSON object; Random draws without its rules");
+    ASSERT_EQ(file.LayoutProblems.size(), 1u);
+    EXPECT_TRUE(file.LayoutProblems[0].Message.startsWith("library.json is not a library file Varnhold can use: it is not JSON"))
+        << file.LayoutProblems[0].Message.toStdString();
 
     TempFolder without;
-    problems.clear();
-    EXPECT_TRUE(ReadRandomRules(without.Path(), problems).IsEmpty());
-    EXPECT_TRUE(problems.empty());
+    file = ReadLibraryFile(without.Path());
+    EXPECT_TRUE(file.Rules.IsEmpty() && !file.Layout);
+    EXPECT_TRUE(file.LayoutProblems.empty() && file.RuleProblems.empty());
 }
 
 struct Variant {

@@ -1,4 +1,5 @@
 #include "animation/LibraryLayout.h"
+#include "libraryfile/LibraryFile.h"
 #include "strips/PartStrips.h"
 
 #include <gtest/gtest.h>

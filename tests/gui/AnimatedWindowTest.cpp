@@ -125,17 +125,17 @@ TEST(AnimatedWindow, KeysChoosersAndTheTimerChangeTheFrameAllThreeViewsShow)
     EXPECT_EQ(PixelAt(Grab(window->picker(Part::Head)), 2 * 32 + 20, 20), 0x310000u);
 
     Press(window, Qt::Key_Space);
-    EXPECT_TRUE(window->document().playback().Playing);
+    EXPECT_TRUE(window->document().playback().shown().Playing);
     FireFrameTimer(*window);
     EXPECT_EQ(ViewsOf(*window), All(0x320000));
     FireFrameTimer(*window);
     EXPECT_EQ(ViewsOf(*window), All(0x320000)) << "idle does not loop: it stays on its last frame";
-    EXPECT_FALSE(window->document().playback().Playing);
+    EXPECT_FALSE(window->document().playback().shown().Playing);
 
     Press(window, Qt::Key_Space);
     EXPECT_EQ(ViewsOf(*window), All(0x310000)) << "played again from its first frame";
     Press(window, Qt::Key_Space);
-    EXPECT_FALSE(window->document().playback().Playing);
+    EXPECT_FALSE(window->document().playback().shown().Playing);
 }
 
 TEST(AnimatedWindow, TheFrameStripShowsEveryFrameAndAClickShowsThatOnePaused)
@@ -155,7 +155,7 @@ TEST(AnimatedWindow, TheFrameStripShowsEveryFrameAndAClickShowsThatOnePaused)
     Press(window, Qt::Key_Space);
     QTest::mouseClick(strip, Qt::LeftButton, Qt::NoModifier, strip->imageArea(2).center());
     EXPECT_EQ(ViewsOf(*window), All(0x130000));
-    EXPECT_FALSE(window->document().playback().Playing);
+    EXPECT_FALSE(window->document().playback().shown().Playing);
     EXPECT_EQ(strip->framed(), std::vector<int>{2});
 
     // Another direction: its frames.
@@ -183,8 +183,8 @@ TEST(AnimatedWindow, AFrameOfAnotherTileSizeIsShownWholeAndTheMouseFindsItsPixel
                        {MakeImage(48, 48, 0x220000, [](int x, int y) { return x >= 24 && y < 8 ? 0x220000 : 0xFFFFFF; })});
     RunningWindow window(folder.Path());
     ASSERT_TRUE(window.Reports.empty()) << window.Reports.front().toStdString();
-    window->document().pickVariant(Part::Head, 1);
-    window->document().pickVariant(Part::Torso, 1);
+    window->document().character().pickVariant(Part::Head, 1);
+    window->document().character().pickVariant(Part::Torso, 1);
 
     auto* preview = Control<PreviewView>(*window, "previewView");
     EXPECT_EQ(preview->zoom(), 5);
@@ -204,10 +204,10 @@ TEST(AnimatedWindow, AFrameOfAnotherTileSizeIsShownWholeAndTheMouseFindsItsPixel
     // not have reached.
     QTest::mousePress(preview, Qt::LeftButton, Qt::NoModifier, QPoint(8 + 40 * 5 + 2, 8 + 3 * 5 + 2));
     QTest::mouseRelease(preview, Qt::LeftButton, Qt::NoModifier, QPoint(8 + 40 * 5 + 2, 8 + 3 * 5 + 2));
-    EXPECT_EQ(window->document().selectedPart(), Part::Torso);
+    EXPECT_EQ(window->document().character().selectedPart(), Part::Torso);
     QTest::mousePress(preview, Qt::LeftButton, Qt::NoModifier, QPoint(8 + 40 * 5 + 2, 8 + 40 * 5 + 2));
     QTest::mouseRelease(preview, Qt::LeftButton, Qt::NoModifier, QPoint(8 + 40 * 5 + 2, 8 + 40 * 5 + 2));
-    EXPECT_EQ(window->document().selectedPart(), Part::Head);
+    EXPECT_EQ(window->document().character().selectedPart(), Part::Head);
 
     // Zooming in grows the preview by the frame's size; Actual size comes back to 5×.
     Press(window, Qt::Key_Plus, Qt::ControlModifier);
@@ -225,22 +225,22 @@ TEST(AnimatedWindow, PickingNudgingAndUndoWorkWhileItPlays)
     FireFrameTimer(*window);
     PickCell(*window, Part::Head, 1);
     EXPECT_EQ(ViewsOf(*window), All(0x120000));
-    EXPECT_TRUE(window->document().playback().Playing);
+    EXPECT_TRUE(window->document().playback().shown().Playing);
 
     // Nudged right by one: the tile's left column turns white, in the preview's first block.
     Press(window, Qt::Key_Right, Qt::AltModifier);
-    EXPECT_EQ(window->document().composition().Parts[Part::Head].OffsetX, 1);
+    EXPECT_EQ(window->document().character().composition().Parts[Part::Head].OffsetX, 1);
     EXPECT_EQ(PixelAt(Grab(Control(*window, "previewView")), 3, 100), 0xFFFFFFu);
     EXPECT_EQ(PixelAt(Grab(Control(*window, "previewView")), 11, 100), 0x120000u);
     FireFrameTimer(*window);
     EXPECT_EQ(PixelAt(Grab(Control(*window, "previewView")), 3, 100), 0xFFFFFFu) << "the nudge holds in every frame";
     EXPECT_EQ(ViewsOf(*window), All(0x130000));
 
-    window->document().undoStack()->undo();
+    window->document().character().undoStack()->undo();
     EXPECT_EQ(PixelAt(Grab(Control(*window, "previewView")), 3, 100), 0x130000u);
-    window->document().undoStack()->undo();
+    window->document().character().undoStack()->undo();
     EXPECT_EQ(ViewsOf(*window).Preview, 0xFFFFFFu) << "the pick taken back";
-    EXPECT_TRUE(window->document().playback().Playing);
+    EXPECT_TRUE(window->document().playback().shown().Playing);
 }
 
 // A frame is drawn where it stands in its sheet, so nothing of it is ever cut off: opening a
@@ -255,7 +255,7 @@ TEST(AnimatedWindow, OpeningACharacterTellsNoCutOffs)
     RunningWindow window(library.Folder.Path(), testing::WindowSetup{.AnswersFileDialogs = true});
     window.FileAnswers = {path};
     window->openComposition();
-    EXPECT_EQ(window->document().composition().Parts[Part::Head].Variant, "01.bmp");
+    EXPECT_EQ(window->document().character().composition().Parts[Part::Head].Variant, "01.bmp");
     EXPECT_EQ(window->statusBar()->currentMessage(), "Opened walker.varnhold");
 }
 
@@ -359,19 +359,19 @@ TEST(AnimatedWindow, ALibraryFileBrokenOnReloadTurnsTheWindowClassicAndSaysWhy)
     ASSERT_TRUE(Control<QToolBar>(*window, "playbackToolBar")->isVisible());
 
     WriteBytes(library.Folder.File("library.json"), "{\"tile\": [32, 32], \"animations\": []");
-    window->document().reloadLibrary();
-    ASSERT_TRUE(testing::WaitUntil([&] { return !window->document().isAnimated(); }));
+    window->document().library().reload();
+    ASSERT_TRUE(testing::WaitUntil([&] { return !window->document().library().isAnimated(); }));
     EXPECT_FALSE(Control<QToolBar>(*window, "playbackToolBar")->isVisible());
     EXPECT_FALSE(Control<ImageRow>(*window, "frameStrip")->isVisible());
     EXPECT_FALSE(testing::ActionIn(*window, "&View", "Pla&y or pause")->isEnabled());
     EXPECT_TRUE(window->statusBar()->currentMessage().contains("library.json"))
         << window->statusBar()->currentMessage().toStdString();
-    EXPECT_EQ(window->document().tile().Width(), 32);
+    EXPECT_EQ(window->document().character().tile().Width(), 32);
 
     // Mended, it plays again.
     WriteBytes(library.Folder.File("library.json"), LayoutFile);
-    window->document().reloadLibrary();
-    ASSERT_TRUE(testing::WaitUntil([&] { return window->document().isAnimated(); }));
+    window->document().library().reload();
+    ASSERT_TRUE(testing::WaitUntil([&] { return window->document().library().isAnimated(); }));
     EXPECT_TRUE(Control<QToolBar>(*window, "playbackToolBar")->isVisible());
     EXPECT_TRUE(testing::ActionIn(*window, "&View", "Pla&y or pause")->isEnabled());
 }
@@ -387,8 +387,8 @@ TEST(AnimatedWindow, AClassicLibraryHasNoPlaybackControls)
     EXPECT_FALSE(testing::ActionIn(*window, "&File", "Export charac&ter…")->isEnabled());
     EXPECT_FALSE(testing::ActionIn(*window, "&File", "Export ani&mation…")->isEnabled());
     Press(window, Qt::Key_Space);
-    EXPECT_FALSE(window->document().playback().Playing);
-    EXPECT_EQ(window->document().tile().Width(), 32);
+    EXPECT_FALSE(window->document().playback().shown().Playing);
+    EXPECT_EQ(window->document().character().tile().Width(), 32);
 }
 
 } // namespace

@@ -63,7 +63,7 @@ TEST(Clipboard, TheWindowCopiesTheTileItShows)
     folder.AddVariants(Part::Head, {MakeImage(4, 6, 0xCC2222)});
     RunningWindow window(folder.Path());
     PickVariant(*window, Part::Head, 1);
-    ASSERT_EQ(window->document().tile().Pixel(14, 0), 0xCC2222u);
+    ASSERT_EQ(window->document().character().tile().Pixel(14, 0), 0xCC2222u);
 
     window->copyTile();
 

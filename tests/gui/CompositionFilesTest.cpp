@@ -76,8 +76,8 @@ TEST(CompositionFiles, ACharacterSavedAndOpenedAfterARestartGivesTheSameTile)
         EXPECT_EQ(first.FileRequests[0].Title, "Save composition");
         EXPECT_EQ(first.FileRequests[0].Filters, QStringList({"Varnhold compositions (*.varnhold)"}));
         EXPECT_EQ(first.FileRequests[0].DefaultSuffix, "varnhold");
-        savedTile = first.Window->document().tile();
-        saved = first.Window->document().composition();
+        savedTile = first.Window->document().character().tile();
+        saved = first.Window->document().character().composition();
         ASSERT_TRUE(QFileInfo::exists(path));
     }
 
@@ -85,12 +85,12 @@ TEST(CompositionFiles, ACharacterSavedAndOpenedAfterARestartGivesTheSameTile)
     second.FileAnswers = {path};
     second.Key(Qt::Key_O);
     EXPECT_EQ(second.FileRequests.at(0).Title, "Open composition");
-    EXPECT_EQ(second.Window->document().composition(), saved);
-    EXPECT_TRUE(second.Window->document().tile() == savedTile);
+    EXPECT_EQ(second.Window->document().character().composition(), saved);
+    EXPECT_TRUE(second.Window->document().character().tile() == savedTile);
     EXPECT_TRUE(second.Notices.empty());
     // Opening begins the file's own history: there is nothing before it to undo.
     QTest::keyClick(second.Window.get(), Qt::Key_Z, Qt::ControlModifier);
-    EXPECT_EQ(second.Window->document().composition(), saved);
+    EXPECT_EQ(second.Window->document().character().composition(), saved);
 
     // Each dialog starts where it was last left; Save As asks where to save a composition that
     // has a file, proposing that file.
@@ -125,7 +125,7 @@ TEST(CompositionFiles, NoKeysWriteOneFilesCharacterIntoAnother)
     window.Key(Qt::Key_Z);
     window.Key(Qt::Key_S);
     EXPECT_EQ(ReadCompositionFile(elsewhere.File("b.varnhold")), b);
-    EXPECT_EQ(window.Window->document().composition(), b);
+    EXPECT_EQ(window.Window->document().character().composition(), b);
     EXPECT_EQ(window.Window->windowTitle().left(11), "b.varnhold[");
     EXPECT_FALSE(window.Window->isWindowModified());
     EXPECT_EQ(window.AskedToSave, std::vector<QString>{"a.varnhold"});
@@ -142,7 +142,7 @@ TEST(CompositionFiles, NewStartsABlankCharacterThatWasNeverSaved)
     PickVariant(*window.Window, Part::Head, 2);
     window.FileAnswers = {first};
     window.Key(Qt::Key_S);
-    const Composition saved = window.Window->document().composition();
+    const Composition saved = window.Window->document().character().composition();
     SelectRow(*window.Window, "Head");
     QTest::mouseClick(Button(*window.Window, "nudgeLeftButton"), Qt::LeftButton);
     QTest::mouseClick(Button(*window.Window, "moveBackButton"), Qt::LeftButton);
@@ -150,13 +150,13 @@ TEST(CompositionFiles, NewStartsABlankCharacterThatWasNeverSaved)
     window.SaveAnswers = {SaveChoice::Cancel};
     window.Key(Qt::Key_N);
     EXPECT_EQ(window.AskedToSave, std::vector<QString>{"first.varnhold"});
-    EXPECT_NE(window.Window->document().composition(), Composition{});
+    EXPECT_NE(window.Window->document().character().composition(), Composition{});
 
     window.SaveAnswers = {SaveChoice::Discard};
     window.Key(Qt::Key_N);
-    EXPECT_EQ(window.Window->document().composition(), Composition{});
-    EXPECT_TRUE(window.Window->document().filePath().isEmpty());
-    EXPECT_FALSE(window.Window->document().undoStack()->canUndo());
+    EXPECT_EQ(window.Window->document().character().composition(), Composition{});
+    EXPECT_TRUE(window.Window->document().character().filePath().isEmpty());
+    EXPECT_FALSE(window.Window->document().character().undoStack()->canUndo());
     EXPECT_EQ(window.Window->picker(Part::Head)->picked(), 0);
 
     // One Ctrl+S on the new character never writes over the first: it asks where.
@@ -220,7 +220,7 @@ TEST(CompositionFiles, ChoicesNoLongerThereAreKeptAndNamedInOneNotice)
     AnsweredWindow window(folder.Path());
     window.FileAnswers = {path};
     window.Key(Qt::Key_O);
-    const Composition& opened = window.Window->document().composition();
+    const Composition& opened = window.Window->document().character().composition();
     EXPECT_EQ(opened.Parts[Part::Head], (PartChoice{"02.bmp", 1, 0}));
     EXPECT_EQ(opened.Parts[Part::Torso], (PartChoice{"09 gone.bmp", 0, 2}));
     EXPECT_EQ(opened.Parts[Part::ItemRight], (PartChoice{"07 gone.bmp", 0, 0, "Gold"}));
@@ -244,12 +244,12 @@ TEST(CompositionFiles, ARefusedFileIsNamedAndChangesNothing)
 
     AnsweredWindow window(folder.Path());
     PickVariant(*window.Window, Part::Head, 1);
-    const Composition before = window.Window->document().composition();
+    const Composition before = window.Window->document().character().composition();
     RecordedErrors errors;
     window.FileAnswers = {path};
     window.Key(Qt::Key_O);
     QCoreApplication::processEvents();
-    EXPECT_EQ(window.Window->document().composition(), before);
+    EXPECT_EQ(window.Window->document().character().composition(), before);
     ASSERT_EQ(errors.Messages.size(), 1u);
     EXPECT_TRUE(errors.Messages[0].contains(path) && errors.Messages[0].contains("newer")) << errors.Messages[0].toStdString();
 
@@ -274,7 +274,7 @@ TEST(CompositionFiles, CtrlEExportsAsTheButtonDoes)
     ASSERT_EQ(window.FileRequests.size(), 1u);
     EXPECT_EQ(window.FileRequests[0].Title, "Save tile as bitmap");
     EXPECT_EQ(window.FileRequests[0].Proposed, folder.File("Tile.bmp"));
-    EXPECT_TRUE(LoadBmp(folder.File("Tile.bmp")) == window.Window->document().tile());
+    EXPECT_TRUE(LoadBmp(folder.File("Tile.bmp")) == window.Window->document().character().tile());
 }
 
 TEST(CompositionFiles, AnExportOntoAVariantTheBackgroundOrTheCompositionIsRefusedAndWritesNothing)
@@ -375,7 +375,7 @@ TEST(CompositionFiles, AnExportThatWouldSurpriseTheArtistAsksFirst)
                 EXPECT_TRUE(window.ExportQuestions[0].contains(QString::fromUtf8(said)))
                     << window.ExportQuestions[0].toStdString();
             EXPECT_EQ(QFileInfo::exists(target), answer);
-            EXPECT_TRUE(window.Window->document().isModified());
+            EXPECT_TRUE(window.Window->document().character().isModified());
         }
     }
     // Nothing is asked where nothing would surprise.
@@ -441,7 +441,7 @@ TEST(CompositionFiles, AnExportToALinkReplacesTheLinkNotWhatItLeadsTo)
     EXPECT_FALSE(QFileInfo(elsewhere.File("tile.png")).isSymLink());
     QFile tile(elsewhere.File("tile.png"));
     ASSERT_TRUE(tile.open(QIODevice::ReadOnly));
-    EXPECT_TRUE(DecodePng(tile.readAll(), "tile.png") == window.Window->document().tile());
+    EXPECT_TRUE(DecodePng(tile.readAll(), "tile.png") == window.Window->document().character().tile());
     QFile old(elsewhere.File("old tile.png"));
     ASSERT_TRUE(old.open(QIODevice::ReadOnly));
     EXPECT_EQ(old.readAll(), QByteArray("the old tile"));

@@ -72,7 +72,7 @@ TEST_F(Title, NamesTheOpenCompositionAndMarksItChanged)
 {
     SaveCompositionFile(Composition{}, files.File("knight.varnhold"));
     RunningWindow window(folder.Path(), AnsweredDialogs());
-    QUndoStack* undo = window->document().undoStack();
+    QUndoStack* undo = window->document().character().undoStack();
 
     const QString hero = "hero.varnhold[*] \u2014 " + Caption;
     const QString knight = "knight.varnhold[*] \u2014 " + Caption;
@@ -208,7 +208,7 @@ TEST(AskToSave, NothingIsAskedWhenNothingWouldBeLost)
         {"a change undone",
          [](RunningWindow& window, const TempFolder&) {
              PickVariant(*window, Part::Head, 1);
-             window->document().undoStack()->undo();
+             window->document().character().undoStack()->undo();
          }},
         {"saved",
          [](RunningWindow& window, const TempFolder& files) {
@@ -250,14 +250,14 @@ TEST_F(OpeningAnother, AsksFirstWhenTheCharacterChanged)
     // Cancelled before the dialog: nothing opened, the character kept.
     EXPECT_EQ(window.AskedToSave.size(), 1u);
     EXPECT_TRUE(window.FileRequests.empty());
-    EXPECT_EQ(window->document().composition().Parts[Part::Head].Variant, "02.bmp");
+    EXPECT_EQ(window->document().character().composition().Parts[Part::Head].Variant, "02.bmp");
 
     window.SaveAnswers = {SaveChoice::Discard};
     Key(window, Qt::Key_O);
     EXPECT_EQ(window.AskedToSave.size(), 2u);
     EXPECT_EQ(DialogTitles(window), std::vector<QString>({"Open composition"}));
-    EXPECT_EQ(window->document().composition(), Composition{});
-    EXPECT_EQ(window->document().filePath(), files.File("other.varnhold"));
+    EXPECT_EQ(window->document().character().composition(), Composition{});
+    EXPECT_EQ(window->document().character().filePath(), files.File("other.varnhold"));
 }
 
 // Ctrl+S saves a composition that has a file in place; Save As always asks.
@@ -277,7 +277,7 @@ TEST_F(SavingInPlace, CtrlSSavesInPlaceOnceTheCompositionHasAFile)
     window.FileAnswers = {files.File("copy.varnhold")};
     Key(window, Qt::Key_S, Qt::ControlModifier | Qt::ShiftModifier);
     EXPECT_EQ(DialogTitles(window), std::vector<QString>({"Save composition", "Save composition"}));
-    EXPECT_EQ(window->document().filePath(), files.File("copy.varnhold"));
+    EXPECT_EQ(window->document().character().filePath(), files.File("copy.varnhold"));
     EXPECT_TRUE(QFileInfo::exists(files.File("copy.varnhold")));
 }
 
@@ -325,8 +325,8 @@ TEST_F(RecentCompositions, TheNewestFirstKeptBetweenRunsAndOpenedFromTheMenu)
                                                  "&5 h.varnhold", "&6 g.varnhold", "&7 f.varnhold", "&8 e.varnhold",
                                                  "&Clear the list"}));
     RecentMenu(*next)->actions().at(2)->trigger();
-    EXPECT_EQ(next->document().filePath(), file('j'));
-    EXPECT_EQ(next->document().composition().Parts[Part::Head].OffsetX, 9);
+    EXPECT_EQ(next->document().character().filePath(), file('j'));
+    EXPECT_EQ(next->document().character().composition().Parts[Part::Head].OffsetX, 9);
     EXPECT_EQ(next->recentCompositions().constFirst(), file('j'));
 
     // A changed character is not thrown away by opening a recent one either.
@@ -334,7 +334,7 @@ TEST_F(RecentCompositions, TheNewestFirstKeptBetweenRunsAndOpenedFromTheMenu)
     next.SaveAnswers = {SaveChoice::Cancel};
     RecentMenu(*next)->actions().at(1)->trigger();
     EXPECT_EQ(next.AskedToSave, std::vector<QString>({"j.varnhold"}));
-    EXPECT_EQ(next->document().filePath(), file('j'));
+    EXPECT_EQ(next->document().character().filePath(), file('j'));
 
     RecentMenu(*next)->actions().constLast()->trigger();
     EXPECT_TRUE(next->recentCompositions().isEmpty());

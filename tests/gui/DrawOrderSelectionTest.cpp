@@ -39,22 +39,22 @@ TEST(DrawOrderSelection, TheListShowsTheDocumentsSelectedPart)
              Button(*window, "moveBackButton")->click();
          },
          Part::Legs, 1, "Legs"},
-        {"one move undone", [&] { document.undoStack()->undo(); }, Part::Legs, 2, "Legs"},
-        {"redone", [&] { document.undoStack()->redo(); }, Part::Legs, 1, "Legs"},
+        {"one move undone", [&] { document.character().undoStack()->undo(); }, Part::Legs, 2, "Legs"},
+        {"redone", [&] { document.character().undoStack()->redo(); }, Part::Legs, 1, "Legs"},
         {"a click on Head", [&] { SelectRow(*window, QStringLiteral("Head")); }, Part::Head, 10, "Head"},
         {"saved, Legs chosen directly, a blank character", [&] {
-             document.save(hero);
-             document.selectPart(Part::Legs);
-             document.newComposition();
+             document.character().save(hero);
+             document.character().selectPart(Part::Legs);
+             document.character().newComposition();
          },
          Part::Legs, 3, "Legs"},
-        {"the saved character opened", [&] { document.open(hero); }, Part::Legs, 1, "Legs"},
-        {"nothing selected", [&] { document.selectPart(std::nullopt); }, std::nullopt, -1, ""},
+        {"the saved character opened", [&] { document.character().open(hero); }, Part::Legs, 1, "Legs"},
+        {"nothing selected", [&] { document.character().selectPart(std::nullopt); }, std::nullopt, -1, ""},
     };
     for (const auto& step : steps) {
         SCOPED_TRACE(step.what);
         step.step();
-        EXPECT_EQ(document.selectedPart(), step.selected);
+        EXPECT_EQ(document.character().selectedPart(), step.selected);
         EXPECT_EQ(SelectedRow(*window), step.row);
         EXPECT_EQ(SelectedRowText(*window), QLatin1String(step.rowText));
     }

@@ -82,8 +82,8 @@ TEST(DropFiles, PicturesAreCopiedAndTheLibraryShowsThem)
     EXPECT_TRUE(QFile::exists(scene.desktop.File("blue.bmp")));
     EXPECT_TRUE(window.Questions.empty());
     // Seen as any new file is: in the picker, in name order.
-    const Strip& strip = window->document().strips()[Part::Head];
-    EXPECT_TRUE(WaitUntil([&] { return window->document().strips()[Part::Head].CellCount() == 4; }));
+    const Strip& strip = window->document().library().strips()[Part::Head];
+    EXPECT_TRUE(WaitUntil([&] { return window->document().library().strips()[Part::Head].CellCount() == 4; }));
     EXPECT_EQ(strip.FileOfCell(2), "alpha.png");
     EXPECT_EQ(strip.FileOfCell(3), "blue.bmp");
     EXPECT_EQ(window->picker(Part::Head)->width(), 2 * strip.Pixels.Width());
@@ -119,7 +119,7 @@ TEST(DropFiles, ReplacingAFileOfTheSameNameIsAskedFirst)
     WriteBmp(scene.desktop.File("01.bmp"), MakeImage(4, 6, Blue));
     RunningWindow window(scene.library.Path(), QRect(0, 0, 1920, 1080), std::chrono::milliseconds(20));
     testing::PickVariant(*window, Part::Head, 1);
-    ASSERT_EQ(window->document().tile().Pixel(14, 0), Red);
+    ASSERT_EQ(window->document().character().tile().Pixel(14, 0), Red);
 
     // No: nothing is copied, the new file neither.
     window.ReplaceAnswer = false;
@@ -135,7 +135,7 @@ TEST(DropFiles, ReplacingAFileOfTheSameNameIsAskedFirst)
     EXPECT_EQ(window.Questions.size(), 2u);
     EXPECT_EQ(ReadAll(scene.head + "01.bmp"), ReadAll(scene.desktop.File("01.bmp")));
     EXPECT_EQ(Entries(scene.head), QStringList({"01.bmp", "blue.bmp"}));
-    EXPECT_TRUE(WaitUntil([&] { return window->document().tile().Pixel(14, 0) == Blue; }));
+    EXPECT_TRUE(WaitUntil([&] { return window->document().character().tile().Pixel(14, 0) == Blue; }));
 }
 
 TEST(DropFiles, TwoSameNamesAreAskedAboutInOneQuestion)

@@ -34,7 +34,7 @@ protected:
         window = running->Window.get();
     }
 
-    Rect Where(Rgb colour) const { return testing::Where(window->document().tile(), colour); }
+    Rect Where(Rgb colour) const { return testing::Where(window->document().character().tile(), colour); }
 
     void Press(QPushButton* button, int times = 1)
     {
@@ -52,18 +52,18 @@ TEST_F(Editing, WithNoRowSelectedNoButtonDoesAnything)
     PickVariant(*window, Part::Head, 1);
     PickVariant(*window, Part::Torso, 1);
     DrawOrderListOf(*window)->clearSelection();
-    const Image tile = window->document().tile();
+    const Image tile = window->document().character().tile();
     const QStringList rows = ListRows(*window);
 
     for (QPushButton* button : {Button(*window, "nudgeUpButton"), Button(*window, "nudgeRightButton"), Button(*window, "nudgeDownButton"), Button(*window, "nudgeLeftButton"), Button(*window, "resetPositionButton"),
                                 Button(*window, "moveBackButton"), Button(*window, "moveForwardButton")}) {
         Press(button);
-        EXPECT_TRUE(window->document().tile() == tile) << button->text().toStdString();
+        EXPECT_TRUE(window->document().character().tile() == tile) << button->text().toStdString();
         EXPECT_EQ(ListRows(*window), rows);
         EXPECT_EQ(SelectedRowText(*window), QString());
     }
     for (Part part : AllParts)
-        EXPECT_TRUE(window->document().composition().Parts[part].OffsetX == 0 && window->document().composition().Parts[part].OffsetY == 0)
+        EXPECT_TRUE(window->document().character().composition().Parts[part].OffsetX == 0 && window->document().character().composition().Parts[part].OffsetY == 0)
             << PartNames[part];
 }
 
@@ -74,8 +74,8 @@ TEST_F(Editing, NudgePadMovesTheSelectedPartAndPutsItBack)
 
     Press(Button(*window, "nudgeUpButton"), 3);
     Press(Button(*window, "nudgeLeftButton"));
-    EXPECT_EQ(window->document().composition().Parts[Part::Head].OffsetX, -1);
-    EXPECT_EQ(window->document().composition().Parts[Part::Head].OffsetY, -3);
+    EXPECT_EQ(window->document().character().composition().Parts[Part::Head].OffsetX, -1);
+    EXPECT_EQ(window->document().character().composition().Parts[Part::Head].OffsetY, -3);
     // Three rows went over the top edge.
     EXPECT_EQ(Where(HeadColour), (Rect{13, 0, 17, 9}));
 
@@ -84,8 +84,8 @@ TEST_F(Editing, NudgePadMovesTheSelectedPartAndPutsItBack)
     EXPECT_EQ(Where(HeadColour), (Rect{15, 0, 19, 10}));
 
     Press(Button(*window, "resetPositionButton"));
-    EXPECT_EQ(window->document().composition().Parts[Part::Head].OffsetX, 0);
-    EXPECT_EQ(window->document().composition().Parts[Part::Head].OffsetY, 0);
+    EXPECT_EQ(window->document().character().composition().Parts[Part::Head].OffsetX, 0);
+    EXPECT_EQ(window->document().character().composition().Parts[Part::Head].OffsetY, 0);
     EXPECT_EQ(Where(HeadColour), (Rect{14, 0, 18, 12}));
     // The selection stays: the pad keeps acting on the head.
     EXPECT_EQ(SelectedRowText(*window), QStringLiteral("Head"));
@@ -96,9 +96,9 @@ TEST_F(Editing, NudgingAPartWithoutVariantWaitsForOne)
     SelectRow(*window, QStringLiteral("Legs"));
     Press(Button(*window, "nudgeRightButton"), 5);
     Press(Button(*window, "nudgeDownButton"), 2);
-    EXPECT_EQ(window->document().composition().Parts[Part::Legs].OffsetX, 5);
-    EXPECT_EQ(window->document().composition().Parts[Part::Legs].OffsetY, 2);
-    EXPECT_TRUE(window->document().tile() == Image(32, 32));
+    EXPECT_EQ(window->document().character().composition().Parts[Part::Legs].OffsetX, 5);
+    EXPECT_EQ(window->document().character().composition().Parts[Part::Legs].OffsetY, 2);
+    EXPECT_TRUE(window->document().character().tile() == Image(32, 32));
 
     PickVariant(*window, Part::Legs, 1);
     // Legs 2×2, centred at x 15, y 17, plus the nudge.
@@ -110,7 +110,7 @@ TEST_F(Editing, NudgesStayWhenTheVariantChanges)
     PickVariant(*window, Part::Head, 1);
     Press(Button(*window, "nudgeRightButton"), 4);
     PickVariant(*window, Part::Head, 2);
-    EXPECT_EQ(window->document().composition().Parts[Part::Head].OffsetX, 4);
+    EXPECT_EQ(window->document().character().composition().Parts[Part::Head].OffsetX, 4);
     EXPECT_EQ(Where(HeadColour), Rect{});
     EXPECT_EQ(Where(OtherHeadColour), (Rect{18, 0, 22, 12}));
 }
@@ -147,15 +147,15 @@ TEST_F(Editing, HeadWalkedToTheTopIsDrawnFirst)
 {
     PickVariant(*window, Part::Torso, 1);
     PickVariant(*window, Part::Head, 1);
-    EXPECT_EQ(window->document().tile().Pixel(15, 9), HeadColour);
+    EXPECT_EQ(window->document().character().tile().Pixel(15, 9), HeadColour);
 
     for (int row = 9; row >= 0; --row) {
         Press(Button(*window, "moveBackButton"));
         ASSERT_EQ(ListRows(*window).at(row), QStringLiteral("Head"));
         ASSERT_EQ(SelectedRowText(*window), QStringLiteral("Head"));
     }
-    EXPECT_EQ(window->document().tile().Pixel(15, 9), TorsoColour);
-    EXPECT_EQ(window->document().tile().Pixel(15, 2), HeadColour);
+    EXPECT_EQ(window->document().character().tile().Pixel(15, 9), TorsoColour);
+    EXPECT_EQ(window->document().character().tile().Pixel(15, 2), HeadColour);
     // The views follow the tile.
     const QImage preview = testing::Grab(Control(*window, "previewView"));
     EXPECT_EQ(testing::PixelAt(preview, 15 * 8, 9 * 8), TorsoColour);

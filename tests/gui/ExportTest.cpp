@@ -192,7 +192,7 @@ TEST(Export, TheFormatFollowsTheFileTypeOrTheTypedExtension)
         EXPECT_EQ(bytes.startsWith("\x89PNG"), name.png);
         EXPECT_EQ(bytes.startsWith("BM"), !name.png);
         const Image written = name.png ? DecodePng(bytes, name.written) : LoadBmp(folder.File(name.written));
-        EXPECT_TRUE(written == window->document().tile());
+        EXPECT_TRUE(written == window->document().character().tile());
     }
 }
 
@@ -227,7 +227,7 @@ TEST(Export, ExportingAgainOverwritesWithoutAQuestionAndStartsFromTheLastPath)
     const DialogSeen second = Export(*window, target);
     EXPECT_EQ(second.Folder, elsewhere.Path());
     EXPECT_EQ(second.Name, QStringLiteral("hero.bmp"));
-    EXPECT_TRUE(LoadBmp(target) == window->document().tile());
+    EXPECT_TRUE(LoadBmp(target) == window->document().character().tile());
     EXPECT_EQ(LoadBmp(target).Pixel(13, 0), 0x336699u);
     EXPECT_EQ(FilesIn(elsewhere.Path()), QStringList({"hero.bmp"}));
 }

@@ -45,11 +45,11 @@ TEST(StartUp, OpensOverHostileBitmapsAndNamesEachOne)
     const QString& report = window.ReportDetails.front();
     for (const QString& path : bad)
         EXPECT_TRUE(report.contains(path)) << path.toStdString();
-    EXPECT_EQ(window->document().startupProblems().size(), std::size_t(bad.size()));
+    EXPECT_EQ(window->document().library().startupProblems().size(), std::size_t(bad.size()));
     for (Part part : AllParts)
-        EXPECT_EQ(window->document().strips()[part].CellWidth, goodIn[part]) << PartNames[part];
+        EXPECT_EQ(window->document().library().strips()[part].CellWidth, goodIn[part]) << PartNames[part];
     EXPECT_EQ(DrawOrderListOf(*window)->model()->rowCount(), 11);
-    EXPECT_TRUE(window->document().tile() == Image(32, 32)); // nothing picked yet
+    EXPECT_TRUE(window->document().character().tile() == Image(32, 32)); // nothing picked yet
 }
 
 } // namespace

@@ -61,10 +61,10 @@ TEST(KeepThroughRandom, ALockedPartStaysThroughRandomCharacterWhileTheOthersChan
     for (int draw = 0; draw < 20; ++draw) {
         PressRandom(window);
         SCOPED_TRACE(draw);
-        EXPECT_EQ(window->document().composition().Parts[Part::Head].Variant, "02.bmp");
+        EXPECT_EQ(window->document().character().composition().Parts[Part::Head].Variant, "02.bmp");
         EXPECT_EQ(FramedCell(*window, Part::Head), 2);
         EXPECT_TRUE(headLock->isChecked());
-        torsos.insert(window->document().composition().Parts[Part::Torso].Variant);
+        torsos.insert(window->document().character().composition().Parts[Part::Torso].Variant);
     }
     EXPECT_EQ(torsos, (std::set<QString>{"01.bmp", "02.bmp", "03.bmp"}));
 
@@ -74,7 +74,7 @@ TEST(KeepThroughRandom, ALockedPartStaysThroughRandomCharacterWhileTheOthersChan
     std::set<QString> heads;
     for (int draw = 0; draw < 20; ++draw) {
         PressRandom(window);
-        heads.insert(window->document().composition().Parts[Part::Head].Variant);
+        heads.insert(window->document().character().composition().Parts[Part::Head].Variant);
     }
     EXPECT_EQ(heads, (std::set<QString>{"01.bmp", "02.bmp", "03.bmp"}));
 }
@@ -128,8 +128,8 @@ TEST(KeepThroughRandom, TheLocksAndTheMenuFollowUndoAndAnOpenedComposition)
         step.step();
         EXPECT_EQ(Lock(*window, Part::Head)->isChecked(), step.headKept);
         EXPECT_EQ(Lock(*window, Part::Torso)->isChecked(), step.torsoKept);
-        EXPECT_EQ(window->document().isKept(Part::Head), step.headKept);
-        EXPECT_EQ(window->document().isKept(Part::Torso), step.torsoKept);
+        EXPECT_EQ(window->document().character().isKept(Part::Head), step.headKept);
+        EXPECT_EQ(window->document().character().isKept(Part::Torso), step.torsoKept);
         EXPECT_EQ(keep->isEnabled(), step.entryEnabled);
         EXPECT_EQ(keep->isChecked(), step.entryChecked);
     }

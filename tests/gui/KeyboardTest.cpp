@@ -45,7 +45,7 @@ protected:
         EXPECT_TRUE(QTest::qWaitForWindowActive(window));
     }
 
-    const PartChoice& Head() const { return window->document().composition().Parts[Part::Head]; }
+    const PartChoice& Head() const { return window->document().character().composition().Parts[Part::Head]; }
     void Key(int key, Qt::KeyboardModifiers modifiers = Qt::NoModifier)
     {
         QWidget* focus = QApplication::focusWidget() ? QApplication::focusWidget() : window;
@@ -74,7 +74,7 @@ TEST_F(Keyboard, AltArrowsNudgeAndCtrlArrowsMoveTheSelectedPartLikeTheButtons)
         Key(press.key, press.modifiers);
         EXPECT_EQ(Head().OffsetX, press.x);
         EXPECT_EQ(Head().OffsetY, press.y);
-        EXPECT_EQ(DrawOrderRow(window->document().composition().Order, Part::Head), press.row);
+        EXPECT_EQ(DrawOrderRow(window->document().character().composition().Order, Part::Head), press.row);
         // The list keeps the part selected and keeps the focus.
         EXPECT_EQ(SelectedRowText(*window), "Head");
     }
@@ -133,25 +133,25 @@ TEST_F(Keyboard, UndoAndRedoTakeBackEveryKindOfChangeAndSelectThePart)
     SelectRow(*window, "Head");
     QTest::mouseClick(Button(*window, "nudgeLeftButton"), Qt::LeftButton);
     QTest::mouseClick(Button(*window, "moveBackButton"), Qt::LeftButton);
-    const Composition last = window->document().composition();
-    const Image lastTile = window->document().tile();
+    const Composition last = window->document().character().composition();
+    const Image lastTile = window->document().character().tile();
 
     DrawOrderListOf(*window)->setFocus();
     for (const char* expectedSelection : {"Head", "Head", "Legs", "Head"}) {
         Key(Qt::Key_Z, Qt::ControlModifier);
         EXPECT_EQ(SelectedRowText(*window), expectedSelection);
     }
-    EXPECT_EQ(window->document().composition(), Composition{});
-    EXPECT_TRUE(window->document().tile() == Image(32, 32));
+    EXPECT_EQ(window->document().character().composition(), Composition{});
+    EXPECT_TRUE(window->document().character().tile() == Image(32, 32));
     Key(Qt::Key_Z, Qt::ControlModifier); // nothing left to undo
-    EXPECT_EQ(window->document().composition(), Composition{});
+    EXPECT_EQ(window->document().character().composition(), Composition{});
 
     Key(Qt::Key_Y, Qt::ControlModifier);
     EXPECT_EQ(FramedCell(*window, Part::Head), 2);
     for (int i = 0; i < 3; ++i)
         Key(Qt::Key_Z, Qt::ControlModifier | Qt::ShiftModifier);
-    EXPECT_EQ(window->document().composition(), last);
-    EXPECT_TRUE(window->document().tile() == lastTile);
+    EXPECT_EQ(window->document().character().composition(), last);
+    EXPECT_TRUE(window->document().character().tile() == lastTile);
     EXPECT_EQ(window->picker(Part::Head)->picked(), 2);
 }
 
@@ -224,19 +224,19 @@ TEST_F(Keyboard, ADraggedRowMovesItsPartAsOneStep)
     Handler::Deliver(list, &drop);
     delete dragged;
 
-    EXPECT_EQ(window->document().composition().Order[0], Part::Head);
-    EXPECT_EQ(window->document().composition().Order[1], Part::Cloak);
+    EXPECT_EQ(window->document().character().composition().Order[0], Part::Head);
+    EXPECT_EQ(window->document().character().composition().Order[1], Part::Cloak);
     EXPECT_EQ(testing::ListRows(*window).front(), "Head");
     EXPECT_EQ(testing::ListRows(*window).size(), 11);
     EXPECT_EQ(SelectedRowText(*window), "Head");
     Key(Qt::Key_Z, Qt::ControlModifier);
-    EXPECT_EQ(window->document().composition().Order, DefaultDrawOrder());
+    EXPECT_EQ(window->document().character().composition().Order, DefaultDrawOrder());
 }
 
 TEST_F(Keyboard, HoveringACellNamesThePartAndTheFile)
 {
     VariantPicker* picker = window->picker(Part::Head);
-    const int cellWidth = window->document().strips()[Part::Head].CellWidth;
+    const int cellWidth = window->document().library().strips()[Part::Head].CellWidth;
     for (const auto& [cell, text] : std::vector<std::pair<int, QString>>{{2, "Head: 02.bmp"}, {0, "Head: none"}}) {
         const QPoint at(2 * cell * cellWidth + 3, 3);
         QHelpEvent hover(QEvent::ToolTip, at, picker->mapToGlobal(at));
@@ -260,7 +260,7 @@ TEST(ToolTips, NamesFromFilesShowAsWritten)
     RunningWindow window(library);
 
     VariantPicker* picker = window->picker(Part::Head);
-    const int cellWidth = window->document().strips()[Part::Head].CellWidth;
+    const int cellWidth = window->document().library().strips()[Part::Head].CellWidth;
     const QPoint onCell(2 * 2 * cellWidth + 3, 3);
     QHelpEvent overCell(QEvent::ToolTip, onCell, picker->mapToGlobal(onCell));
     QCoreApplication::sendEvent(picker, &overCell);

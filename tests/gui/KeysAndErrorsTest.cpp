@@ -55,14 +55,14 @@ TEST(Keys, ClosingReleasesTheImages)
     folder.AddVariants(Part::Head, {testing::MakeImage(3, 3, 0)});
     folder.SetBackground(testing::MakeImage(96, 96, 0x00FF00));
     RunningWindow window(folder.Path());
-    ASSERT_FALSE(window->document().strips()[Part::Head].Pixels.IsEmpty());
+    ASSERT_FALSE(window->document().library().strips()[Part::Head].Pixels.IsEmpty());
     QTest::keyClick(DrawOrderListOf(*window), Qt::Key_Q, Qt::ControlModifier);
 
     EXPECT_FALSE(window->isVisible());
     for (Part part : AllParts)
-        EXPECT_TRUE(window->document().strips()[part].Pixels.IsEmpty());
-    EXPECT_TRUE(window->document().tile().IsEmpty());
-    EXPECT_TRUE(window->document().sceneBackground().IsEmpty());
+        EXPECT_TRUE(window->document().library().strips()[part].Pixels.IsEmpty());
+    EXPECT_TRUE(window->document().character().tile().IsEmpty());
+    EXPECT_TRUE(window->document().library().sceneBackground().IsEmpty());
 }
 
 // A control whose handlers fail as the test says, run the way the window runs its handlers.

@@ -106,30 +106,30 @@ TEST(LiveLibrary, WhatAnEditorDoesToTheFoldersShowsAsAFreshStartWould)
         PickVariant(*window, Part::Head, 2);
         PickVariant(*window, Part::Torso, 1);
         QTest::mouseClick(window->findChild<QPushButton*>("nudgeDownButton"), Qt::LeftButton);
-        ASSERT_EQ(window->document().tile().Pixel(14, 0), Blue);
+        ASSERT_EQ(window->document().character().tile().Pixel(14, 0), Blue);
 
         event.change(folder);
         const bool legsAdded = QString(event.what) == "a part folder added";
         EXPECT_TRUE(WaitUntil([&] {
-            return window->document().strips()[Part::Head].CellFiles() == event.headCells
-                   && window->document().strips()[Part::Torso].CellFiles() == event.torsoCells
-                   && (!legsAdded || window->document().strips()[Part::Legs].CellFiles() == Cells{"", "01.bmp"})
+            return window->document().library().strips()[Part::Head].CellFiles() == event.headCells
+                   && window->document().library().strips()[Part::Torso].CellFiles() == event.torsoCells
+                   && (!legsAdded || window->document().library().strips()[Part::Legs].CellFiles() == Cells{"", "01.bmp"})
                    && std::all_of(event.tile.begin(), event.tile.end(), [&](const Probe& probe) {
-                          return window->document().tile().Pixel(probe.X, probe.Y) == probe.Colour;
+                          return window->document().character().tile().Pixel(probe.X, probe.Y) == probe.Colour;
                       });
         }));
-        EXPECT_EQ(window->document().composition().Parts[Part::Head].Variant, QString::fromLatin1(event.headPick));
+        EXPECT_EQ(window->document().character().composition().Parts[Part::Head].Variant, QString::fromLatin1(event.headPick));
         EXPECT_EQ(window->picker(Part::Head)->picked(), event.headFramed);
-        EXPECT_EQ(window->document().composition().Parts[Part::Torso], (PartChoice{"01.bmp", 0, 1}));
+        EXPECT_EQ(window->document().character().composition().Parts[Part::Torso], (PartChoice{"01.bmp", 0, 1}));
         for (const Probe& probe : event.tile)
-            EXPECT_EQ(window->document().tile().Pixel(probe.X, probe.Y), probe.Colour) << probe.X << ", " << probe.Y;
+            EXPECT_EQ(window->document().character().tile().Pixel(probe.X, probe.Y), probe.Colour) << probe.X << ", " << probe.Y;
         if (QString(event.what) == "a background added") {
-            EXPECT_TRUE(WaitUntil([&] { return !window->document().sceneBackground().IsEmpty(); }));
+            EXPECT_TRUE(WaitUntil([&] { return !window->document().library().sceneBackground().IsEmpty(); }));
         }
         // The pickers below moved as a fresh start would have placed them: each 16 pixels below
         // the one above, each twice its strip's height.
         for (Part part : AllParts) {
-            EXPECT_EQ(window->picker(part)->height(), 2 * window->document().strips()[part].Pixels.Height());
+            EXPECT_EQ(window->picker(part)->height(), 2 * window->document().library().strips()[part].Pixels.Height());
             if (part != Part::Head) {
                 EXPECT_EQ(window->pickerPanel(part)->y(),
                           window->pickerPanel(AllParts[std::size_t(part) - 1])->geometry().bottom() + 1 + 16);
@@ -137,7 +137,7 @@ TEST(LiveLibrary, WhatAnEditorDoesToTheFoldersShowsAsAFreshStartWould)
         }
         // A reload is no step to undo: undo takes back the nudge.
         QTest::keyClick(window.Window.get(), Qt::Key_Z, Qt::ControlModifier);
-        EXPECT_EQ(window->document().composition().Parts[Part::Torso].OffsetY, 0);
+        EXPECT_EQ(window->document().character().composition().Parts[Part::Torso].OffsetY, 0);
     }
 }
 
@@ -159,7 +159,7 @@ TEST(LiveLibrary, AFileThatCannotBeReadIsMarkedBesideItsPickerAndNeverInABox)
 
     WriteBmp(broken, MakeImage(3, 3, Green));
     EXPECT_TRUE(WaitUntil([&] { return !mark->isVisible(); }));
-    EXPECT_EQ(window->document().strips()[Part::Robe].CellFiles().size(), 3u);
+    EXPECT_EQ(window->document().library().strips()[Part::Robe].CellFiles().size(), 3u);
 }
 
 // Editors, version control and network shares make files vanish for a moment: a pick or palette
@@ -176,12 +176,12 @@ TEST(LiveLibrary, AChoiceWhoseFileGoesForAMomentIsKeptByNameAndComesBack)
     TempFolder files;
     RunningWindow window(folder.Path());
     PickVariant(*window, Part::Head, 2);
-    window->document().choosePalette(Part::Head, "Gold");
-    window->document().save(files.File("hero.varnhold"));
-    const Composition chosen = window->document().composition();
-    const int steps = window->document().undoStack()->count();
+    window->document().character().choosePalette(Part::Head, "Gold");
+    window->document().character().save(files.File("hero.varnhold"));
+    const Composition chosen = window->document().character().composition();
+    const int steps = window->document().character().undoStack()->count();
     QLabel* mark = window->missingMark(Part::Head);
-    ASSERT_EQ(window->document().tile().Pixel(14, 0), testing::Gold);
+    ASSERT_EQ(window->document().character().tile().Pixel(14, 0), testing::Gold);
     EXPECT_FALSE(mark->isVisible());
 
     const struct {
@@ -203,23 +203,23 @@ TEST(LiveLibrary, AChoiceWhoseFileGoesForAMomentIsKeptByNameAndComesBack)
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
         c.away();
-        ASSERT_TRUE(WaitUntil([&] { return window->document().tile().Pixel(14, 0) == c.drawnMeanwhile; }));
+        ASSERT_TRUE(WaitUntil([&] { return window->document().character().tile().Pixel(14, 0) == c.drawnMeanwhile; }));
         EXPECT_TRUE(WaitUntil([&] { return mark->isVisible(); }));
         EXPECT_TRUE(testing::ReadToolTip(mark->toolTip()).contains(QString::fromLatin1(c.named)))
             << mark->toolTip().toStdString();
-        EXPECT_EQ(window->document().composition(), chosen);
-        EXPECT_FALSE(window->document().isModified());
+        EXPECT_EQ(window->document().character().composition(), chosen);
+        EXPECT_FALSE(window->document().character().isModified());
         // Saved meanwhile, the file holds the choice as it was.
         window->saveComposition();
         EXPECT_EQ(ReadCompositionFile(files.File("hero.varnhold")), chosen);
 
         c.back();
-        EXPECT_TRUE(WaitUntil([&] { return window->document().tile().Pixel(14, 0) == testing::Gold; }));
+        EXPECT_TRUE(WaitUntil([&] { return window->document().character().tile().Pixel(14, 0) == testing::Gold; }));
         EXPECT_TRUE(WaitUntil([&] { return !mark->isVisible(); }));
         EXPECT_EQ(window->paletteChooser(Part::Head)->chosen(), "Gold");
         EXPECT_EQ(window->picker(Part::Head)->picked(), 2);
-        EXPECT_EQ(window->document().undoStack()->count(), steps);
-        EXPECT_FALSE(window->document().isModified());
+        EXPECT_EQ(window->document().character().undoStack()->count(), steps);
+        EXPECT_FALSE(window->document().character().isModified());
     }
 }
 
@@ -242,10 +242,10 @@ TEST(LiveLibrary, F5ReadsEverythingAgain)
                            [](const QTimer* timer) { return timer->isActive() && timer->remainingTime() > 60000; });
     }));
     QCoreApplication::processEvents();
-    EXPECT_EQ(window->document().tile().Pixel(14, 0), Red);
+    EXPECT_EQ(window->document().character().tile().Pixel(14, 0), Red);
     QTest::keyClick(window.Window.get(), Qt::Key_F5);
-    EXPECT_TRUE(WaitUntil([&] { return window->document().tile().Pixel(14, 0) == Green; }));
-    EXPECT_EQ(window->document().composition().Parts[Part::Head].Variant, "01.bmp");
+    EXPECT_TRUE(WaitUntil([&] { return window->document().character().tile().Pixel(14, 0) == Green; }));
+    EXPECT_EQ(window->document().character().composition().Parts[Part::Head].Variant, "01.bmp");
 }
 
 TEST(LiveLibrary, FilesChangingDuringReloadsLeaveNoStaleStrip)
@@ -256,7 +256,7 @@ TEST(LiveLibrary, FilesChangingDuringReloadsLeaveNoStaleStrip)
     WriteBmp(cloak + "99 kept.bmp", MakeImage(4, 6, Red));
     RunningWindow window(folder.Path());
     PickVariant(*window, Part::Cloak, 1);
-    ASSERT_EQ(window->document().composition().Parts[Part::Cloak].Variant, "99 kept.bmp");
+    ASSERT_EQ(window->document().character().composition().Parts[Part::Cloak].Variant, "99 kept.bmp");
 
     // What the folder holds at the end, by name: each file's width and colour as last written.
     std::map<QString, std::pair<int, Rgb>> onDisk{{"99 kept.bmp", {4, Red}}};
@@ -285,7 +285,7 @@ TEST(LiveLibrary, FilesChangingDuringReloadsLeaveNoStaleStrip)
     for (const auto& [name, variant] : onDisk)
         expectedCells.push_back(name);
     EXPECT_TRUE(WaitUntil([&] {
-        const Strip& strip = window->document().strips()[Part::Cloak];
+        const Strip& strip = window->document().library().strips()[Part::Cloak];
         if (strip.CellFiles() != expectedCells)
             return false;
         // Every cell shows its file as last written: its colour in the cell's middle column.
@@ -298,9 +298,9 @@ TEST(LiveLibrary, FilesChangingDuringReloadsLeaveNoStaleStrip)
         }
         return true;
     }));
-    EXPECT_EQ(window->document().composition().Parts[Part::Cloak].Variant, "99 kept.bmp");
+    EXPECT_EQ(window->document().character().composition().Parts[Part::Cloak].Variant, "99 kept.bmp");
     EXPECT_EQ(window->picker(Part::Cloak)->picked(), int(onDisk.size()));
-    EXPECT_EQ(window->document().tile().Pixel(14, 8), Red);
+    EXPECT_EQ(window->document().character().tile().Pixel(14, 8), Red);
 }
 
 } // namespace

@@ -95,6 +95,7 @@ TEST(Menus, EveryCommandIsInItsMenuWithItsKeys)
           {"Show where part &lands", {"Ctrl+L"}},
           {"&Checkerboard behind transparency", {}},
           {"Origin &marker", {}},
+          {"Colour&s", {}},
           {"Party of random c&haracters", {}},
           {"&Picker size", {}},
           {"A&nimation", {}},
@@ -106,7 +107,7 @@ TEST(Menus, EveryCommandIsInItsMenuWithItsKeys)
           {"Face l&eft", {"Shift+Left"}},
           {"Face &right", {"Shift+Right"}},
           {"Face &up", {"Shift+Up"}}}},
-        {"&Help", {{"&Keyboard and mouse", {"F1"}}}},
+        {"&Help", {{"&Keyboard and mouse", {"F1"}}, {"&User manual", {}}}},
     };
     const QList<QAction*> bar = window->menuBar()->actions();
     ASSERT_EQ(bar.size(), qsizetype(menus.size()));
@@ -317,7 +318,7 @@ TEST(Menus, UndoAndRedoNameTheStepAndAreDisabledWithoutOne)
              undo->trigger();
              undo->trigger();
          }, "&Undo", "&Redo Pick Head"},
-        {"a random character", [&] { window->document().makeRandomCharacter(); }, "&Undo Random character", "&Redo"},
+        {"a random character", [&] { window->document().character().makeRandomCharacter(); }, "&Undo Random character", "&Redo"},
     };
     for (const auto& step : steps) {
         SCOPED_TRACE(step.after);
@@ -383,20 +384,20 @@ TEST(Menus, ARightClickOffersThePartsCommands)
     };
 
     VariantPicker* torso = window->picker(Part::Torso);
-    const QPoint onSecond(2 * 2 * window->document().strips()[Part::Torso].CellWidth + 3, 3);
+    const QPoint onSecond(2 * 2 * window->document().library().strips()[Part::Torso].CellWidth + 3, 3);
     QTest::mousePress(torso, Qt::RightButton, Qt::NoModifier, onSecond);
     QContextMenuEvent onPicker(QContextMenuEvent::Mouse, onSecond, torso->mapToGlobal(onSecond));
     QCoreApplication::sendEvent(torso, &onPicker);
     QTest::mouseRelease(torso, Qt::RightButton, Qt::NoModifier, onSecond);
-    EXPECT_EQ(window->document().selectedPart(), Part::Torso);
-    EXPECT_EQ(window->document().composition().Parts[Part::Torso].Variant, "02.bmp");
+    EXPECT_EQ(window->document().character().selectedPart(), Part::Torso);
+    EXPECT_EQ(window->document().character().composition().Parts[Part::Torso].Variant, "02.bmp");
     expectPartMenu("Torso");
 
     // An empty picker offers its part's commands too.
     QScrollArea* legs = window->pickerPanel(Part::Legs);
     QContextMenuEvent onPanel(QContextMenuEvent::Mouse, QPoint(5, 5), legs->viewport()->mapToGlobal(QPoint(5, 5)));
     QCoreApplication::sendEvent(legs->viewport(), &onPanel);
-    EXPECT_EQ(window->document().selectedPart(), Part::Legs);
+    EXPECT_EQ(window->document().character().selectedPart(), Part::Legs);
     expectPartMenu("Legs");
 
     DrawOrderList* list = DrawOrderListOf(*window);
@@ -405,7 +406,7 @@ TEST(Menus, ARightClickOffersThePartsCommands)
     QContextMenuEvent onRow(QContextMenuEvent::Mouse, onRobe, list->viewport()->mapToGlobal(onRobe));
     QCoreApplication::sendEvent(list->viewport(), &onRow);
     QTest::mouseRelease(list->viewport(), Qt::RightButton, Qt::NoModifier, onRobe);
-    EXPECT_EQ(window->document().selectedPart(), Part::Robe);
+    EXPECT_EQ(window->document().character().selectedPart(), Part::Robe);
     expectPartMenu("Robe");
 }
 

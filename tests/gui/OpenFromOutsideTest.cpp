@@ -44,7 +44,7 @@ TEST(OpenFromOutside, APartTheCatalogueDoesNotHaveIsNamedWhenOpened)
     RunningWindow window(folder.Path(), AnsweringDialogs());
     window.FileAnswers = {path};
     window->openComposition();
-    EXPECT_EQ(window->document().composition().Parts[Part::Torso].Variant, "01.bmp");
+    EXPECT_EQ(window->document().character().composition().Parts[Part::Torso].Variant, "01.bmp");
     ASSERT_EQ(window.Notices.size(), 1u);
     EXPECT_TRUE(window.Notices[0].startsWith(
         "knight.varnhold names a part the catalogue does not have, which is left out: \"Hed\"\n\n"))
@@ -79,9 +79,9 @@ TEST(OpenFromOutside, ACompositionGivenAtStartOpensAsFileOpenOpensIt)
     atStart.show();
     QCoreApplication::processEvents();
 
-    EXPECT_EQ(atStart.document().filePath(), path);
-    EXPECT_EQ(atStart.document().composition(), byMenu->document().composition());
-    EXPECT_FALSE(atStart.document().isModified());
+    EXPECT_EQ(atStart.document().character().filePath(), path);
+    EXPECT_EQ(atStart.document().character().composition(), byMenu->document().character().composition());
+    EXPECT_FALSE(atStart.document().character().isModified());
     EXPECT_EQ(notices, byMenu.Notices);
     EXPECT_EQ(atStart.recentCompositions(), QStringList{path});
 }
@@ -103,7 +103,7 @@ TEST(OpenFromOutside, ACompositionThatCannotBeOpenedAtStartIsSaidInTheWindow)
     ASSERT_EQ(errors.Messages.size(), 1u);
     EXPECT_TRUE(errors.Messages[0].startsWith("Cannot open file " + elsewhere.File("gone.varnhold")))
         << errors.Messages[0].toStdString();
-    EXPECT_TRUE(window.document().filePath().isEmpty());
+    EXPECT_TRUE(window.document().character().filePath().isEmpty());
 }
 
 // The questions asked before the window opens on a library it cannot show, answered by the test.

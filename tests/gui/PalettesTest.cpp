@@ -166,9 +166,9 @@ TEST(Palettes, AClickRecoloursTheTileEveryViewAndThePickerAndUndoTakesItBack)
         {"gold clicked", [&] { ClickEntry(head, 1); }, "Gold", "", {Gold, Skin}, {Skin}},
         {"dark skin clicked", [&] { ClickEntry(skin, 1); }, "Gold", "Dark", {Gold, DarkSkin}, {DarkSkin}},
         {"as drawn clicked", [&] { ClickEntry(head, 0); }, "", "Dark", {Iron, DarkSkin}, {DarkSkin}},
-        {"undone", [&] { window->document().undoStack()->undo(); }, "Gold", "Dark", {Gold, DarkSkin}, {DarkSkin}},
-        {"undone twice", [&] { window->document().undoStack()->undo(); }, "Gold", "", {Gold, Skin}, {Skin}},
-        {"undone thrice", [&] { window->document().undoStack()->undo(); }, "", "", {Iron, Skin}, {Skin}},
+        {"undone", [&] { window->document().character().undoStack()->undo(); }, "Gold", "Dark", {Gold, DarkSkin}, {DarkSkin}},
+        {"undone twice", [&] { window->document().character().undoStack()->undo(); }, "Gold", "", {Gold, Skin}, {Skin}},
+        {"undone thrice", [&] { window->document().character().undoStack()->undo(); }, "", "", {Iron, Skin}, {Skin}},
     };
     for (const auto& step : steps) {
         SCOPED_TRACE(step.what);
@@ -225,21 +225,21 @@ TEST(Palettes, KeysAndMenusStepAndChooseAndAreEnabledOnlyWhenTheyCanAct)
     for (const auto& step : steps) {
         SCOPED_TRACE(step.what);
         step.act();
-        EXPECT_EQ(window->document().composition().Parts[Part::Head].Palette, step.chosen);
+        EXPECT_EQ(window->document().character().composition().Parts[Part::Head].Palette, step.chosen);
         EXPECT_EQ(window->paletteChooser(Part::Head)->chosen(), step.chosen);
         EXPECT_EQ(enabled(), step.enabled);
     }
     // The variant keys keep their meaning.
     QTest::keyClick(window.Window.get(), Qt::Key_PageDown);
-    EXPECT_EQ(window->document().composition().Parts[Part::Head].Variant, "01.bmp");
-    EXPECT_EQ(window->document().composition().Parts[Part::Head].Palette, "");
+    EXPECT_EQ(window->document().character().composition().Parts[Part::Head].Variant, "01.bmp");
+    EXPECT_EQ(window->document().character().composition().Parts[Part::Head].Palette, "");
 
     // The submenus list the choices, the chosen one checked, and choose as the choosers do.
     QMenu* paletteMenu = palette->menu();
     EXPECT_EQ(OpenedEntries(paletteMenu), (QStringList{"*As drawn", "Gold", "Rust"}));
     paletteMenu->actions().at(2)->trigger();
-    EXPECT_EQ(window->document().composition().Parts[Part::Head].Palette, "Rust");
-    EXPECT_EQ(window->document().undoStack()->undoText(), "Palette Rust for Head");
+    EXPECT_EQ(window->document().character().composition().Parts[Part::Head].Palette, "Rust");
+    EXPECT_EQ(window->document().character().undoStack()->undoText(), "Palette Rust for Head");
     EXPECT_EQ(OpenedEntries(paletteMenu), (QStringList{"As drawn", "Gold", "*Rust"}));
 
     QMenu* rampsMenu = ramps->menu();
@@ -248,9 +248,9 @@ TEST(Palettes, KeysAndMenusStepAndChooseAndAreEnabledOnlyWhenTheyCanAct)
     ASSERT_NE(skinMenu, nullptr);
     EXPECT_EQ(OpenedEntries(skinMenu), (QStringList{"*As drawn", "Dark"}));
     skinMenu->actions().at(1)->trigger();
-    EXPECT_EQ(ChosenRampPalette(window->document().composition(), "Skin"), "Dark");
+    EXPECT_EQ(ChosenRampPalette(window->document().character().composition(), "Skin"), "Dark");
     EXPECT_EQ(window->rampChooser("Skin")->chosen(), "Dark");
-    EXPECT_EQ(window->document().undoStack()->undoText(), "Skin ramp Dark");
+    EXPECT_EQ(window->document().character().undoStack()->undoText(), "Skin ramp Dark");
 
     // Without ramps there is nothing to choose.
     LibraryFolderFixture plain;
@@ -266,7 +266,7 @@ TEST(Palettes, TheChoosersShowWhatTheCompositionSaysAfterOpenRandomAndReload)
     const QString path = library.folder.File("k.varnhold");
     WriteBytes(path, R"({"format": "varnhold-composition", "version": 1,
                          "parts": {"Head": {"variant": "01.bmp", "palette": "rust"}}, "ramps": {"SKIN": "Dark"}})");
-    EXPECT_TRUE(window->document().open(path).IsEmpty());
+    EXPECT_TRUE(window->document().character().open(path).IsEmpty());
     PaletteChooser* head = window->paletteChooser(Part::Head);
     EXPECT_EQ(head->chosen(), "rust");
     EXPECT_EQ(window->rampChooser("Skin")->chosen(), "Dark");
@@ -275,23 +275,23 @@ TEST(Palettes, TheChoosersShowWhatTheCompositionSaysAfterOpenRandomAndReload)
     // A random character's palettes show as any other choice; a hundred bring the head's three.
     std::set<QString> shown;
     for (int character = 0; character < 100; ++character) {
-        window->document().makeRandomCharacter();
-        EXPECT_EQ(head->chosen(), window->document().composition().Parts[Part::Head].Palette);
+        window->document().character().makeRandomCharacter();
+        EXPECT_EQ(head->chosen(), window->document().character().composition().Parts[Part::Head].Palette);
         shown.insert(head->chosen());
     }
     EXPECT_EQ(shown, (std::set<QString>{"", "Gold", "Rust"}));
-    window->document().undoStack()->undo();
-    EXPECT_EQ(head->chosen(), window->document().composition().Parts[Part::Head].Palette);
+    window->document().character().undoStack()->undo();
+    EXPECT_EQ(head->chosen(), window->document().character().composition().Parts[Part::Head].Palette);
 
     // A palette deleted draws the part as drawn and is no longer offered, but stays chosen by name
     // until its file is back; one added is offered.
-    window->document().choosePalette(Part::Head, "Rust");
+    window->document().character().choosePalette(Part::Head, "Rust");
     QFile::remove(library.folder.File("Head/Palettes/Rust.gpl"));
     WriteBytes(library.folder.File("Head/Palettes/Bronze.gpl"), GimpPaletteOf({0xB0763E}));
-    const PaletteSet& offered = window->document().palettes().Parts[Part::Head];
+    const PaletteSet& offered = window->document().library().palettes().Parts[Part::Head];
     ASSERT_TRUE(QTest::qWaitFor([&] { return !offered.Find("Rust") && offered.Find("Bronze"); }, 30000));
     EXPECT_EQ(head->chosen(), "Rust");
-    EXPECT_EQ(window->document().composition().Parts[Part::Head].Palette, "Rust");
+    EXPECT_EQ(window->document().character().composition().Parts[Part::Head].Palette, "Rust");
     EXPECT_EQ(WhereShown(*window, Part::Head, {Iron, Rust})[3], std::set<Rgb>{Iron});
 }
 
@@ -336,7 +336,7 @@ TEST(Palettes, APaletteThatCannotBeUsedIsNamedWithItsFaultAndNotOffered)
                 EXPECT_TRUE(window.Reports.empty());
             }
             QStringList offered;
-            for (const Palette& palette : window->document().palettes().Parts[Part::Head].Palettes)
+            for (const Palette& palette : window->document().library().palettes().Parts[Part::Head].Palettes)
                 offered << palette.Name;
             EXPECT_EQ(offered, c.offered);
             EXPECT_EQ(window->paletteChooser(Part::Head)->isVisible(), !c.offered.isEmpty());
@@ -344,7 +344,7 @@ TEST(Palettes, APaletteThatCannotBeUsedIsNamedWithItsFaultAndNotOffered)
             EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
             // The rest works: the ramp recolours the head.
             PickVariant(*window, Part::Head, 1);
-            window->document().chooseRampPalette("Skin", "Dark");
+            window->document().character().chooseRampPalette("Skin", "Dark");
             EXPECT_EQ(WhereShown(*window, Part::Head, {Iron, DarkSkin})[0], (std::set<Rgb>{Iron, DarkSkin}));
         }
     }

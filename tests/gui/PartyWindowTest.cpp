@@ -122,7 +122,7 @@ TEST_F(PartyWindowTest, AnEmptyPartySaysHowToFillIt)
     EXPECT_EQ(view->images().size(), 1u);
     // A new character leaves the party as it was: the party is the window's own, not the file's.
     ActionIn(**window, "&File", "&New character")->trigger();
-    ASSERT_EQ((*window)->document().composition(), Composition());
+    ASSERT_EQ((*window)->document().character().composition(), Composition());
     EXPECT_FALSE(empty->isVisible());
     EXPECT_EQ(view->images().size(), 1u);
 }
@@ -133,7 +133,7 @@ TEST_F(PartyWindowTest, ShowsTheLastTwelveAndAClickTakesOneBackAsOneStep)
     std::vector<Composition> made;
     for (int draw = 0; draw < 14; ++draw) {
         Press(Qt::Key_R);
-        made.push_back((*window)->document().composition());
+        made.push_back((*window)->document().character().composition());
     }
     QDialog* party = OpenParty();
     ASSERT_NE(party, nullptr);
@@ -157,7 +157,7 @@ TEST_F(PartyWindowTest, ShowsTheLastTwelveAndAClickTakesOneBackAsOneStep)
     ASSERT_GE(taken, 0);
     const Composition& chosen = made[std::size_t(taken) + 2];
     QTest::mouseClick(view, Qt::LeftButton, Qt::NoModifier, view->imageArea(taken).center());
-    EXPECT_EQ((*window)->document().composition(), chosen);
+    EXPECT_EQ((*window)->document().character().composition(), chosen);
     EXPECT_EQ(FramedCell(**window, Part::Head), chosen.Parts[Part::Head].Variant.left(2).toInt());
     EXPECT_EQ(FramedCell(**window, Part::Torso), chosen.Parts[Part::Torso].Variant.left(2).toInt());
     EXPECT_TRUE(IsFramed(view, taken));
@@ -167,7 +167,7 @@ TEST_F(PartyWindowTest, ShowsTheLastTwelveAndAClickTakesOneBackAsOneStep)
 
     // Undo, from the party window in front.
     Press(Qt::Key_Z, party);
-    EXPECT_EQ((*window)->document().composition(), made.back());
+    EXPECT_EQ((*window)->document().character().composition(), made.back());
     EXPECT_TRUE(IsFramed(view, 11));
     EXPECT_FALSE(IsFramed(view, taken));
 }
@@ -175,7 +175,7 @@ TEST_F(PartyWindowTest, ShowsTheLastTwelveAndAClickTakesOneBackAsOneStep)
 TEST_F(PartyWindowTest, ThePartyIsDrawnAgainFromTheLibraryAsItIsRead)
 {
     Press(Qt::Key_R);
-    const Composition made = (*window)->document().composition();
+    const Composition made = (*window)->document().character().composition();
     QDialog* party = OpenParty();
     ASSERT_NE(party, nullptr);
     auto* view = party->findChild<ImageRow*>("partyView");

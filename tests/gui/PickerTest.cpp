@@ -33,7 +33,7 @@ TEST(Pickers, PanelAndSurfaceFollowTheStrip)
     AddHeadStrip(folder);
     RunningWindow window(folder.Path());
 
-    ASSERT_EQ(window->document().strips()[Part::Head].Pixels.Width(), 64);
+    ASSERT_EQ(window->document().library().strips()[Part::Head].Pixels.Width(), 64);
     QScrollArea* panel = window->pickerPanel(Part::Head);
     VariantPicker* surface = window->picker(Part::Head);
     EXPECT_EQ(surface->size(), QSize(128, 28));
@@ -177,18 +177,18 @@ TEST(Pickers, AClickSelectsThePartsRowAndRedrawsTheTile)
 
     ClickPicker(*window, Part::CloakFrontRight, 12);
     EXPECT_EQ(SelectedRowText(*window), QStringLiteral("Cloak front right"));
-    EXPECT_EQ(window->document().tile().Pixel(18, 8), 0x0000AAu);
+    EXPECT_EQ(window->document().character().tile().Pixel(18, 8), 0x0000AAu);
 
     ClickPicker(*window, Part::Head, 2 * 16 + 1);
     EXPECT_EQ(SelectedRowText(*window), QStringLiteral("Head"));
     EXPECT_EQ(DrawOrderListOf(*window)->selectionModel()->selectedIndexes().size(), 1);
     // Head: 10×12, centred, at the top.
-    EXPECT_EQ(window->document().tile().Pixel(11, 0), 0x102030u);
-    EXPECT_EQ(window->document().tile().Pixel(10, 0), 0xFFFFFFu);
+    EXPECT_EQ(window->document().character().tile().Pixel(11, 0), 0x102030u);
+    EXPECT_EQ(window->document().character().tile().Pixel(10, 0), 0xFFFFFFu);
 
     // The first cell takes the part off the tile again.
     ClickPicker(*window, Part::Head, 3);
-    EXPECT_EQ(window->document().tile().Pixel(11, 0), 0xFFFFFFu);
+    EXPECT_EQ(window->document().character().tile().Pixel(11, 0), 0xFFFFFFu);
 }
 
 TEST(Pickers, ClickOnAnEmptyPickerChangesNothing)

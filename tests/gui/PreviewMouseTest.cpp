@@ -43,7 +43,7 @@ void Click(MainWindow& window, QPoint at)
 
 std::pair<int, int> OffsetOf(const MainWindow& window, Part part)
 {
-    const PartChoice& choice = window.document().composition().Parts[part];
+    const PartChoice& choice = window.document().character().composition().Parts[part];
     return {choice.OffsetX, choice.OffsetY};
 }
 
@@ -62,7 +62,7 @@ struct HeadOverTorso {
         PickVariant(*window, Part::Torso, 1);
         PickVariant(*window, Part::Head, 1);
         EXPECT_EQ(PreviewOf(*window)->tileArea(), QRect(0, 0, 256, 256));
-        EXPECT_EQ(window->document().selectedPart(), Part::Head);
+        EXPECT_EQ(window->document().character().selectedPart(), Part::Head);
     }
 };
 
@@ -70,23 +70,23 @@ TEST(PreviewMouse, AClickSelectsThePartWhosePixelShowsThere)
 {
     HeadOverTorso fixture;
     MainWindow& window = *fixture.window;
-    const int steps = window.document().undoStack()->count();
+    const int steps = window.document().character().undoStack()->count();
 
     // Inside the head's box, where the head is transparent: the torso beneath is what shows.
     Click(window, Over(4, 10));
-    EXPECT_EQ(window.document().selectedPart(), Part::Torso);
+    EXPECT_EQ(window.document().character().selectedPart(), Part::Torso);
     Click(window, Over(20, 10));
-    EXPECT_EQ(window.document().selectedPart(), Part::Head);
+    EXPECT_EQ(window.document().character().selectedPart(), Part::Head);
     Click(window, Over(4, 20));
-    EXPECT_EQ(window.document().selectedPart(), Part::Torso);
+    EXPECT_EQ(window.document().character().selectedPart(), Part::Torso);
     // Where nothing is drawn, and off the tile, the selection stays.
     Click(window, Over(4, 28));
-    EXPECT_EQ(window.document().selectedPart(), Part::Torso);
+    EXPECT_EQ(window.document().character().selectedPart(), Part::Torso);
     // The drawing-order list follows.
     EXPECT_EQ(testing::SelectedRowText(window), "Torso");
 
     // Clicks select; they change nothing.
-    EXPECT_EQ(window.document().undoStack()->count(), steps);
+    EXPECT_EQ(window.document().character().undoStack()->count(), steps);
     EXPECT_EQ(OffsetOf(window, Part::Torso), std::make_pair(0, 0));
     EXPECT_EQ(OffsetOf(window, Part::Head), std::make_pair(0, 0));
 }
@@ -96,12 +96,12 @@ TEST(PreviewMouse, ADragNudgesByWholeTilePixelsAsOneStep)
     HeadOverTorso fixture;
     MainWindow& window = *fixture.window;
     PreviewView* preview = PreviewOf(window);
-    QUndoStack* undo = window.document().undoStack();
+    QUndoStack* undo = window.document().character().undoStack();
     const int steps = undo->count();
     EXPECT_EQ(PixelAt(Grab(preview), Over(1, 20).x(), Over(1, 20).y()), TorsoInk);
 
     QTest::mousePress(preview, Qt::LeftButton, Qt::NoModifier, Over(4, 10));
-    EXPECT_EQ(window.document().selectedPart(), Part::Torso);
+    EXPECT_EQ(window.document().character().selectedPart(), Part::Torso);
     // Less than a tile pixel moves nothing; then one pixel right; then three right and two up.
     QTest::mouseMove(preview, Over(4, 10) + QPoint(3, 3));
     EXPECT_EQ(OffsetOf(window, Part::Torso), std::make_pair(0, 0));
@@ -134,7 +134,7 @@ TEST(PreviewMouse, ADragCountsFromThePixelTakenEvenPastTheTile)
     HeadOverTorso fixture;
     MainWindow& window = *fixture.window;
     PreviewView* preview = PreviewOf(window);
-    QUndoStack* undo = window.document().undoStack();
+    QUndoStack* undo = window.document().character().undoStack();
     const int steps = undo->count();
 
     // The head taken at tile column 20 and let go four screen pixels left of the preview, which

@@ -215,7 +215,7 @@ void ExpectNoEmptyBandUnderTheCells(const MainWindow& window, int zoom)
         SCOPED_TRACE(PartNames[part]);
         QScrollArea* panel = window.pickerPanel(part);
         const VariantPicker* picker = window.picker(part);
-        const Strip& strip = window.document().strips()[part];
+        const Strip& strip = window.document().library().strips()[part];
         EXPECT_EQ(picker->size(), QSize(zoom * strip.Pixels.Width(), zoom * strip.Pixels.Height()));
         const int scrollBar = panel->horizontalScrollBar()->isVisible() ? panel->horizontalScrollBar()->height() : 0;
         EXPECT_EQ(panel->height(), picker->height() + 2 * panel->frameWidth() + scrollBar);
@@ -243,7 +243,7 @@ TEST(PickerSize, TwoThreeOrFourTimesFromTheMenuOrTheWheelAndRememberedBetweenRun
         EXPECT_TRUE(sizes->actions().at(1)->isChecked());
         ExpectNoEmptyBandUnderTheCells(*window, 3);
         // A click picks the cell under the mouse at the new size, cells three times their width.
-        const int cellWidth = window->document().strips()[Part::Head].CellWidth;
+        const int cellWidth = window->document().library().strips()[Part::Head].CellWidth;
         ASSERT_GE(cellWidth, 12);
         QTest::mouseClick(window->picker(Part::Head), Qt::LeftButton, Qt::NoModifier, QPoint(3 * cellWidth * 2 + 2, 5));
         EXPECT_EQ(window->picker(Part::Head)->picked(), 2);
@@ -275,7 +275,7 @@ TEST(PickerSize, TwoThreeOrFourTimesFromTheMenuOrTheWheelAndRememberedBetweenRun
     }
     RunningWindow again(library.folder.Path(), setup);
     EXPECT_EQ(again->picker(Part::Head)->zoom(), 4);
-    EXPECT_EQ(again->picker(Part::Torso)->height(), 4 * again->document().strips()[Part::Torso].Pixels.Height());
+    EXPECT_EQ(again->picker(Part::Torso)->height(), 4 * again->document().library().strips()[Part::Torso].Pixels.Height());
     EXPECT_TRUE(again->findChild<QMenu*>("pickerSizeMenu")->actions().at(2)->isChecked());
 }
 

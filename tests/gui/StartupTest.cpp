@@ -31,12 +31,12 @@ TEST(StartUp, CaptionListAndTileAfterAnOrdinaryStart)
 
     EXPECT_EQ(window->windowTitle(), QStringLiteral("Varnhold- Release 1 (12-May-2020)"));
     EXPECT_EQ(QCoreApplication::applicationName(), QStringLiteral("Varnhold"));
-    EXPECT_EQ(window->document().libraryFolder(), folder.Path());
+    EXPECT_EQ(window->document().library().libraryFolder(), folder.Path());
     EXPECT_EQ(ListRows(*window), QStringList({"Cloak", "Robe", "Torso", "Legs", "Arm left", "Arm right",
                                               "Cloak front left", "Cloak front right", "Item left", "Item right",
                                               "Head"}));
     EXPECT_EQ(SelectedRowText(*window), QString());
-    EXPECT_TRUE(window->document().tile() == Image(32, 32));
+    EXPECT_TRUE(window->document().character().tile() == Image(32, 32));
     EXPECT_EQ(window->focusWidget(), DrawOrderListOf(*window));
     EXPECT_TRUE(window.Reports.empty());
 }
@@ -48,7 +48,7 @@ TEST(StartUp, ProgramFolderGetsExactlyOneSeparator)
     withoutSeparator.chop(1);
     for (const QString& given : {withoutSeparator, folder.Path()}) {
         RunningWindow window(given);
-        EXPECT_EQ(window->document().libraryFolder(), folder.Path());
+        EXPECT_EQ(window->document().library().libraryFolder(), folder.Path());
     }
 }
 
@@ -160,13 +160,13 @@ TEST(StartUp, CompletesDespiteMissingFolderBrokenBitmapsAndBackground)
     EXPECT_TRUE(report.contains(folder.PartFolder(Part::Torso))) << report.toStdString();
     EXPECT_TRUE(report.contains(folder.PartFolder(Part::Head) + "02 broken.bmp")) << report.toStdString();
     EXPECT_TRUE(report.contains(folder.File("Background.bmp"))) << report.toStdString();
-    EXPECT_EQ(window->document().startupProblems().size(), 3u);
+    EXPECT_EQ(window->document().library().startupProblems().size(), 3u);
 
     // The rest of start-up ran: the readable variant is there, the list is full, the tile composed.
-    EXPECT_EQ(window->document().strips()[Part::Head].CellWidth, 7);
+    EXPECT_EQ(window->document().library().strips()[Part::Head].CellWidth, 7);
     EXPECT_EQ(DrawOrderListOf(*window)->model()->rowCount(), 11);
-    EXPECT_TRUE(window->document().tile() == Image(32, 32));
-    EXPECT_TRUE(window->document().sceneBackground().IsEmpty());
+    EXPECT_TRUE(window->document().character().tile() == Image(32, 32));
+    EXPECT_TRUE(window->document().library().sceneBackground().IsEmpty());
     // The missing part still has its empty picker, so the ones below keep their places.
     ASSERT_NE(window->pickerPanel(Part::Torso), nullptr);
     EXPECT_EQ(window->pickerPanel(Part::Torso)->height(), 24);
@@ -301,7 +301,7 @@ TEST(StartUp, AWindowBuiltWhileTheLibraryIsReadEndsAsOneBuiltOnItReadFirst)
         options.ReadLibraryWhileBuilding = whileBuilding;
         options.ReportStartupProblems = [started](QWidget*, const QString& summary, const QString&) {
             started->Reports.push_back(summary);
-            started->HeadReadWhenReported.push_back(started->Window->document().strips()[Part::Head].CellWidth > 0);
+            started->HeadReadWhenReported.push_back(started->Window->document().library().strips()[Part::Head].CellWidth > 0);
         };
         options.ShowNotice = [started](QWidget*, const QString& summary, const QString&) {
             started->Notices.push_back(summary);
@@ -325,16 +325,16 @@ TEST(StartUp, AWindowBuiltWhileTheLibraryIsReadEndsAsOneBuiltOnItReadFirst)
     EXPECT_TRUE(whileBuilding->Notices[0].contains("Robe: gone.bmp")) << whileBuilding->Notices[0].toStdString();
     EXPECT_FALSE(whileBuilding->Notices[0].contains("Head")) << whileBuilding->Notices[0].toStdString();
     const MainWindow& built = *whileBuilding->Window;
-    EXPECT_EQ(built.document().filePath(), knight);
-    EXPECT_FALSE(built.document().isModified());
-    EXPECT_EQ(built.document().composition(), first->Window->document().composition());
-    EXPECT_TRUE(built.document().tile() == first->Window->document().tile());
+    EXPECT_EQ(built.document().character().filePath(), knight);
+    EXPECT_FALSE(built.document().character().isModified());
+    EXPECT_EQ(built.document().character().composition(), first->Window->document().character().composition());
+    EXPECT_TRUE(built.document().character().tile() == first->Window->document().character().tile());
     // The second head, 5×3 in blue, and the torso, 10×6 in green, are drawn whole.
     const auto pixelsOf = [&](std::uint32_t colour) {
         int count = 0;
         for (int y = 0; y < 32; ++y)
             for (int x = 0; x < 32; ++x)
-                count += (built.document().tile().Pixel(x, y) & 0xFFFFFF) == colour;
+                count += (built.document().character().tile().Pixel(x, y) & 0xFFFFFF) == colour;
         return count;
     };
     EXPECT_EQ(pixelsOf(0x2244AA), 5 * 3);
@@ -364,7 +364,7 @@ TEST(StartUp, AWindowClosedWhileTheLibraryIsReadEndsCleanly)
         QCoreApplication::processEvents();
     }
     RunningWindow after(folder.Path());
-    EXPECT_GT(after->document().strips()[Part::Head].CellWidth, 0);
+    EXPECT_GT(after->document().library().strips()[Part::Head].CellWidth, 0);
 }
 
 } // namespace

@@ -359,8 +359,8 @@ TEST(ViewMenu, TheOriginMarkerShowsThePixelTheCharacterStandsOnAndIsRememberedBe
     EXPECT_TRUE(ViewAction(*window, "Origin &marker")->isChecked());
     // A library that names its origin moves the marker there when it is read again.
     testing::WriteBytes(folder.File("library.json"), R"({"tile": [32, 32], "origin": [3, 4]})");
-    window->document().reloadLibrary();
-    ASSERT_TRUE(testing::WaitUntil([&] { return window->document().isAnimated(); }));
+    window->document().library().reload();
+    ASSERT_TRUE(testing::WaitUntil([&] { return window->document().library().isAnimated(); }));
     EXPECT_EQ(MagentaIn(Grab(PreviewOf(*window))), QRect(QPoint(15, 23), QPoint(40, 48)));
     ViewAction(*window, "Origin &marker")->trigger();
     EXPECT_EQ(MagentaIn(Grab(PreviewOf(*window))), QRect());
@@ -408,7 +408,7 @@ TEST(ViewMenu, WhereThePartLandsAndWhatIsCutOffIsToldOnce)
 
     // Opening a character whose sword is cut says both, the one not hiding the other.
     const QString sword = folder.File("sword.varnhold");
-    window->document().save(sword);
+    window->document().character().save(sword);
     PickVariant(*window, Part::ItemLeft, 0);
     window.FileAnswers = {sword};
     Key(window, Qt::Key_O, Qt::ControlModifier);

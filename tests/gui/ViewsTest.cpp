@@ -42,7 +42,7 @@ TEST(Views, TilePixelAtTheOriginInAllThreeViews)
     folder.SetBackground(MakeImage(96, 96, Grass));
     RunningWindow window(folder.Path());
     ClickPicker(*window, Part::Head, 2 * 34 + 1);
-    ASSERT_EQ(window->document().tile().Pixel(0, 0), Corner);
+    ASSERT_EQ(window->document().character().tile().Pixel(0, 0), Corner);
 
     const Views views(*window);
     ASSERT_EQ(views.Preview.size(), QSize(256, 256));
@@ -84,8 +84,8 @@ TEST(Views, WithoutBackgroundTheScenesShowTheTileOverGrey)
                 const int tileX = x / zoom - 32;
                 const int tileY = y / zoom - 32;
                 const bool onTile = tileX >= 0 && tileX < 32 && tileY >= 0 && tileY < 32;
-                const Rgb expected = onTile && window->document().tile().Pixel(tileX, tileY) != White
-                                         ? window->document().tile().Pixel(tileX, tileY)
+                const Rgb expected = onTile && window->document().character().tile().Pixel(tileX, tileY) != White
+                                         ? window->document().character().tile().Pixel(tileX, tileY)
                                          : Grey;
                 ASSERT_EQ(PixelAt(view, x, y), expected) << x << ", " << y;
             }

@@ -235,7 +235,7 @@ inline void ClickPicker(MainWindow& window, Part part, int x)
 // Clicks cell `cell` of the part's picker in its middle.
 inline void PickVariant(MainWindow& window, Part part, int cell)
 {
-    const int cellWidth = window.document().strips()[part].CellWidth;
+    const int cellWidth = window.document().library().strips()[part].CellWidth;
     ClickPicker(window, part, 2 * cell * cellWidth + cellWidth);
 }
 

@@ -41,6 +41,7 @@ Application::Application(int& argc, char** argv)
 {
     setApplicationName(ApplicationTitle);
     InstallTranslations(*this);
+    desktopPalette_ = palette();
 }
 
 bool Application::notify(QObject* receiver, QEvent* event)

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QApplication>
+#include <QPalette>
 
 #include <functional>
 
@@ -32,8 +33,15 @@ public:
         return presenter;
     }
 
+    // The palette the desktop gave the application at start, before the window chose its
+    // colours over it; a test stands in for a desktop of another theme with SetDesktopPalette.
+    const QPalette& DesktopPalette() const { return desktopPalette_; }
+    void SetDesktopPalette(const QPalette& palette) { desktopPalette_ = palette; }
+
 private:
     void Present(const QString& message);
+
+    QPalette desktopPalette_;
 
     ErrorPresenter presenter_;
     bool presenting_ = false;

@@ -43,9 +43,4 @@ bool NamesMatch(const QString& one, const QString& other);
 // problem naming path and the rule, and is left out: the other rules still hold.
 RandomRules DecodeRandomRules(const QJsonValue& random, const QString& path, std::vector<StartupProblem>& problems);
 
-// The rules of the library under libraryFolder (ending in a separator): none when it has no
-// library.json or the file has no "random" object; none and one problem when the file cannot be
-// read as JSON.
-RandomRules ReadRandomRules(const QString& libraryFolder, std::vector<StartupProblem>& problems);
-
 } // namespace varnhold

@@ -1,4 +1,4 @@
-#include "compose/RandomRules.h"
+#include "libraryfile/RandomRules.h"
 
 #include "animation/LibraryLayout.h"
 #include "catalogue/Catalogue.h"
@@ -256,28 +256,6 @@ RandomRules DecodeRandomRules(const QJsonValue& random, const QString& path, std
     rules.Empty = Chances(object, ruleProblems);
     rules.Weights = Weights(object, ruleProblems);
     return rules;
-}
-
-RandomRules ReadRandomRules(const QString& libraryFolder, std::vector<StartupProblem>& problems)
-{
-    const QString path = libraryFolder + LibraryLayoutFileName;
-    const QFileInfo info(path);
-    if (!info.exists())
-        return {};
-    QFile file(path);
-    if (!info.isFile() || info.size() > MaxLayoutFileBytes || !file.open(QIODevice::ReadOnly)) {
-        problems.push_back({std::nullopt, path,
-                            QStringLiteral("%1 cannot be read; Random draws without its rules").arg(info.fileName())});
-        return {};
-    }
-    QJsonParseError parseError;
-    const QJsonDocument document = QJsonDocument::fromJson(file.read(MaxLayoutFileBytes + 1), &parseError);
-    if (parseError.error != QJsonParseError::NoError || !document.isObject()) {
-        problems.push_back({std::nullopt, path,
-                            QStringLiteral("%1 is not a JSON object; Random draws without its rules").arg(info.fileName())});
-        return {};
-    }
-    return DecodeRandomRules(document.object().value(QLatin1String("random")), path, problems);
 }
 
 } // namespace varnhold
