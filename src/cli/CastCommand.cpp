@@ -4,6 +4,7 @@
 #include "compose/CompositionFile.h"
 #include "platform/core/ShownText.h"
 #include "platform/core/Error.h"
+#include "platform/core/FileSystem.h"
 #include "sheets/CastFiles.h"
 #include "sheets/LibraryContents.h"
 #include "strips/LibraryFolder.h"
@@ -79,6 +80,11 @@ ExportStatus RunCast(const CommandLine& command, const QString& executableFolder
         Report(errors, prefix, problem.Message);
     for (const StartupProblem& problem : contents.RuleProblems)
         Report(errors, prefix, problem.Message);
+    // A part none of whose variants could be taken (its strip would be too large) is why a cast
+    // comes out smaller than asked: said, naming the folder, before the cast says how small.
+    for (const StartupProblem& problem : contents.StripProblems)
+        if (problem.OfPart && contents.Strips[*problem.OfPart].FileCells().empty() && DirectoryExists(problem.Path))
+            Report(errors, prefix, QStringLiteral("%1: %2").arg(problem.Path, problem.Message));
     const CastOutcome outcome = MakeCastFiles(command.CastCount, seed, command.OutputFolder, contents, {}, start);
     for (const WorkProblem& problem : outcome.Problems)
         Report(errors, prefix, problem.Message);

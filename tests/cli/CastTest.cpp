@@ -379,5 +379,22 @@ TEST_F(CastRun, AHeroTheLibraryCannotKeepIsRefusedNamingWhat)
     EXPECT_TRUE(Files("crowd").isEmpty());
 }
 
+// A part whose strip would be too large holds no variant: the cast says so, naming the folder and
+// the size, rather than only that it came out smaller.
+TEST_F(CastRun, APartTooLargeForItsStripIsNamed)
+{
+    // One wide and one tall variant make cells of 16002 × 16002 pixels: three of them are more
+    // than a strip holds, and nothing of that size is ever made.
+    testing::WriteBmp(Work() + "lib/Legs/wide.bmp", testing::MakeImage(16000, 1, 0x102030));
+    testing::WriteBmp(Work() + "lib/Legs/tall.bmp", testing::MakeImage(1, 16000, 0x102030));
+    QFile::remove(Work() + "lib/Legs/01 brown.bmp");
+    const auto cast = Run({"cast", "2", "--library", "lib", "--seed", "3", "--out-dir", "crowd"});
+    ASSERT_TRUE(cast.Finished);
+    EXPECT_EQ(cast.ExitCode, 0) << cast.Describe();
+    EXPECT_EQ(cast.Err, "varnhold cast: " + Work() + "lib/Legs/: The strip of this part would be too large (48006 × "
+                        "16002 pixels); none of its variants were loaded\n");
+    EXPECT_EQ(Files("crowd"), Numbered(2));
+}
+
 } // namespace
 } // namespace varnhold
