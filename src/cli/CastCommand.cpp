@@ -1,6 +1,7 @@
 #include "cli/CastCommand.h"
 
 #include "catalogue/Catalogue.h"
+#include "cli/TerminalProgress.h"
 #include "compose/CompositionFile.h"
 #include "platform/core/ShownText.h"
 #include "platform/core/Error.h"
@@ -70,7 +71,7 @@ ExportStatus RunCast(const CommandLine& command, const QString& executableFolder
     if (!prepared)
         return ExportStatus::Unusable;
     const quint64 seed = command.Seed ? *command.Seed : chooseSeed();
-    if (!command.Seed)
+    if (!command.Seed && !command.Quiet)
         output << prefix << QStringLiteral("seed %1 (--seed %1 makes this cast again)").arg(seed) << Qt::endl;
 
     const LibraryContents contents = ReadLibraryContents(library.Folder);
@@ -85,7 +86,10 @@ ExportStatus RunCast(const CommandLine& command, const QString& executableFolder
     for (const StartupProblem& problem : contents.StripProblems)
         if (problem.OfPart && contents.Strips[*problem.OfPart].FileCells().empty() && DirectoryExists(problem.Path))
             Report(errors, prefix, QStringLiteral("%1: %2").arg(problem.Path, problem.Message));
-    const CastOutcome outcome = MakeCastFiles(command.CastCount, seed, command.OutputFolder, contents, {}, start);
+    const CastOutcome outcome = [&] {
+        TerminalProgress progress(prefix, QStringLiteral("characters"), command.Quiet);
+        return MakeCastFiles(command.CastCount, seed, command.OutputFolder, contents, progress.Control(), start);
+    }();
     for (const WorkProblem& problem : outcome.Problems)
         Report(errors, prefix, problem.Message);
     return StatusOf(outcome.Status);

@@ -119,7 +119,7 @@ int RunWindow(const varnhold::CommandLine& command, int& argc, char** argv)
     std::optional<LibraryChoice> library = TypedLibrary(command);
     if (!library)
         return UnusableExitStatus;
-    Application application(argc, argv);
+    Application application(argc, argv, FileDialogChoice::PortalWherePresent);
     if (command.Library.isEmpty())
         library = UntypedLibrary(command);
     MainWindowOptions options;

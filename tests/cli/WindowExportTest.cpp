@@ -162,6 +162,8 @@ int main(int argc, char** argv)
     // remembers in a home of its own, gone when it ends.
     QTemporaryDir home;
     qputenv("HOME", home.path().toLocal8Bit());
+    // The tests answer Qt's own file dialogs, whatever the desktop they run on offers.
+    QCoreApplication::setAttribute(Qt::AA_DontUseNativeDialogs);
     QApplication application(argc, argv);
     // As the program does at start: counted messages take their English forms from it.
     varnhold::InstallTranslations(application);

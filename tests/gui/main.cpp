@@ -11,6 +11,8 @@ int main(int argc, char** argv)
         qputenv("QT_QPA_PLATFORM", "offscreen");
     // Whatever a window keeps between runs goes to a test folder, never to the user's settings.
     QStandardPaths::setTestModeEnabled(true);
+    // The tests answer Qt's own file dialogs, whatever the desktop they run on offers.
+    QCoreApplication::setAttribute(Qt::AA_DontUseNativeDialogs);
     varnhold::Application application(argc, argv);
     // An error no test asked to record fails the test that is running rather than waiting, in a
     // box nobody can close, for a click.
