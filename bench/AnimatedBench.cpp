@@ -16,9 +16,11 @@
 #include "libraryfile/LibraryFile.h"
 #include "catalogue/Catalogue.h"
 #include "cli/ExportCharacter.h"
+#include "compose/ComposeFrame.h"
 #include "compose/Composition.h"
 #include "compose/CompositionFile.h"
 #include "palettes/Palettes.h"
+#include "platform/core/Image.h"
 #include "strips/PartStrips.h"
 
 #include <QCoreApplication>
@@ -100,6 +102,76 @@ Composition FirstOfEveryPart()
     for (Part part : AllParts)
         composition.Parts[part].Variant = QStringLiteral("variant 01.png");
     return composition;
+}
+
+// The same library drawn once: its right row never drawn but the left one mirrored, and Item right
+// a 9 × 24 picture drawn once a variant, on a hand marked in Points.png that moves a pixel a
+// frame.
+const QByteArray DrawOnceFile = R"({"format": "varnhold-library", "version": 1, "tile": [48, 48], "animations": [
+    {"name": "walk", "directions": ["down", "left", "right", "up"], "frames": 9, "ms": 100, "loop": true}],
+    "mirror": {"right": "left"}, "points": {"hand_right": "#ff0000", "hand_left": "#0000ff"},
+    "attach": {"Item right": "hand_right"}})";
+constexpr int RightRow = 2;
+
+void WriteDrawOnceLibrary(const QString& libraryFolder)
+{
+    WriteAnimatedParts(libraryFolder);
+    for (Part part : AllParts) {
+        const QString folder = libraryFolder + PartName(part) + QLatin1Char('/');
+        for (int variant = 1; variant <= VariantsPerPart; ++variant) {
+            const QString path = folder + QStringLiteral("variant %1.png").arg(variant, 2, 10, QLatin1Char('0'));
+            if (part == Part::ItemRight) {
+                QImage sword(9, 24, QImage::Format_ARGB32);
+                sword.fill(Qt::transparent);
+                for (int y = 0; y < 24; ++y)
+                    for (int x = 3; x < 6; ++x)
+                        sword.setPixel(x, y, 0xFF000000 | QRgb(0x203040 * variant + y));
+                if (!sword.save(path))
+                    Fail(QStringLiteral("cannot write %1").arg(path));
+                continue;
+            }
+            QImage sheet(path);
+            for (int y = RightRow * Tile; y < (RightRow + 1) * Tile; ++y)
+                for (int x = 0; x < sheet.width(); ++x)
+                    sheet.setPixel(x, y, 0);
+            if (!sheet.save(path))
+                Fail(QStringLiteral("cannot write %1").arg(path));
+        }
+    }
+    QImage points(Columns * Tile, Rows * Tile, QImage::Format_RGB32);
+    points.fill(Qt::white);
+    for (int row = 0; row < Rows; ++row)
+        for (int column = 0; column < Columns; ++column)
+            if (row != RightRow) {
+                points.setPixel(column * Tile + 12 + column, row * Tile + 30, 0xFFFF0000);
+                points.setPixel(column * Tile + 34 - column, row * Tile + 30, 0xFF0000FF);
+            }
+    if (!points.save(libraryFolder + QStringLiteral("Points.png")))
+        Fail(QStringLiteral("cannot write %1Points.png").arg(libraryFolder));
+    WriteFile(libraryFolder + LibraryLayoutFileName, DrawOnceFile);
+}
+
+// The median time to compose one frame of each composition in its row, the two taking turns a
+// batch at a time, so that a burst of load elsewhere falls on both.
+std::pair<double, double> MedianFrameSeconds(const PartStrips& strips, const LibraryLayout& layout,
+                                             const Composition& first, int firstRow, const Composition& second,
+                                             int secondRow)
+{
+    constexpr int Batch = 512;
+    const LibraryPalettes palettes;
+    Image frame(layout.TileWidth, layout.TileHeight);
+    std::vector<double> firstSamples;
+    std::vector<double> secondSamples;
+    for (int round = 0; round < 41; ++round)
+        for (int which = 0; which < 2; ++which) {
+            QElapsedTimer timer;
+            timer.start();
+            for (int i = 0; i < Batch; ++i)
+                ComposeFrame(frame, strips, layout, which == 0 ? first : second, palettes, which == 0 ? firstRow : secondRow,
+                             i % Columns);
+            (which == 0 ? firstSamples : secondSamples).push_back(timer.nsecsElapsed() * 1e-9 / Batch);
+        }
+    return {Median(firstSamples), Median(secondSamples)};
 }
 
 // A program run to its end in a process of its own; its wall time.
@@ -222,6 +294,30 @@ int Measure(const QString& root)
                         cast + exported, QStringLiteral("≤ 10 s"), 10));
         rows.append(SecondsRow(QStringLiteral("  of which cast"), cast));
         rows.append(SecondsRow(QStringLiteral("  of which export"), exported));
+    }
+
+    Progress(QStringLiteral("drawn once: a mirrored row, and a part on a hand, composed beside drawn ones"));
+    {
+        const QString drawOnce = root + QStringLiteral("/drawonce/");
+        WriteDrawOnceLibrary(drawOnce);
+        std::vector<StartupProblem> problems;
+        const std::optional<LibraryLayout> layout = ReadLibraryLayout(drawOnce, problems);
+        PartStrips strips;
+        const std::vector<StartupProblem> stripProblems = LoadPartStrips(strips, drawOnce, layout ? &*layout : nullptr);
+        if (!layout || !problems.empty() || !stripProblems.empty() || layout->MirrorSourceRow(RightRow) != 1)
+            Fail(QStringLiteral("the library drawn once does not read as written"));
+        const auto [drawn, mirrored] = MedianFrameSeconds(strips, *layout, FirstOfEveryPart(), 1, FirstOfEveryPart(), RightRow);
+        rows.append(SecondsRow(QStringLiteral("a frame of eleven parts at 48×48, drawn row (median of 41 batches)"), drawn));
+        rows.append(SecondsRow(QStringLiteral("  the same frame in a mirrored row, never drawn"), mirrored));
+        rows.append(Row(QStringLiteral("  mirrored ÷ drawn row"), mirrored / drawn, QStringLiteral("×"), QStringLiteral("≤ 1.1×"), 1.1));
+        Composition sheetPart;
+        sheetPart.Parts[Part::ItemLeft].Variant = QStringLiteral("variant 01.png");
+        Composition attachedPart;
+        attachedPart.Parts[Part::ItemRight].Variant = QStringLiteral("variant 01.png");
+        const auto [sheet, attached] = MedianFrameSeconds(strips, *layout, sheetPart, 0, attachedPart, 0);
+        rows.append(SecondsRow(QStringLiteral("a part drawn in its sheet, composed alone per frame (median of 41 batches)"), sheet));
+        rows.append(SecondsRow(QStringLiteral("  a 9×24 picture drawn once, following the hand, per frame"), attached));
+        rows.append(Row(QStringLiteral("  attached ÷ drawn part"), attached / sheet, QStringLiteral("×"), QStringLiteral("≤ 1.2×"), 1.2));
     }
 
     Progress(QStringLiteral("start-up's load of the animated and the classic library of the same pictures, %1 fresh processes each")

@@ -94,6 +94,10 @@ PartChoice DecodeChoice(const QJsonValue& value, const QString& path, const QStr
     if (!keep.isBool() && !keep.isUndefined())
         Refuse(path, QStringLiteral("%1 → \"keep\" must be true or false").arg(where()));
     choice.Keep = keep.toBool(false);
+    const QJsonValue mirror = object.value(QStringLiteral("mirror"));
+    if (!mirror.isBool() && !mirror.isUndefined())
+        Refuse(path, QStringLiteral("%1 → \"mirror\" must be true or false").arg(where()));
+    choice.Mirror = mirror.toBool(false);
     const QJsonValue offset = object.value(QStringLiteral("offset"));
     if (!offset.isUndefined()) {
         const QJsonArray pair = offset.toArray();
@@ -149,6 +153,9 @@ void AppendPartChoice(QByteArray& json, Part part, const PartChoice& choice, boo
     // Only when kept, so that a composition that keeps nothing is written as it always was.
     if (choice.Keep)
         json += "            \"keep\": true,\n";
+    // Only when mirrored, so that a composition without a mirrored part is written as it always was.
+    if (choice.Mirror)
+        json += "            \"mirror\": true,\n";
     json += "            \"offset\": [\n                ";
     json += QByteArray::number(choice.OffsetX);
     json += ",\n                ";

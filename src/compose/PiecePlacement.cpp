@@ -50,7 +50,9 @@ std::optional<Part> PartAtTilePixel(const PartStrips& strips, const Composition&
             continue;
         // Recolouring never makes a transparent pixel drawn or a drawn one transparent, so the
         // strip's own pixel decides.
-        const int sourceX = placed->Source.Left + int(x - onTile.Left);
+        const int intoPiece = int(x - onTile.Left);
+        const int sourceX = composition.Parts[*part].Mirror ? placed->Source.Right - 1 - intoPiece
+                                                            : placed->Source.Left + intoPiece;
         const int sourceY = placed->Source.Top + int(y - onTile.Top);
         if (!IsKeyPixel(strips[*part].Pixels.ScanLine(sourceY)[sourceX]))
             return *part;

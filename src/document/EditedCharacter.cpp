@@ -76,6 +76,9 @@ QString StepText(PartCommand command, Part part, const Composition& next)
     case PartCommand::PreviousPalette:
     case PartCommand::NextPalette:
         return PaletteStepText(part, next.Parts[part].Palette);
+    case PartCommand::MirrorPart:
+        return next.Parts[part].Mirror ? EditedCharacter::tr("Mirror %1").arg(PartName(part))
+                                       : EditedCharacter::tr("Draw %1 as drawn").arg(PartName(part));
     }
     return {};
 }

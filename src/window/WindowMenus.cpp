@@ -53,6 +53,7 @@ const struct {
      Qt::SHIFT | Qt::Key_PageUp, true},
     {PartCommand::NextPalette, QT_TRANSLATE_NOOP("varnhold::WindowMenus", "Ne&xt palette"), Qt::SHIFT | Qt::Key_PageDown,
      false},
+    {PartCommand::MirrorPart, QT_TRANSLATE_NOOP("varnhold::WindowMenus", "&Mirror part"), Qt::CTRL | Qt::Key_M, true},
 };
 
 // A name from a file as a menu entry's text: an ampersand in it is shown, not taken for a mnemonic.

@@ -105,7 +105,7 @@ TEST(SheetStrips, APictureOfAnyOtherSizeIsAProblemNamingItsSizeAndTheSizesItMayH
     ASSERT_EQ(sizeProblems.size(), 1u);
     EXPECT_EQ(sizeProblems[0].OfPart, Part::Torso);
     EXPECT_EQ(sizeProblems[0].Message, "odd.bmp is 10 × 10 pixels; a variant of this library is 24 × 24 (the whole "
-                                       "sheet) or 8 × 8 (one cell, drawn on every frame)");
+                                       "sheet) or at most 8 × 8 (one cell, drawn on every frame)");
 }
 
 // Reading only the files a character picks: the strip holds those, in the folder's order, and

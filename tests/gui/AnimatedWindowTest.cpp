@@ -346,8 +346,28 @@ TEST(AnimatedWindow, TheControlsAreInTheViewMenuAndHelpNamesTheirKeys)
     ASSERT_NE(shortcuts, nullptr);
     const QString help = shortcuts->findChild<QLabel*>("shortcutsTable")->text();
     for (const char* words : {"Play or pause", "Space", "Previous frame", "Next frame", "Face down", "Shift+Down",
-                              "Shift+Up"})
+                              "Shift+Up", "Turn clockwise", "]", "Turn anticlockwise", "["})
         EXPECT_TRUE(help.contains(words)) << words;
+}
+
+TEST(AnimatedWindow, BracketsTurnThroughTheDirectionsAsACompassGoesRound)
+{
+    LibraryFolderFixture folder;
+    folder.AddVariants(Part::Head, {MakeImage(32, 32, 0x123456)});
+    WriteBytes(folder.File("library.json"), R"({"tile": [32, 32], "animations": [{"name": "walk",
+        "directions": ["up", "down", "left", "down_left"], "frames": 1, "ms": 100}]})");
+    RunningWindow window(folder.Path());
+    auto* directions = Control<QComboBox>(*window, "directionBox");
+    ASSERT_EQ(directions->currentText(), "up");
+    // Clockwise seen from above: up, then down, down_left, left, and round to up again.
+    std::vector<std::string> faced;
+    for (int turn = 0; turn < 4; ++turn) {
+        Press(window, Qt::Key_BracketRight);
+        faced.push_back(directions->currentData().toString().toStdString());
+    }
+    EXPECT_EQ(faced, (std::vector<std::string>{"down", "down_left", "left", "up"}));
+    Press(window, Qt::Key_BracketLeft);
+    EXPECT_EQ(directions->currentData().toString(), "left");
 }
 
 TEST(AnimatedWindow, ALibraryFileBrokenOnReloadTurnsTheWindowClassicAndSaysWhy)

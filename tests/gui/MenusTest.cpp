@@ -83,6 +83,7 @@ TEST(Menus, EveryCommandIsInItsMenuWithItsKeys)
           {"&Next variant", {"PgDown"}},
           {"Pr&evious palette", {"Shift+PgUp"}},
           {"Ne&xt palette", {"Shift+PgDown"}},
+          {"&Mirror part", {"Ctrl+M"}},
           {"P&alette", {}},
           {"Ramp&s", {}},
           {"&Keep through Random", {}},
@@ -110,7 +111,9 @@ TEST(Menus, EveryCommandIsInItsMenuWithItsKeys)
           {"Face &down", {"Shift+Down"}},
           {"Face l&eft", {"Shift+Left"}},
           {"Face &right", {"Shift+Right"}},
-          {"Face &up", {"Shift+Up"}}}},
+          {"Face &up", {"Shift+Up"}},
+          {"Turn anticlockwise &[", {"["}},
+          {"Turn clockwise &]", {"]"}}}},
         {"&Help", {{"&Keyboard and mouse", {"F1"}}, {"&User manual", {}}}},
     };
     const QList<QAction*> bar = window->menuBar()->actions();
