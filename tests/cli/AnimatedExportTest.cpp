@@ -92,7 +92,7 @@ TEST_F(AnimatedExport, APickedSheetOfTheWrongSizeIsRefusedNamingTheSizes)
     WriteBmp(Work() + "lib/Head/body.bmp", testing::MakeImage(20, 24, 0x102030));
     const QString why = "knight.varnhold picks what the library " + Work()
         + "lib/ does not hold: \"Head/body.bmp\" (body.bmp is 20 × 24 pixels; a variant of this library is 24 × 24 (the "
-          "whole sheet) or 8 × 8 (one cell, drawn on every frame))\n";
+          "whole sheet) or at most 8 × 8 (one cell, drawn on every frame))\n";
     const auto refused = Export({"-o", "knight.png"});
     EXPECT_EQ(refused.ExitCode, 1) << refused.Describe();
     EXPECT_EQ(refused.Err, "varnhold export: " + why);
