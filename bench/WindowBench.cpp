@@ -129,9 +129,12 @@ struct WatchedWindow {
 // Whole cells in view that hold a variant: a click past the strip's last cell picks nothing.
 int CellsInView(const MainWindow& window, Part part)
 {
-    const int cellWidth = window.document().library().strips()[part].CellWidth;
-    return std::clamp(VisiblePart(window, part).width() / (2 * cellWidth) - 1, 1,
-                      std::max(1, window.document().library().strips()[part].CellCount() - 1));
+    const QRect visible = VisiblePart(window, part);
+    const VariantPicker* picker = window.picker(part);
+    int cells = 0;
+    while (cells + 1 < picker->cellCount() && visible.contains(picker->cellRect(cells + 1)))
+        ++cells;
+    return std::max(cells, 1);
 }
 
 // One click timed as the artist waits for it: from the press until the paints it asked for have
@@ -177,10 +180,10 @@ void Pick(benchmark::State& state, const QString& libraryFolder)
     int click = 0;
     for (auto _ : state) {
         const Part part = parts[click % parts.size()];
-        const int cellWidth = window->document().library().strips()[part].CellWidth;
         const int cellsInView = CellsInView(*window, part);
         const int cell = 1 + (click / int(parts.size())) % cellsInView;
-        const QPoint at(2 * cell * cellWidth + cellWidth, 4);
+        // Each cell is as wide as its own variant: the middle of the one the picker shows.
+        const QPoint at(window->picker(part)->cellRect(cell).center().x(), 4);
         if (!TimeClick(state, watched, window->picker(part), at, part,
                        [&] { return window->picker(part)->picked() == cell; },
                        "the click did not pick the cell under the mouse", perClick))
