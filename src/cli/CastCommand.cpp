@@ -29,7 +29,7 @@ ExportStatus RunCast(const CommandLine& command, const QString& executableFolder
             }
             const QStringList replaced = CheckCastOutputs(command.CastCount, command.OutputFolder, library.Folder);
             if (!replaced.isEmpty() && !command.Overwrite)
-                throw Error(QStringLiteral("the cast would replace %1 already in %2, the first %3; nothing is written: "
+                throw Error(QCoreApplication::translate("varnhold::CommandLine", "the cast would replace %1 already in %2, the first %3; nothing is written: "
                                            "give --overwrite to replace them, or another --out-dir")
                                 .arg(QCoreApplication::translate("varnhold::CommandLine", "%n file(s)", nullptr,
                                                                  int(replaced.size())),
@@ -41,7 +41,7 @@ ExportStatus RunCast(const CommandLine& command, const QString& executableFolder
         return ExportStatus::Unusable;
     const quint64 seed = command.Seed ? *command.Seed : chooseSeed();
     if (!command.Seed)
-        output << prefix << QStringLiteral("seed %1 (--seed %1 makes this cast again)").arg(seed) << Qt::endl;
+        output << prefix << QCoreApplication::translate("varnhold::CommandLine", "seed %1 (--seed %1 makes this cast again)").arg(seed) << Qt::endl;
 
     const LibraryContents contents = ReadLibraryContents(library.Folder);
     for (const StartupProblem& problem : contents.LayoutProblems)

@@ -13,6 +13,7 @@
 #include "strips/DrawCentred.h"
 #include "strips/LibraryFolder.h"
 
+#include <QCoreApplication>
 #include <QFileInfo>
 #include <QThread>
 #include <QThreadPool>
@@ -65,7 +66,7 @@ Variant ReadVariant(const OpenFolder& folder, const QString& name, const QString
         // A folder named like a bitmap is an ordinary thing to find here; anything else that is
         // not a file (a broken link, a device) is worth telling the artist about.
         if (!DirectoryExists(path))
-            Fail(variant, QStringLiteral("Not a file that can be read"));
+            Fail(variant, QCoreApplication::translate("varnhold::Strips", "Not a file that can be read"));
         return variant;
     }
     variant.What = Variant::Kind::Loaded;
@@ -207,7 +208,7 @@ PartFiles ReadPartFiles(const QString& folder, long long maxPixels, const std::s
 
 QString TooLargeMessage(const QString& size)
 {
-    return QStringLiteral("The strip of this part would be too large (%1); none of its variants were loaded")
+    return QCoreApplication::translate("varnhold::Strips", "The strip of this part would be too large (%1); none of its variants were loaded")
         .arg(size);
 }
 
@@ -215,7 +216,7 @@ Strip AssembleStrip(const QString& folder, Part part, const PartFiles& files, lo
                     LargeImageArena& memory, std::vector<StartupProblem>& problems)
 {
     if (files.TooLarge) {
-        problems.push_back({part, folder, TooLargeMessage(QStringLiteral("more than %1 pixels").arg(maxPixels))});
+        problems.push_back({part, folder, TooLargeMessage(QCoreApplication::translate("varnhold::Strips", "more than %1 pixels").arg(maxPixels))});
         return {};
     }
     const std::vector<Variant>& variants = files.Variants;
@@ -237,7 +238,7 @@ Strip AssembleStrip(const QString& folder, Part part, const PartFiles& files, lo
     const long long cellHeight = tallest + 2LL;
     const long long stripWidth = cellWidth * (static_cast<long long>(files.Entries.size()) + 1);
     if (stripWidth > std::numeric_limits<std::int32_t>::max() || stripWidth * cellHeight > maxPixels) {
-        problems.push_back({part, folder, TooLargeMessage(QStringLiteral("%1 × %2 pixels").arg(stripWidth).arg(cellHeight))});
+        problems.push_back({part, folder, TooLargeMessage(QCoreApplication::translate("varnhold::Strips", "%1 × %2 pixels").arg(stripWidth).arg(cellHeight))});
         return {};
     }
 
@@ -289,7 +290,7 @@ Strip AssembleSheetStrip(const QString& folder, Part part, const PartFiles& file
                          long long maxPixels, LargeImageArena& memory, std::vector<StartupProblem>& problems)
 {
     if (files.TooLarge) {
-        problems.push_back({part, folder, TooLargeMessage(QStringLiteral("more than %1 pixels").arg(maxPixels))});
+        problems.push_back({part, folder, TooLargeMessage(QCoreApplication::translate("varnhold::Strips", "more than %1 pixels").arg(maxPixels))});
         return {};
     }
     const int sheetWidth = layout.SheetWidth();
@@ -303,7 +304,7 @@ Strip AssembleSheetStrip(const QString& folder, Part part, const PartFiles& file
             problems.push_back({part, folder + files.Entries[i].Name, variant.Message});
         else if (variant.What == Variant::Kind::Loaded && !isSheet(variant) && !isTile(variant))
             problems.push_back({part, folder + files.Entries[i].Name,
-                                QStringLiteral("%1 is %2 × %3 pixels; a variant of this library is %4 × %5 (the whole "
+                                QCoreApplication::translate("varnhold::Strips", "%1 is %2 × %3 pixels; a variant of this library is %4 × %5 (the whole "
                                                "sheet) or %6 × %7 (one cell, drawn on every frame)")
                                     .arg(files.Entries[i].Name)
                                     .arg(variant.Width)
@@ -319,7 +320,7 @@ Strip AssembleSheetStrip(const QString& folder, Part part, const PartFiles& file
         return {};
     const long long stripWidth = static_cast<long long>(sheetWidth) * (drawn + 1);
     if (stripWidth > std::numeric_limits<std::int32_t>::max() || stripWidth * sheetHeight > maxPixels) {
-        problems.push_back({part, folder, TooLargeMessage(QStringLiteral("%1 × %2 pixels").arg(stripWidth).arg(sheetHeight))});
+        problems.push_back({part, folder, TooLargeMessage(QCoreApplication::translate("varnhold::Strips", "%1 × %2 pixels").arg(stripWidth).arg(sheetHeight))});
         return {};
     }
 
@@ -352,8 +353,8 @@ QString ExistingPartFolder(const QString& libraryFolder, Part part, std::vector<
     const QString otherCase = PartFolderInOtherCase(libraryFolder, part);
     problems.push_back({part, folder,
                         otherCase.isEmpty()
-                            ? QStringLiteral("The part folder is missing")
-                            : QStringLiteral("The part folder is missing; the folder \"%1\" beside it must be named "
+                            ? QCoreApplication::translate("varnhold::Strips", "The part folder is missing")
+                            : QCoreApplication::translate("varnhold::Strips", "The part folder is missing; the folder \"%1\" beside it must be named "
                                              "\"%2\", in that letter case")
                                   .arg(otherCase, PartName(part))});
     return {};

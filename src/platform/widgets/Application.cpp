@@ -4,6 +4,7 @@
 #include "platform/core/Translations.h"
 #include "platform/widgets/MessageBoxes.h"
 
+#include <QCoreApplication>
 #include <QTimer>
 
 #include <exception>
@@ -21,7 +22,7 @@ QString CurrentErrorMessage()
     } catch (const std::exception& error) {
         return QString::fromLocal8Bit(error.what());
     } catch (...) {
-        return QStringLiteral("Unknown error");
+        return QCoreApplication::translate("varnhold::Application", "Unknown error");
     }
 }
 
