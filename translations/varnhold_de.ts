@@ -1618,7 +1618,11 @@ Die Kachel trotzdem exportieren?</translation>
     </message>
     <message>
         <source>Export tile as bitmap</source>
-        <translation>Kachel als BMP exportieren</translation>
+        <translation>Als BMP exportieren</translation>
+    </message>
+    <message>
+        <source>- Release 1 (12-May-2020)</source>
+        <translation>- Version 1 (12. Mai 2020)</translation>
     </message>
 </context>
 <context>

@@ -37,7 +37,11 @@
 namespace varnhold {
 namespace {
 
-const QString ReleaseSuffix = QStringLiteral("- Release 1 (12-May-2020)");
+QString ReleaseSuffix()
+{
+    return MainWindow::tr("- Release 1 (12-May-2020)");
+}
+
 } // namespace
 
 MainWindow::MainWindow(MainWindowOptions options, QWidget* parent) : QMainWindow(parent), options_(std::move(options))
@@ -356,7 +360,7 @@ void MainWindow::showSelectedPiece()
 
 void MainWindow::updateTitle()
 {
-    const QString caption = ApplicationTitle + ReleaseSuffix;
+    const QString caption = ApplicationTitle + ReleaseSuffix();
     const QString path = document_->character().filePath();
     setWindowFilePath(path);
     if (path.isEmpty()) {

@@ -162,6 +162,8 @@ int main(int argc, char** argv)
     // remembers in a home of its own, gone when it ends.
     QTemporaryDir home;
     qputenv("HOME", home.path().toLocal8Bit());
+    // In English, whatever the language of the desktop the tests run on.
+    qputenv("LANGUAGE", "en");
     QApplication application(argc, argv);
     // As the program does at start: counted messages take their English forms from it.
     varnhold::InstallTranslations(application);

@@ -11,6 +11,8 @@ int main(int argc, char** argv)
         qputenv("QT_QPA_PLATFORM", "offscreen");
     // Whatever a window keeps between runs goes to a test folder, never to the user's settings.
     QStandardPaths::setTestModeEnabled(true);
+    // The window speaks English, whatever the language of the desktop the tests run on.
+    qputenv("LANGUAGE", "en");
     varnhold::Application application(argc, argv);
     // An error no test asked to record fails the test that is running rather than waiting, in a
     // box nobody can close, for a click.

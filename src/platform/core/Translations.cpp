@@ -22,11 +22,6 @@ bool Install(QCoreApplication& application, std::unique_ptr<QTranslator> transla
 
 bool InstallTranslations(QCoreApplication& application)
 {
-    return InstallTranslations(application, QLocale::system());
-}
-
-bool InstallTranslations(QCoreApplication& application, const QLocale& locale)
-{
     // English is loaded whatever the desktop's language, for the counted forms live in it; a
     // translator installed later is asked first, so the desktop's language goes over it.
     auto english = std::make_unique<QTranslator>();
@@ -35,7 +30,7 @@ bool InstallTranslations(QCoreApplication& application, const QLocale& locale)
     // The first of the desktop's languages (LANGUAGE=de:fr) that Varnhold has; English among them
     // ends the search, as the desktop prefers it to the languages after it.
     auto chosen = std::make_unique<QTranslator>();
-    if (chosen->load(locale, QStringLiteral("varnhold"), QStringLiteral("_"), Folder)
+    if (chosen->load(QLocale::system(), QStringLiteral("varnhold"), QStringLiteral("_"), Folder)
         && !chosen->language().startsWith(QLatin1String("en"))) {
         const QLocale language(chosen->language());
         Install(application, std::move(chosen));

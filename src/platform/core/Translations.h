@@ -1,7 +1,6 @@
 #pragma once
 
 class QCoreApplication;
-class QLocale;
 
 namespace varnhold {
 
@@ -12,9 +11,5 @@ namespace varnhold {
 // installed. Call once, right after the application object is made; returns false when the
 // English words could not be loaded, which leaves counted messages in their "tile(s)" form.
 bool InstallTranslations(QCoreApplication& application);
-
-// The same for the language of locale rather than the desktop's: for a test that reads the window
-// in another language.
-bool InstallTranslations(QCoreApplication& application, const QLocale& locale);
 
 } // namespace varnhold
