@@ -8,20 +8,45 @@ include(GNUInstallDirs)
 
 set(VARNHOLD_APP_ID org.varnhold.Varnhold)
 set(VARNHOLD_ICON_SOURCE ${CMAKE_CURRENT_SOURCE_DIR}/packaging/varnhold.svg)
-set(VARNHOLD_ICON_PNG ${CMAKE_CURRENT_BINARY_DIR}/packaging/${VARNHOLD_APP_ID}.png)
+set(VARNHOLD_ICON_DIR ${CMAKE_CURRENT_BINARY_DIR}/packaging/icons)
 
-# The 256-pixel icon is rendered from the SVG at build time, so the two never disagree.
+# The pixel icons are rendered from their SVGs at build time, so a picture and its source never
+# disagree. Each size is drawn for a whole-number magnification of one of three grids: the 32-pixel
+# picture at 32, 64 and 256; a 24-pixel drawing at 24 and 48; a 16-pixel one at 16, where the
+# 32-pixel picture halved would lose its face and its sword.
 add_executable(varnhold_render_icon packaging/RenderIcon.cpp)
 target_link_libraries(varnhold_render_icon PRIVATE Qt6::Gui)
-add_custom_command(
-  OUTPUT ${VARNHOLD_ICON_PNG}
-  COMMAND ${CMAKE_COMMAND} -E make_directory ${CMAKE_CURRENT_BINARY_DIR}/packaging
-  COMMAND varnhold_render_icon ${VARNHOLD_ICON_SOURCE} 256 ${VARNHOLD_ICON_PNG}
-  DEPENDS varnhold_render_icon ${VARNHOLD_ICON_SOURCE}
-  VERBATIM)
-add_custom_target(varnhold_icon ALL DEPENDS ${VARNHOLD_ICON_PNG})
+set(VARNHOLD_ICON_SIZES 16 24 32 48 64 256)
+set(VARNHOLD_ICON_PNGS)
+foreach(size ${VARNHOLD_ICON_SIZES})
+  if(size EQUAL 16)
+    set(source ${CMAKE_CURRENT_SOURCE_DIR}/packaging/icons/varnhold-16.svg)
+  elseif(size EQUAL 24 OR size EQUAL 48)
+    set(source ${CMAKE_CURRENT_SOURCE_DIR}/packaging/icons/varnhold-24.svg)
+  else()
+    set(source ${VARNHOLD_ICON_SOURCE})
+  endif()
+  set(png ${VARNHOLD_ICON_DIR}/${size}.png)
+  add_custom_command(
+    OUTPUT ${png}
+    COMMAND ${CMAKE_COMMAND} -E make_directory ${VARNHOLD_ICON_DIR}
+    COMMAND varnhold_render_icon ${source} ${size} ${png}
+    DEPENDS varnhold_render_icon ${source}
+    VERBATIM)
+  list(APPEND VARNHOLD_ICON_PNGS ${png})
+  install(FILES ${png} DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/${size}x${size}/apps
+          RENAME ${VARNHOLD_APP_ID}.png)
+endforeach()
+add_custom_target(varnhold_icon ALL DEPENDS ${VARNHOLD_ICON_PNGS})
+# The same pictures are the window's icon, for a desktop that shows the window's own rather than
+# the installed theme's (and for the program run from its build folder).
+qt_add_resources(varnhold varnhold_icons PREFIX /icons BASE ${VARNHOLD_ICON_DIR} FILES ${VARNHOLD_ICON_PNGS})
 
 install(TARGETS varnhold RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
+# The compilers' names the objects carry, of no use to anyone running the program; a package's
+# strip leaves them.
+install(CODE "execute_process(COMMAND \"${CMAKE_OBJCOPY}\" --remove-section=.comment
+                              \"\$ENV{DESTDIR}\${CMAKE_INSTALL_PREFIX}/${CMAKE_INSTALL_BINDIR}/varnhold\")")
 install(DIRECTORY assets/library/ DESTINATION ${CMAKE_INSTALL_DATADIR}/varnhold/library)
 install(FILES packaging/${VARNHOLD_APP_ID}.desktop DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)
 install(FILES packaging/${VARNHOLD_APP_ID}.metainfo.xml DESTINATION ${CMAKE_INSTALL_DATADIR}/metainfo)
@@ -29,9 +54,14 @@ install(FILES packaging/${VARNHOLD_APP_ID}.metainfo.xml DESTINATION ${CMAKE_INST
 # update-mime-database) adds it to the desktop's database.
 install(FILES packaging/${VARNHOLD_APP_ID}.mime.xml DESTINATION ${CMAKE_INSTALL_DATADIR}/mime/packages
         RENAME ${VARNHOLD_APP_ID}.xml)
+# A file manager shows a composition's character in its place: the thumbnailer entry runs export
+# --thumbnail at the size the file manager asks.
+install(FILES packaging/${VARNHOLD_APP_ID}.thumbnailer DESTINATION ${CMAKE_INSTALL_DATADIR}/thumbnailers)
+# Found by bash-completion when a command line first reaches "varnhold".
+install(FILES packaging/varnhold.bash-completion DESTINATION ${CMAKE_INSTALL_DATADIR}/bash-completion/completions
+        RENAME varnhold)
 install(FILES ${VARNHOLD_ICON_SOURCE} DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/scalable/apps
         RENAME ${VARNHOLD_APP_ID}.svg)
-install(FILES ${VARNHOLD_ICON_PNG} DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/256x256/apps)
 
 # Debian keeps a package's documents under its own name, whatever the project calls itself, and
 # its changelog and manual pages compressed, reproducibly (no name or time stamp inside: -n).
@@ -71,7 +101,7 @@ set(CPACK_PACKAGE_NAME varnhold)
 set(CPACK_PACKAGE_VERSION ${PROJECT_VERSION})
 set(CPACK_PACKAGE_VENDOR "The Varnhold developers")
 set(CPACK_PACKAGE_CONTACT "The Varnhold developers <maintainers@varnhold.org>")
-set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "pixel-art character tile composer")
+set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "pixel-art character composer for games")
 set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
 set(CPACK_STRIP_FILES ON)
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
@@ -79,11 +109,18 @@ set(CPACK_DEBIAN_PACKAGE_SECTION graphics)
 set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
 set(CPACK_DEBIAN_PACKAGE_HOMEPAGE https://varnhold.org/)
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
+# Qt's plug-in for the desktop portal, through which the window asks GNOME's own file chooser.
+set(CPACK_DEBIAN_PACKAGE_RECOMMENDS qt6-xdgdesktopportal-platformtheme)
 # The extended description; CPack puts the summary above it and indents each line.
 set(CPACK_PACKAGE_DESCRIPTION
-    "Varnhold builds 32x32 character tiles for games out of body parts: one folder
-of BMP variants per part (head, torso, arms, legs, robe, cloak, items). The
-artist picks a variant per part, nudges parts pixel by pixel, changes the
-drawing order and exports the tile; saved compositions can also be exported
-from the command line. A sample part library is included.")
+    "Varnhold builds pixel-art characters for games out of body parts: one folder
+of BMP or PNG variants per part (head, torso, arms, legs, robe, cloak, items).
+The artist picks a variant per part, nudges parts pixel by pixel, changes the
+drawing order and recolours them with palettes and skin ramps; animated
+libraries play walk and idle cycles in every direction.
+Characters are exported as tiles, sprite sheets with Aseprite JSON, Godot and
+Tiled files, RPG Maker and GameMaker sheets, layered OpenRaster, Photoshop and
+Aseprite files, and GIF, APNG and WebP animations, from the window or from the
+command line, which also makes casts of random characters and their sheets.
+A sample part library is included.")
 include(CPack)

@@ -410,42 +410,6 @@
         <translation>unbekannter Befehl „%1“, und hier liegt kein Bibliotheksordner dieses Namens; die Befehle sind %2, %3 und %4</translation>
     </message>
     <message>
-        <source>Usage: varnhold [--library DIR | DIR]
-       varnhold [--library DIR | DIR] COMPOSITION.varnhold
-       varnhold export [--library DIR] COMPOSITION.varnhold... (-o FILE | --out-dir DIR)
-                       [--format bmp|png] [--palette PART=NAME]... [--ramp RAMP=NAME]...
-                       [--credits FILE] [--meta json,godot,tiled] [--scale N]
-                       [--preset rpgmaker|gamemaker]
-       varnhold export [--library DIR] COMPOSITION.varnhold -o NAME.gif|.apng|.webp
-                       [--animation A] [--direction D] [--scale N]
-       varnhold export [--library DIR] COMPOSITION.varnhold... --layers DIR
-                       [--palette PART=NAME]... [--ramp RAMP=NAME]...
-                       [--credits FILE] [--scale N]
-       varnhold sheet [--library DIR] (COMPOSITION.varnhold | DIR | @LIST)... -o SHEET.png
-                      [--columns N] [--padding P] [--scale N]
-                      [--palette PART=NAME]... [--ramp RAMP=NAME]...
-       varnhold cast N [--library DIR] [--seed S] [--overwrite] --out-dir DIR
-                     [--from HERO.varnhold [--keep PART,PART...]]
-</source>
-        <translation>Aufruf: varnhold [--library DIR | DIR]
-        varnhold [--library DIR | DIR] COMPOSITION.varnhold
-        varnhold export [--library DIR] COMPOSITION.varnhold... (-o FILE | --out-dir DIR)
-                        [--format bmp|png] [--palette PART=NAME]... [--ramp RAMP=NAME]...
-                        [--credits FILE] [--meta json,godot,tiled] [--scale N]
-                        [--preset rpgmaker|gamemaker]
-        varnhold export [--library DIR] COMPOSITION.varnhold -o NAME.gif|.apng|.webp
-                        [--animation A] [--direction D] [--scale N]
-        varnhold export [--library DIR] COMPOSITION.varnhold... --layers DIR
-                        [--palette PART=NAME]... [--ramp RAMP=NAME]...
-                        [--credits FILE] [--scale N]
-        varnhold sheet [--library DIR] (COMPOSITION.varnhold | DIR | @LIST)... -o SHEET.png
-                       [--columns N] [--padding P] [--scale N]
-                       [--palette PART=NAME]... [--ramp RAMP=NAME]...
-        varnhold cast N [--library DIR] [--seed S] [--overwrite] --out-dir DIR
-                      [--from HERO.varnhold [--keep PART,PART...]]
-</translation>
-    </message>
-    <message>
         <source>Varnhold composes 32x32 pixel-art character tiles from a library of body-part pictures:
 one folder per part (&quot;Head&quot;, &quot;Torso&quot;, &quot;Arm left&quot;, ...) holding BMP or PNG variants
 (transparent where a BMP is pure white and where a PNG&apos;s alpha is 0), and optionally
@@ -484,51 +448,6 @@ dort ein Teilordner liegt, sonst der Ordner des Programms, wenn dort ein
 Teilordner liegt, und andernfalls die Bibliothek des Benutzers,
 $XDG_DATA_HOME/varnhold/library (~/.local/share/varnhold/library), die der erste
 Start mit der installierten Beispielbibliothek füllt.
-</translation>
-    </message>
-    <message>
-        <source>export: composes each composition file without a window and writes its tile.
-  -o, --output FILE  the tile of the one composition given, as --format says, else as
-                     FILE&apos;s extension says: .bmp or .png, in any case (when both
-                     say, they must agree); any other extension needs --format, and
-                     a name without one gets the format&apos;s (.bmp unless --format png)
-                     FILE.ora (OpenRaster), FILE.psd (Photoshop: GIMP, Krita)
-                     or FILE.aseprite keeps each drawn part as a layer, named by
-                     the part, in the drawing order, with the tile as its merged
-                     picture; in an animated library the .ora and the .psd hold the
-                     whole sheet and the .aseprite every frame and a tag for each
-                     animation and direction
-  --out-dir DIR      NAME.bmp in DIR for each NAME.varnhold (NAME.png with --format png)
-  --format bmp|png   the format of the tiles written
-  --palette PART=NAME  recolour PART with its palette NAME (PART/Palettes/NAME.gpl),
-                     whatever the compositions choose; NAME empty: as drawn
-  --ramp RAMP=NAME   the same for the character&apos;s ramp RAMP (Palettes/RAMP/NAME.gpl)
-  --credits FILE     also write the credits of every variant the tiles draw to FILE
-  --scale N          write every pixel as an N x N block, 1 to 16 (default 1)
-  -l, --library DIR  as above
-</source>
-        <translation>export: setzt jede Kompositionsdatei ohne Fenster zusammen und schreibt ihre Kachel.
-  -o, --output FILE  die Kachel der einen angegebenen Komposition, wie --format sagt,
-                     sonst wie die Endung von FILE sagt: .bmp oder .png, in beliebiger
-                     Schreibung (sagen es beide, müssen sie übereinstimmen); jede
-                     andere Endung braucht --format, und ein Name ohne Endung
-                     bekommt die des Formats (.bmp, außer mit --format png)
-                     FILE.ora (OpenRaster), FILE.psd (Photoshop: GIMP, Krita)
-                     oder FILE.aseprite behält jeden gezeichneten Teil als Ebene,
-                     nach dem Teil benannt, in der Zeichenreihenfolge, mit der
-                     Kachel als zusammengefügtem Bild; in einer animierten
-                     Bibliothek enthalten .ora und .psd das ganze Spritesheet und
-                     .aseprite jeden Frame und ein Tag für jede Animation und
-                     Richtung
-  --out-dir DIR      NAME.bmp in DIR für jede NAME.varnhold (NAME.png mit --format png)
-  --format bmp|png   das Format der geschriebenen Kacheln
-  --palette PART=NAME  PART mit seiner Palette NAME umfärben (PART/Palettes/NAME.gpl),
-                     was immer die Kompositionen wählen; NAME leer: wie gezeichnet
-  --ramp RAMP=NAME   dasselbe für die Rampe RAMP der Figur (Palettes/RAMP/NAME.gpl)
-  --credits FILE     auch die Urheberangaben jeder Variante, die die Kacheln
-                     zeichnen, nach FILE schreiben
-  --scale N          jedes Pixel als Block von N x N schreiben, 1 bis 16 (Vorgabe 1)
-  -l, --library DIR  wie oben
 </translation>
     </message>
     <message>
@@ -619,38 +538,6 @@ ohne Animationen hat keine zu schreiben.
 </translation>
     </message>
     <message>
-        <source>sheet: packs the tiles of the compositions, in the order given, row by row into one
-PNG for game engines, each tile exactly as export writes it as a PNG, and writes
-beside it SHEET.json, where each tile is (JSON hash, keyed by the composition&apos;s file
-name), and SHEET.credits.csv, the credits of every variant drawn.
-  DIR                every .varnhold file in the folder DIR, in natural order
-  @LIST              every file or folder the file LIST names, one a line
-  -o, --output SHEET.png  the sheet (.png is added to a name without an extension)
-  --columns N        at most N tiles a row (default: the smallest square grid)
-  --padding P        P transparent pixels between and around the tiles (default 0)
-  --scale N          every tile N times as large, as export --scale writes it; the
-                     metadata&apos;s sizes are the sheet&apos;s, and --padding stays P pixels
-  --palette PART=NAME, --ramp RAMP=NAME  as for export
-  -l, --library DIR  as above
-</source>
-        <translation>sheet: packt die Kacheln der Kompositionen in der angegebenen Reihenfolge Zeile für
-Zeile in ein PNG für Spiele-Engines, jede Kachel genau so, wie export sie als PNG
-schreibt, und schreibt daneben SHEET.json, wo jede Kachel liegt (JSON-Hash,
-geschlüsselt nach dem Dateinamen der Komposition), und SHEET.credits.csv, die
-Urheberangaben jeder gezeichneten Variante.
-  DIR                jede .varnhold-Datei im Ordner DIR, in natürlicher Reihenfolge
-  @LIST              jede Datei und jeder Ordner, den die Datei LIST nennt, einer je Zeile
-  -o, --output SHEET.png  das Spritesheet (.png wird an einen Namen ohne Endung gehängt)
-  --columns N        höchstens N Kacheln je Zeile (Vorgabe: das kleinste quadratische Raster)
-  --padding P        P durchsichtige Pixel zwischen und um die Kacheln (Vorgabe 0)
-  --scale N          jede Kachel N-mal so groß, wie export --scale sie schreibt; die
-                     Größen der Metadaten sind die des Spritesheets, und --padding
-                     bleibt P Pixel
-  --palette PART=NAME, --ramp RAMP=NAME  wie bei export
-  -l, --library DIR  wie oben
-</translation>
-    </message>
-    <message>
         <source>A sheet is at most 16384 pixels wide and tall, the largest texture most engines load.
 </source>
         <translation>Ein Spritesheet ist höchstens 16384 Pixel breit und hoch, die größte Textur, die die
@@ -666,35 +553,6 @@ and SHEET.json one atlas of them all (JSON array, as export&apos;s NAME.json): f
 Figur, jeder Frame, und SHEET.json ein Atlas von allen (JSON-Array, wie NAME.json von
 export): Frames benannt 0, 1, ... quer über das Spritesheet, ein Tag je Figur und
 Zeile (knight/walk_down).
-</translation>
-    </message>
-    <message>
-        <source>cast: writes N random characters (1 to 1000000), each a different tile, drawn as the
-window&apos;s random character draws them, palettes and ramps included, as
-DIR/character-0001.varnhold and so on (as many digits as N has, at least four).
-  --out-dir DIR      where the characters go; the folder must exist
-  --seed S           the same library, N and S make the same files; without it a
-                     seed is chosen and printed
-  --overwrite        replace files of the same names already in DIR; without it a
-                     cast that would replace any writes nothing
-  --from HERO.varnhold  variations of this character: its drawing order and nudges,
-                     and the parts it keeps (&quot;keep&quot;: true), stay in every one
-  --keep PART,PART   also keep these parts of HERO (pick, nudge and palette)
-  -l, --library DIR  as above
-</source>
-        <translation>cast: schreibt N Zufallsfiguren (1 bis 1000000), jede eine andere Kachel, gezogen wie
-die Zufallsfigur des Fensters sie zieht, Paletten und Rampen eingeschlossen, als
-DIR/character-0001.varnhold und so weiter (so viele Ziffern, wie N hat, mindestens vier).
-  --out-dir DIR      wohin die Figuren kommen; der Ordner muss bestehen
-  --seed S           dieselbe Bibliothek, N und S ergeben dieselben Dateien; ohne ihn
-                     wird ein Startwert gewählt und ausgegeben
-  --overwrite        gleichnamige Dateien ersetzen, die schon in DIR liegen; ohne es
-                     schreibt eine Besetzung, die welche ersetzen würde, nichts
-  --from HERO.varnhold  Abwandlungen dieser Figur: ihre Zeichenreihenfolge und
-                     Verschiebungen, und die Teile, die sie behält (&quot;keep&quot;: true),
-                     bleiben in jeder
-  --keep PART,PART   auch diese Teile von HERO behalten (Wahl, Verschiebung und Palette)
-  -l, --library DIR  wie oben
 </translation>
     </message>
     <message>
@@ -919,6 +777,232 @@ wird geschrieben).
 </source>
         <translation>Siehe &apos;varnhold --help&apos;.
 </translation>
+    </message>
+    <message>
+        <source>characters</source>
+        <translation>Figuren</translation>
+    </message>
+    <message>
+        <source>--thumbnail SIZE writes one PNG, the character at the largest scale that fits SIZE: --%1 cannot be given with it</source>
+        <translation>--thumbnail SIZE schreibt ein PNG, die Figur in der größten Skalierung, die in SIZE passt: --%1 kann nicht zusammen damit angegeben werden</translation>
+    </message>
+    <message>
+        <source>--thumbnail SIZE needs -o FILE, the picture to write</source>
+        <translation>--thumbnail SIZE braucht -o FILE, das zu schreibende Bild</translation>
+    </message>
+    <message>
+        <source>-o - writes one picture to standard output, but --preset %1 writes an engine&apos;s own files; give -o FILE or --out-dir DIR</source>
+        <translation>-o - schreibt ein Bild auf die Standardausgabe, aber --preset %1 schreibt die eigenen Dateien einer Engine; geben Sie -o FILE oder --out-dir DIR an</translation>
+    </message>
+    <message>
+        <source>-o - writes the sheet alone to standard output: --meta names files beside it; give -o NAME.png</source>
+        <translation>-o - schreibt allein das Spritesheet auf die Standardausgabe: --meta nennt Dateien daneben; geben Sie -o NAME.png an</translation>
+    </message>
+    <message>
+        <source>-o - cannot hold a sheet: it is written as three files, SHEET.png, SHEET.json and SHEET.credits.csv</source>
+        <translation>-o - kann kein Spritesheet aufnehmen: es wird als drei Dateien geschrieben, SHEET.png, SHEET.json und SHEET.credits.csv</translation>
+    </message>
+    <message>
+        <source>-o - writes one picture to standard output, but %1 compositions were given; use --out-dir</source>
+        <translation>-o - schreibt ein Bild auf die Standardausgabe, aber %1 Kompositionen wurden angegeben; verwenden Sie --out-dir</translation>
+    </message>
+    <message>
+        <source>Usage: varnhold [--library DIR | DIR]
+       varnhold [--library DIR | DIR] COMPOSITION.varnhold
+       varnhold export [--library DIR] (COMPOSITION.varnhold | DIR | @LIST)...
+                       (-o FILE | -o - | --out-dir DIR) [--quiet]
+                       [--format bmp|png] [--palette PART=NAME]... [--ramp RAMP=NAME]...
+                       [--credits FILE] [--meta json,godot,tiled] [--scale N]
+                       [--preset rpgmaker|gamemaker]
+       varnhold export [--library DIR] COMPOSITION.varnhold -o NAME.gif|.apng|.webp
+                       [--animation A] [--direction D] [--scale N]
+       varnhold export [--library DIR] COMPOSITION.varnhold --thumbnail SIZE -o FILE
+       varnhold export [--library DIR] COMPOSITION.varnhold... --layers DIR
+                       [--palette PART=NAME]... [--ramp RAMP=NAME]...
+                       [--credits FILE] [--scale N]
+       varnhold sheet [--library DIR] (COMPOSITION.varnhold | DIR | @LIST)... -o SHEET.png
+                      [--columns N] [--padding P] [--scale N] [--quiet]
+                      [--palette PART=NAME]... [--ramp RAMP=NAME]...
+       varnhold cast N [--library DIR] [--seed S] [--overwrite] [--quiet] --out-dir DIR
+                     [--from HERO.varnhold [--keep PART,PART...]]
+</source>
+        <translation>Aufruf: varnhold [--library DIR | DIR]
+        varnhold [--library DIR | DIR] COMPOSITION.varnhold
+        varnhold export [--library DIR] (COMPOSITION.varnhold | DIR | @LIST)...
+                        (-o FILE | -o - | --out-dir DIR) [--quiet]
+                        [--format bmp|png] [--palette PART=NAME]... [--ramp RAMP=NAME]...
+                        [--credits FILE] [--meta json,godot,tiled] [--scale N]
+                        [--preset rpgmaker|gamemaker]
+        varnhold export [--library DIR] COMPOSITION.varnhold -o NAME.gif|.apng|.webp
+                        [--animation A] [--direction D] [--scale N]
+        varnhold export [--library DIR] COMPOSITION.varnhold --thumbnail SIZE -o FILE
+        varnhold export [--library DIR] COMPOSITION.varnhold... --layers DIR
+                        [--palette PART=NAME]... [--ramp RAMP=NAME]...
+                        [--credits FILE] [--scale N]
+        varnhold sheet [--library DIR] (COMPOSITION.varnhold | DIR | @LIST)... -o SHEET.png
+                       [--columns N] [--padding P] [--scale N] [--quiet]
+                       [--palette PART=NAME]... [--ramp RAMP=NAME]...
+        varnhold cast N [--library DIR] [--seed S] [--overwrite] [--quiet] --out-dir DIR
+                      [--from HERO.varnhold [--keep PART,PART...]]
+</translation>
+    </message>
+    <message>
+        <source>export: composes each composition file without a window and writes its tile.
+  DIR, @LIST         every .varnhold file in DIR, every file or folder LIST names, as
+                     for sheet
+  -o, --output FILE  the tile of the one composition given, as --format says, else as
+                     FILE&apos;s extension says: .bmp or .png, in any case (when both
+                     say, they must agree); any other extension needs --format, and
+                     a name without one gets the format&apos;s (.bmp unless --format png)
+                     FILE.ora (OpenRaster), FILE.psd (Photoshop: GIMP, Krita)
+                     or FILE.aseprite keeps each drawn part as a layer, named by
+                     the part, in the drawing order, with the tile as its merged
+                     picture; in an animated library the .ora and the .psd hold the
+                     whole sheet and the .aseprite every frame and a tag for each
+                     animation and direction
+  -o -               the one picture to standard output, a PNG unless --format says bmp
+                     (an animated character&apos;s sheet alone, without its metadata)
+  --out-dir DIR      NAME.bmp in DIR for each NAME.varnhold (NAME.png with --format png)
+  --format bmp|png   the format of the tiles written
+  --palette PART=NAME  recolour PART with its palette NAME (PART/Palettes/NAME.gpl),
+                     whatever the compositions choose; NAME empty: as drawn
+  --ramp RAMP=NAME   the same for the character&apos;s ramp RAMP (Palettes/RAMP/NAME.gpl)
+  --credits FILE     also write the credits of every variant the tiles draw to FILE
+  --scale N          write every pixel as an N x N block, 1 to 16 (default 1)
+  --thumbnail SIZE   instead, the character as a file manager shows it: a PNG of its
+                     tile (an animated one&apos;s first frame) at the largest scale that fits
+                     SIZE x SIZE, its library found as for the window
+  -q, --quiet        nothing on standard error but what failed
+  -l, --library DIR  as above
+</source>
+        <translation>export: setzt jede Kompositionsdatei ohne Fenster zusammen und schreibt ihre Kachel.
+  DIR, @LIST         jede .varnhold-Datei in DIR, jede Datei und jeder Ordner, den LIST
+                     nennt, wie bei sheet
+  -o, --output FILE  die Kachel der einen angegebenen Komposition, wie --format sagt,
+                     sonst wie die Endung von FILE sagt: .bmp oder .png, in beliebiger
+                     Schreibung (sagen es beide, müssen sie übereinstimmen); jede
+                     andere Endung braucht --format, und ein Name ohne Endung
+                     bekommt die des Formats (.bmp, außer mit --format png)
+                     FILE.ora (OpenRaster), FILE.psd (Photoshop: GIMP, Krita)
+                     oder FILE.aseprite behält jeden gezeichneten Teil als Ebene,
+                     nach dem Teil benannt, in der Zeichenreihenfolge, mit der
+                     Kachel als zusammengefügtem Bild; in einer animierten
+                     Bibliothek enthalten .ora und .psd das ganze Spritesheet und
+                     .aseprite jeden Frame und ein Tag für jede Animation und
+                     Richtung
+  -o -               das eine Bild auf die Standardausgabe, ein PNG, außer --format
+                     sagt bmp (das Spritesheet einer animierten Figur allein, ohne
+                     seine Metadaten)
+  --out-dir DIR      NAME.bmp in DIR für jede NAME.varnhold (NAME.png mit --format png)
+  --format bmp|png   das Format der geschriebenen Kacheln
+  --palette PART=NAME  PART mit seiner Palette NAME umfärben (PART/Palettes/NAME.gpl),
+                     was immer die Kompositionen wählen; NAME leer: wie gezeichnet
+  --ramp RAMP=NAME   dasselbe für die Rampe RAMP der Figur (Palettes/RAMP/NAME.gpl)
+  --credits FILE     auch die Urheberangaben jeder Variante, die die Kacheln
+                     zeichnen, nach FILE schreiben
+  --scale N          jedes Pixel als Block von N x N schreiben, 1 bis 16 (Vorgabe 1)
+  --thumbnail SIZE   stattdessen die Figur, wie ein Dateimanager sie zeigt: ein PNG
+                     ihrer Kachel (bei einer animierten ihr erster Frame) in der
+                     größten Skalierung, die in SIZE x SIZE passt, ihre Bibliothek
+                     gefunden wie für das Fenster
+  -q, --quiet        nichts auf der Standardfehlerausgabe außer dem, was fehlschlug
+  -l, --library DIR  wie oben
+</translation>
+    </message>
+    <message>
+        <source>sheet: packs the tiles of the compositions, in the order given, row by row into one
+PNG for game engines, each tile exactly as export writes it as a PNG, and writes
+beside it SHEET.json, where each tile is (JSON hash, keyed by the composition&apos;s file
+name), and SHEET.credits.csv, the credits of every variant drawn.
+  DIR                every .varnhold file in the folder DIR, in natural order
+  @LIST              every file or folder the file LIST names, one a line
+  -o, --output SHEET.png  the sheet (.png is added to a name without an extension)
+  --columns N        at most N tiles a row (default: the smallest square grid)
+  --padding P        P transparent pixels between and around the tiles (default 0)
+  --scale N          every tile N times as large, as export --scale writes it; the
+                     metadata&apos;s sizes are the sheet&apos;s, and --padding stays P pixels
+  --palette PART=NAME, --ramp RAMP=NAME, -q, --quiet  as for export
+  -l, --library DIR  as above
+</source>
+        <translation>sheet: packt die Kacheln der Kompositionen in der angegebenen Reihenfolge Zeile für
+Zeile in ein PNG für Spiele-Engines, jede Kachel genau so, wie export sie als PNG
+schreibt, und schreibt daneben SHEET.json, wo jede Kachel liegt (JSON-Hash,
+geschlüsselt nach dem Dateinamen der Komposition), und SHEET.credits.csv, die
+Urheberangaben jeder gezeichneten Variante.
+  DIR                jede .varnhold-Datei im Ordner DIR, in natürlicher Reihenfolge
+  @LIST              jede Datei und jeder Ordner, den die Datei LIST nennt, einer je Zeile
+  -o, --output SHEET.png  das Spritesheet (.png wird an einen Namen ohne Endung gehängt)
+  --columns N        höchstens N Kacheln je Zeile (Vorgabe: das kleinste quadratische Raster)
+  --padding P        P durchsichtige Pixel zwischen und um die Kacheln (Vorgabe 0)
+  --scale N          jede Kachel N-mal so groß, wie export --scale sie schreibt; die
+                     Größen der Metadaten sind die des Spritesheets, und --padding
+                     bleibt P Pixel
+  --palette PART=NAME, --ramp RAMP=NAME, -q, --quiet  wie bei export
+  -l, --library DIR  wie oben
+</translation>
+    </message>
+    <message>
+        <source>cast: writes N random characters (1 to 1000000), each a different tile, drawn as the
+window&apos;s random character draws them, palettes and ramps included, as
+DIR/character-0001.varnhold and so on (as many digits as N has, at least four).
+  --out-dir DIR      where the characters go; the folder must exist
+  --seed S           the same library, N and S make the same files; without it a
+                     seed is chosen and printed
+  --overwrite        replace files of the same names already in DIR; without it a
+                     cast that would replace any writes nothing
+  --from HERO.varnhold  variations of this character: its drawing order and nudges,
+                     and the parts it keeps (&quot;keep&quot;: true), stay in every one
+  --keep PART,PART   also keep these parts of HERO (pick, nudge and palette)
+  -q, --quiet        as for export, and the seed chosen is not printed
+  -l, --library DIR  as above
+</source>
+        <translation>cast: schreibt N Zufallsfiguren (1 bis 1000000), jede eine andere Kachel, gezogen wie
+die Zufallsfigur des Fensters sie zieht, Paletten und Rampen eingeschlossen, als
+DIR/character-0001.varnhold und so weiter (so viele Ziffern, wie N hat, mindestens vier).
+  --out-dir DIR      wohin die Figuren kommen; der Ordner muss bestehen
+  --seed S           dieselbe Bibliothek, N und S ergeben dieselben Dateien; ohne ihn
+                     wird ein Startwert gewählt und ausgegeben
+  --overwrite        gleichnamige Dateien ersetzen, die schon in DIR liegen; ohne es
+                     schreibt eine Besetzung, die welche ersetzen würde, nichts
+  --from HERO.varnhold  Abwandlungen dieser Figur: ihre Zeichenreihenfolge und
+                     Verschiebungen, und die Teile, die sie behält (&quot;keep&quot;: true),
+                     bleiben in jeder
+  --keep PART,PART   auch diese Teile von HERO behalten (Wahl, Verschiebung und Palette)
+  -q, --quiet        wie bei export, und der gewählte Startwert wird nicht ausgegeben
+  -l, --library DIR  wie oben
+</translation>
+    </message>
+    <message>
+        <source>On a terminal, work that takes more than a second shows how far it has come on
+standard error.
+</source>
+        <translation>Auf einem Terminal zeigt Arbeit, die länger als eine Sekunde dauert, auf der
+Standardfehlerausgabe, wie weit sie ist.
+</translation>
+    </message>
+    <message>
+        <source>tiles</source>
+        <translation>Kacheln</translation>
+    </message>
+    <message>
+        <source>standard output</source>
+        <translation>die Standardausgabe</translation>
+    </message>
+    <message>
+        <source>cannot make a temporary folder for the picture to %1: %2</source>
+        <translation>für das Bild nach %1 kann kein temporärer Ordner angelegt werden: %2</translation>
+    </message>
+    <message>
+        <source>cannot write the picture to %1: %2</source>
+        <translation>das Bild kann nicht nach %1 geschrieben werden: %2</translation>
+    </message>
+    <message>
+        <source> (%1 of %2 %3)</source>
+        <translation> (%1 von %2 %3)</translation>
+    </message>
+    <message>
+        <source>The thumbnail</source>
+        <translation>Das Vorschaubild</translation>
     </message>
 </context>
 <context>
@@ -1247,6 +1331,18 @@ Die Kachel trotzdem exportieren?</translation>
     <message>
         <source>The character&apos;s file</source>
         <translation>Die Datei der Figur</translation>
+    </message>
+    <message>
+        <source>&amp;Save</source>
+        <translation>&amp;Speichern</translation>
+    </message>
+    <message>
+        <source>&amp;Discard</source>
+        <translation>&amp;Verwerfen</translation>
+    </message>
+    <message>
+        <source>&amp;Cancel</source>
+        <translation>&amp;Abbrechen</translation>
     </message>
 </context>
 <context>
@@ -1624,6 +1720,34 @@ Die Kachel trotzdem exportieren?</translation>
         <source>- Release 1 (12-May-2020)</source>
         <translation>- Version 1 (12. Mai 2020)</translation>
     </message>
+    <message>
+        <source>Opened %1 in %2</source>
+        <translation>%1 in %2 geöffnet</translation>
+    </message>
+    <message>
+        <source>No program could be started to open %1. Choose an editor in Edit → Preferences.</source>
+        <translation>Es konnte kein Programm gestartet werden, um %1 zu öffnen. Wählen Sie einen Editor unter Bearbeiten → Einstellungen.</translation>
+    </message>
+    <message>
+        <source>The editor %1 could not be started to open %2. Choose another in Edit → Preferences.</source>
+        <translation>Der Editor %1 konnte nicht gestartet werden, um %2 zu öffnen. Wählen Sie einen anderen unter Bearbeiten → Einstellungen.</translation>
+    </message>
+    <message>
+        <source>Wrote the random rules into library.json</source>
+        <translation>Die Zufallsregeln wurden in library.json geschrieben</translation>
+    </message>
+    <message>
+        <source>1×</source>
+        <translation>1×</translation>
+    </message>
+    <message>
+        <source>2×</source>
+        <translation>2×</translation>
+    </message>
+    <message>
+        <source>Put back in place</source>
+        <translation>Zurück an seinen Platz</translation>
+    </message>
 </context>
 <context>
     <name>varnhold::ManualWindow</name>
@@ -1921,6 +2045,37 @@ Die Kachel trotzdem exportieren?</translation>
     </message>
 </context>
 <context>
+    <name>varnhold::PreferencesDialog</name>
+    <message>
+        <source>the default program</source>
+        <translation>das Standardprogramm</translation>
+    </message>
+    <message>
+        <source>Varnhold preferences</source>
+        <translation>Varnhold-Einstellungen</translation>
+    </message>
+    <message>
+        <source>The desktop&apos;s default program for the file</source>
+        <translation>Das Standardprogramm des Desktops für die Datei</translation>
+    </message>
+    <message>
+        <source>&amp;Browse…</source>
+        <translation>&amp;Durchsuchen…</translation>
+    </message>
+    <message>
+        <source>The editor that opens variants</source>
+        <translation>Der Editor, der Varianten öffnet</translation>
+    </message>
+    <message>
+        <source>&amp;Editor for variants:</source>
+        <translation>&amp;Editor für Varianten:</translation>
+    </message>
+    <message>
+        <source>Part → Edit variant opens the picked variant&apos;s file with this program (for example gimp, aseprite or libresprite). Left empty, the desktop opens it with its default program for pictures. What you save there shows at once.</source>
+        <translation>Teil → Variante bearbeiten öffnet die Datei der gewählten Variante mit diesem Programm (etwa gimp, aseprite oder libresprite). Leer gelassen, öffnet der Desktop sie mit seinem Standardprogramm für Bilder. Was Sie dort speichern, erscheint sofort.</translation>
+    </message>
+</context>
+<context>
     <name>varnhold::Presets</name>
     <message>
         <source>The RPG Maker character</source>
@@ -2040,6 +2195,79 @@ Die Kachel trotzdem exportieren?</translation>
     <message>
         <source>out of memory</source>
         <translation>kein Speicher mehr frei</translation>
+    </message>
+</context>
+<context>
+    <name>varnhold::RandomRulesDialog</name>
+    <message>
+        <source>Random rules</source>
+        <translation>Zufallsregeln</translation>
+    </message>
+    <message>
+        <source>How Edit → Random character draws in this library. OK writes the rules into %1 and they hold at once; the file&apos;s other contents stay as they are.</source>
+        <translation>Wie Bearbeiten → Zufallsfigur in dieser Bibliothek zieht. OK schreibt die Regeln in %1, und sie gelten sofort; der übrige Inhalt der Datei bleibt, wie er ist.</translation>
+    </message>
+    <message>
+        <source>Drawn together</source>
+        <translation>Zusammen gezogen</translation>
+    </message>
+    <message>
+        <source>Their variants are matched by name: the first part leads.</source>
+        <translation>Ihre Varianten werden nach dem Namen zugeordnet: der erste Teil führt.</translation>
+    </message>
+    <message>
+        <source>Drawn apart</source>
+        <translation>Getrennt gezogen</translation>
+    </message>
+    <message>
+        <source>At most one of them is drawn.</source>
+        <translation>Höchstens einer von ihnen wird gezogen.</translation>
+    </message>
+    <message>
+        <source>These rules of the file could not be read; OK leaves them out:
+%1</source>
+        <translation>Diese Regeln der Datei konnten nicht gelesen werden; OK lässt sie weg:
+%1</translation>
+    </message>
+    <message>
+        <source>&amp;Add the ticked parts as a group</source>
+        <translation>Die angekreuzten Teile als Gruppe &amp;hinzufügen</translation>
+    </message>
+    <message>
+        <source>Remove the group</source>
+        <translation>Die Gruppe entfernen</translation>
+    </message>
+    <message>
+        <source>Chance of being left empty</source>
+        <translation>Chance, leer zu bleiben</translation>
+    </message>
+    <message>
+        <source>Ticked parts are left empty this often; the others as the library has them.</source>
+        <translation>Angekreuzte Teile bleiben so oft leer; die anderen, wie die Bibliothek sie hat.</translation>
+    </message>
+    <message>
+        <source>Weights</source>
+        <translation>Gewichte</translation>
+    </message>
+    <message>
+        <source>Part/file pattern</source>
+        <translation>Muster Teil/Datei</translation>
+    </message>
+    <message>
+        <source>Weight</source>
+        <translation>Gewicht</translation>
+    </message>
+    <message>
+        <source>Add a &amp;weight</source>
+        <translation>Ein &amp;Gewicht hinzufügen</translation>
+    </message>
+    <message>
+        <source>Remove the weight</source>
+        <translation>Das Gewicht entfernen</translation>
+    </message>
+    <message>
+        <source>Variants whose &quot;Part/file&quot; matches a pattern (* for any letters) are drawn that much more often; the others weigh 1.</source>
+        <translation>Varianten, deren &quot;Part/file&quot; auf ein Muster passt (* für beliebige Buchstaben), werden entsprechend öfter gezogen; die anderen wiegen 1.</translation>
     </message>
 </context>
 <context>
@@ -2740,6 +2968,22 @@ Die Kachel trotzdem exportieren?</translation>
     <message>
         <source> and </source>
         <translation> und </translation>
+    </message>
+    <message>
+        <source>Pr&amp;eferences…</source>
+        <translation>&amp;Einstellungen…</translation>
+    </message>
+    <message>
+        <source>Random r&amp;ules…</source>
+        <translation>Zufalls&amp;regeln…</translation>
+    </message>
+    <message>
+        <source>Fit to &amp;window</source>
+        <translation>Auf Fenstergröße &amp;zoomen</translation>
+    </message>
+    <message>
+        <source>Edit &amp;variant in %1</source>
+        <translation>Variante &amp;in %1 bearbeiten</translation>
     </message>
 </context>
 <context>

@@ -1,5 +1,7 @@
 #include "cli/CastCommand.h"
 
+#include "cli/TerminalProgress.h"
+
 #include "compose/CompositionFile.h"
 #include "platform/core/Error.h"
 #include "sheets/CastFiles.h"
@@ -40,7 +42,7 @@ ExportStatus RunCast(const CommandLine& command, const QString& executableFolder
     if (!prepared)
         return ExportStatus::Unusable;
     const quint64 seed = command.Seed ? *command.Seed : chooseSeed();
-    if (!command.Seed)
+    if (!command.Seed && !command.Quiet)
         output << prefix << QCoreApplication::translate("varnhold::CommandLine", "seed %1 (--seed %1 makes this cast again)").arg(seed) << Qt::endl;
 
     const LibraryContents contents = ReadLibraryContents(library.Folder);
@@ -48,7 +50,10 @@ ExportStatus RunCast(const CommandLine& command, const QString& executableFolder
         Report(errors, prefix, problem.Message);
     for (const StartupProblem& problem : contents.RuleProblems)
         Report(errors, prefix, problem.Message);
-    const CastOutcome outcome = MakeCastFiles(command.CastCount, seed, command.OutputFolder, contents, {}, start);
+    const CastOutcome outcome = [&] {
+        TerminalProgress progress(prefix, QCoreApplication::translate("varnhold::CommandLine", "characters"), command.Quiet);
+        return MakeCastFiles(command.CastCount, seed, command.OutputFolder, contents, progress.Control(), start);
+    }();
     for (const WorkProblem& problem : outcome.Problems)
         Report(errors, prefix, problem.Message);
     return StatusOf(outcome.Status);

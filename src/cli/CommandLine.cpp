@@ -159,6 +159,11 @@ void ReadPaletteChoices(const QCommandLineParser& parser, const PaletteOptions& 
     }
 }
 
+QCommandLineOption QuietOption()
+{
+    return QCommandLineOption(QStringList{QStringLiteral("q"), QStringLiteral("quiet")});
+}
+
 QCommandLineOption ScaleOption()
 {
     return {QStringLiteral("scale"), QString(), QStringLiteral("N")};
@@ -238,6 +243,8 @@ struct ExportOptions {
     QCommandLineOption Animation{QStringLiteral("animation"), QString(), QStringLiteral("A")};
     QCommandLineOption Direction{QStringLiteral("direction"), QString(), QStringLiteral("D")};
     QCommandLineOption Layers{QStringLiteral("layers"), QString(), QStringLiteral("DIR")};
+    QCommandLineOption Thumbnail{QStringLiteral("thumbnail"), QString(), QStringLiteral("SIZE")};
+    QCommandLineOption Quiet = QuietOption();
 };
 
 void ReadExportValues(const QCommandLineParser& parser, const ExportOptions& options, CommandLine& command)
@@ -256,6 +263,7 @@ void ReadExportValues(const QCommandLineParser& parser, const ExportOptions& opt
     }
     ReadPaletteChoices(parser, options.Palettes, command);
     ReadScale(parser, options.Scale, command);
+    command.Quiet = parser.isSet(options.Quiet);
 }
 
 void ReadMetaAndPreset(const QCommandLineParser& parser, const ExportOptions& options, CommandLine& command)
@@ -301,6 +309,27 @@ void CheckPaperDolls(const QCommandLineParser& parser, const ExportOptions& opti
     RefuseEmptyLibrary(parser, options.Library, command);
 }
 
+// --thumbnail writes one PNG of one character at the size it names: what chooses another picture,
+// another size or more files cannot go with it.
+void CheckThumbnail(const QCommandLineParser& parser, const ExportOptions& options, CommandLine& command)
+{
+    // Beyond this no file manager asks, and the picture would outgrow the largest scale anyway.
+    constexpr int LargestThumbnail = 4096;
+    command.ThumbnailSize =
+        WholeNumber(SingleValue(parser, options.Thumbnail), QStringLiteral("--thumbnail"), 1, LargestThumbnail);
+    for (const QCommandLineOption* other : {&options.OutputFolder, &options.Format, &options.Meta, &options.Scale,
+                                            &options.Preset, &options.Animation, &options.Direction, &options.Layers,
+                                            &options.Credits})
+        if (parser.isSet(*other))
+            throw UsageError(QCoreApplication::translate("varnhold::CommandLine", "--thumbnail SIZE writes one PNG, the character at the largest scale that "
+                                            "fits SIZE: --%1 cannot be given with it")
+                                 .arg(other->names().constLast()));
+    if (!parser.isSet(options.Output) || command.OutputFile.isEmpty())
+        throw UsageError(QCoreApplication::translate("varnhold::CommandLine", "--thumbnail SIZE needs -o FILE, the picture to write"));
+    RefuseEmptyLibrary(parser, options.Library, command);
+    CheckOutputHoldsCompositions(command);
+}
+
 void CheckOutputs(const QCommandLineParser& parser, const ExportOptions& options, const CommandLine& command)
 {
     if (parser.isSet(options.Output) && parser.isSet(options.OutputFolder))
@@ -310,16 +339,16 @@ void CheckOutputs(const QCommandLineParser& parser, const ExportOptions& options
     RefuseEmpty(parser, options.Output, command.OutputFile, QCoreApplication::translate("varnhold::CommandLine", "-o needs a file name"));
     RefuseEmpty(parser, options.OutputFolder, command.OutputFolder, QCoreApplication::translate("varnhold::CommandLine", "--out-dir needs a folder"));
     RefuseEmptyLibrary(parser, options.Library, command);
-    // RPG Maker's sheets hold eight characters: -o names one sheet for them.
-    if (command.Preset == EnginePreset::RpgMaker && !command.OutputFile.isEmpty()
-        && command.Compositions.size() > RpgMakerSheetCharacters)
-        throw UsageError(QCoreApplication::translate("varnhold::CommandLine", "-o names one RPG Maker sheet, which holds at most %1 characters, but %2 "
-                                        "compositions were given; use --out-dir for a $NAME.png each")
-                             .arg(RpgMakerSheetCharacters)
-                             .arg(command.Compositions.size()));
-    if (!command.OutputFile.isEmpty() && command.Compositions.size() > 1 && command.Preset != EnginePreset::RpgMaker)
-        throw UsageError(QCoreApplication::translate("varnhold::CommandLine", "-o names one file, but %1 compositions were given; use --out-dir")
-                             .arg(command.Compositions.size()));
+    if (command.OutputFile == StandardOutputName) {
+        if (command.Preset)
+            throw UsageError(QCoreApplication::translate("varnhold::CommandLine", "-o - writes one picture to standard output, but --preset %1 writes an "
+                                            "engine's own files; give -o FILE or --out-dir DIR")
+                                 .arg(PresetName(*command.Preset)));
+        if (!command.Meta.empty())
+            throw UsageError(QCoreApplication::translate("varnhold::CommandLine", "-o - writes the sheet alone to standard output: --meta names files "
+                                            "beside it; give -o NAME.png"));
+    }
+    CheckOutputHoldsCompositions(command);
 }
 
 CommandLine ParseExport(const QStringList& arguments)
@@ -329,14 +358,17 @@ CommandLine ParseExport(const QStringList& arguments)
     CommandLine command = ReadCommand(parser, arguments, CommandKind::Export, options.Library,
                                       {options.Output, options.OutputFolder, options.Format, options.Palettes.Palette,
                                        options.Palettes.Ramp, options.Credits, options.Meta, options.Scale,
-                                       options.Preset, options.Animation, options.Direction, options.Layers});
+                                       options.Preset, options.Animation, options.Direction, options.Layers,
+                                       options.Thumbnail, options.Quiet});
     if (command.Kind == CommandKind::ShowHelp)
         return command;
     ReadExportValues(parser, options, command);
     ReadMetaAndPreset(parser, options, command);
     if (command.Compositions.isEmpty())
         throw UsageError(QCoreApplication::translate("varnhold::CommandLine", "no composition file given"));
-    if (parser.isSet(options.Layers))
+    if (parser.isSet(options.Thumbnail))
+        CheckThumbnail(parser, options, command);
+    else if (parser.isSet(options.Layers))
         CheckPaperDolls(parser, options, command);
     else
         CheckOutputs(parser, options, command);
@@ -352,8 +384,9 @@ CommandLine ParseSheet(const QStringList& arguments)
     const QCommandLineOption padding(QStringLiteral("padding"), QString(), QStringLiteral("P"));
     const PaletteOptions palettes;
     const QCommandLineOption scale = ScaleOption();
+    const QCommandLineOption quiet = QuietOption();
     CommandLine command = ReadCommand(parser, arguments, CommandKind::Sheet, library,
-                                      {output, columns, padding, palettes.Palette, palettes.Ramp, scale});
+                                      {output, columns, padding, palettes.Palette, palettes.Ramp, scale, quiet});
     if (command.Kind == CommandKind::ShowHelp)
         return command;
     command.OutputFile = SingleValue(parser, output);
@@ -366,6 +399,7 @@ CommandLine ParseSheet(const QStringList& arguments)
         command.Padding = WholeNumber(SingleValue(parser, padding), QStringLiteral("--padding"), 0, Largest);
     ReadPaletteChoices(parser, palettes, command);
     ReadScale(parser, scale, command);
+    command.Quiet = parser.isSet(quiet);
 
     if (command.Compositions.isEmpty())
         throw UsageError(QCoreApplication::translate("varnhold::CommandLine", "no composition file given"));
@@ -373,6 +407,9 @@ CommandLine ParseSheet(const QStringList& arguments)
         throw UsageError(QCoreApplication::translate("varnhold::CommandLine", "give -o SHEET.png, the sheet to write"));
     if (command.OutputFile.isEmpty())
         throw UsageError(QCoreApplication::translate("varnhold::CommandLine", "-o needs a file name"));
+    if (command.OutputFile == StandardOutputName)
+        throw UsageError(QCoreApplication::translate("varnhold::CommandLine", "-o - cannot hold a sheet: it is written as three files, SHEET.png, "
+                                        "SHEET.json and SHEET.credits.csv"));
     RefuseEmptyLibrary(parser, library, command);
     return command;
 }
@@ -398,10 +435,12 @@ CommandLine ParseCast(const QStringList& arguments)
     const QCommandLineOption overwrite(QStringLiteral("overwrite"));
     const QCommandLineOption from(QStringLiteral("from"), QString(), QStringLiteral("HERO"));
     const QCommandLineOption keep(QStringLiteral("keep"), QString(), QStringLiteral("PARTS"));
+    const QCommandLineOption quiet = QuietOption();
     CommandLine command =
-        ReadCommand(parser, arguments, CommandKind::Cast, library, {outputFolder, seed, overwrite, from, keep});
+        ReadCommand(parser, arguments, CommandKind::Cast, library, {outputFolder, seed, overwrite, from, keep, quiet});
     if (command.Kind == CommandKind::ShowHelp)
         return command;
+    command.Quiet = parser.isSet(quiet);
     command.OutputFolder = SingleValue(parser, outputFolder);
     command.Overwrite = parser.isSet(overwrite);
     const QStringList positional = parser.positionalArguments();
@@ -429,6 +468,26 @@ CommandLine ParseCast(const QStringList& arguments)
 }
 
 } // namespace
+
+void CheckOutputHoldsCompositions(const CommandLine& command)
+{
+    if (command.OutputFile.isEmpty())
+        return;
+    if (command.OutputFile == StandardOutputName && command.Compositions.size() > 1)
+        throw UsageError(QCoreApplication::translate("varnhold::CommandLine", "-o - writes one picture to standard output, but %1 compositions were given; "
+                                        "use --out-dir")
+                             .arg(command.Compositions.size()));
+    // RPG Maker's sheets hold eight characters: -o names one sheet for them.
+    if (command.Preset == EnginePreset::RpgMaker && !command.OutputFile.isEmpty()
+        && command.Compositions.size() > RpgMakerSheetCharacters)
+        throw UsageError(QCoreApplication::translate("varnhold::CommandLine", "-o names one RPG Maker sheet, which holds at most %1 characters, but %2 "
+                                        "compositions were given; use --out-dir for a $NAME.png each")
+                             .arg(RpgMakerSheetCharacters)
+                             .arg(command.Compositions.size()));
+    if (!command.OutputFile.isEmpty() && command.Compositions.size() > 1 && command.Preset != EnginePreset::RpgMaker)
+        throw UsageError(QCoreApplication::translate("varnhold::CommandLine", "-o names one file, but %1 compositions were given; use --out-dir")
+                             .arg(command.Compositions.size()));
+}
 
 CommandLine ParseCommandLine(const QStringList& arguments)
 {
@@ -489,19 +548,21 @@ QString HelpText()
         QCoreApplication::translate("varnhold::CommandLine",
                                     "Usage: varnhold [--library DIR | DIR]\n"
                                     "       varnhold [--library DIR | DIR] COMPOSITION.varnhold\n"
-                                    "       varnhold export [--library DIR] COMPOSITION.varnhold... (-o FILE | --out-dir DIR)\n"
+                                    "       varnhold export [--library DIR] (COMPOSITION.varnhold | DIR | @LIST)...\n"
+                                    "                       (-o FILE | -o - | --out-dir DIR) [--quiet]\n"
                                     "                       [--format bmp|png] [--palette PART=NAME]... [--ramp RAMP=NAME]...\n"
                                     "                       [--credits FILE] [--meta json,godot,tiled] [--scale N]\n"
                                     "                       [--preset rpgmaker|gamemaker]\n"
                                     "       varnhold export [--library DIR] COMPOSITION.varnhold -o NAME.gif|.apng|.webp\n"
                                     "                       [--animation A] [--direction D] [--scale N]\n"
+                                    "       varnhold export [--library DIR] COMPOSITION.varnhold --thumbnail SIZE -o FILE\n"
                                     "       varnhold export [--library DIR] COMPOSITION.varnhold... --layers DIR\n"
                                     "                       [--palette PART=NAME]... [--ramp RAMP=NAME]...\n"
                                     "                       [--credits FILE] [--scale N]\n"
                                     "       varnhold sheet [--library DIR] (COMPOSITION.varnhold | DIR | @LIST)... -o SHEET.png\n"
-                                    "                      [--columns N] [--padding P] [--scale N]\n"
+                                    "                      [--columns N] [--padding P] [--scale N] [--quiet]\n"
                                     "                      [--palette PART=NAME]... [--ramp RAMP=NAME]...\n"
-                                    "       varnhold cast N [--library DIR] [--seed S] [--overwrite] --out-dir DIR\n"
+                                    "       varnhold cast N [--library DIR] [--seed S] [--overwrite] [--quiet] --out-dir DIR\n"
                                     "                     [--from HERO.varnhold [--keep PART,PART...]]\n"),
         QCoreApplication::translate("varnhold::CommandLine",
                                     "Varnhold composes 32x32 pixel-art character tiles from a library of body-part pictures:\n"
@@ -522,6 +583,8 @@ QString HelpText()
                                     "sample library.\n"),
         QCoreApplication::translate("varnhold::CommandLine",
                                     "export: composes each composition file without a window and writes its tile.\n"
+                                    "  DIR, @LIST         every .varnhold file in DIR, every file or folder LIST names, as\n"
+                                    "                     for sheet\n"
                                     "  -o, --output FILE  the tile of the one composition given, as --format says, else as\n"
                                     "                     FILE's extension says: .bmp or .png, in any case (when both\n"
                                     "                     say, they must agree); any other extension needs --format, and\n"
@@ -532,6 +595,8 @@ QString HelpText()
                                     "                     picture; in an animated library the .ora and the .psd hold the\n"
                                     "                     whole sheet and the .aseprite every frame and a tag for each\n"
                                     "                     animation and direction\n"
+                                    "  -o -               the one picture to standard output, a PNG unless --format says bmp\n"
+                                    "                     (an animated character's sheet alone, without its metadata)\n"
                                     "  --out-dir DIR      NAME.bmp in DIR for each NAME.varnhold (NAME.png with --format png)\n"
                                     "  --format bmp|png   the format of the tiles written\n"
                                     "  --palette PART=NAME  recolour PART with its palette NAME (PART/Palettes/NAME.gpl),\n"
@@ -539,6 +604,10 @@ QString HelpText()
                                     "  --ramp RAMP=NAME   the same for the character's ramp RAMP (Palettes/RAMP/NAME.gpl)\n"
                                     "  --credits FILE     also write the credits of every variant the tiles draw to FILE\n"
                                     "  --scale N          write every pixel as an N x N block, 1 to 16 (default 1)\n"
+                                    "  --thumbnail SIZE   instead, the character as a file manager shows it: a PNG of its\n"
+                                    "                     tile (an animated one's first frame) at the largest scale that fits\n"
+                                    "                     SIZE x SIZE, its library found as for the window\n"
+                                    "  -q, --quiet        nothing on standard error but what failed\n"
                                     "  -l, --library DIR  as above\n")
             + QCoreApplication::translate("varnhold::CommandLine",
                                     "A BMP has no transparency but white, so the opaque white of a PNG variant is written\n"
@@ -589,7 +658,7 @@ QString HelpText()
                                     "  --padding P        P transparent pixels between and around the tiles (default 0)\n"
                                     "  --scale N          every tile N times as large, as export --scale writes it; the\n"
                                     "                     metadata's sizes are the sheet's, and --padding stays P pixels\n"
-                                    "  --palette PART=NAME, --ramp RAMP=NAME  as for export\n"
+                                    "  --palette PART=NAME, --ramp RAMP=NAME, -q, --quiet  as for export\n"
                                     "  -l, --library DIR  as above\n")
             + QCoreApplication::translate("varnhold::CommandLine",
                                     "A sheet is at most 16384 pixels wide and tall, the largest texture most engines load.\n")
@@ -609,6 +678,7 @@ QString HelpText()
                                     "  --from HERO.varnhold  variations of this character: its drawing order and nudges,\n"
                                     "                     and the parts it keeps (\"keep\": true), stay in every one\n"
                                     "  --keep PART,PART   also keep these parts of HERO (pick, nudge and palette)\n"
+                                    "  -q, --quiet        as for export, and the seed chosen is not printed\n"
                                     "  -l, --library DIR  as above\n")
             + QCoreApplication::translate("varnhold::CommandLine",
                                     "A library.json with a \"random\" object draws by its rules (parts together or apart,\n"
@@ -619,6 +689,9 @@ QString HelpText()
         QCoreApplication::translate("varnhold::CommandLine",
                                     "Credits: a part folder, or the library's root for every part, may hold CREDITS.csv\n"
                                     "with the columns file,author,licence,url; file names a variant, or is * for all.\n"),
+        QCoreApplication::translate("varnhold::CommandLine",
+                                    "On a terminal, work that takes more than a second shows how far it has come on\n"
+                                    "standard error.\n"),
         QCoreApplication::translate("varnhold::CommandLine",
                                     "Exit status: 0 when everything was written; 1 when a composition failed (the others\n"
                                     "are still written or packed, the reason is on standard error) or a library could not\n"

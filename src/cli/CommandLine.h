@@ -74,7 +74,16 @@ struct CommandLine {
     // For cast: --overwrite, files of the cast's names already in OutputFolder are replaced;
     // without it a cast that would replace any is refused.
     bool Overwrite = false;
+    // For export: --thumbnail, the largest width and height of the one picture written to
+    // OutputFile instead of the tile or sheet, as a file manager shows the character.
+    std::optional<int> ThumbnailSize;
+    // For export, sheet and cast: --quiet, nothing on standard error but what failed, and no
+    // progress or seed.
+    bool Quiet = false;
 };
+
+// -o's name for standard output.
+inline const QString StandardOutputName = QStringLiteral("-");
 
 // A command line that cannot be carried out as written. The message is printed as it stands,
 // after MessagePrefix.
@@ -101,6 +110,10 @@ CommandKind NamedCommand(const QStringList& arguments);
 // How every message about a command begins, naming the program and the command once:
 // "varnhold export: " for export (and so for sheet and cast), "varnhold: " otherwise.
 QString MessagePrefix(CommandKind kind);
+
+// Refuses -o FILE with more compositions than one file holds, once the folders and lists given
+// are read: throws UsageError.
+void CheckOutputHoldsCompositions(const CommandLine& command);
 
 QString HelpText();
 QString VersionText();

@@ -6,6 +6,10 @@
 #include "cli/ExportPreset.h"
 #include "cli/ExportSteps.h"
 #include "cli/PaperDollCommand.h"
+#include "cli/SheetCommand.h"
+#include "cli/StreamOutput.h"
+#include "cli/TerminalProgress.h"
+#include "cli/ThumbnailCommand.h"
 #include "compose/ComposeTile.h"
 #include "palettes/Palettes.h"
 #include "platform/core/Error.h"
@@ -233,7 +237,7 @@ void CheckOutputs(const CommandLine& command, const ExportPlan& plan)
 }
 
 ExportPlan PlanWholeExport(const CommandLine& command, const QString& executableFolder,
-                           const QString& userDataFolder, const Reporter& report)
+                           const QString& userDataFolder, const Reporter& report, const Reporter& notice)
 {
     ExportPlan plan;
     plan.Jobs = PlanExport(command);
@@ -245,7 +249,7 @@ ExportPlan PlanWholeExport(const CommandLine& command, const QString& executable
     QStringList written;
     for (const ExportJob& job : plan.Jobs)
         written << job.Output;
-    WarnOfPartFolders(written, plan.Library.Folder, report);
+    WarnOfPartFolders(written, plan.Library.Folder, notice);
     return plan;
 }
 
@@ -308,7 +312,7 @@ bool ExportAnimatedPreview(const CommandLine& command, const ExportPlan& plan, c
 
 // A tile or a layered file.
 void ExportTileJob(const CommandLine& command, const ExportPlan& plan, const ExportSources& sources,
-                   PieceBoxes& boxes, const ExportJob& job, const Reporter& report,
+                   PieceBoxes& boxes, const ExportJob& job, const Reporter& notice,
                    std::vector<Composition>& exported)
 {
     const PartStrips& strips = sources.Strips;
@@ -323,42 +327,75 @@ void ExportTileJob(const CommandLine& command, const ExportPlan& plan, const Exp
     else if (const int nearWhitePixels = ExportComposition(composition, strips, palettes, boxes, job.Output,
                                                            job.Format, command.Scale);
              nearWhitePixels > 0)
-        report(NearWhiteNotice(job.Output, nearWhitePixels));
+        notice(NearWhiteNotice(job.Output, nearWhitePixels));
     for (const QString& warning : OffTileWarnings(composition, strips, plan.LayoutOrNull(), job.Composition))
-        report(warning);
+        notice(warning);
     exported.push_back(composition);
 }
 
 bool ExportTiles(const CommandLine& command, const ExportPlan& plan, const ExportSources& sources,
-                 const Reporter& report, std::vector<Composition>& exported)
+                 const Reporter& report, const Reporter& notice, std::vector<Composition>& exported)
 {
     PieceBoxes boxes(sources.Strips);
     bool allWritten = true;
-    for (const ExportJob& job : plan.Jobs) {
+    TerminalProgress progress(MessagePrefix(CommandKind::Export), QCoreApplication::translate("varnhold::CommandLine", "tiles"),
+                              command.Quiet);
+    // A message takes the progress line's place; the next step draws it again below.
+    const auto beneath = [&progress](const Reporter& tell) {
+        return Reporter([&progress, tell](const QString& message) {
+            progress.ClearLine();
+            tell(message);
+        });
+    };
+    const Reporter reportBeneath = beneath(report);
+    const Reporter noticeBeneath = beneath(notice);
+    const int total = int(plan.Jobs.size());
+    for (int done = 0; done < total; ++done) {
         try {
-            ExportTileJob(command, plan, sources, boxes, job, report, exported);
+            ExportTileJob(command, plan, sources, boxes, plan.Jobs[done], noticeBeneath, exported);
         } catch (const Error& error) {
-            report(error.Message());
+            reportBeneath(error.Message());
             allWritten = false;
         }
+        progress.Advance(done + 1, total);
     }
     return allWritten;
 }
 
 } // namespace
 
-ExportStatus RunExport(const CommandLine& command, const QString& executableFolder, const QString& userDataFolder,
+ExportStatus RunExport(const CommandLine& given, const QString& executableFolder, const QString& userDataFolder,
                        QTextStream& errors)
 {
+    const QString prefix = MessagePrefix(CommandKind::Export);
+    // Folders and lists name the compositions as for a sheet, and -o must hold as many as they name.
+    CommandLine command = given;
+    if (!PrepareCommand(
+            [&] {
+                command.Compositions = CompositionsNamed(given.Compositions);
+                CheckOutputHoldsCompositions(command);
+            },
+            prefix, errors))
+        return ExportStatus::Unusable;
+    if (IsStreamOutput(command.OutputFile))
+        return RunExportToStream(
+            command,
+            [&](const CommandLine& inFolder, QTextStream& messages) {
+                return RunExport(inFolder, executableFolder, userDataFolder, messages);
+            },
+            errors);
+    if (command.ThumbnailSize)
+        return RunThumbnail(command, executableFolder, userDataFolder, errors);
     if (command.Preset)
         return RunPresetExport(command, executableFolder, userDataFolder, errors);
     if (!command.LayersFolder.isEmpty())
         return RunPaperDollExport(command, executableFolder, userDataFolder, errors);
-    const QString prefix = MessagePrefix(CommandKind::Export);
     const Reporter report = [&](const QString& message) { Report(errors, prefix, message); };
+    // What stopped nothing, --quiet leaves unsaid.
+    const Reporter notice = command.Quiet ? Reporter([](const QString&) {}) : report;
     ExportPlan plan;
-    if (!PrepareCommand([&] { plan = PlanWholeExport(command, executableFolder, userDataFolder, report); }, prefix,
-                        errors))
+    if (!PrepareCommand([&] { plan = PlanWholeExport(command, executableFolder, userDataFolder, report, notice); },
+                        prefix, errors))
         return ExportStatus::Unusable;
 
     ExportSources sources;
@@ -368,7 +405,7 @@ ExportStatus RunExport(const CommandLine& command, const QString& executableFold
     std::vector<Composition> exported;
     const bool allWritten = plan.Animated()  ? ExportAnimatedCharacters(command, plan, sources, report, exported)
                             : plan.Preview ? ExportAnimatedPreview(command, plan, sources, report, exported)
-                                           : ExportTiles(command, plan, sources, report, exported);
+                                           : ExportTiles(command, plan, sources, report, notice, exported);
     const bool creditsWritten = WriteCreditsOutput(command, plan.Library.Folder, sources.Strips, exported, report);
     return allWritten && creditsWritten ? ExportStatus::AllWritten : ExportStatus::SomeFailed;
 }

@@ -3,6 +3,7 @@
 #include "animation/LibraryLayout.h"
 #include "cli/ExportComposition.h"
 #include "cli/ExportSteps.h"
+#include "cli/TerminalProgress.h"
 #include "sheets/PackSheet.h"
 #include "strips/LibraryFolder.h"
 #include "library/ListFiles.h"
@@ -120,7 +121,11 @@ ExportStatus RunSheet(const CommandLine& given, const QString& executableFolder,
     const LibraryContents contents = ReadLibraryContents(library.Folder, std::move(file));
     if (!PrepareCommand([&] { CheckPaletteOptions(given, contents.Palettes, library.Folder); }, prefix, errors))
         return ExportStatus::Unusable;
-    const SheetOutcome outcome = PackSheet(request, contents);
+    const SheetOutcome outcome = [&] {
+        // Its steps are each tile composed and then each drawn: the share done says it all.
+        TerminalProgress progress(prefix, QString(), given.Quiet);
+        return PackSheet(request, contents, progress.Control());
+    }();
     for (const WorkProblem& problem : outcome.Problems)
         Report(errors, prefix, problem.Message);
     return StatusOf(outcome.Status);

@@ -246,11 +246,13 @@ Strip AssembleStrip(const QString& folder, Part part, const PartFiles& files, lo
     strip.CellWidth = std::int32_t(cellWidth);
     strip.Pixels = memory.MakeWhiteImage(int(stripWidth), int(cellHeight));
     std::vector<QString> cellFiles(files.Entries.size() + 1);
+    strip.VariantWidths.assign(cellFiles.size(), 0);
     int cell = 1;
     for (std::size_t i = 0; i < variants.size(); ++i) {
         if (variants[i].What != Variant::Kind::Loaded)
             continue; // takes no cell: the cells after it shift left and the last stays white
         const Variant& variant = variants[i];
+        strip.VariantWidths[std::size_t(cell)] = variant.Width;
         if (variant.Bytes.isEmpty()) {
             DrawCentred(variant.Pixels, strip.Pixels, cell * int(cellWidth), int(cellWidth), int(cellHeight));
         } else {

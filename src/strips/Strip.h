@@ -17,6 +17,9 @@ struct Strip {
     Image Pixels;
     // Width of one cell in pixels; 0 means the part has no loaded variant.
     std::int32_t CellWidth = 0;
+    // The width of the variant each cell holds, centred in its cell; 0 for cell 0 and the white
+    // cells. Empty where every variant fills its cell (an animated library's sheets).
+    std::vector<std::int32_t> VariantWidths;
 
     // The file name (within the part folder) each cell was drawn from; empty for cell 0 and for
     // the white cells at the end that folders named like pictures and unreadable files leave.

@@ -165,8 +165,9 @@ void PreviewView::setImage(const Image& tile)
         update(tileArea());
         return;
     }
-    // Tiles of another size start again at their own default, as large on the screen as the last.
-    wantedZoom_ = DefaultZoomFor(tileSize());
+    // Tiles of another size start again at their own default, as large on the screen as the last,
+    // or fill the room as the last did.
+    wantedZoom_ = fitting_ ? fitZoom() : DefaultZoomFor(tileSize());
     update();
     emit zoomChanged(zoom());
 }
@@ -284,17 +285,44 @@ void PreviewView::setPieceOutlined(bool outlined)
 
 void PreviewView::zoomIn()
 {
-    askForZoom(StepZoom(zoom(), +1, room(), tileSize()));
+    chooseZoom(StepZoom(zoom(), +1, room(), tileSize()));
 }
 
 void PreviewView::zoomOut()
 {
-    askForZoom(StepZoom(zoom(), -1, room(), tileSize()));
+    chooseZoom(StepZoom(zoom(), -1, room(), tileSize()));
 }
 
 void PreviewView::resetZoom()
 {
-    askForZoom(DefaultZoomFor(tileSize()));
+    chooseZoom(DefaultZoomFor(tileSize()));
+}
+
+void PreviewView::zoomToFit()
+{
+    fitting_ = true;
+    askForZoom(fitZoom());
+}
+
+void PreviewView::setShownArea(const QSize& area)
+{
+    if (area == shownArea_)
+        return;
+    shownArea_ = area;
+    if (fitting_)
+        askForZoom(fitZoom());
+}
+
+int PreviewView::fitZoom() const
+{
+    // Within the largest zoom the room allows, so that a vast screen does not take the tile past it.
+    return ShownZoom(LargestZoom(shownArea_.isValid() ? shownArea_ : size(), tileSize()), room(), tileSize());
+}
+
+void PreviewView::chooseZoom(int zoom)
+{
+    fitting_ = false;
+    askForZoom(zoom);
 }
 
 void PreviewView::askForZoom(int zoom)
@@ -351,7 +379,7 @@ void PreviewView::wheelEvent(QWheelEvent* event)
     const int steps = wheelTurn_ / WheelNotch;
     wheelTurn_ -= steps * WheelNotch;
     if (steps != 0)
-        askForZoom(ShownZoom(zoom() + steps, room(), tileSize()));
+        chooseZoom(StepZoom(zoom(), steps, room(), tileSize()));
     event->accept();
 }
 

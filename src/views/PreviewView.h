@@ -36,6 +36,10 @@ public:
     // The largest size the view may be given, which bounds the zoom; the view's own size while
     // it is not set.
     void setRoom(const QSize& room);
+    // The part of the view that shows on the screen without scrolling, which Fit fills.
+    void setShownArea(const QSize& area);
+    // Whether the zoom follows the shown area, as it does until the artist zooms.
+    bool fitting() const { return fitting_; }
 
     bool gridShown() const { return gridShown_; }
     void setGridShown(bool shown);
@@ -64,6 +68,9 @@ public slots:
     void zoomOut();
     // Back to where the tile's size starts: 8× for the classic tile.
     void resetZoom();
+    // The largest whole zoom at which the whole tile shows in the shown area; until the artist
+    // zooms, the zoom follows the area as it changes (the view starts so).
+    void zoomToFit();
 
 signals:
     // The zoom shown changed, by a command, the wheel or a new size; or the tile came in another
@@ -87,12 +94,17 @@ protected:
 private:
     QSize room() const;
     void askForZoom(int zoom);
+    // A zoom the artist asked for: it stays until they ask for another, or for Fit.
+    void chooseZoom(int zoom);
+    int fitZoom() const;
     // Tells of a zoom that changed with the room, not by a command.
     void roomChanged(int zoomBefore);
 
     Image tile_;
     int wantedZoom_;
     QSize room_;
+    QSize shownArea_;
+    bool fitting_ = true;
     bool gridShown_ = false;
     bool pieceOutlined_ = false;
     bool checkerboardShown_ = false;

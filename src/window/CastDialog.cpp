@@ -1,12 +1,13 @@
 #include "window/CastDialog.h"
 
+#include "window/FileDialogs.h"
+
 #include "compose/ComposeTile.h"
 #include "sheets/SheetLayout.h"
 #include "window/DialogButtons.h"
 
 #include <QDialog>
 #include <QDialogButtonBox>
-#include <QFileDialog>
 #include <QFormLayout>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -38,8 +39,7 @@ std::optional<CastRequest> AskWithCastDialog(QWidget* window, const CastRequest&
     folder->setMinimumWidth(folder->fontMetrics().averageCharWidth() * 48);
     auto* browse = new QPushButton(QDialog::tr("&Choose…"), &dialog);
     QObject::connect(browse, &QPushButton::clicked, &dialog, [&dialog, folder] {
-        const QString chosen = QFileDialog::getExistingDirectory(&dialog, QDialog::tr("Folder for the cast"), folder->text(),
-                                                                 QFileDialog::DontUseNativeDialog);
+        const QString chosen = AskForFolderWithDesktopDialog(&dialog, QDialog::tr("Folder for the cast"), folder->text());
         if (!chosen.isEmpty())
             folder->setText(chosen);
     });

@@ -31,7 +31,8 @@ QHBoxLayout* SheetPathRow(QDialog& dialog, QLineEdit* sheet)
     QObject::connect(browse, &QPushButton::clicked, &dialog, [&dialog, sheet] {
         QFileDialog chooser(&dialog, QDialog::tr("Save the character's sheet as"));
         chooser.setAcceptMode(QFileDialog::AcceptSave);
-        chooser.setOptions(QFileDialog::DontUseNativeDialog | QFileDialog::DontConfirmOverwrite);
+        // The desktop's own dialog where there is one, as for every other file (window/FileDialogs.h).
+        chooser.setOptions(QFileDialog::DontConfirmOverwrite);
         chooser.setNameFilters({QDialog::tr("PNG images (*.png)")});
         chooser.setDefaultSuffix(QStringLiteral("png"));
         const QFileInfo current(sheet->text());

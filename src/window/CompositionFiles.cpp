@@ -26,6 +26,7 @@
 #include <QFileInfo>
 #include <QMenu>
 #include <QMessageBox>
+#include <QPushButton>
 #include <QSettings>
 
 namespace varnhold {
@@ -69,6 +70,10 @@ SaveChoice AskWithQuestionBox(QWidget* window, const SaveQuestion& question)
     box.setTextFormat(Qt::PlainText);
     box.setInformativeText(CompositionFiles::tr("Do you want to save it?"));
     box.setDefaultButton(QMessageBox::Save);
+    // Each answer under a key of its own, whatever the platform names the buttons; Escape cancels.
+    box.button(QMessageBox::Save)->setText(CompositionFiles::tr("&Save"));
+    box.button(QMessageBox::Discard)->setText(CompositionFiles::tr("&Discard"));
+    box.button(QMessageBox::Cancel)->setText(CompositionFiles::tr("&Cancel"));
     switch (box.exec()) {
     case QMessageBox::Save:
         return SaveChoice::Save;
@@ -89,11 +94,11 @@ CompositionFiles::CompositionFiles(QWidget* window, Document* document, const Ma
 {
     if (!chooseSaveFile_)
         chooseSaveFile_ = [](QWidget* owner, const SaveFileRequest& request) {
-            return AskForFileWithQtDialog(owner, request, true);
+            return AskForFileWithDesktopDialog(owner, request, true);
         };
     if (!chooseOpenFile_)
         chooseOpenFile_ = [](QWidget* owner, const SaveFileRequest& request) {
-            return AskForFileWithQtDialog(owner, request, false);
+            return AskForFileWithDesktopDialog(owner, request, false);
         };
     if (!askToSave_)
         askToSave_ = AskWithQuestionBox;

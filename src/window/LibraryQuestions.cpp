@@ -1,5 +1,7 @@
 #include "window/LibraryQuestions.h"
 
+#include "window/FileDialogs.h"
+
 #include "platform/core/Error.h"
 #include "platform/core/FileSystem.h"
 #include "platform/widgets/Application.h"
@@ -7,7 +9,6 @@
 #include "window/MainWindow.h"
 
 #include <QDir>
-#include <QFileDialog>
 #include <QFileInfo>
 #include <QMessageBox>
 #include <QPushButton>
@@ -49,12 +50,6 @@ LibraryAnswer AskWithQuestionBox(QWidget* window, const QString& question, const
     return chosen == answers.end() ? LibraryAnswer::Quit : chosen->second;
 }
 
-QString ChooseWithQtDialog(QWidget* window, const QString& title, const QString& start)
-{
-    return QFileDialog::getExistingDirectory(window, title, start,
-                                             QFileDialog::ShowDirsOnly | QFileDialog::DontUseNativeDialog);
-}
-
 QString Question(LibraryFolderState state, const QString& folder)
 {
     const QString shown = QDir::toNativeSeparators(QDir::cleanPath(folder));
@@ -79,7 +74,7 @@ std::optional<QString> SettleLibraryFolder(QString folder, const MainWindowOptio
 {
     const auto ask = options.AskAboutLibrary ? options.AskAboutLibrary
                                              : decltype(options.AskAboutLibrary)(AskWithQuestionBox);
-    const auto choose = options.ChooseFolder ? options.ChooseFolder : decltype(options.ChooseFolder)(ChooseWithQtDialog);
+    const auto choose = options.ChooseFolder ? options.ChooseFolder : decltype(options.ChooseFolder)(AskForFolderWithDesktopDialog);
     // What went wrong with the artist's last answer, said above the next question.
     QString failure;
     for (;;) {

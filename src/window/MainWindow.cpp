@@ -48,6 +48,10 @@ MainWindow::MainWindow(MainWindowOptions options, QWidget* parent) : QMainWindow
 {
     if (!options_.OpenFolder)
         options_.OpenFolder = ShellOpen;
+    if (!options_.OpenInEditor)
+        options_.OpenInEditor = [](const QString& program, const QString& file) {
+            return program.isEmpty() ? ShellOpen(file) : OpenWithProgram(program, file);
+        };
     if (!options_.ReportStartupProblems)
         options_.ReportStartupProblems = ShowWarningBox;
     if (!options_.ShowNotice)

@@ -58,6 +58,10 @@ public:
     // The ramp's palettes, above the pickers; null for a ramp the library does not have.
     PaletteChooser* rampChooser(const QString& ramp) const;
 
+    // Places a window that stands beside this one (the party, the credits, the keys) where it
+    // covers none of the views when the screen allows: beside this window, or over the pickers.
+    void placeBeside(QWidget* window) const;
+
     // The window's commands, each with its shortcut, in the order of the menus; also in the
     // preview's context menu.
     QList<QAction*> commands() const;
@@ -89,6 +93,13 @@ public slots:
     void exportAnimation();
     // The current character's credits, to read and copy.
     void showCredits();
+    // Opens the file of the part's picked variant in the artist's editor (EditVariant.cpp); the
+    // live reload shows what they save.
+    void editVariant(Part part);
+    // The artist's choices that outlast a run: which editor opens variants.
+    void showPreferences();
+    // Random rules… : the library's rules for random characters, to read and change.
+    void editRandomRules();
     // The 32×32 tile, with its transparency.
     void copyTile();
 
@@ -108,15 +119,12 @@ private:
     void createPickerColumn();
     void layOutContent();
     void chainTabOrder();
-    // The views' block and the controls' block stand one above the other while the window is
-    // tall enough, and side by side in a shorter window.
+    // The views' block and the controls' block stand one above the other, or side by side where
+    // that gives the preview more room; the preview takes the square the window's size leaves it.
     void arrangeRightSide();
-    // The preview as large as its zoom asks, within the room the window gives it, scrolling
-    // beyond that.
+    // The preview's view as large as its zoom asks, in the square the window's size gives it,
+    // scrolling beyond that.
     void fitPreview();
-    // The largest square the preview may grow to in the window as it is now; never smaller than
-    // the preview of the default window.
-    QSize previewRoom() const;
     void placeWindow();
     void rememberWindowPlace();
 
@@ -176,11 +184,16 @@ private:
     QScrollArea* windowScroll_ = nullptr;
     QWidget* content_ = nullptr;
     QBoxLayout* rightSide_ = nullptr;
+    QBoxLayout* viewsBlock_ = nullptr;
+    QBoxLayout* controlsBlock_ = nullptr;
     PickerColumn* pickerColumn_ = nullptr;
     QScrollArea* previewScroll_ = nullptr;
     PreviewView* previewView_ = nullptr;
     ImageView* sceneView_ = nullptr;
     ImageView* sceneView2x_ = nullptr;
+    // Each scene in its frame, over its caption.
+    QWidget* sceneBox_ = nullptr;
+    QWidget* sceneBox2x_ = nullptr;
     QGroupBox* positionGroup_ = nullptr;
     QPushButton* nudgeUpButton_ = nullptr;
     QPushButton* nudgeRightButton_ = nullptr;

@@ -60,6 +60,9 @@ struct MainWindowOptions {
     std::function<QString(QWidget* window, const QString& title, const QString& start)> ChooseFolder;
     // Opens a folder in the file manager; false when none could be started.
     std::function<bool(const QString& folder)> OpenFolder;
+    // Opens a variant's file in the artist's editor: program (from Preferences) when not empty,
+    // else the desktop's default program for the file; false when nothing could be started.
+    std::function<bool(const QString& program, const QString& file)> OpenInEditor;
     // Tells the artist, once the window is open, what start-up could not read: a summary that
     // fits the screen, and every problem in full.
     std::function<void(QWidget* window, const QString& summary, const QString& details)> ReportStartupProblems;

@@ -24,6 +24,9 @@ constexpr int Height = 16;
 // Between two rows of a wrapped chooser.
 constexpr int RowGap = 2;
 constexpr Rgb FrameColour = 0xFF0000;
+// A palette's name beside its swatches, where the row has room for every name: no longer than
+// this, elided beyond.
+constexpr int LongestName = 96;
 
 } // namespace
 
@@ -85,21 +88,45 @@ QString PaletteChooser::nameOf(int index) const
     return index <= 0 ? QString() : palettes_.Palettes[std::size_t(index - 1)].Name;
 }
 
-int PaletteChooser::entryWidth(int index) const
+int PaletteChooser::swatchesWidth(int index) const
 {
     // "As drawn" is the base's colours crossed out; every palette its own colours.
     const std::size_t colours = index == 0 ? palettes_.Base.size() : palettes_.Palettes[std::size_t(index - 1)].Colours.size();
     return 4 + Swatch * int(std::min<std::size_t>(colours, SwatchesShown));
 }
 
+QString PaletteChooser::shownName(int index) const
+{
+    return fontMetrics().elidedText(index == 0 ? tr("As drawn") : ShownName(nameOf(index)), Qt::ElideRight, LongestName);
+}
+
+int PaletteChooser::entryWidth(int index, bool named) const
+{
+    return swatchesWidth(index) + (named ? Gap + fontMetrics().horizontalAdvance(shownName(index)) + 2 : 0);
+}
+
+int PaletteChooser::namedRowWidth() const
+{
+    int width = 0;
+    for (int index = 0; index < entryCount(); ++index)
+        width += (index > 0 ? Gap : 0) + entryWidth(index, true);
+    return width;
+}
+
+bool PaletteChooser::namesShownWithin(int width) const
+{
+    return width >= namedRowWidth();
+}
+
 QRect PaletteChooser::entryRectWithin(int index, int width) const
 {
+    const bool named = namesShownWithin(width);
     // An entry that would reach past the right edge starts the next row, unless it is the first
     // of its row and would not fit on any.
     int left = 0;
     int top = 0;
     for (int i = 0;; ++i) {
-        const int entry = entryWidth(i);
+        const int entry = entryWidth(i, named);
         if (left > 0 && left + entry > width) {
             left = 0;
             top += Height + RowGap;
@@ -117,15 +144,15 @@ QRect PaletteChooser::entryRect(int index) const
 
 QSize PaletteChooser::sizeHint() const
 {
-    const QRect last = entryRectWithin(entryCount() - 1, QWIDGETSIZE_MAX);
-    return QSize(last.right() + 1, Height);
+    // One row with every name, which the layout narrows to the swatches alone where it has no room.
+    return QSize(namedRowWidth(), Height);
 }
 
 QSize PaletteChooser::minimumSizeHint() const
 {
     int widest = 0;
     for (int index = 0; index < entryCount(); ++index)
-        widest = std::max(widest, entryWidth(index));
+        widest = std::max(widest, entryWidth(index, false));
     return QSize(widest, Height);
 }
 
@@ -162,8 +189,14 @@ bool PaletteChooser::event(QEvent* event)
 void PaletteChooser::paintEvent(QPaintEvent*)
 {
     QPainter painter(this);
+    const bool named = namesShownWithin(width());
     for (int index = 0; index < entryCount(); ++index) {
         const QRect entry = entryRect(index);
+        if (named) {
+            painter.setPen(palette().color(QPalette::WindowText));
+            painter.drawText(QRect(entry.left() + swatchesWidth(index) + Gap, entry.top(), entry.width(), Height),
+                             Qt::AlignLeft | Qt::AlignVCenter, shownName(index));
+        }
         const std::vector<Rgb>& colours = index == 0 ? palettes_.Base : palettes_.Palettes[std::size_t(index - 1)].Colours;
         for (int i = 0; i < std::min<int>(int(colours.size()), SwatchesShown); ++i)
             painter.fillRect(QRect(entry.left() + 2 + i * Swatch, entry.top() + 3, Swatch, Height - 6),
@@ -171,14 +204,17 @@ void PaletteChooser::paintEvent(QPaintEvent*)
         if (index == 0) {
             // The base crossed out: the colours as they are drawn, nothing replaced.
             painter.setPen(QColor(Qt::black));
-            painter.drawLine(entry.left() + 2, entry.top() + Height - 4, entry.right() - 2, entry.top() + 3);
+            painter.drawLine(entry.left() + 2, entry.top() + Height - 4, entry.left() + swatchesWidth(0) - 3,
+                             entry.top() + 3);
         }
         const bool chosen = nameOf(index).compare(chosen_, Qt::CaseInsensitive) == 0
                             && (index == 0 || !chosen_.isEmpty());
         painter.setPen(chosen ? QColor(QRgb(FrameColour)) : palette().color(QPalette::Mid));
-        painter.drawRect(entry.adjusted(0, 0, -1, -1));
+        // The frame around the swatches alone: the name beside them stays clear of it.
+        const QRect swatches(entry.topLeft(), QSize(swatchesWidth(index), Height));
+        painter.drawRect(swatches.adjusted(0, 0, -1, -1));
         if (chosen)
-            painter.drawRect(entry.adjusted(1, 1, -2, -2));
+            painter.drawRect(swatches.adjusted(1, 1, -2, -2));
     }
     // The keyboard's place: a dotted line around the chosen entry.
     if (hasFocus()) {

@@ -7,7 +7,8 @@
 namespace varnhold {
 
 // Palettes to choose from, in a row that wraps onto more rows where it is wider than the room it
-// has: "as drawn" first, then each palette shown as its colours, the chosen one framed. A click asks for a palette; what is chosen is decided elsewhere and
+// has: "as drawn" first, then each palette shown as its colours, the chosen one framed, each named
+// beside its colours where the row has room for every name. A click asks for a palette; what is chosen is decided elsewhere and
 // handed back with setChosen.
 class PaletteChooser : public QWidget {
     Q_OBJECT
@@ -21,7 +22,7 @@ public:
     void setChosen(const QString& name);
     const QString& chosen() const { return chosen_; }
 
-    // One row; no narrower than the widest entry.
+    // One row with the names; no narrower than the widest entry without its name.
     QSize sizeHint() const override;
     QSize minimumSizeHint() const override;
     bool hasHeightForWidth() const override { return true; }
@@ -51,7 +52,14 @@ private:
     int entryUnder(const QPoint& point) const;
     // An entry's size, laid in rows within width.
     QRect entryRectWithin(int index, int width) const;
-    int entryWidth(int index) const;
+    // An entry's swatches, and its name beside them when named.
+    int swatchesWidth(int index) const;
+    int entryWidth(int index, bool named) const;
+    QString shownName(int index) const;
+    // Names show where one row has room for every entry with its name; else the swatches alone,
+    // wrapping, their names in tooltips.
+    int namedRowWidth() const;
+    bool namesShownWithin(int width) const;
     QString nameOf(int index) const;
 
     PaletteSet palettes_;

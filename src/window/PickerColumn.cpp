@@ -181,16 +181,20 @@ void PickerColumn::addPicker(Part part)
             [this, part](const QString& palette) { emit paletteClicked(part, palette); });
 
     // A chooser too long for the line wraps onto more lines; the marks keep their own room.
+    // The lock just after the name, where the eye reading the name finds it on the widest window.
+    QToolButton* lock = KeepButton(stack_, part);
+    connect(lock, &QToolButton::clicked, this, [this, part] { emit keepClicked(part); });
     auto* header = new QHBoxLayout;
     header->setSpacing(PickerGap);
-    header->addWidget(name, 0, Qt::AlignTop);
+    auto* named = new QHBoxLayout;
+    named->setSpacing(2);
+    named->addWidget(name, 0, Qt::AlignTop);
+    named->addWidget(lock, 0, Qt::AlignTop);
+    header->addLayout(named);
     header->addWidget(chooser, 0, Qt::AlignTop);
     header->addStretch(1);
     header->addWidget(missing, 0, Qt::AlignTop);
     header->addWidget(mark, 0, Qt::AlignTop);
-    QToolButton* lock = KeepButton(stack_, part);
-    connect(lock, &QToolButton::clicked, this, [this, part] { emit keepClicked(part); });
-    header->addWidget(lock, 0, Qt::AlignTop);
     stackLayout_->addLayout(header);
 
     auto* panel = new PickerPanel(this, stack_);
@@ -237,7 +241,8 @@ void PickerColumn::setStrip(Part part, const Strip& strip)
 {
     pickers_[part]->setStrip(strip);
     if (strip.CellWidth > 0)
-        panels_[part]->horizontalScrollBar()->setSingleStep(PickerLineStep(strip.CellWidth, pickerZoom_));
+        panels_[part]->horizontalScrollBar()->setSingleStep(
+            PickerLineStep(pickers_[part]->averageCellWidth(), pickerZoom_));
     fitStack();
 }
 
@@ -335,9 +340,8 @@ void PickerColumn::scrollPickedCellIntoPanel(Part part)
     const VariantPicker* picker = pickers_[part];
     if (picker->cellWidth() <= 0)
         return;
-    const int magnifiedCell = picker->zoom() * picker->cellWidth();
-    const int cellLeft = magnifiedCell * picker->picked();
-    panels_[part]->ensureVisible(cellLeft + magnifiedCell / 2, 0, magnifiedCell / 2 + 1, 0);
+    const QRect cell = picker->cellRect(picker->picked());
+    panels_[part]->ensureVisible(cell.center().x(), 0, cell.width() / 2 + 1, 0);
 }
 
 void PickerColumn::setPickerZoom(int zoom)
@@ -349,7 +353,8 @@ void PickerColumn::setPickerZoom(int zoom)
     for (Part part : AllParts) {
         pickers_[part]->setZoom(zoom);
         if (pickers_[part]->cellWidth() > 0)
-            panels_[part]->horizontalScrollBar()->setSingleStep(PickerLineStep(pickers_[part]->cellWidth(), zoom));
+            panels_[part]->horizontalScrollBar()->setSingleStep(
+                PickerLineStep(pickers_[part]->averageCellWidth(), zoom));
     }
     fitStack();
     for (Part part : AllParts)
@@ -378,6 +383,18 @@ void PickerColumn::wheelEvent(QWheelEvent* event)
 
 bool PickerColumn::eventFilter(QObject* watched, QEvent* event)
 {
+    if (event->type() == QEvent::FocusIn || event->type() == QEvent::FocusOut)
+        for (Part part : AllParts)
+            if (watched == pickers_[part]) {
+                // The part's name while its picker has the keyboard: told above the cells, never
+                // over them, so that no mark hides a pixel of a variant (a sheet fills its cell to
+                // the edge). Back to the window's own colours after, so that the name follows a
+                // change of them.
+                QPalette colours;
+                if (event->type() == QEvent::FocusIn)
+                    colours.setColor(QPalette::WindowText, FocusColourOn(palette()));
+                names_[part]->setPalette(colours);
+            }
     // Over a picker the wheel would first scroll its panel: Ctrl with it is taken here before.
     if (event->type() == QEvent::Wheel) {
         auto* wheel = static_cast<QWheelEvent*>(event);

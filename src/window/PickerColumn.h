@@ -47,7 +47,7 @@ public:
     PaletteChooser* rampChooser(const QString& ramp) const;
     // Hidden while every ramp reads.
     QLabel* rampProblemMark() const { return rampProblemMark_; }
-    // The lock at the end of the line above the part's picker, checked while the part is kept
+    // The lock beside the part's name above its picker, checked while the part is kept
     // through Random.
     QToolButton* keepButton(Part part) const { return keepButtons_[part]; }
     void setKept(Part part, bool kept);

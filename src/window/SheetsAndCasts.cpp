@@ -11,6 +11,7 @@
 #include "window/CompositionFiles.h"
 #include "window/CreditsWindow.h"
 #include "window/FileDialogs.h"
+#include "window/MainWindow.h"
 #include "window/WorkProgress.h"
 
 #include <QApplication>
@@ -99,10 +100,10 @@ SheetsAndCasts::SheetsAndCasts(QWidget* window, Document* document, CompositionF
       askToReplaceCast_(options.AskToReplaceCast), picturesFolder_(options.PicturesFolder)
 {
     if (!chooseOpenFiles_)
-        chooseOpenFiles_ = AskForFilesWithQtDialog;
+        chooseOpenFiles_ = AskForFilesWithDesktopDialog;
     if (!chooseSaveFile_)
         chooseSaveFile_ = [](QWidget* owner, const SaveFileRequest& request) {
-            return AskForFileWithQtDialog(owner, request, true);
+            return AskForFileWithDesktopDialog(owner, request, true);
         };
     if (!askForCast_)
         askForCast_ = AskWithCastDialog;
@@ -269,6 +270,8 @@ void SheetsAndCasts::showCredits()
     if (!creditsWindow_) {
         creditsWindow_ = new CreditsWindow(document_, window_);
         connect(creditsWindow_, &CreditsWindow::copied, this, [this] { emit statusMessage(tr("Copied the credits")); });
+        if (const auto* main = qobject_cast<const MainWindow*>(window_))
+            main->placeBeside(creditsWindow_);
     }
     // Read each time the window opens as well: an artist who mended a credits file sees the mend.
     creditsWindow_->refresh();

@@ -20,14 +20,12 @@
 #include <QWheelEvent>
 
 #include <algorithm>
+#include <functional>
 
 namespace varnhold {
 namespace {
 
 constexpr Rgb SelectionColour = 0xFF0000;
-// Along the top and bottom edges while the picker has the keyboard: there every cell has its
-// white margin, so the mark never hides a pixel of a variant.
-constexpr Rgb FocusColour = 0x0000C0;
 // A square of the checkerboard covers four strip pixels: at the picker's zoom a square a pixel
 // would flicker more than it shows.
 constexpr int CheckerStripPixels = 4;
@@ -49,10 +47,6 @@ bool AcceptAsCopy(QDropEvent* event)
     return true;
 }
 
-QRect ToQRect(const Rect& rect)
-{
-    return QRect(rect.Left, rect.Top, rect.Width(), rect.Height());
-}
 
 } // namespace
 
@@ -82,13 +76,31 @@ void VariantPicker::setZoom(int zoom)
 
 void VariantPicker::fitToStrip()
 {
-    resize(SurfaceExtent(strip_.Pixels.Width(), zoom_), SurfaceExtent(strip_.Pixels.Height(), zoom_));
+    cells_ = strip_.CellWidth > 0 ? PickerCells(strip_.CellWidth, strip_.Pixels.Width() / strip_.CellWidth,
+                                                strip_.VariantWidths)
+                                  : PickerCells();
+    const long long width = strip_.CellWidth > 0 ? cells_.Width() : strip_.Pixels.Width();
+    resize(int(std::min<long long>(width * zoom_, QWIDGETSIZE_MAX)), SurfaceExtent(strip_.Pixels.Height(), zoom_));
     update();
+}
+
+QRect VariantPicker::cellRect(int cell) const
+{
+    if (cell < 0 || cell >= cells_.Count())
+        return {};
+    const ShownCell& shown = cells_.Cell(cell);
+    const auto extent = [this](long long pixels) { return int(std::min<long long>(pixels * zoom_, QWIDGETSIZE_MAX)); };
+    return QRect(extent(shown.Left), 0, extent(shown.Width), height());
+}
+
+int VariantPicker::cellAt(int x) const
+{
+    return cells_.CellAt(x / zoom_);
 }
 
 void VariantPicker::updateCell(int cell)
 {
-    update(ToQRect(PickerFrame(cell, strip_.CellWidth, height(), zoom_)[0]));
+    update(cellRect(cell));
 }
 
 void VariantPicker::setPicked(int cell)
@@ -125,16 +137,11 @@ QString VariantPicker::cellName(int cell) const
                             : tr("%1: %2").arg(PartName(part_), file);
 }
 
-QRect VariantPicker::cellRect(int cell) const
-{
-    return ToQRect(PickerFrame(cell, strip_.CellWidth, height(), zoom_)[0]);
-}
-
 bool VariantPicker::event(QEvent* event)
 {
     if (event->type() == QEvent::ToolTip && strip_.CellWidth > 0) {
         auto* help = static_cast<QHelpEvent*>(event);
-        const int cell = CellUnder(help->pos().x(), strip_.CellWidth, zoom_);
+        const int cell = cellAt(help->pos().x());
         QToolTip::showText(help->globalPos(), PlainToolTip(cellName(cell)), this, cellRect(cell));
         return true;
     }
@@ -149,18 +156,31 @@ void VariantPicker::paintEvent(QPaintEvent* event)
         if (checkerboardShown_)
             FillCheckerboard(painter, rect(), exposed, CheckerStripPixels * zoom_, QPoint(0, 0));
         // Only what is shown is recoloured: no copy of a strip of thousands of cells per palette.
-        if (recolouring_.IsEmpty())
-            StretchDraw(painter, rect(), strip_.Pixels, exposed, checkerboardShown_);
-        else
-            StretchDraw(painter, rect(), strip_.Pixels, exposed, checkerboardShown_,
-                        [this](Image& piece) { Recolour(piece, piece.Bounds(), recolouring_); });
-        if (hasFocus()) {
-            const QColor mark{QRgb(FocusColour)};
-            painter.fillRect(QRect(exposed.left(), 0, exposed.width(), 1), mark);
-            painter.fillRect(QRect(exposed.left(), height() - 1, exposed.width(), 1), mark);
+        const std::function<void(Image&)> recolour = [this](Image& piece) {
+            Recolour(piece, piece.Bounds(), recolouring_);
+        };
+        const std::function<void(Image&)> adjust = recolouring_.IsEmpty() ? std::function<void(Image&)>() : recolour;
+        if (cells_.Count() == 0 || cells_.Width() == strip_.Pixels.Width()) {
+            // Every cell shown whole, as the strip holds them.
+            StretchDraw(painter, rect(), strip_.Pixels, exposed, checkerboardShown_, adjust);
+        } else {
+            // Each exposed cell's window on the strip, drawn where the row shows it.
+            const int height = strip_.Pixels.Height();
+            for (int cell = cells_.FirstCellReaching(exposed.left() / zoom_); cell < cells_.Count(); ++cell) {
+                const QRect target = cellRect(cell);
+                if (target.left() > exposed.right())
+                    break;
+                const ShownCell& shown = cells_.Cell(cell);
+                Image window(shown.Width, height);
+                window.CopyRect(0, 0, strip_.Pixels, Rect{shown.SourceLeft, 0, shown.SourceLeft + shown.Width, height});
+                StretchDraw(painter, target, window, exposed, checkerboardShown_, adjust);
+            }
         }
-        for (const Rect& line : PickerFrame(picked_, strip_.CellWidth, height(), zoom_))
-            FrameRect(painter, line, SelectionColour);
+        // Two lines, one inside the other, around the picked cell.
+        if (const QRect picked = cellRect(picked_); !picked.isEmpty()) {
+            FrameRect(painter, Rect{picked.left(), 0, picked.right() + 1, height()}, SelectionColour);
+            FrameRect(painter, Rect{picked.left() + 1, 1, picked.right(), height() - 1}, SelectionColour);
+        }
     });
 }
 
@@ -168,7 +188,7 @@ void VariantPicker::mousePressEvent(QMouseEvent* event)
 {
     // Any button picks; where on the cell, and the modifiers held, do not matter.
     if (strip_.CellWidth > 0)
-        emit cellClicked(CellUnder(event->position().toPoint().x(), strip_.CellWidth, zoom_));
+        emit cellClicked(cellAt(event->position().toPoint().x()));
 }
 
 void VariantPicker::keyPressEvent(QKeyEvent* event)
@@ -193,17 +213,6 @@ void VariantPicker::keyPressEvent(QKeyEvent* event)
     }
 }
 
-void VariantPicker::focusInEvent(QFocusEvent* event)
-{
-    QWidget::focusInEvent(event);
-    update();
-}
-
-void VariantPicker::focusOutEvent(QFocusEvent* event)
-{
-    QWidget::focusOutEvent(event);
-    update();
-}
 
 void VariantPicker::dragEnterEvent(QDragEnterEvent* event)
 {

@@ -3,6 +3,7 @@
 #include "catalogue/Part.h"
 #include "palettes/Recolouring.h"
 #include "strips/PartStrips.h"
+#include "window/core/PickerCells.h"
 #include "window/core/PickerGeometry.h"
 
 #include <QList>
@@ -25,9 +26,14 @@ public:
     Part part() const { return part_; }
     int cellWidth() const { return strip_.CellWidth; }
     int picked() const { return picked_; }
+    // The cell under x in the picker's coordinates.
+    int cellAt(int x) const;
+    // A cell's width on average, in strip pixels, which one step of the scroll bar moves.
+    int averageCellWidth() const { return cells_.Count() > 0 ? int(cells_.Width() / cells_.Count()) : 0; }
 
     // The cells as the picker shows them, for what reads the screen to the artist: how many, where
-    // each is, and what it is called ("Head: none", "Head: 03 Helm.png", "Head: empty cell").
+    // each is (as wide as its own variant at the picker's zoom; empty for a cell the strip does not
+    // have), and what it is called ("Head: none", "Head: 03 Helm.png", "Head: empty cell").
     int cellCount() const { return strip_.CellWidth > 0 ? strip_.CellCount() : 0; }
     QRect cellRect(int cell) const;
     QString cellName(int cell) const;
@@ -56,8 +62,6 @@ protected:
     void paintEvent(QPaintEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
-    void focusInEvent(QFocusEvent* event) override;
-    void focusOutEvent(QFocusEvent* event) override;
     void dragEnterEvent(QDragEnterEvent* event) override;
     void dragMoveEvent(QDragMoveEvent* event) override;
     void dropEvent(QDropEvent* event) override;
@@ -69,6 +73,7 @@ private:
     Part part_;
     int zoom_ = DefaultPickerZoom;
     Strip strip_;
+    PickerCells cells_;
     Recolouring recolouring_;
     int picked_ = 0;
     bool checkerboardShown_ = false;

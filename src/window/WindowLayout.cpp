@@ -12,9 +12,11 @@
 #include "window/PickerColumn.h"
 #include "views/ImageRow.h"
 #include "window/PlaybackControls.h"
+#include "window/PutBackIcon.h"
 #include "window/VariantPicker.h"
 #include "window/WindowMenus.h"
 #include "window/WindowSettings.h"
+#include "window/core/RightSideLayout.h"
 #include "window/core/WindowPlacement.h"
 
 #include <QEvent>
@@ -22,6 +24,7 @@
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
+#include <QLabel>
 #include <QMenuBar>
 #include <QPushButton>
 #include <QScrollArea>
@@ -36,8 +39,11 @@
 namespace varnhold {
 namespace {
 
+// The frame each scene stands in, and the caption under it that says its size.
+constexpr int SceneFrameWidth = 1;
+constexpr int SceneCaptionHeight = 16;
 // The content at its default size: pickers on the left, the right side 329 pixels wide.
-constexpr QSize DefaultContentSize{1028, 939};
+constexpr QSize DefaultContentSize{1028, 939 + 2 * SceneFrameWidth + SceneCaptionHeight};
 constexpr int FontPixels = 13;
 constexpr int ListRowHeight = 16;
 // Between the pickers' column and the views.
@@ -52,11 +58,12 @@ constexpr int ControlGap = 23;
 constexpr int ButtonGap = 7;
 constexpr QSize PadButtonSize{33, 25};
 constexpr QSize CommandButtonSize{161, 25};
-// The preview at 8×, as the default window shows it; it is never smaller, so that zooming out
-// moves nothing around it.
+// The preview at 8×, as the default window shows it; it is never smaller, so that a small window
+// scrolls rather than cut it, and never larger than the classic tile at the largest zoom.
 constexpr int DefaultPreviewSide = ClassicTileSize.width() * DefaultZoom;
-// However far the preview is zoomed in, the pickers keep this much of the window's width: a few
-// cells of every part stay in view while the tile is looked at closely.
+constexpr int LargestPreviewSide = ClassicTileSize.width() * LargestScrolledZoom;
+// However large the window gives the preview, the pickers keep this much of its width: a few
+// cells of every part stay in view beside a large tile.
 constexpr int PickerWidthBesideLargePreview = 480;
 // A few of the widest cells stay in view however small the window gets.
 constexpr int PickerColumnMinimumWidth = 240;
@@ -111,6 +118,32 @@ QGroupBox* MakeGroup(QWidget* parent, const char* name, const QString& title, QS
 
 // The margins of a group's layout: the title above, and the frame's room on every side.
 constexpr QMargins GroupMargins{16, 24, 16, 16};
+
+// A scene in a sunken frame, so that it stands on a ground of its own however much of it is
+// transparent, with its size under it ("2×").
+QWidget* FramedScene(QWidget* parent, const QString& size, QWidget* scene, const QString& caption)
+{
+    auto* box = new QWidget(parent);
+    box->setObjectName(QStringLiteral("sceneBox") + size);
+    auto* frame = new QFrame(box);
+    frame->setObjectName(QStringLiteral("sceneFrame") + size);
+    frame->setFrameStyle(QFrame::Panel | QFrame::Sunken);
+    frame->setLineWidth(SceneFrameWidth);
+    auto* inFrame = new QVBoxLayout(frame);
+    inFrame->setContentsMargins(0, 0, 0, 0);
+    scene->setParent(frame);
+    inFrame->addWidget(scene);
+    auto* label = new QLabel(caption, box);
+    label->setObjectName(QStringLiteral("sceneCaption") + size);
+    label->setAlignment(Qt::AlignHCenter | Qt::AlignBottom);
+    label->setFixedHeight(SceneCaptionHeight);
+    auto* layout = new QVBoxLayout(box);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(0);
+    layout->addWidget(frame, 0, Qt::AlignLeft);
+    layout->addWidget(label);
+    return box;
+}
 
 } // namespace
 
@@ -169,10 +202,14 @@ void MainWindow::createViews()
     previewView_->setAccessibleName(tr("The character, magnified"));
     playback_ = new PlaybackControls(*document_, this);
     connect(previewView_, &PreviewView::zoomChanged, this, [this] { fitPreview(); });
+    // The frame strip comes and goes with an animated library, and takes the preview's room.
+    connect(&document_->library(), &OpenLibrary::layoutChanged, this, [this] { arrangeRightSide(); }, Qt::QueuedConnection);
     sceneView_ = Named(new ImageView(ImageView::Fit::RealSize, ImageView::White::Transparent, content_), "sceneView",
                        {96, 96});
     sceneView2x_ = Named(new ImageView(ImageView::Fit::Stretch, ImageView::White::Transparent, content_),
                          "sceneView2x", {192, 192});
+    sceneBox_ = FramedScene(content_, QString(), sceneView_, tr("1×"));
+    sceneBox2x_ = FramedScene(content_, QStringLiteral("2x"), sceneView2x_, tr("2×"));
     sceneView_->setAccessibleName(tr("The character at 1×, on the background"));
     sceneView2x_->setAccessibleName(tr("The character at 2×, on the background"));
 }
@@ -185,6 +222,9 @@ void MainWindow::createPositionGroup()
     nudgeDownButton_ = MakeButton(positionGroup_, "nudgeDownButton", DownArrow, PadButtonSize);
     nudgeLeftButton_ = MakeButton(positionGroup_, "nudgeLeftButton", LeftArrow, PadButtonSize);
     resetPositionButton_ = MakeButton(positionGroup_, "resetPositionButton", QString(), PadButtonSize);
+    resetPositionButton_->setIcon(PutBackIcon(resetPositionButton_->palette().color(QPalette::ButtonText)));
+    resetPositionButton_->setIconSize(QSize(PutBackIconSize, PutBackIconSize));
+    resetPositionButton_->setAccessibleName(tr("Put back in place"));
 
     // The arrows around the button that puts the part back.
     auto* pad = new QGridLayout(positionGroup_);
@@ -300,10 +340,12 @@ void MainWindow::chainTabOrder()
 
 void MainWindow::layOutContent()
 {
+    // The frames take their width from the gap between the scenes: the row is as wide as it was
+    // without them, and the window's least width stays what it was.
     auto* sceneRow = new QHBoxLayout;
-    sceneRow->setSpacing(ViewGap);
-    sceneRow->addWidget(sceneView2x_, 0, Qt::AlignTop);
-    sceneRow->addWidget(sceneView_, 0, Qt::AlignTop);
+    sceneRow->setSpacing(ViewGap - 4 * SceneFrameWidth);
+    sceneRow->addWidget(sceneBox2x_, 0, Qt::AlignTop);
+    sceneRow->addWidget(sceneBox_, 0, Qt::AlignTop);
     sceneRow->addStretch(1);
     auto* views = new QVBoxLayout;
     views->setSpacing(ViewGap);
@@ -311,6 +353,7 @@ void MainWindow::layOutContent()
     views->addWidget(playback_->frameStrip(), 0, Qt::AlignLeft);
     views->addLayout(sceneRow);
     views->addStretch(1);
+    viewsBlock_ = views;
 
     auto* buttonRow = new QHBoxLayout;
     buttonRow->setSpacing(ButtonGap);
@@ -329,6 +372,7 @@ void MainWindow::layOutContent()
     rightSide_->setSpacing(BlockGap);
     rightSide_->addLayout(views);
     rightSide_->addLayout(controls);
+    controlsBlock_ = controls;
     rightSide_->addStretch(1);
 
     // Whatever room the window has beyond the right side goes to the pickers.
@@ -342,16 +386,14 @@ void MainWindow::layOutContent()
 bool MainWindow::eventFilter(QObject* watched, QEvent* event)
 {
     if (watched == windowScroll_ && event->type() == QEvent::Resize)
-        fitPreview();
+        arrangeRightSide();
     return QMainWindow::eventFilter(watched, event);
 }
 
 void MainWindow::fitPreview()
 {
     const QSize magnified = previewView_->magnifiedSize();
-    const int room = std::max(DefaultPreviewSide, previewRoom().width());
-    const QSize side(std::clamp(magnified.width(), DefaultPreviewSide, room),
-                     std::clamp(magnified.height(), DefaultPreviewSide, room));
+    const QSize side = previewScroll_->size();
     // The same tile pixel stays in the middle of what shows when the zoom or the room changes.
     QScrollBar* across = previewScroll_->horizontalScrollBar();
     QScrollBar* down = previewScroll_->verticalScrollBar();
@@ -360,12 +402,10 @@ void MainWindow::fitPreview()
     };
     const double middleAcross = middle(across, previewView_->width());
     const double middleDown = middle(down, previewView_->height());
-    previewScroll_->setFixedSize(side);
     const QSize extent = side.expandedTo(magnified);
     previewView_->setFixedSize(extent);
     across->setValue(int(middleAcross * extent.width()) - across->pageStep() / 2);
     down->setValue(int(middleDown * extent.height()) - down->pageStep() / 2);
-    arrangeRightSide();
     if (menus_)
         menus_->updateViewActions();
 }
@@ -373,31 +413,25 @@ void MainWindow::fitPreview()
 void MainWindow::arrangeRightSide()
 {
     // Decided by the room the window gives, scroll bars or not, so that a scroll bar coming or
-    // going never turns the arrangement back and forth.
-    const bool tall = windowScroll_->maximumViewportSize().height()
-                      >= DefaultContentSize.height() + previewScroll_->height() - DefaultPreviewSide;
-    const QBoxLayout::Direction direction = tall ? QBoxLayout::TopToBottom : QBoxLayout::LeftToRight;
+    // going never turns the arrangement back and forth; never by the zoom, so that zooming moves
+    // no control.
+    const QSize viewport = windowScroll_->maximumViewportSize();
+    const QSize room(viewport.width() - PickerWidthBesideLargePreview - ColumnGap - RightSideMargins.left()
+                         - RightSideMargins.right(),
+                     viewport.height() - RightSideMargins.top() - RightSideMargins.bottom());
+    const RightSideBlocks blocks{controlsBlock_->sizeHint(),
+                                 viewsBlock_->sizeHint().height() - previewScroll_->height(), BlockGap};
+    const RightSideArrangement arrangement = ArrangeRightSide(room, blocks, DefaultPreviewSide, LargestPreviewSide);
+    const QBoxLayout::Direction direction =
+        arrangement.Beside ? QBoxLayout::LeftToRight : QBoxLayout::TopToBottom;
     if (rightSide_->direction() != direction)
         rightSide_->setDirection(direction);
-}
-
-QSize MainWindow::previewRoom() const
-{
-    // The pickers keep a part of the window's width; the rest of its room may go to the preview,
-    // below which the scenes stay.
-    const QSize viewport = windowScroll_->maximumViewportSize();
-    const int width = viewport.width() - PickerWidthBesideLargePreview - ColumnGap - RightSideMargins.left()
-                      - RightSideMargins.right();
-    const int height = viewport.height() - RightSideMargins.top() - RightSideMargins.bottom() - ViewGap
-                       - sceneView2x_->height();
-    // The controls below the views, as in the default window, or beside them.
-    const QSize controls = rightSide_->itemAt(1)->sizeHint();
-    const int above = std::min(width, viewport.height() - (DefaultContentSize.height() - DefaultPreviewSide));
-    const int besideWidth = width - BlockGap - controls.width();
-    const int scenesWidth = sceneView2x_->width() + ViewGap + sceneView_->width();
-    const int beside = besideWidth >= scenesWidth ? std::min(besideWidth, height) : 0;
-    const int side = std::max({above, beside, DefaultPreviewSide});
-    return {side, side};
+    const QSize side(arrangement.PreviewSide, arrangement.PreviewSide);
+    if (previewScroll_->size() != side) {
+        previewScroll_->setFixedSize(side);
+        previewView_->setShownArea(side);
+        fitPreview();
+    }
 }
 
 void MainWindow::placeWindow()
@@ -420,6 +454,14 @@ void MainWindow::placeWindow()
     if (kept->value(QStringLiteral("window/maximized")).toBool())
         setWindowState(windowState() | Qt::WindowMaximized);
     arrangeRightSide();
+}
+
+void MainWindow::placeBeside(QWidget* window) const
+{
+    const auto global = [](const QWidget* widget) { return QRect(widget->mapToGlobal(QPoint(0, 0)), widget->size()); };
+    const QRect views = global(previewScroll_).united(global(sceneBox2x_)).united(global(sceneBox_));
+    window->setGeometry(PlaceBeside(window->size(), frameGeometry(), views, ScreenArea(options_.ScreenArea),
+                                    WindowFrameAllowance));
 }
 
 void MainWindow::rememberWindowPlace()

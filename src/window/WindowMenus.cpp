@@ -8,6 +8,7 @@
 #include "window/PartyWindow.h"
 #include "window/PickerColumn.h"
 #include "window/PlaybackControls.h"
+#include "window/PreferencesDialog.h"
 #include "window/ManualWindow.h"
 #include "window/ShortcutsWindow.h"
 #include "window/WindowSettings.h"
@@ -132,8 +133,12 @@ WindowMenus::WindowMenus(MainWindow* window, Document* document, PreviewView* pr
 
     // Every command is in reach of the mouse too, grouped as the menu bar groups them.
     previewView_->setContextMenuPolicy(Qt::CustomContextMenu);
-    connect(previewView_, &QWidget::customContextMenuRequested, this,
-            [this](const QPoint& at) { showPreviewMenu(previewView_->mapToGlobal(at)); });
+    connect(previewView_, &QWidget::customContextMenuRequested, this, [this](const QPoint& at) {
+        const QPoint pixel = previewView_->tilePixelAt(at);
+        const bool onTile = QRect(QPoint(), previewView_->tileSize()).contains(pixel);
+        showPreviewMenu(onTile ? document_->character().partAtTilePixel(pixel.x(), pixel.y()) : std::nullopt,
+                        previewView_->mapToGlobal(at));
+    });
 
     // What the commands can act on changes with the character, its selected part and the library.
     connect(&document_->character(), &EditedCharacter::compositionChanged, this, [this] { updateActions(); });
@@ -260,6 +265,8 @@ void WindowMenus::createEditMenu()
     addSeparator(edit);
     addCommand(edit, tr("&Copy tile"), QKeySequence::Copy, Keys({Qt::CTRL | Qt::Key_C, Qt::CTRL | Qt::Key_Insert}),
                [this] { window_->copyTile(); });
+    addSeparator(edit);
+    addCommand(edit, tr("Pr&eferences…"), QKeySequence::Preferences, {}, [this] { window_->showPreferences(); });
     addSeparator(nullptr);
 }
 
@@ -285,6 +292,13 @@ void WindowMenus::createPartMenu()
     addSeparator(part);
     keepAction_ = addCommand(part, tr("&Keep through Random"), {}, [this] { keepOrLetGoOfSelectedPart(); });
     keepAction_->setCheckable(true);
+    addSeparator(part);
+    // Named for the editor it opens (updateActions).
+    editVariantAction_ = addCommand(part, QString(), {}, [this] {
+        if (const std::optional<Part> selected = document_->character().selectedPart())
+            window_->editVariant(*selected);
+    });
+    editVariantAction_->setObjectName(QStringLiteral("editVariantAction"));
     addSeparator(nullptr);
 }
 
@@ -298,6 +312,7 @@ void WindowMenus::createLibraryMenu()
     openLibraryFolderAction_ =
         addCommand(library, tr("&Open library folder"), {}, [this] { window_->openLibraryFolder(); });
     addCommand(library, tr("&Credits of this character…"), {}, [this] { window_->showCredits(); });
+    addCommand(library, tr("Random r&ules…"), {}, [this] { window_->editRandomRules(); });
     addSeparator(nullptr);
 }
 
@@ -318,6 +333,7 @@ void WindowMenus::createViewMenu()
     zoomOutAction_ = addCommand(view, tr("Zoom &out"), QKeySequence::ZoomOut, Keys({Qt::CTRL | Qt::Key_Minus}),
                                 [this] { previewView_->zoomOut(); });
     addCommand(view, tr("&Actual size"), Keys({Qt::CTRL | Qt::Key_0}), [this] { previewView_->resetZoom(); });
+    addCommand(view, tr("Fit to &window"), {}, [this] { previewView_->zoomToFit(); });
     addSeparator(view);
     createViewOptions(view);
     addSeparator(view);
@@ -472,9 +488,18 @@ void WindowMenus::updateActions()
     rampsMenu_->setEnabled(!document_->library().palettes().Ramps.empty());
     exportCharacterAction_->setEnabled(document_->library().isAnimated());
     exportAnimationAction_->setEnabled(document_->library().isAnimated() && !document_->library().layout()->Animations.empty());
+    // A classic library has no animations: the View menu offers none rather than ten greyed.
+    const bool animated = document_->library().isAnimated();
+    playback_->animationMenu()->menuAction()->setVisible(animated);
+    playback_->directionMenu()->menuAction()->setVisible(animated);
+    for (QAction* command : playback_->commands())
+        command->setVisible(animated);
     const std::optional<Part> selected = document_->character().selectedPart();
     keepAction_->setEnabled(selected.has_value());
     keepAction_->setChecked(selected && document_->character().isKept(*selected));
+    editVariantAction_->setText(tr("Edit &variant in %1").arg(MenuText(EditorName(EditorProgram(settingsFile_)))));
+    editVariantAction_->setEnabled(selected
+                                   && !document_->character().composition().Parts[*selected].Variant.isEmpty());
 }
 
 void WindowMenus::keepOrLetGoOfSelectedPart()
@@ -511,11 +536,10 @@ void WindowMenus::fillRampsMenu()
     }
 }
 
-void WindowMenus::showPartMenu(Part part, const QPoint& globalPosition)
+void WindowMenus::addPartCommands(QMenu* menu, Part part)
 {
-    auto* menu = new QMenu(window_);
-    menu->setObjectName(QStringLiteral("partMenu"));
-    menu->setAttribute(Qt::WA_DeleteOnClose);
+    document_->character().selectPart(part);
+    updateActions();
     menu->addSection(PartName(part));
     for (const auto& row : PartCommands) {
         if (row.NewGroup)
@@ -524,16 +548,32 @@ void WindowMenus::showPartMenu(Part part, const QPoint& globalPosition)
     }
     menu->addMenu(paletteMenu_);
     menu->addMenu(rampsMenu_);
+    // How the part is drawn and drawn again: kept through Random.
     menu->addSeparator();
     menu->addAction(keepAction_);
+    // Out of the window: the variant in the artist's own editor.
+    menu->addSeparator();
+    menu->addAction(editVariantAction_);
+}
+
+void WindowMenus::showPartMenu(Part part, const QPoint& globalPosition)
+{
+    auto* menu = new QMenu(window_);
+    menu->setObjectName(QStringLiteral("partMenu"));
+    menu->setAttribute(Qt::WA_DeleteOnClose);
+    addPartCommands(menu, part);
     menu->popup(globalPosition);
 }
 
-void WindowMenus::showPreviewMenu(const QPoint& globalPosition)
+void WindowMenus::showPreviewMenu(std::optional<Part> part, const QPoint& globalPosition)
 {
     auto* menu = new QMenu(window_);
     menu->setObjectName(QStringLiteral("previewMenu"));
     menu->setAttribute(Qt::WA_DeleteOnClose);
+    if (part) {
+        addPartCommands(menu, *part);
+        menu->addSeparator();
+    }
     // The menu bar's own menus, so that each command stands where the menu bar has it and is
     // enabled, checked and filled as it is there.
     for (QAction* entry : window_->menuBar()->actions())
@@ -549,6 +589,10 @@ void WindowMenus::showParty()
         // The artist fills the party and takes characters back with it in front: the keys that do
         // so work there as they do in the main window.
         partyWindow_->addActions({randomAction_, undoAction_, redoAction_});
+        // Placed once it has taken the size of the party it shows; after that where the artist
+        // leaves it.
+        partyWindow_->show();
+        window_->placeBeside(partyWindow_);
     }
     partyWindow_->show();
     partyWindow_->raise();
@@ -569,6 +613,7 @@ void WindowMenus::showManual()
             return;
         }
         manualWindow_ = new ManualWindow(firstPage, ScreenArea(chosenScreenArea_), window_);
+        window_->placeBeside(manualWindow_);
     }
     manualWindow_->show();
     manualWindow_->raise();
@@ -578,7 +623,10 @@ void WindowMenus::showManual()
 void WindowMenus::showShortcuts()
 {
     if (!shortcutsWindow_)
+    {
         shortcutsWindow_ = new ShortcutsWindow(window_->menuBar(), ScreenArea(chosenScreenArea_), window_);
+        window_->placeBeside(shortcutsWindow_);
+    }
     shortcutsWindow_->show();
     shortcutsWindow_->raise();
     shortcutsWindow_->activateWindow();

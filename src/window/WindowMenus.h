@@ -8,6 +8,7 @@
 #include <QRect>
 
 #include <functional>
+#include <optional>
 #include <utility>
 #include <vector>
 
@@ -49,6 +50,11 @@ public:
     static void bindButton(QPushButton* button, QAction* action);
 
     void showPartMenu(Part part, const QPoint& globalPosition);
+    // The preview's menu at a place on the screen: the commands of the part drawn there (part),
+    // selected for them, first when there is one; then the menu bar's menus.
+    void showPreviewMenu(std::optional<Part> part, const QPoint& globalPosition);
+    // What the commands can act on, and how the editor is named, after any change.
+    void updateActions();
     // Zooming in and out enabled while the preview can.
     void updateViewActions();
     // Full screen checked while the window is, whoever made it so.
@@ -80,12 +86,12 @@ private:
     void settleKeys();
     // A line in the menu, or between two menus when there is none, in the preview's menu too.
     void addSeparator(QMenu* menu);
-    void updateActions();
     // The selected part's palettes and every ramp's, each entry checked when it is chosen.
     void fillPaletteMenu();
     void fillRampsMenu();
-    // Every command, in one submenu for each menu of the menu bar.
-    void showPreviewMenu(const QPoint& globalPosition);
+    // The part's own commands, under its name, as the picker's, the list's and the preview's menus
+    // offer them; the part is selected for them.
+    void addPartCommands(QMenu* menu, Part part);
     // View → Colours: Classic or the desktop's, the one kept (else the desktop's default) shown.
     void createColoursMenu(QMenu* view);
     void showShortcuts();
@@ -110,6 +116,7 @@ private:
     QAction* redoAction_ = nullptr;
     QAction* randomAction_ = nullptr;
     QAction* keepAction_ = nullptr;
+    QAction* editVariantAction_ = nullptr;
     QAction* openLibraryFolderAction_ = nullptr;
     QAction* exportTileAction_ = nullptr;
     QAction* exportCharacterAction_ = nullptr;

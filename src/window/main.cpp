@@ -116,7 +116,7 @@ int RunWindow(const varnhold::CommandLine& command, std::optional<varnhold::Libr
               char** argv)
 {
     using namespace varnhold;
-    Application application(argc, argv);
+    Application application(argc, argv, FileDialogChoice::PortalWherePresent);
     if (command.Library.isEmpty())
         library = UntypedLibrary(command);
     MainWindowOptions options;
@@ -151,7 +151,7 @@ int main(int argc, char** argv)
         command = ParseCommandLine(arguments);
     } catch (const UsageError& error) {
         Print(stderr, MessagePrefix(NamedCommand(arguments)) + error.Message() + QLatin1Char('\n')
-                  + QCoreApplication::translate("varnhold::CommandLine", "Try 'varnhold --help'.\n"));
+                          + QCoreApplication::translate("varnhold::CommandLine", "Try 'varnhold --help'.\n"));
         return UnusableExitStatus;
     }
 

@@ -19,6 +19,8 @@ struct RunResult {
     int ExitCode = -1;
     QString Out;
     QString Err;
+    // Standard output as written, for a picture sent there.
+    QByteArray OutBytes;
 
     std::string Describe() const
     {
@@ -71,7 +73,8 @@ inline RunResult RunVarnhold(const QStringList& arguments, const QString& workin
     if (!result.Finished)
         process.kill();
     result.ExitCode = process.exitCode();
-    result.Out = QString::fromLocal8Bit(process.readAllStandardOutput());
+    result.OutBytes = process.readAllStandardOutput();
+    result.Out = QString::fromLocal8Bit(result.OutBytes);
     result.Err = QString::fromLocal8Bit(process.readAllStandardError());
     return result;
 }

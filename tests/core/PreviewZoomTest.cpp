@@ -24,13 +24,34 @@ TEST(PreviewZoom, StepsStayWithinFourAndTheLargest)
     EXPECT_EQ(ShownZoom(DefaultZoom, view), 8);
     EXPECT_EQ(ShownZoom(30, view), 12);
     EXPECT_EQ(ShownZoom(1, view), 4);
-    EXPECT_EQ(StepZoom(8, +1, view), 9);
-    EXPECT_EQ(StepZoom(8, -1, view), 7);
     EXPECT_EQ(StepZoom(12, +1, view), 12);
     EXPECT_EQ(StepZoom(4, -1, view), 4);
     // A view smaller than 8× allows shows what fits, and never less than 4×.
     EXPECT_EQ(ShownZoom(DefaultZoom, QSize(200, 200)), 6);
     EXPECT_EQ(ShownZoom(DefaultZoom, QSize(20, 20)), 4);
+}
+
+// Each step makes the tile about half again as large, or a third smaller: 4, 6, 8, 12, 16, 24, 32,
+// so that 4× to 32× takes six steps; a zoom Fit chose between two goes to the next on each side.
+TEST(PreviewZoom, EvenStepsUpAndDown)
+{
+    const QSize room(1024, 1024);
+    const struct {
+        int shown, by, zoom;
+    } rows[] = {
+        {4, +1, 6},   {6, +1, 8},   {8, +1, 12},  {12, +1, 16}, {16, +1, 24}, {24, +1, 32}, {32, +1, 32},
+        {32, -1, 24}, {24, -1, 16}, {12, -1, 8},  {8, -1, 6},   {6, -1, 4},   {4, -1, 4},   {4, +6, 32},
+        {32, -6, 4},  {22, +1, 24}, {22, -1, 16}, {13, +1, 16}, {13, -1, 12}, {11, -2, 6},  {9, +1, 12},
+    };
+    for (const auto& row : rows)
+        EXPECT_EQ(StepZoom(row.shown, row.by, room), row.zoom) << row.shown << " by " << row.by;
+    // Within what a smaller view holds: up to 12× in 400 pixels, not past it to 16×.
+    EXPECT_EQ(StepZoom(8, +1, QSize(400, 400)), 12);
+    EXPECT_EQ(StepZoom(12, +1, QSize(400, 400)), 12);
+    EXPECT_EQ(StepZoom(8, +1, QSize(352, 352)), 11);
+    // A tile whose smallest zoom is 1× steps from there.
+    EXPECT_EQ(StepZoom(1, +1, QSize(1024, 1024), QSize(256, 256)), 2);
+    EXPECT_EQ(StepZoom(2, +1, QSize(1024, 1024), QSize(256, 256)), 3);
 }
 
 TEST(PreviewZoom, TileCentredOrFromTheCorner)

@@ -34,3 +34,42 @@ TEST(WindowPlacement, WhereItWasLeftOrInTheMiddleAlwaysWithinTheScreen)
 
 } // namespace
 } // namespace varnhold
+
+namespace varnhold {
+namespace {
+
+// The views of a main window at (446, 66) 1028 wide: from x = 1126, 340 wide.
+TEST(WindowPlacement, BesideTheMainWindowElseClearOfItsViews)
+{
+    const QMargins frame{8, 40, 8, 8};
+    const struct {
+        const char* what;
+        QRect main;
+        QSize size;
+        QRect area;
+        QRect placed;
+    } cases[] = {
+        {"right of the main window", {438, 26, 1044, 1028}, {400, 200}, {0, 0, 1920, 1080}, {1490, 66, 400, 200}},
+        {"left of it, where the right has no room", {900, 26, 1000, 600}, {400, 200}, {0, 0, 1920, 1080},
+         {492, 66, 400, 200}},
+        {"over a window that fills the screen, right of its views", {0, 0, 1920, 1080}, {400, 200},
+         {0, 0, 1920, 1080}, {1512, 40, 400, 200}},
+    };
+    const QRect views(1126, 90, 340, 700);
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        const QRect placed = PlaceBeside(c.size, c.main, views, c.area, frame);
+        EXPECT_EQ(placed, c.placed);
+        EXPECT_FALSE(placed.marginsAdded(frame).intersects(views));
+    }
+    // Views that reach the screen's right edge: over the pickers, as near the views as steps of eight
+    // pixels from the right edge come.
+    EXPECT_EQ(PlaceBeside({400, 1000}, {0, 0, 1920, 1080}, QRect(700, 60, 1220, 900), {0, 0, 1920, 1080}, frame),
+              QRect(288, 40, 400, 1000));
+    // Wider than what the views leave: the least of them covered, never off the screen.
+    const QRect wide = PlaceBeside({1800, 200}, {0, 0, 1920, 1080}, views, {0, 0, 1920, 1080}, frame);
+    EXPECT_TRUE(QRect(0, 0, 1920, 1080).marginsRemoved(frame).contains(wide));
+}
+
+} // namespace
+} // namespace varnhold

@@ -82,8 +82,9 @@ TEST_F(Accessibility, EveryControlIsNamedAndThePickersReadAsListsOfTheirFiles)
         const bool control = node.Role == QAccessible::PushButton || node.Role == QAccessible::List
                              || node.Role == QAccessible::ListItem || node.Role == QAccessible::Graphic
                              || node.Role == QAccessible::CheckBox || node.Role == QAccessible::ComboBox;
-        if (control)
+        if (control) {
             EXPECT_FALSE(node.Name.trimmed().isEmpty()) << "a control of role " << node.Role << " has no name";
+        }
     }
     // The nudge pad in words, not arrows.
     for (const char* name : {"Nudge up", "Nudge right", "Nudge down", "Nudge left"}) {

@@ -1,11 +1,14 @@
 #include "WindowFixture.h"
 
 #include "platform/widgets/Application.h"
+#include "window/PickerColumn.h"
+#include "window/VariantPicker.h"
 #include "window/core/WindowColours.h"
 
 #include <QAbstractButton>
 #include <QAction>
 #include <QComboBox>
+#include <QFocusEvent>
 #include <QGroupBox>
 #include <QLabel>
 #include <QListView>
@@ -130,6 +133,17 @@ TEST_P(WindowColoursOn, EveryTextReadsOnItsGroundAndDialogsShareTheWindowsColour
     EXPECT_GE(ContrastRatio(window->problemMark(Part::Head)->palette().color(QPalette::WindowText),
                             window->palette().color(QPalette::Window)),
               ReadableContrast);
+
+    // A picker with the keyboard tells it by its part's name, readable too.
+    auto* pickers = dynamic_cast<PickerColumn*>(window->pickerColumn());
+    ASSERT_NE(pickers, nullptr);
+    QFocusEvent focused(QEvent::FocusIn);
+    QCoreApplication::sendEvent(window->picker(Part::Head), &focused);
+    const QLabel* name = pickers->nameLabel(Part::Head);
+    EXPECT_GE(ContrastRatio(name->palette().color(QPalette::WindowText), window->palette().color(QPalette::Window)),
+              ReadableContrast)
+        << theme.Name << ": the focused picker's name";
+    EXPECT_NE(name->palette().color(QPalette::WindowText), window->palette().color(QPalette::WindowText));
 
     // A dialog the window opens is the window's colour.
     QMessageBox box(QMessageBox::Information, "Varnhold", "A dialog", QMessageBox::Ok, window.Window.get());

@@ -1,6 +1,7 @@
 #include "WindowFixture.h"
 
 #include "compose/CompositionFile.h"
+#include "views/PreviewView.h"
 #include "window/PathLabel.h"
 
 #include <QAction>
@@ -67,6 +68,15 @@ using OpeningAnother = WithHeads;
 using SavingInPlace = WithHeads;
 using RecentCompositions = WithHeads;
 using StatusBar = WithHeads;
+
+// Wayland's app_id, by which the desktop finds the window's launcher, entry and icon: the name of
+// the desktop entry the package installs.
+TEST(DesktopEntry, IsTheNameTheApplicationGivesTheDesktop)
+{
+    const QString name = QGuiApplication::desktopFileName();
+    EXPECT_TRUE(QFileInfo::exists(QStringLiteral(VARNHOLD_PACKAGING_DIR "/") + name + QStringLiteral(".desktop")))
+        << name.toStdString();
+}
 
 TEST_F(Title, NamesTheOpenCompositionAndMarksItChanged)
 {
@@ -375,36 +385,35 @@ TEST(WindowPlace, SizePlaceAndMaximisedAreKeptBetweenRuns)
     EXPECT_TRUE(setup.ScreenArea.contains(smaller->geometry()));
 }
 
-// Extra width and height go to the pickers' column; the views and controls keep their sizes.
-TEST(WindowPlace, ExtraRoomGoesToThePickers)
+// A little more width goes to the pickers' column, the views and controls keeping their places
+// from the right edge; enough more puts the controls beside the views and gives the preview the
+// square the pickers' 480 pixels leave.
+TEST(WindowPlace, ExtraRoomGoesToThePickersThenToThePreview)
 {
     LibraryFolderFixture folder;
     AddHeads(folder);
     RunningWindow window(folder.Path());
     const QSize start = window->size();
-    const QSize column = window->pickerColumn()->size();
-    const int panel = window->pickerPanel(Part::Head)->width();
-    const char* const fixed[] = {"previewScroll", "sceneView", "sceneView2x", "positionGroup", "drawOrderGroup",
+    const int column = window->pickerColumn()->width();
+    const char* const fixed[] = {"previewScroll", "sceneBox", "sceneBox2x", "positionGroup", "drawOrderGroup",
                                  "exportTileButton"};
     std::map<std::string, QRect> before;
     for (const char* name : fixed)
         before[name] = Control(*window, name)->geometry();
 
-    const struct {
-        const char* what;
-        QSize more;
-    } growths[] = {{"wider", {400, 0}}, {"taller", {0, 300}}, {"both", {250, 120}}};
-    for (const auto& growth : growths) {
-        SCOPED_TRACE(growth.what);
-        window->resize(start + growth.more);
-        QCoreApplication::processEvents();
-        EXPECT_EQ(window->pickerColumn()->size(), column + growth.more);
-        EXPECT_EQ(window->pickerPanel(Part::Head)->width(), panel + growth.more.width());
-        for (const char* name : fixed) {
-            // Where it stood, moved right with the window's right edge.
-            EXPECT_EQ(Control(*window, name)->geometry(), before[name].translated(growth.more.width(), 0)) << name;
-        }
-    }
+    window->resize(start + QSize(60, 0));
+    QCoreApplication::processEvents();
+    EXPECT_EQ(window->pickerColumn()->width(), column + 60);
+    for (const char* name : fixed)
+        EXPECT_EQ(Control(*window, name)->geometry(), before[name].translated(60, 0)) << name;
+
+    // 1428 wide: 1428 - 480 - 12 - 19 - 24 - 329 = 564 beside the controls, against 256 below them.
+    window->resize(start + QSize(400, 0));
+    QCoreApplication::processEvents();
+    EXPECT_EQ(window->pickerColumn()->width(), 480);
+    EXPECT_EQ(Control(*window, "previewScroll")->size(), QSize(564, 564));
+    EXPECT_EQ(Control(*window, "positionGroup")->y(), Control(*window, "previewScroll")->y());
+    EXPECT_EQ(Control<PreviewView>(*window, "previewView")->zoom(), 17);
 }
 
 // Every picker is named as the drawing-order list names its part, above the picker, clear of

@@ -147,12 +147,16 @@ public:
             Add(where + "/title", toolBar->windowTitle());
         if (auto* status = qobject_cast<QStatusBar*>(widget))
             Add(where + "/message", status->currentMessage());
-        if (auto* view = qobject_cast<QAbstractItemView*>(widget); view && view->model())
+        if (auto* view = qobject_cast<QAbstractItemView*>(widget); view && view->model()) {
+            for (int column = 0; column < view->model()->columnCount(); ++column)
+                Add(where + QStringLiteral("/column%1").arg(column),
+                    view->model()->headerData(column, Qt::Horizontal, Qt::DisplayRole).toString());
             for (int row = 0; row < view->model()->rowCount(); ++row) {
                 const QModelIndex index = view->model()->index(row, 0);
                 Add(where + QStringLiteral("/row%1").arg(row), index.data(Qt::DisplayRole).toString());
                 Add(where + QStringLiteral("/row%1/tooltip").arg(row), index.data(Qt::ToolTipRole).toString());
             }
+        }
         if (auto* menu = qobject_cast<QMenu*>(widget)) {
             Add(where + "/text", menu->title());
             CheckMnemonics(menu->actions(), where);
@@ -231,8 +235,9 @@ private:
 
 // The words of the window and of every window and dialog it opens without a file of the artist's:
 // its menus, controls and tooltips, the keyboard and mouse window, the party with characters in
-// it, the credits, the manual or the note that it is missing, the cast and character export
-// dialogs and the question about a library folder without part folders.
+// it, the credits, the manual or the note that it is missing, the preferences, the random rules,
+// the cast and character export dialogs and the question about a library folder without part
+// folders.
 std::map<std::string, QString> EverythingShown(QStringList* mnemonicClashes = nullptr)
 {
     FullLibrary library;
@@ -272,6 +277,15 @@ std::map<std::string, QString> EverythingShown(QStringList* mnemonicClashes = nu
                 shown.AddWidget(top, QStringLiteral("top/%1/%2").arg(QLatin1String(top->metaObject()->className()),
                                                                      top->objectName()));
 
+        const auto openAndRead = [&](const QString& where, const char* menu, const char* command) {
+            AnswerModal(readAndClose(where), answered, [&] {
+                ActionIn(*window, Words("varnhold::WindowMenus", menu), Words("varnhold::WindowMenus", command))->trigger();
+                return true;
+            });
+            EXPECT_TRUE(answered) << command;
+        };
+        openAndRead("preferences", "&Edit", "Pr&eferences…");
+        openAndRead("randomRules", "&Library", "Random r&ules…");
         AnswerModal(readAndClose("cast"), answered, [&] { return AskWithCastDialog(window.Window.get(), {}); });
         EXPECT_TRUE(answered);
         AnswerModal(readAndClose("export"), answered,

@@ -105,7 +105,10 @@ TEST_F(Keyboard, AFocusedPickerTakesArrowsAndHomeAndShowsItHasTheFocus)
     PickVariant(*window, Part::Head, 1);
     ASSERT_EQ(QApplication::focusWidget(), picker); // a click gives it the keyboard
     EXPECT_EQ(SelectedRowText(*window), "Head");
-    EXPECT_EQ(testing::PixelAt(testing::Grab(picker), picker->width() - 1, 0), 0x0000C0u);
+    // Its part's name turns blue; nothing is drawn over the cells.
+    const auto* name = window->findChild<QLabel*>(QStringLiteral("partName Head"));
+    EXPECT_EQ(name->palette().color(QPalette::WindowText).rgb() & 0xFFFFFF, 0x0000C0u);
+    EXPECT_EQ(testing::PixelAt(testing::Grab(picker), picker->width() - 1, 0), 0xFFFFFFu);
     EXPECT_EQ(testing::PixelAt(unfocused, picker->width() - 1, 0), 0xFFFFFFu);
 
     const struct {

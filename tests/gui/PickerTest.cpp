@@ -21,7 +21,9 @@ using testing::SelectedRowText;
 
 constexpr Rgb Red = 0xFF0000;
 
-// "Head" gets the three variants whose strip is 64×14 with cells 16 wide.
+// "Head" gets the three variants whose strip is 64×14 with cells 16 wide; the picker shows each
+// cell as wide as its variant and a white column either side (cell 0 ten pixels wide): 10, 12, 16
+// and 11 strip pixels, so 20, 24, 32 and 22 at 2×, from 0, 20, 44 and 76.
 void AddHeadStrip(LibraryFolderFixture& folder)
 {
     folder.AddVariants(Part::Head, {MakeImage(10, 12, 0x102030), MakeImage(14, 8, 0x405060), MakeImage(9, 9, 0x708090)});
@@ -36,7 +38,7 @@ TEST(Pickers, PanelAndSurfaceFollowTheStrip)
     ASSERT_EQ(window->document().library().strips()[Part::Head].Pixels.Width(), 64);
     QScrollArea* panel = window->pickerPanel(Part::Head);
     VariantPicker* surface = window->picker(Part::Head);
-    EXPECT_EQ(surface->size(), QSize(128, 28));
+    EXPECT_EQ(surface->size(), QSize(98, 28));
     EXPECT_EQ(surface->parentWidget(), panel->viewport());
     EXPECT_EQ(surface->pos(), QPoint(0, 0));
     // As high as the strip and the panel's frame: the strip fits, so no scroll bar takes room below.
@@ -44,7 +46,8 @@ TEST(Pickers, PanelAndSurfaceFollowTheStrip)
     EXPECT_EQ(panel->geometry(), QRect(12, 16, 640, 28 + frame));
     EXPECT_FALSE(panel->horizontalScrollBar()->isVisible());
     EXPECT_EQ(window->pickerPanel(Part::Torso)->y(), 16 + 28 + frame + 16);
-    EXPECT_EQ(panel->horizontalScrollBar()->singleStep(), 32);
+    // A cell on average: 49 strip pixels over four cells, at 2×.
+    EXPECT_EQ(panel->horizontalScrollBar()->singleStep(), 24);
     // A part without variants: an empty surface in a 24-high panel.
     EXPECT_EQ(window->picker(Part::Torso)->size(), QSize(0, 0));
     EXPECT_EQ(window->pickerPanel(Part::Torso)->height(), 24);
@@ -59,7 +62,7 @@ TEST(Pickers, TallPickersScrollInTheirColumnAndEachCanBeReached)
         folder.AddVariants(part, {MakeImage(20, 32, 0x224466)});
     RunningWindow window(folder.Path());
     QScrollArea* column = window->pickerColumn();
-    EXPECT_EQ(Control(*window, "content")->height(), 939);
+    EXPECT_EQ(Control(*window, "content")->height(), 957);
     EXPECT_TRUE(column->verticalScrollBar()->isVisible());
 
     for (Part part : AllParts) {
@@ -99,10 +102,13 @@ TEST(Pickers, AClickPicksTheCellUnderTheMouse)
         Qt::MouseButton button;
         Qt::KeyboardModifiers modifiers;
         int cell;
-    } clicks[] = {{31, 1, Qt::LeftButton, {}, 0},
-                  {32, 1, Qt::LeftButton, {}, 1},
-                  {127, 27, Qt::LeftButton, {}, 3},
-                  {64, 14, Qt::RightButton, Qt::ShiftModifier, 2},
+    } clicks[] = {{19, 1, Qt::LeftButton, {}, 0},
+                  {20, 1, Qt::LeftButton, {}, 1},
+                  {43, 1, Qt::LeftButton, {}, 1},
+                  {97, 27, Qt::LeftButton, {}, 3},
+                  {44, 14, Qt::RightButton, Qt::ShiftModifier, 2},
+                  {75, 14, Qt::LeftButton, {}, 2},
+                  {76, 14, Qt::LeftButton, {}, 3},
                   {0, 5, Qt::MiddleButton, Qt::ControlModifier, 0}};
     for (const auto& click : clicks) {
         QTest::mouseClick(window->picker(Part::Head), click.button, click.modifiers, QPoint(click.x, click.y));
@@ -120,25 +126,27 @@ TEST(Pickers, RedFrameMarksTheSelectedCell)
     // Before any pick the frame is around the empty first cell.
     const QImage before = Grab(surface);
     EXPECT_EQ(PixelAt(before, 0, 10), Red);
-    EXPECT_EQ(PixelAt(before, 31, 10), Red);
+    EXPECT_EQ(PixelAt(before, 19, 10), Red);
+    EXPECT_NE(PixelAt(before, 20, 10), Red);
 
     ClickPicker(*window, Part::Head, 70);
     const QImage after = Grab(surface);
-    // Cell 2 is magnified over columns 64–95; the frame is two pixels thick along its inside.
+    // Cell 2 is magnified over columns 44–75; the frame is two pixels thick along its inside.
     for (int y = 0; y < 28; ++y) {
-        for (int x : {64, 65, 94, 95})
+        for (int x : {44, 45, 74, 75})
             EXPECT_EQ(PixelAt(after, x, y), Red) << x << ", " << y;
-        for (int x : {63, 96})
+        for (int x : {43, 76})
             EXPECT_NE(PixelAt(after, x, y), Red) << x << ", " << y;
     }
-    for (int x = 64; x < 96; ++x)
+    for (int x = 44; x < 76; ++x)
         for (int y : {0, 1, 26, 27})
             EXPECT_EQ(PixelAt(after, x, y), Red) << x << ", " << y;
-    // Inside the frame: the variant, 2× magnified. Its strip corner (33, 3) lands at (66, 6).
-    EXPECT_EQ(PixelAt(after, 66, 5), 0xFFFFFFu);
-    EXPECT_EQ(PixelAt(after, 66, 6), 0x405060u);
-    EXPECT_EQ(PixelAt(after, 93, 21), 0x405060u);
-    EXPECT_EQ(PixelAt(after, 93, 22), 0xFFFFFFu);
+    // Inside the frame: the variant, 2× magnified. Its corner, one column into its cell's window
+    // and three rows down, lands at (46, 6).
+    EXPECT_EQ(PixelAt(after, 46, 5), 0xFFFFFFu);
+    EXPECT_EQ(PixelAt(after, 46, 6), 0x405060u);
+    EXPECT_EQ(PixelAt(after, 73, 21), 0x405060u);
+    EXPECT_EQ(PixelAt(after, 73, 22), 0xFFFFFFu);
     // The old frame is gone.
     EXPECT_EQ(PixelAt(after, 0, 10), 0xFFFFFFu);
 }
@@ -201,11 +209,11 @@ TEST(Pickers, ClickOnAnEmptyPickerChangesNothing)
     EXPECT_EQ(SelectedRowText(*window), QString());
 }
 
-TEST(Pickers, LineStepIsOneMagnifiedCellWithinTheScrollBarsRange)
+TEST(Pickers, LineStepIsOneMagnifiedCellOnAverageWithinTheScrollBarsRange)
 {
     LibraryFolderFixture folder;
     folder.AddVariants(Part::Head, {MakeImage(1, 1, 0)});
-    folder.AddVariants(Part::Torso, {MakeImage(16400, 1, 0)});
+    folder.AddVariants(Part::Torso, {MakeImage(40000, 1, 0), MakeImage(40000, 1, 0), MakeImage(40000, 1, 0)});
     RunningWindow window(folder.Path());
     EXPECT_EQ(window->pickerPanel(Part::Head)->horizontalScrollBar()->singleStep(), 6);
     EXPECT_EQ(window->pickerPanel(Part::Torso)->horizontalScrollBar()->singleStep(), 32767);

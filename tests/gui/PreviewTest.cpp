@@ -82,22 +82,23 @@ TEST(Preview, EightfoldByDefaultFillingTheViewAsBefore)
     ExpectNearestNeighbour(preview, Checkered(), 8, {0, 0, 256, 256});
 }
 
-TEST(Preview, WholeStepsFromFourToTheLargestThatFits)
+// Steps of about the same ratio each (4, 6, 8, 12, …), from 4× to the largest the view holds.
+TEST(Preview, EvenStepsFromFourToTheLargestThatFits)
 {
     Preview preview({640, 400}, Checkered());
     for (int step = 0; step < 10; ++step)
         preview.view.zoomIn();
-    EXPECT_EQ(preview.zooms, std::vector<int>({9, 10, 11, 12}));
+    EXPECT_EQ(preview.zooms, std::vector<int>({12}));
     EXPECT_FALSE(preview.view.canZoomIn());
     ExpectNearestNeighbour(preview, Checkered(), 12, {128, 8, 384, 384});
 
     preview.zooms.clear();
+    preview.view.zoomOut();
+    preview.view.zoomOut();
+    ExpectNearestNeighbour(preview, Checkered(), 6, {224, 104, 192, 192});
     for (int step = 0; step < 5; ++step)
         preview.view.zoomOut();
-    ExpectNearestNeighbour(preview, Checkered(), 7, {208, 88, 224, 224});
-    for (int step = 0; step < 5; ++step)
-        preview.view.zoomOut();
-    EXPECT_EQ(preview.zooms, std::vector<int>({11, 10, 9, 8, 7, 6, 5, 4}));
+    EXPECT_EQ(preview.zooms, std::vector<int>({8, 6, 4}));
     EXPECT_FALSE(preview.view.canZoomOut());
     ExpectNearestNeighbour(preview, Checkered(), 4, {256, 136, 128, 128});
 
@@ -119,7 +120,7 @@ TEST(Preview, ASmallerViewShowsWhatFitsAndALargerOneTheZoomAskedFor)
     // Zooming out from what a small view shows starts from there.
     preview.view.resize(256, 300);
     preview.view.zoomOut();
-    EXPECT_EQ(preview.view.zoom(), 7);
+    EXPECT_EQ(preview.view.zoom(), 6);
 }
 
 TEST(Preview, ControlWheelZoomsByWholeNotches)
@@ -128,19 +129,19 @@ TEST(Preview, ControlWheelZoomsByWholeNotches)
     bool accepted = false;
     TurnWheel(preview.view, 120, Qt::ControlModifier, &accepted);
     EXPECT_TRUE(accepted);
-    EXPECT_EQ(preview.view.zoom(), 9);
+    EXPECT_EQ(preview.view.zoom(), 12);
     TurnWheel(preview.view, -240, Qt::ControlModifier);
-    EXPECT_EQ(preview.view.zoom(), 7);
+    EXPECT_EQ(preview.view.zoom(), 6);
     // Half notches add up, as a touchpad turns.
     TurnWheel(preview.view, 60, Qt::ControlModifier);
-    EXPECT_EQ(preview.view.zoom(), 7);
+    EXPECT_EQ(preview.view.zoom(), 6);
     TurnWheel(preview.view, 60, Qt::ControlModifier);
     EXPECT_EQ(preview.view.zoom(), 8);
     // Without Ctrl the wheel is not the preview's: it goes on to what holds it.
     TurnWheel(preview.view, 120, Qt::NoModifier, &accepted);
     EXPECT_FALSE(accepted);
     EXPECT_EQ(preview.view.zoom(), 8);
-    EXPECT_EQ(preview.zooms, std::vector<int>({9, 7, 8}));
+    EXPECT_EQ(preview.zooms, std::vector<int>({12, 6, 8}));
     ExpectNearestNeighbour(preview, Checkered(), 8, {192, 72, 256, 256});
 }
 
@@ -177,16 +178,15 @@ TEST(Preview, GridFollowsTheZoom)
 {
     Preview preview({640, 400}, MakeImage(32, 32, Ink));
     preview.view.setGridShown(true);
-    preview.view.zoomIn();
-    preview.view.zoomIn(); // 10×, the tile at (160, 40)
+    preview.view.zoomIn(); // 12×, the tile at (128, 8)
     const QImage grid = preview.Shown();
     for (int k = 1; k < 32; ++k) {
-        EXPECT_NE(PixelAt(grid, 160 + 10 * k, 41), Ink) << k;
-        EXPECT_EQ(PixelAt(grid, 160 + 10 * k + 1, 41), Ink) << k;
-        EXPECT_EQ(PixelAt(grid, 160 + 10 * k - 1, 41), Ink) << k;
+        EXPECT_NE(PixelAt(grid, 128 + 12 * k, 9), Ink) << k;
+        EXPECT_EQ(PixelAt(grid, 128 + 12 * k + 1, 9), Ink) << k;
+        EXPECT_EQ(PixelAt(grid, 128 + 12 * k - 1, 9), Ink) << k;
     }
-    EXPECT_EQ(PixelAt(grid, 160, 41), Ink);
-    EXPECT_EQ(PixelAt(grid, 159, 41), preview.Around());
+    EXPECT_EQ(PixelAt(grid, 128, 9), Ink);
+    EXPECT_EQ(PixelAt(grid, 127, 9), preview.Around());
 }
 
 bool IsOutline(Rgb colour)

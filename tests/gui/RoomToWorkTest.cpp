@@ -71,7 +71,7 @@ QRect PlaceInView(const MainWindow& window, const QWidget* control)
 void ExpectViewsAndControlsWholeAndApart(const MainWindow& window)
 {
     const QRect view = Control<QScrollArea>(window, "windowScroll")->viewport()->rect();
-    const char* const names[] = {"previewScroll", "sceneView2x",    "sceneView",        "positionGroup",
+    const char* const names[] = {"previewScroll", "sceneBox2x",    "sceneBox",        "positionGroup",
                                  "drawOrderGroup", "exportTileButton", "openLibraryFolderButton", "pickerColumn"};
     std::vector<QRect> places;
     for (const char* name : names) {
@@ -94,17 +94,18 @@ void ZoomIn(RunningWindow& window)
 struct Screen {
     const char* Name;
     QRect Area;
-    // How large the preview grows at 16× at least: the default window on a large screen leaves
-    // it its 256 pixels and scrolls; a window that fills a smaller screen gives it more.
-    int LeastSide;
+    // The zoom the tile opens at, the largest that fits the preview's square: the default window
+    // on a large screen leaves it its 256 pixels; a window that fills a smaller screen, the
+    // controls beside the views, gives it more.
+    int FittedZoom;
 };
 
 // The screens the window must work on; a 2560×1440 screen at scale 2 gives the window 1280×720.
 const Screen Screens[] = {
-    {"1920x1080", QRect(0, 0, 1920, 1080), 256},
-    {"1366x768", QRect(0, 0, 1366, 768), 384},
-    {"1280x1024", QRect(0, 0, 1280, 1024), 384},
-    {"2560x1440 at scale 2", QRect(0, 0, 1280, 720), 320},
+    {"1920x1080", QRect(0, 0, 1920, 1080), 8},
+    {"1366x768", QRect(0, 0, 1366, 768), 13},
+    {"1280x1024", QRect(0, 0, 1280, 1024), 12},
+    {"2560x1440 at scale 2", QRect(0, 0, 1280, 720), 11},
 };
 
 void PrintTo(const Screen& screen, std::ostream* out)
@@ -128,7 +129,9 @@ TEST_P(OnEveryScreen, ViewsAndControlsAreWholeApartAndOnTheScreen)
     EXPECT_FALSE(scroll->verticalScrollBar()->isVisible());
 }
 
-TEST_P(OnEveryScreen, ZoomingInShowsTheTileLargerStepByStep)
+// However far the artist zooms, in or out, no control moves: the window's size alone decides
+// where each stands. Zooming in past what fits scrolls the preview.
+TEST_P(OnEveryScreen, ZoomingMovesNoControl)
 {
     CrowdedLibrary library;
     WindowSetup setup;
@@ -136,22 +139,28 @@ TEST_P(OnEveryScreen, ZoomingInShowsTheTileLargerStepByStep)
     RunningWindow window(library.folder.Path(), setup);
     const auto* preview = Control<PreviewView>(*window, "previewView");
     const auto* previewScroll = Control<QScrollArea>(*window, "previewScroll");
-    ASSERT_EQ(preview->zoom(), 8);
+    const char* const names[] = {"previewScroll", "sceneBox2x",     "sceneBox",         "positionGroup",
+                                 "drawOrderGroup", "exportTileButton", "openLibraryFolderButton", "pickerColumn"};
+    const auto places = [&] {
+        std::vector<QRect> shown;
+        for (const char* name : names)
+            shown.push_back(PlaceInView(*window, Control(*window, name)));
+        return shown;
+    };
+    EXPECT_EQ(preview->zoom(), GetParam().FittedZoom);
+    EXPECT_FALSE(previewScroll->horizontalScrollBar()->isVisible());
+    EXPECT_EQ(previewScroll->width(), previewScroll->height());
+    const std::vector<QRect> before = places();
     QAction* zoomIn = ActionIn(*window, "&View", "Zoom &in");
-    for (int zoom = 9; zoom <= 16; ++zoom) {
-        SCOPED_TRACE(zoom);
-        ASSERT_TRUE(zoomIn->isEnabled());
-        ZoomIn(window);
+    QAction* zoomOut = ActionIn(*window, "&View", "Zoom &out");
+    for (QAction* zoom : {zoomIn, zoomIn, zoomIn, zoomIn, zoomIn, zoomIn, zoomOut, zoomOut, zoomOut, zoomOut, zoomOut,
+                          zoomOut, zoomOut, zoomOut}) {
+        zoom->trigger();
         QCoreApplication::processEvents();
-        EXPECT_EQ(preview->zoom(), zoom);
-        EXPECT_EQ(preview->tileArea().size(), QSize(32 * zoom, 32 * zoom));
-        // As large on the screen as the tile, or as the room the window has; what does not fit
-        // scrolls.
-        EXPECT_GE(previewScroll->width(), std::min(32 * zoom, GetParam().LeastSide));
-        EXPECT_EQ(previewScroll->width(), previewScroll->height());
-        const bool scrolls = 32 * zoom > previewScroll->width();
+        SCOPED_TRACE(preview->zoom());
+        EXPECT_EQ(places(), before);
+        const bool scrolls = 32 * preview->zoom() > previewScroll->width();
         EXPECT_EQ(previewScroll->horizontalScrollBar()->isVisible(), scrolls);
-        EXPECT_EQ(previewScroll->verticalScrollBar()->isVisible(), scrolls);
         ExpectViewsAndControlsWholeAndApart(*window);
     }
 }
@@ -216,7 +225,9 @@ void ExpectNoEmptyBandUnderTheCells(const MainWindow& window, int zoom)
         QScrollArea* panel = window.pickerPanel(part);
         const VariantPicker* picker = window.picker(part);
         const Strip& strip = window.document().library().strips()[part];
-        EXPECT_EQ(picker->size(), QSize(zoom * strip.Pixels.Width(), zoom * strip.Pixels.Height()));
+        EXPECT_EQ(picker->height(), zoom * strip.Pixels.Height());
+        // Each cell as wide as its own variant, at the zoom.
+        EXPECT_EQ(picker->cellRect(1).width(), zoom * (strip.VariantWidths[1] + 2));
         const int scrollBar = panel->horizontalScrollBar()->isVisible() ? panel->horizontalScrollBar()->height() : 0;
         EXPECT_EQ(panel->height(), picker->height() + 2 * panel->frameWidth() + scrollBar);
         EXPECT_EQ(panel->viewport()->height(), picker->height());

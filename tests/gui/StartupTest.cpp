@@ -61,11 +61,11 @@ TEST(StartUp, FixedControlsStandWhereTheLayoutPutsThem)
 
     // The client area keeps its size between the menu bar and the status bar; the window can be
     // resized and maximised.
-    EXPECT_EQ(w.size(), QSize(1028, 939 + w.menuBar()->height() + w.statusBar()->height()));
+    EXPECT_EQ(w.size(), QSize(1028, 957 + w.menuBar()->height() + w.statusBar()->height()));
     EXPECT_LT(w.minimumSizeHint().width(), 1028);
-    EXPECT_LT(w.minimumSizeHint().height(), 939);
+    EXPECT_LT(w.minimumSizeHint().height(), 957);
     EXPECT_GT(w.maximumSize().width(), 1028);
-    EXPECT_GT(w.maximumSize().height(), 939 + w.menuBar()->height() + w.statusBar()->height());
+    EXPECT_GT(w.maximumSize().height(), 957 + w.menuBar()->height() + w.statusBar()->height());
     EXPECT_TRUE(w.windowFlags().testFlag(Qt::WindowMaximizeButtonHint));
     EXPECT_EQ(w.palette().color(QPalette::Window).rgb() & 0xFFFFFF, 0xAAAAAAu);
 
@@ -79,25 +79,32 @@ TEST(StartUp, FixedControlsStandWhereTheLayoutPutsThem)
         {"previewScroll", "content", {680, 16, 256, 256}, {}},
         // The preview fills the place it scrolls in, unscrolled.
         {"previewView", "qt_scrollarea_viewport", {0, 0, 256, 256}, {}},
-        {"sceneView", "content", {888, 288, 96, 96}, {}},
-        {"sceneView2x", "content", {680, 288, 192, 192}, {}},
-        {"positionGroup", "content", {680, 504, 145, 129}, " Body part position"},
+        // Each scene in a frame one pixel wide, over a caption 16 pixels high.
+        {"sceneBox2x", "content", {680, 288, 194, 210}, {}},
+        {"sceneFrame2x", "sceneBox2x", {0, 0, 194, 194}, {}},
+        {"sceneView2x", "sceneFrame2x", {1, 1, 192, 192}, {}},
+        {"sceneCaption2x", "sceneBox2x", {0, 194, 194, 16}, QStringLiteral("2\u00D7")},
+        {"sceneBox", "content", {886, 288, 98, 114}, {}},
+        {"sceneFrame", "sceneBox", {0, 0, 98, 98}, {}},
+        {"sceneView", "sceneFrame", {1, 1, 96, 96}, {}},
+        {"sceneCaption", "sceneBox", {0, 98, 98, 16}, QStringLiteral("1\u00D7")},
+        {"positionGroup", "content", {680, 522, 145, 129}, " Body part position"},
         {"nudgeUpButton", "positionGroup", {56, 24, 33, 25}, QStringLiteral("\u2191")},
         {"nudgeRightButton", "positionGroup", {96, 56, 33, 25}, QStringLiteral("\u2192")},
         {"nudgeDownButton", "positionGroup", {56, 88, 33, 25}, QStringLiteral("\u2193")},
         {"nudgeLeftButton", "positionGroup", {16, 56, 33, 25}, QStringLiteral("\u2190")},
         {"resetPositionButton", "positionGroup", {56, 56, 33, 25}, {}},
-        {"drawOrderGroup", "content", {680, 656, 209, 217}, " Body part drawing order "},
+        {"drawOrderGroup", "content", {680, 674, 209, 217}, " Body part drawing order "},
         {"drawOrderList", "drawOrderGroup", {16, 24, 137, 177}, {}},
         {"moveBackButton", "drawOrderGroup", {160, 144, 33, 25}, QStringLiteral("\u2191")},
         {"moveForwardButton", "drawOrderGroup", {160, 176, 33, 25}, QStringLiteral("\u2193")},
-        {"openLibraryFolderButton", "content", {680, 896, 161, 25}, "Open program folder"},
-        {"exportTileButton", "content", {848, 896, 161, 25}, "Export tile as bitmap"},
+        {"openLibraryFolderButton", "content", {680, 914, 161, 25}, "Open program folder"},
+        {"exportTileButton", "content", {848, 914, 161, 25}, "Export tile as bitmap"},
     };
     QWidget* content = Control(w, "content");
     // The client area shows right below the menu bar, unscrolled.
     EXPECT_EQ(content->mapTo(&w, QPoint(0, 0)), QPoint(0, w.menuBar()->height()));
-    EXPECT_EQ(content->size(), QSize(1028, 939));
+    EXPECT_EQ(content->size(), QSize(1028, 957));
     for (const auto& row : rows) {
         SCOPED_TRACE(row.name);
         QWidget* control = Control(w, row.name);
@@ -109,6 +116,8 @@ TEST(StartUp, FixedControlsStandWhereTheLayoutPutsThem)
             EXPECT_EQ(button->text(), row.caption);
         } else if (auto* group = qobject_cast<QGroupBox*>(control)) {
             EXPECT_EQ(group->title(), row.caption);
+        } else if (auto* label = qobject_cast<QLabel*>(control)) {
+            EXPECT_EQ(label->text(), row.caption);
         }
     }
 
@@ -229,12 +238,13 @@ TEST(StartUp, OnASmallScreenTheWindowFitsWithTheControlsBesideTheViews)
         QSize window;
         bool besideTheViews;
         bool scrolls;
-        // The least width the pickers' column gets.
+        // The least width the pickers' column gets: beside the views, what the preview's square
+        // leaves them (at least 480 pixels).
         int pickers;
     } screens[] = {
         {{0, 0, 1920, 1080}, {1028, 0}, false, false, 668},
-        {{0, 0, 1366, 740}, {1350, 692}, true, false, 662},
-        {{0, 0, 1280, 690}, {1264, 642}, true, false, 576},
+        {{0, 0, 1366, 740}, {1350, 692}, true, false, 577},
+        {{0, 0, 1280, 690}, {1264, 642}, true, false, 541},
         {{0, 0, 960, 540}, {944, 492}, true, true, 240},
     };
     for (const auto& screen : screens) {
@@ -242,7 +252,7 @@ TEST(StartUp, OnASmallScreenTheWindowFitsWithTheControlsBesideTheViews)
         testing::LibraryFolderFixture folder;
         testing::RunningWindow window(folder.Path(), screen.area);
         const int bars = window->menuBar()->height() + window->statusBar()->height();
-        EXPECT_EQ(window->size(), screen.window.height() > 0 ? screen.window : QSize(1028, 939 + bars));
+        EXPECT_EQ(window->size(), screen.window.height() > 0 ? screen.window : QSize(1028, 957 + bars));
         EXPECT_TRUE(screen.area.contains(window->geometry()));
         auto* scroll = Control<QScrollArea>(*window, "windowScroll");
         EXPECT_EQ(scroll->verticalScrollBar()->isVisible(), screen.scrolls);
@@ -251,7 +261,7 @@ TEST(StartUp, OnASmallScreenTheWindowFitsWithTheControlsBesideTheViews)
         QWidget* preview = Control(*window, "previewScroll");
         QWidget* pad = Control(*window, "positionGroup");
         EXPECT_EQ(pad->y() == preview->y(), screen.besideTheViews);
-        EXPECT_EQ(pad->x() > Control(*window, "sceneView")->geometry().right(), screen.besideTheViews);
+        EXPECT_EQ(pad->x() > Control(*window, "sceneBox")->geometry().right(), screen.besideTheViews);
         // The drawing order shows whole unless the content scrolls; the export button can always
         // be brought into view and pressed.
         const auto shown = [&](QWidget* control) {

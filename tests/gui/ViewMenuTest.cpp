@@ -90,95 +90,60 @@ TEST(ViewMenu, TheDefaultWindowShowsThePreviewAsBefore)
     ExpectAllInViewAndApart(*window);
 }
 
-TEST(ViewMenu, ALargerWindowLetsThePreviewGrowWithTheZoom)
+// A larger window gives the preview a larger square, which the tile fills at the largest whole
+// zoom that fits; the zoom keys step evenly through the zooms and move nothing; Actual size is 8×.
+TEST(ViewMenu, ALargerWindowFitsTheTileLargerAndZoomingMovesNothing)
 {
     LibraryFolderFixture folder;
     RunningWindow window(folder.Path());
     const PreviewView* preview = PreviewOf(*window);
-    const QRect defaultPlace = PreviewPlace(*window);
     const QSize defaultSize = window->size();
-    const int pickerWidth = window->pickerColumn()->width();
+    const QRect defaultPlace = PreviewPlace(*window);
 
-    // As a maximised window on a 1920×1080 screen.
+    // As a maximised window on a 1920×1080 screen: the preview's square is what the pickers' 480
+    // pixels, the controls beside it and the scenes below it leave, 737 pixels, where the tile
+    // fits at 23×.
     window->resize(1920, 1040);
     QCoreApplication::processEvents();
-    ASSERT_TRUE(ViewAction(*window, "Zoom &in")->isEnabled());
-    Key(window, Qt::Key_Equal);
-    EXPECT_EQ(preview->zoom(), 9);
     const auto* previewScroll = Control<QScrollArea>(*window, "previewScroll");
+    EXPECT_EQ(previewScroll->size(), QSize(737, 737));
+    EXPECT_EQ(preview->zoom(), 23);
+    EXPECT_FALSE(previewScroll->horizontalScrollBar()->isVisible());
+    const QRect fittedPlace = PreviewPlace(*window);
+    ExpectAllInViewAndApart(*window);
+
     const auto fits = [&] { return !previewScroll->horizontalScrollBar()->isVisible(); };
     std::vector<int> zooms{preview->zoom()};
-    int fitted = 0;
-    for (int step = 0; step < 100 && ViewAction(*window, "Zoom &in")->isEnabled(); ++step) {
+    for (int step = 0; step < 10 && ViewAction(*window, "Zoom &in")->isEnabled(); ++step) {
         Key(window, Qt::Key_Plus);
         QCoreApplication::processEvents();
-        if (fits())
-            fitted = preview->zoom();
         zooms.push_back(preview->zoom());
+        EXPECT_EQ(PreviewPlace(*window), fittedPlace);
     }
-    // Whole steps, one at a time, up to 32×, where the tile is 1024 pixels wide.
-    for (std::size_t i = 1; i < zooms.size(); ++i)
-        EXPECT_EQ(zooms[i], zooms[i - 1] + 1);
-    EXPECT_EQ(zooms.back(), 32);
+    EXPECT_EQ(zooms, std::vector<int>({23, 24, 32}));
+    EXPECT_FALSE(fits());
     EXPECT_EQ(preview->size(), QSize(1024, 1024));
-    EXPECT_FALSE(fits());
-    // The largest zoom that fits shows a preview of at least 640 pixels on such a screen.
-    EXPECT_GE(fitted, 20);
-    for (int step = 32; step > fitted; --step)
+    for (int step = 0; step < 10 && ViewAction(*window, "Zoom &out")->isEnabled(); ++step) {
         Key(window, Qt::Key_Minus);
-    QCoreApplication::processEvents();
-    ASSERT_EQ(preview->zoom(), fitted);
-    const int largest = fitted;
-    EXPECT_TRUE(fits());
-    EXPECT_EQ(preview->size(), QSize(32 * largest, 32 * largest));
-    EXPECT_EQ(preview->tileArea(), QRect(0, 0, 32 * largest, 32 * largest));
-    // All of it in the window, nothing scrolled, and the pickers as wide as they were.
-    QCoreApplication::processEvents();
-    const auto* scroll = Control<QScrollArea>(*window, "windowScroll");
-    EXPECT_FALSE(scroll->verticalScrollBar()->isVisible());
-    EXPECT_FALSE(scroll->horizontalScrollBar()->isVisible());
-    const QRect inViewport(preview->mapTo(scroll->viewport(), QPoint(0, 0)), preview->size());
-    EXPECT_TRUE(scroll->viewport()->rect().contains(inViewport))
-        << inViewport.x() << "," << inViewport.y() << " " << scroll->viewport()->width() << "×"
-        << scroll->viewport()->height();
-    EXPECT_GE(window->pickerColumn()->width(), pickerWidth);
-    ExpectAllInViewAndApart(*window);
-    // One more step: the preview takes what room is left, less than the tile, and scrolls; the
-    // window itself still does not.
-    const QRect fittedPlace = PreviewPlace(*window);
-    Key(window, Qt::Key_Plus);
-    QCoreApplication::processEvents();
-    EXPECT_EQ(preview->zoom(), largest + 1);
-    EXPECT_FALSE(fits());
-    EXPECT_GE(previewScroll->width(), fittedPlace.width());
-    EXPECT_LT(previewScroll->width(), 32 * (largest + 1));
-    EXPECT_FALSE(scroll->verticalScrollBar()->isVisible());
-    EXPECT_FALSE(scroll->horizontalScrollBar()->isVisible());
-    ExpectAllInViewAndApart(*window);
-    Key(window, Qt::Key_Minus);
-    QCoreApplication::processEvents();
-    EXPECT_EQ(PreviewPlace(*window), fittedPlace);
+        QCoreApplication::processEvents();
+        zooms.push_back(preview->zoom());
+        EXPECT_EQ(PreviewPlace(*window), fittedPlace);
+    }
+    EXPECT_EQ(zooms, std::vector<int>({23, 24, 32, 24, 16, 12, 8, 6, 4}));
+    EXPECT_EQ(preview->tileArea(), QRect(304, 304, 128, 128));
 
-    Key(window, Qt::Key_Minus);
-    EXPECT_EQ(preview->zoom(), largest - 1);
-    EXPECT_TRUE(ViewAction(*window, "Zoom &in")->isEnabled());
     Key(window, Qt::Key_0);
     EXPECT_EQ(preview->zoom(), 8);
-    EXPECT_EQ(preview->size(), QSize(256, 256));
+    EXPECT_EQ(PreviewPlace(*window), fittedPlace);
+    ViewAction(*window, "Fit to &window")->trigger();
+    EXPECT_EQ(preview->zoom(), 23);
 
-    // Ctrl with the wheel over the preview.
+    // Ctrl with the wheel over the preview, two notches: two steps.
+    Key(window, Qt::Key_0);
     QWheelEvent turn(QPointF(10, 10), PreviewOf(*window)->mapToGlobal(QPointF(10, 10)), QPoint(), QPoint(0, 240),
                      Qt::NoButton, Qt::ControlModifier, Qt::NoScrollPhase, false);
     QCoreApplication::sendEvent(PreviewOf(*window), &turn);
-    EXPECT_EQ(preview->zoom(), 10);
-
-    // Down to 4×: the tile stands in the middle of the default preview, and Zoom out can do no more.
-    for (int step = 0; step < 6; ++step)
-        Key(window, Qt::Key_Minus);
-    EXPECT_EQ(preview->zoom(), 4);
-    EXPECT_FALSE(ViewAction(*window, "Zoom &out")->isEnabled());
-    EXPECT_EQ(preview->size(), QSize(256, 256));
-    EXPECT_EQ(preview->tileArea(), QRect(64, 64, 128, 128));
+    EXPECT_EQ(preview->zoom(), 16);
 
     // Zoomed in and the window made small again: the preview stands as it did in the default
     // window, keeps the zoom and scrolls.
@@ -187,7 +152,7 @@ TEST(ViewMenu, ALargerWindowLetsThePreviewGrowWithTheZoom)
     window->resize(defaultSize);
     QCoreApplication::processEvents();
     EXPECT_EQ(preview->zoom(), 32);
-    EXPECT_EQ(PreviewPlace(*window).topLeft(), defaultPlace.topLeft());
+    EXPECT_EQ(PreviewPlace(*window), defaultPlace);
     EXPECT_EQ(previewScroll->size(), QSize(256, 256));
     EXPECT_FALSE(fits());
     ExpectAllInViewAndApart(*window);

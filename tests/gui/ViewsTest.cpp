@@ -125,8 +125,9 @@ TEST(Views, WhiteBackgroundAreasKeepNoStalePixels)
     for (const auto& [x, y] : std::vector<std::pair<int, int>>{{32, 32}, {40, 33}, {0, 0}, {47, 47}}) {
         EXPECT_EQ(PixelAt(views.Test, x, y), Grey) << x << ", " << y;
         EXPECT_EQ(PixelAt(views.Zoomed, 2 * x, 2 * y), Grey) << x << ", " << y;
-        EXPECT_EQ(PixelAt(inWindow, 888 + x, 288 + y), Grey) << x << ", " << y;
-        EXPECT_EQ(PixelAt(inWindow, 680 + 2 * x + 1, 288 + 2 * y + 1), Grey) << x << ", " << y;
+        // Each scene inside its one-pixel frame.
+        EXPECT_EQ(PixelAt(inWindow, 887 + x, 289 + y), Grey) << x << ", " << y;
+        EXPECT_EQ(PixelAt(inWindow, 681 + 2 * x + 1, 289 + 2 * y + 1), Grey) << x << ", " << y;
     }
     EXPECT_EQ(PixelAt(views.Test, 60, 60), Grass);
     EXPECT_EQ(PixelAt(views.Preview, 0, 0), White);

@@ -84,6 +84,8 @@ struct RunningWindow {
     // Whether a file manager can be started; what the messages said when none could.
     bool FileManagerStarts = true;
     std::vector<QString> Notices;
+    // Stands in for the editor a variant opens in: the program and the file it was asked to open.
+    std::function<bool(const QString& program, const QString& file)> OpenInEditor;
     std::vector<QString> NoticeDetails;
     // The question asked before a changed character is closed or replaced: what it named, and
     // the answers to give, one per question; Discard when there is none left.
@@ -123,6 +125,10 @@ struct RunningWindow {
         options.OpenFolder = [this](const QString& folder) {
             OpenedFolders.push_back(folder);
             return FileManagerStarts;
+        };
+        // Never the artist's own editor: a test that opens a variant says what stands in for it.
+        options.OpenInEditor = [this](const QString& program, const QString& file) {
+            return OpenInEditor ? OpenInEditor(program, file) : false;
         };
         options.ReportStartupProblems = [this](QWidget*, const QString& summary, const QString& details) {
             Reports.push_back(summary);
@@ -232,11 +238,10 @@ inline void ClickPicker(MainWindow& window, Part part, int x)
     QTest::mouseClick(window.picker(part), Qt::LeftButton, Qt::NoModifier, QPoint(x, 1));
 }
 
-// Clicks cell `cell` of the part's picker in its middle.
+// Clicks cell `cell` of the part's picker in its middle, wherever the picker shows it.
 inline void PickVariant(MainWindow& window, Part part, int cell)
 {
-    const int cellWidth = window.document().library().strips()[part].CellWidth;
-    ClickPicker(window, part, 2 * cell * cellWidth + cellWidth);
+    ClickPicker(window, part, window.picker(part)->cellRect(cell).center().x());
 }
 
 inline QStringList ListRows(const MainWindow& window)

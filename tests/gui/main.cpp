@@ -13,6 +13,8 @@ int main(int argc, char** argv)
     QStandardPaths::setTestModeEnabled(true);
     // The window speaks English, whatever the language of the desktop the tests run on.
     qputenv("LANGUAGE", "en");
+    // The tests answer Qt's own file dialogs, whatever the desktop they run on offers.
+    QCoreApplication::setAttribute(Qt::AA_DontUseNativeDialogs);
     varnhold::Application application(argc, argv);
     // An error no test asked to record fails the test that is running rather than waiting, in a
     // box nobody can close, for a click.

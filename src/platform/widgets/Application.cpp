@@ -5,12 +5,30 @@
 #include "platform/widgets/MessageBoxes.h"
 
 #include <QCoreApplication>
+#include <QFile>
+#include <QIcon>
+#include <QLibraryInfo>
 #include <QTimer>
 
 #include <exception>
 
 namespace varnhold {
 namespace {
+
+// The program's icon at each size it is drawn at, from the program's resources; the window keeps
+// the desktop's generic icon when the program was built without them (the tests' runners).
+QIcon WindowIcon()
+{
+    QIcon icon;
+    for (const int size : {16, 24, 32, 48, 64, 256}) {
+        const QString file = QStringLiteral(":/icons/%1.png").arg(size);
+        if (QFile::exists(file))
+            icon.addFile(file, QSize(size, size));
+    }
+    return icon;
+}
+
+const char* const PlatformThemeVariable = "QT_QPA_PLATFORMTHEME";
 
 // The message the artist reads for the exception being handled.
 QString CurrentErrorMessage()
@@ -37,10 +55,34 @@ void ReportCurrentError()
 
 } // namespace
 
-Application::Application(int& argc, char** argv)
-    : QApplication(argc, argv), presenter_([](const QString& message) { ShowErrorBox(activeWindow(), message); })
+// Qt's portal theme draws as the desktop's own would and hands the file dialogs to the portal,
+// falling back to Qt's own where no portal answers.
+PlatformThemeChoice::PlatformThemeChoice(FileDialogChoice dialogs)
 {
+    if (dialogs != FileDialogChoice::PortalWherePresent || qEnvironmentVariableIsSet(PlatformThemeVariable)
+        || qEnvironmentVariable("XDG_CURRENT_DESKTOP").contains(QLatin1String("KDE"), Qt::CaseInsensitive))
+        return;
+    const QString plugin = QLibraryInfo::path(QLibraryInfo::PluginsPath)
+                           + QStringLiteral("/platformthemes/libqxdgdesktopportal.so");
+    if (!QFile::exists(plugin))
+        return;
+    qputenv(PlatformThemeVariable, "xdgdesktopportal");
+    PortalChosen = true;
+}
+
+Application::Application(int& argc, char** argv, FileDialogChoice dialogs)
+    : PlatformThemeChoice(dialogs), QApplication(argc, argv),
+      presenter_([](const QString& message) { ShowErrorBox(activeWindow(), message); })
+{
+    // Read as the application was made; the programs it starts choose for themselves.
+    if (PortalChosen)
+        qunsetenv(PlatformThemeVariable);
     setApplicationName(ApplicationTitle);
+    // The desktop entry's name: Wayland's app_id, by which the desktop finds the entry, its icon
+    // and its launcher for the window. X11's WM_CLASS stays the application name, which the
+    // entry's StartupWMClass names.
+    setDesktopFileName(DesktopEntryName);
+    setWindowIcon(WindowIcon());
     InstallTranslations(*this);
     desktopPalette_ = palette();
 }

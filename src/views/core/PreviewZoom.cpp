@@ -16,6 +16,13 @@ int LongerSide(const QSize& tile)
     return std::max(1, std::max(tile.width(), tile.height()));
 }
 
+// Whether zoom is a power of two or three times one: 1, 2, 3, 4, 6, 8, 12, 16, 24, 32, 48, …
+bool IsZoomStep(int zoom)
+{
+    const auto powerOfTwo = [](int value) { return value > 0 && (value & (value - 1)) == 0; };
+    return powerOfTwo(zoom) || (zoom % 3 == 0 && powerOfTwo(zoom / 3));
+}
+
 } // namespace
 
 int DefaultZoomFor(const QSize& tile)
@@ -42,7 +49,18 @@ int ShownZoom(int wanted, const QSize& view, const QSize& tile)
 
 int StepZoom(int shown, int by, const QSize& view, const QSize& tile)
 {
-    return ShownZoom(shown + by, view, tile);
+    const int smallest = SmallestZoomFor(tile);
+    const int largest = LargestZoom(view, tile);
+    int zoom = ShownZoom(shown, view, tile);
+    for (; by > 0 && zoom < largest; --by)
+        do
+            ++zoom;
+        while (zoom < largest && !IsZoomStep(zoom));
+    for (; by < 0 && zoom > smallest; ++by)
+        do
+            --zoom;
+        while (zoom > smallest && !IsZoomStep(zoom));
+    return zoom;
 }
 
 QRect TileArea(int zoom, const QSize& view, const QSize& tile)

@@ -28,7 +28,10 @@ int LargestZoom(const QSize& view, const QSize& tile = ClassicTileSize);
 // The zoom a view of that size shows when wanted is asked for: wanted, brought within the tile's
 // smallest zoom and LargestZoom(view).
 int ShownZoom(int wanted, const QSize& view, const QSize& tile = ClassicTileSize);
-// One whole step (by +1 in, -1 out) from the zoom shown, within the same bounds.
+// The zoom by steps (by > 0 in, by < 0 out) from the zoom shown, within the same bounds. The steps
+// are the powers of two and the halfway zooms between them (… 4, 6, 8, 12, 16, 24, 32 …), so
+// that each makes the tile about as much larger as the last did; a zoom between two steps (one
+// Fit chose) goes to the next step on the side asked for.
 int StepZoom(int shown, int by, const QSize& view, const QSize& tile = ClassicTileSize);
 
 // Where the magnified tile stands in the view: centred, or from the top-left corner along a side

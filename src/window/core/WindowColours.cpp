@@ -10,6 +10,8 @@ constexpr QRgb ClassicWindow = 0xAAAAAA;
 constexpr QRgb ClassicList = 0xCCCCCC;
 constexpr QRgb DarkRed = 0x800000;
 constexpr QRgb LightRed = 0xFF8080;
+constexpr QRgb DeepBlue = 0x0000C0;
+constexpr QRgb LightBlue = 0x8AB4FF;
 
 // WCAG 2's relative luminance of an sRGB colour.
 double Luminance(const QColor& colour)
@@ -114,6 +116,11 @@ QPalette PaletteOfWindowColours(WindowColours colours, const QPalette& desktop)
 QColor ListGround(WindowColours colours, const QPalette& palette)
 {
     return colours == WindowColours::Classic ? QColor(ClassicList) : palette.color(QPalette::Base);
+}
+
+QColor FocusColourOn(const QPalette& palette)
+{
+    return QColor(IsDarkPalette(palette) ? LightBlue : DeepBlue);
 }
 
 QColor ProblemColourOn(const QPalette& palette)

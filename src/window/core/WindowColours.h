@@ -33,6 +33,9 @@ QColor ListGround(WindowColours colours, const QPalette& palette);
 // The colour of a problem's mark on the palette's window: a dark red on a light one, a light red
 // on a dark one.
 QColor ProblemColourOn(const QPalette& palette);
+// The colour of a part's name while its picker has the keyboard: a deep blue on a light window,
+// a light blue on a dark one.
+QColor FocusColourOn(const QPalette& palette);
 
 // The contrast of two colours as WCAG 2 measures it, from 1 (the same) to 21 (black on white);
 // normal text asks at least 4.5.
