@@ -39,10 +39,13 @@ std::optional<int> WholeNumber(const QJsonValue& value, int low, int high)
 QString Name(const QJsonValue& value, const QString& what, const QString& path)
 {
     if (!value.isString() || value.toString().isEmpty())
-        Refuse(path, QCoreApplication::translate("varnhold::Animation", "%1 must be a text that is not empty").arg(what));
+        Refuse(path,
+               QCoreApplication::translate("varnhold::Animation", "%1 must be a text that is not empty").arg(what));
     const QString name = value.toString();
     if (name.size() > MaxNameLength)
-        Refuse(path, QCoreApplication::translate("varnhold::Animation", "%1 \"%2…\" is longer than %3 characters").arg(what, name.left(20)).arg(MaxNameLength));
+        Refuse(path, QCoreApplication::translate("varnhold::Animation", "%1 \"%2…\" is longer than %3 characters")
+                         .arg(what, name.left(20))
+                         .arg(MaxNameLength));
     if (std::any_of(name.cbegin(), name.cend(), [](QChar c) { return c.category() == QChar::Other_Control; }))
         Refuse(path, QCoreApplication::translate("varnhold::Animation", "%1 holds a control character").arg(what));
     return name;
@@ -50,11 +53,13 @@ QString Name(const QJsonValue& value, const QString& what, const QString& path)
 
 std::vector<int> Durations(const QJsonValue& value, int frames, const QString& animation, const QString& path)
 {
-    const QString rule = QCoreApplication::translate("varnhold::Animation", "\"ms\" of \"%1\" must be one whole number of milliseconds from 1 to %2, or a "
-                                        "list of %3, one per frame")
-                             .arg(animation)
-                             .arg(MaxFrameMs)
-                             .arg(frames);
+    const QString rule
+        = QCoreApplication::translate("varnhold::Animation",
+                                      "\"ms\" of \"%1\" must be one whole number of milliseconds from 1 to %2, or a "
+                                      "list of %3, one per frame")
+              .arg(animation)
+              .arg(MaxFrameMs)
+              .arg(frames);
     if (const std::optional<int> ms = WholeNumber(value, 1, MaxFrameMs))
         return std::vector<int>(std::size_t(frames), *ms);
     if (!value.isArray() || value.toArray().size() != frames)
@@ -72,22 +77,30 @@ std::vector<int> Durations(const QJsonValue& value, int frames, const QString& a
 Animation ReadAnimation(const QJsonValue& value, int index, const QString& path)
 {
     if (!value.isObject())
-        Refuse(path, QCoreApplication::translate("varnhold::Animation", "animation %1 is not an object").arg(index + 1));
+        Refuse(path,
+               QCoreApplication::translate("varnhold::Animation", "animation %1 is not an object").arg(index + 1));
     const QJsonObject object = value.toObject();
     Animation animation;
-    animation.Name = Name(object.value(QLatin1String("name")), QCoreApplication::translate("varnhold::Animation", "the name of animation %1").arg(index + 1), path);
+    animation.Name
+        = Name(object.value(QLatin1String("name")),
+               QCoreApplication::translate("varnhold::Animation", "the name of animation %1").arg(index + 1), path);
 
     const QJsonValue directions = object.value(QLatin1String("directions"));
     if (!directions.isUndefined()) {
         if (!directions.isArray() || directions.toArray().isEmpty() || directions.toArray().size() > MaxDirections)
-            Refuse(path, QCoreApplication::translate("varnhold::Animation", "\"directions\" of \"%1\" must be a list of 1 to %2 names")
+            Refuse(path, QCoreApplication::translate("varnhold::Animation",
+                                                     "\"directions\" of \"%1\" must be a list of 1 to %2 names")
                              .arg(animation.Name)
                              .arg(MaxDirections));
         QSet<QString> seen;
         for (const QJsonValue& each : directions.toArray()) {
-            const QString direction = Name(each, QCoreApplication::translate("varnhold::Animation", "a direction of \"%1\"").arg(animation.Name), path);
+            const QString direction = Name(
+                each, QCoreApplication::translate("varnhold::Animation", "a direction of \"%1\"").arg(animation.Name),
+                path);
             if (seen.contains(direction))
-                Refuse(path, QCoreApplication::translate("varnhold::Animation", "\"%1\" names the direction \"%2\" twice").arg(animation.Name, direction));
+                Refuse(path,
+                       QCoreApplication::translate("varnhold::Animation", "\"%1\" names the direction \"%2\" twice")
+                           .arg(animation.Name, direction));
             seen.insert(direction);
             animation.Directions.push_back(direction);
         }
@@ -95,10 +108,12 @@ Animation ReadAnimation(const QJsonValue& value, int index, const QString& path)
 
     const QJsonValue frames = object.value(QLatin1String("frames"));
     if (frames.isUndefined())
-        Refuse(path, QCoreApplication::translate("varnhold::Animation", "\"%1\" has no \"frames\"").arg(animation.Name));
+        Refuse(path,
+               QCoreApplication::translate("varnhold::Animation", "\"%1\" has no \"frames\"").arg(animation.Name));
     const std::optional<int> frameCount = WholeNumber(frames, 1, MaxFrames);
     if (!frameCount)
-        Refuse(path, QCoreApplication::translate("varnhold::Animation", "\"frames\" of \"%1\" must be a whole number from 1 to %2")
+        Refuse(path, QCoreApplication::translate("varnhold::Animation",
+                                                 "\"frames\" of \"%1\" must be a whole number from 1 to %2")
                          .arg(animation.Name)
                          .arg(MaxFrames));
     animation.Frames = *frameCount;
@@ -110,7 +125,8 @@ Animation ReadAnimation(const QJsonValue& value, int index, const QString& path)
 
     const QJsonValue loop = object.value(QLatin1String("loop"));
     if (!loop.isUndefined() && !loop.isBool())
-        Refuse(path, QCoreApplication::translate("varnhold::Animation", "\"loop\" of \"%1\" must be true or false").arg(animation.Name));
+        Refuse(path, QCoreApplication::translate("varnhold::Animation", "\"loop\" of \"%1\" must be true or false")
+                         .arg(animation.Name));
     animation.Loop = loop.toBool(true);
     return animation;
 }
@@ -206,7 +222,9 @@ QJsonObject LayoutObject(const QByteArray& bytes, const QString& path)
     QJsonParseError parseError;
     const QJsonDocument document = QJsonDocument::fromJson(bytes, &parseError);
     if (parseError.error != QJsonParseError::NoError)
-        Refuse(path, QCoreApplication::translate("varnhold::Animation", "it is not JSON (%1 at byte %2)").arg(parseError.errorString()).arg(parseError.offset));
+        Refuse(path, QCoreApplication::translate("varnhold::Animation", "it is not JSON (%1 at byte %2)")
+                         .arg(parseError.errorString())
+                         .arg(parseError.offset));
     if (!document.isObject())
         Refuse(path, QCoreApplication::translate("varnhold::Animation", "it must hold one JSON object"));
     return document.object();
@@ -219,15 +237,18 @@ void CheckFormat(const QJsonObject& object, const QString& path)
         Refuse(path, QCoreApplication::translate("varnhold::Animation", "\"format\" must be \"varnhold-library\""));
     const QJsonValue version = object.value(QLatin1String("version"));
     if (!version.isUndefined() && WholeNumber(version, 1, 1) != 1)
-        Refuse(path, QCoreApplication::translate("varnhold::Animation", "\"version\" must be 1, the only version this Varnhold reads"));
+        Refuse(path, QCoreApplication::translate("varnhold::Animation",
+                                                 "\"version\" must be 1, the only version this Varnhold reads"));
 }
 
 void ReadTile(const QJsonValue& tile, const QString& path, LibraryLayout& layout)
 {
-    const QString tileRule = QCoreApplication::translate("varnhold::Animation", "\"tile\" must be a width and a height, each a whole number from %1 to %2, "
-                                            "as in [48, 48]")
-                                 .arg(MinTileSide)
-                                 .arg(MaxTileSide);
+    const QString tileRule
+        = QCoreApplication::translate("varnhold::Animation",
+                                      "\"tile\" must be a width and a height, each a whole number from %1 to %2, "
+                                      "as in [48, 48]")
+              .arg(MinTileSide)
+              .arg(MaxTileSide);
     if (!tile.isArray() || tile.toArray().size() != 2)
         Refuse(path, tileRule);
     const std::optional<int> width = WholeNumber(tile.toArray().at(0), MinTileSide, MaxTileSide);
@@ -240,11 +261,13 @@ void ReadTile(const QJsonValue& tile, const QString& path, LibraryLayout& layout
 
 void ReadOrigin(const QJsonValue& origin, const QString& path, LibraryLayout& layout)
 {
-    const QString originRule = QCoreApplication::translate("varnhold::Animation", "\"origin\" must be the pixel of the tile the character stands on, "
-                                              "x from 0 to %1 and y from 0 to %2, as in [%3, %2]")
-                                   .arg(layout.TileWidth - 1)
-                                   .arg(layout.TileHeight - 1)
-                                   .arg(layout.TileWidth / 2);
+    const QString originRule
+        = QCoreApplication::translate("varnhold::Animation",
+                                      "\"origin\" must be the pixel of the tile the character stands on, "
+                                      "x from 0 to %1 and y from 0 to %2, as in [%3, %2]")
+              .arg(layout.TileWidth - 1)
+              .arg(layout.TileHeight - 1)
+              .arg(layout.TileWidth / 2);
     if (!origin.isArray() || origin.toArray().size() != 2)
         Refuse(path, originRule);
     const std::optional<int> x = WholeNumber(origin.toArray().at(0), 0, layout.TileWidth - 1);
@@ -272,17 +295,23 @@ void ReadAnimations(const QJsonValue& animations, const QString& path, LibraryLa
     const QJsonArray list = animations.toArray();
     // Checked before any is read: a file of a hundred thousand is refused at once.
     if (list.size() > MaxAnimations)
-        Refuse(path, QCoreApplication::translate("varnhold::Animation", "it has %1 animations; a library may have at most %2").arg(list.size()).arg(MaxAnimations));
+        Refuse(path,
+               QCoreApplication::translate("varnhold::Animation", "it has %1 animations; a library may have at most %2")
+                   .arg(list.size())
+                   .arg(MaxAnimations));
     QSet<QString> rowNames;
     for (qsizetype index = 0; index < list.size(); ++index) {
         Animation animation = ReadAnimation(list.at(index), int(index), path);
         for (const Animation& earlier : layout.Animations)
             if (earlier.Name == animation.Name)
-                Refuse(path, QCoreApplication::translate("varnhold::Animation", "two animations are named \"%1\"").arg(animation.Name));
+                Refuse(path, QCoreApplication::translate("varnhold::Animation", "two animations are named \"%1\"")
+                                 .arg(animation.Name));
         // "walk" facing "down" and an animation named "walk_down" would give two rows one name.
         for (const QString& name : RowNamesOf(animation)) {
             if (rowNames.contains(name))
-                Refuse(path, QCoreApplication::translate("varnhold::Animation", "two rows of the sheet would be named \"%1\"").arg(name));
+                Refuse(path,
+                       QCoreApplication::translate("varnhold::Animation", "two rows of the sheet would be named \"%1\"")
+                           .arg(name));
             rowNames.insert(name);
         }
         layout.Animations.push_back(std::move(animation));
@@ -294,15 +323,19 @@ void ReadRpgMaker(const QJsonValue& rpgMaker, const QString& path, LibraryLayout
     layout.RpgMaker = Name(rpgMaker, QStringLiteral("\"rpgmaker\""), path);
     if (std::none_of(layout.Animations.begin(), layout.Animations.end(),
                      [&](const Animation& animation) { return animation.Name == layout.RpgMaker; }))
-        Refuse(path, QCoreApplication::translate("varnhold::Animation", "\"rpgmaker\" names \"%1\", which is not one of its animations").arg(layout.RpgMaker));
+        Refuse(path, QCoreApplication::translate("varnhold::Animation",
+                                                 "\"rpgmaker\" names \"%1\", which is not one of its animations")
+                         .arg(layout.RpgMaker));
 }
 
 } // namespace
 
 void RefuseLibraryFile(const QString& path, const QString& fault)
 {
-    throw Error(QCoreApplication::translate("varnhold::Animation", "%1 is not a library file Varnhold can use: %2; the library is read as a classic one "
-                               "until it is mended")
+    throw Error(QCoreApplication::translate(
+                    "varnhold::Animation",
+                    "%1 is not a library file Varnhold can use: %2; the library is read as a classic one "
+                    "until it is mended")
                     .arg(QFileInfo(path).fileName(), fault),
                 path);
 }
@@ -325,7 +358,8 @@ LibraryLayout DecodeLibraryLayout(const QJsonObject& object, const QString& path
         ReadRpgMaker(rpgMaker, path, layout);
     const long long sheetPixels = static_cast<long long>(layout.SheetWidth()) * layout.SheetHeight();
     if (sheetPixels > MaxImagePixels)
-        Refuse(path, QCoreApplication::translate("varnhold::Animation", "a sheet of %1 × %2 pixels is larger than any picture Varnhold holds")
+        Refuse(path, QCoreApplication::translate("varnhold::Animation",
+                                                 "a sheet of %1 × %2 pixels is larger than any picture Varnhold holds")
                          .arg(layout.SheetWidth())
                          .arg(layout.SheetHeight()));
     return layout;

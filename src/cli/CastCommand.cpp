@@ -31,8 +31,10 @@ ExportStatus RunCast(const CommandLine& command, const QString& executableFolder
             }
             const QStringList replaced = CheckCastOutputs(command.CastCount, command.OutputFolder, library.Folder);
             if (!replaced.isEmpty() && !command.Overwrite)
-                throw Error(QCoreApplication::translate("varnhold::CommandLine", "the cast would replace %1 already in %2, the first %3; nothing is written: "
-                                           "give --overwrite to replace them, or another --out-dir")
+                throw Error(QCoreApplication::translate(
+                                "varnhold::CommandLine",
+                                "the cast would replace %1 already in %2, the first %3; nothing is written: "
+                                "give --overwrite to replace them, or another --out-dir")
                                 .arg(QCoreApplication::translate("varnhold::CommandLine", "%n file(s)", nullptr,
                                                                  int(replaced.size())),
                                      command.OutputFolder, QFileInfo(replaced.constFirst()).fileName()),
@@ -43,7 +45,10 @@ ExportStatus RunCast(const CommandLine& command, const QString& executableFolder
         return ExportStatus::Unusable;
     const quint64 seed = command.Seed ? *command.Seed : chooseSeed();
     if (!command.Seed && !command.Quiet)
-        output << prefix << QCoreApplication::translate("varnhold::CommandLine", "seed %1 (--seed %1 makes this cast again)").arg(seed) << Qt::endl;
+        output << prefix
+               << QCoreApplication::translate("varnhold::CommandLine", "seed %1 (--seed %1 makes this cast again)")
+                      .arg(seed)
+               << Qt::endl;
 
     const LibraryContents contents = ReadLibraryContents(library.Folder);
     for (const StartupProblem& problem : contents.LayoutProblems)
@@ -51,7 +56,8 @@ ExportStatus RunCast(const CommandLine& command, const QString& executableFolder
     for (const StartupProblem& problem : contents.RuleProblems)
         Report(errors, prefix, problem.Message);
     const CastOutcome outcome = [&] {
-        TerminalProgress progress(prefix, QCoreApplication::translate("varnhold::CommandLine", "characters"), command.Quiet);
+        TerminalProgress progress(prefix, QCoreApplication::translate("varnhold::CommandLine", "characters"),
+                                  command.Quiet);
         return MakeCastFiles(command.CastCount, seed, command.OutputFolder, contents, progress.Control(), start);
     }();
     for (const WorkProblem& problem : outcome.Problems)

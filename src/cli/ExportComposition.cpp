@@ -14,17 +14,22 @@ void CheckPaletteOptions(const CommandLine& command, const LibraryPalettes& pale
 {
     for (const auto& [part, palette] : command.Palettes)
         if (!palette.isEmpty() && !palettes.Parts[part].Find(palette))
-            throw UsageError(QCoreApplication::translate("varnhold::CommandLine", "--palette %1=%2: the library %3 has no palette %2 for %1")
+            throw UsageError(QCoreApplication::translate("varnhold::CommandLine",
+                                                         "--palette %1=%2: the library %3 has no palette %2 for %1")
                                  .arg(PartName(part), palette, libraryFolder));
     for (const auto& [ramp, palette] : command.Ramps) {
         if (palette.isEmpty())
             continue;
         const Ramp* found = palettes.FindRamp(ramp);
         if (!found)
-            throw UsageError(QCoreApplication::translate("varnhold::CommandLine", "--ramp %1=%2: the library %3 has no ramp %1").arg(ramp, palette, libraryFolder));
+            throw UsageError(
+                QCoreApplication::translate("varnhold::CommandLine", "--ramp %1=%2: the library %3 has no ramp %1")
+                    .arg(ramp, palette, libraryFolder));
         if (!found->Set.Find(palette))
-            throw UsageError(QCoreApplication::translate("varnhold::CommandLine", "--ramp %1=%2: the library %3 has no palette %2 for the ramp %1")
-                                 .arg(ramp, palette, libraryFolder));
+            throw UsageError(
+                QCoreApplication::translate("varnhold::CommandLine",
+                                            "--ramp %1=%2: the library %3 has no palette %2 for the ramp %1")
+                    .arg(ramp, palette, libraryFolder));
     }
 }
 

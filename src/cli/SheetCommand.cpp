@@ -37,7 +37,8 @@ QStringList CompositionsIn(const QString& folder)
         return NaturalLess(QFileInfo(a).fileName(), QFileInfo(b).fileName());
     });
     if (found.isEmpty())
-        throw UsageError(QCoreApplication::translate("varnhold::CommandLine", "the folder %1 holds no %2 file").arg(folder, CompositionSuffix));
+        throw UsageError(QCoreApplication::translate("varnhold::CommandLine", "the folder %1 holds no %2 file")
+                             .arg(folder, CompositionSuffix));
     return found;
 }
 
@@ -64,7 +65,9 @@ QStringList CompositionsNamed(const QStringList& arguments)
         const QString listPath = argument.mid(1);
         QFile list(listPath);
         if (!list.open(QIODevice::ReadOnly))
-            throw UsageError(QCoreApplication::translate("varnhold::CommandLine", "cannot read the list of compositions %1: %2").arg(listPath, list.errorString()));
+            throw UsageError(
+                QCoreApplication::translate("varnhold::CommandLine", "cannot read the list of compositions %1: %2")
+                    .arg(listPath, list.errorString()));
         const qsizetype before = compositions.size();
         while (!list.atEnd()) {
             const QString line = QString::fromUtf8(list.readLine()).remove(QLatin1Char('\n')).remove(QLatin1Char('\r'));
@@ -72,7 +75,8 @@ QStringList CompositionsNamed(const QStringList& arguments)
                 AddNamed(line, compositions);
         }
         if (compositions.size() == before)
-            throw UsageError(QCoreApplication::translate("varnhold::CommandLine", "the list %1 names no composition").arg(listPath));
+            throw UsageError(
+                QCoreApplication::translate("varnhold::CommandLine", "the list %1 names no composition").arg(listPath));
     }
     return compositions;
 }
@@ -81,16 +85,21 @@ SheetFiles PlanSheet(const CommandLine& command)
 {
     const QString extension = QFileInfo(command.OutputFile).suffix();
     if (!extension.isEmpty() && extension.compare(PictureExtension, Qt::CaseInsensitive) != 0)
-        throw UsageError(QCoreApplication::translate("varnhold::CommandLine", "-o %1 must name a .png file: a sheet is a PNG").arg(command.OutputFile));
+        throw UsageError(
+            QCoreApplication::translate("varnhold::CommandLine", "-o %1 must name a .png file: a sheet is a PNG")
+                .arg(command.OutputFile));
     const SheetFiles files = SheetFilesFor(extension.isEmpty() ? command.OutputFile + QLatin1Char('.') + PictureExtension
                                                                : command.OutputFile);
     const InputFiles compositions(command.Compositions);
-    const std::pair<QString, QString> outputs[] = {{files.Picture, QCoreApplication::translate("varnhold::CommandLine", "the sheet")},
-                                                   {files.Metadata, QCoreApplication::translate("varnhold::CommandLine", "its metadata")},
-                                                   {files.Credits, QCoreApplication::translate("varnhold::CommandLine", "its credits")}};
+    const std::pair<QString, QString> outputs[]
+        = {{files.Picture, QCoreApplication::translate("varnhold::CommandLine", "the sheet")},
+           {files.Metadata, QCoreApplication::translate("varnhold::CommandLine", "its metadata")},
+           {files.Credits, QCoreApplication::translate("varnhold::CommandLine", "its credits")}};
     for (const auto& [output, what] : outputs)
         if (const QString overwritten = compositions.At(output); !overwritten.isEmpty())
-            throw UsageError(QCoreApplication::translate("varnhold::CommandLine", "%1, %2, would be written over the composition %3").arg(output, what, overwritten));
+            throw UsageError(
+                QCoreApplication::translate("varnhold::CommandLine", "%1, %2, would be written over the composition %3")
+                    .arg(output, what, overwritten));
     return files;
 }
 

@@ -49,7 +49,9 @@ void AppendJsonString(QByteArray& json, const QString& text)
 
 [[noreturn]] void Refuse(const QString& path, const QString& fault)
 {
-    throw Error(QCoreApplication::translate("varnhold::Compose", "%1 is not a composition Varnhold can open: %2").arg(path, fault), path);
+    throw Error(QCoreApplication::translate("varnhold::Compose", "%1 is not a composition Varnhold can open: %2")
+                    .arg(path, fault),
+                path);
 }
 
 // Where a byte of the file lies as an editor shows it: line and column from 1, a column counting
@@ -85,21 +87,26 @@ PartChoice DecodeChoice(const QJsonValue& value, const QString& path, const QStr
     if (variant.isString())
         choice.Variant = variant.toString();
     else if (!variant.isNull() && !variant.isUndefined())
-        Refuse(path, QCoreApplication::translate("varnhold::Compose", "%1 → \"variant\" must be a file name or null").arg(where()));
+        Refuse(path, QCoreApplication::translate("varnhold::Compose", "%1 → \"variant\" must be a file name or null")
+                         .arg(where()));
     const QJsonValue palette = object.value(QStringLiteral("palette"));
     if (palette.isString())
         choice.Palette = palette.toString();
     else if (!palette.isNull() && !palette.isUndefined())
-        Refuse(path, QCoreApplication::translate("varnhold::Compose", "%1 → \"palette\" must be a palette's name or null").arg(where()));
+        Refuse(path,
+               QCoreApplication::translate("varnhold::Compose", "%1 → \"palette\" must be a palette's name or null")
+                   .arg(where()));
     const QJsonValue keep = object.value(QStringLiteral("keep"));
     if (!keep.isBool() && !keep.isUndefined())
-        Refuse(path, QCoreApplication::translate("varnhold::Compose", "%1 → \"keep\" must be true or false").arg(where()));
+        Refuse(path,
+               QCoreApplication::translate("varnhold::Compose", "%1 → \"keep\" must be true or false").arg(where()));
     choice.Keep = keep.toBool(false);
     const QJsonValue offset = object.value(QStringLiteral("offset"));
     if (!offset.isUndefined()) {
         const QJsonArray pair = offset.toArray();
         if (!offset.isArray() || pair.size() != 2)
-            Refuse(path, QCoreApplication::translate("varnhold::Compose", "%1 → \"offset\" must hold two whole numbers").arg(where()));
+            Refuse(path, QCoreApplication::translate("varnhold::Compose", "%1 → \"offset\" must hold two whole numbers")
+                             .arg(where()));
         const auto offsetWhere = [&] { return where() + QStringLiteral(" → \"offset\""); };
         choice.OffsetX = Offset(pair[0], path, offsetWhere);
         choice.OffsetY = Offset(pair[1], path, offsetWhere);
@@ -109,7 +116,8 @@ PartChoice DecodeChoice(const QJsonValue& value, const QString& path, const QStr
 
 DrawOrder DecodeDrawOrder(const QJsonValue& value, const QString& path)
 {
-    const QString fault = QCoreApplication::translate("varnhold::Compose", "\"drawOrder\" must name each of the eleven parts once");
+    const QString fault
+        = QCoreApplication::translate("varnhold::Compose", "\"drawOrder\" must name each of the eleven parts once");
     if (!value.isArray() || value.toArray().size() != PartCount)
         Refuse(path, fault);
     DrawOrder order{};
@@ -135,7 +143,8 @@ std::map<QString, QString> DecodeRamps(const QJsonValue& value, const QString& p
     const QJsonObject object = value.toObject();
     for (auto entry = object.begin(); entry != object.end(); ++entry) {
         if (!entry.value().isString())
-            Refuse(path, QCoreApplication::translate("varnhold::Compose", "\"ramps\" → \"%1\" must be a palette's name").arg(entry.key()));
+            Refuse(path, QCoreApplication::translate("varnhold::Compose", "\"ramps\" → \"%1\" must be a palette's name")
+                             .arg(entry.key()));
         ramps[entry.key()] = entry.value().toString();
     }
     return ramps;
@@ -241,7 +250,8 @@ Composition DecodeComposition(const QByteArray& bytes, const QString& path, QStr
     if (!version.isDouble() || version.toDouble() != std::trunc(version.toDouble()) || version.toDouble() < 1)
         Refuse(path, QCoreApplication::translate("varnhold::Compose", "\"version\" must be a whole number from 1"));
     if (version.toDouble() > FormatVersion)
-        Refuse(path, QCoreApplication::translate("varnhold::Compose", "written by a newer Varnhold (version %1; this one reads version %2)")
+        Refuse(path, QCoreApplication::translate("varnhold::Compose",
+                                                 "written by a newer Varnhold (version %1; this one reads version %2)")
                          .arg(version.toDouble())
                          .arg(FormatVersion));
 
@@ -272,10 +282,13 @@ Composition ReadCompositionFile(const QString& path, QStringList* unknownParts)
 {
     // Never a folder or a pipe: reading one would fail late or wait for ever.
     if (const QFileInfo info(path); info.exists() && !info.isFile())
-        throw Error(QCoreApplication::translate("varnhold::Compose", "Cannot open file %1: it is not a file").arg(path), path);
+        throw Error(QCoreApplication::translate("varnhold::Compose", "Cannot open file %1: it is not a file").arg(path),
+                    path);
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly))
-        throw Error(QCoreApplication::translate("varnhold::Compose", "Cannot open file %1: %2").arg(path, file.errorString()), path);
+        throw Error(
+            QCoreApplication::translate("varnhold::Compose", "Cannot open file %1: %2").arg(path, file.errorString()),
+            path);
     if (file.size() > LargestFile)
         Refuse(path, QCoreApplication::translate("varnhold::Compose", "far too large"));
     return DecodeComposition(file.read(LargestFile + 1), path, unknownParts);
@@ -313,8 +326,10 @@ std::vector<MissingPalette> MissingPalettes(const Composition& composition, cons
 
 QString DescribeMissing(const MissingPalette& missing)
 {
-    return missing.InPart ? QCoreApplication::translate("varnhold::Compose", "%1: palette %2").arg(PartName(*missing.InPart), missing.Palette)
-                          : QCoreApplication::translate("varnhold::Compose", "ramp %1: palette %2").arg(missing.Ramp, missing.Palette);
+    return missing.InPart ? QCoreApplication::translate("varnhold::Compose", "%1: palette %2")
+                                .arg(PartName(*missing.InPart), missing.Palette)
+                          : QCoreApplication::translate("varnhold::Compose", "ramp %1: palette %2")
+                                .arg(missing.Ramp, missing.Palette);
 }
 
 std::vector<MissingVariant> MissingVariants(const Composition& composition, const PartStrips& strips)

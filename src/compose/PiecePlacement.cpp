@@ -73,7 +73,8 @@ bool IsOffTile(const TileRect& onTile)
 QString CutOffMessage(Part part, const TileRect& onTile)
 {
     if (IsOffTile(onTile))
-        return QCoreApplication::translate("varnhold::Compose", "%1 is off the tile: none of it shows").arg(PartName(part));
+        return QCoreApplication::translate("varnhold::Compose", "%1 is off the tile: none of it shows")
+            .arg(PartName(part));
     const TileOverhang overhang = OverhangOf(onTile);
     if (overhang.IsEmpty())
         return {};
@@ -83,17 +84,18 @@ QString CutOffMessage(Part part, const TileRect& onTile)
     const auto side = [&](long long pixels, const char* where) {
         if (pixels == 0)
             return;
-        const QString count = sides.isEmpty()
-                                  ? QStringLiteral("%1 %2").arg(pixels).arg(pixels == 1 ? QCoreApplication::translate("varnhold::Compose", "pixel")
-                                                                                         : QCoreApplication::translate("varnhold::Compose", "pixels"))
-                                  : QString::number(pixels);
+        const QString count = sides.isEmpty() ? QStringLiteral("%1 %2").arg(pixels).arg(
+                                  pixels == 1 ? QCoreApplication::translate("varnhold::Compose", "pixel")
+                                              : QCoreApplication::translate("varnhold::Compose", "pixels"))
+                                              : QString::number(pixels);
         sides << QStringLiteral("%1 %2").arg(count, QCoreApplication::translate("varnhold::Compose", where));
     };
     side(overhang.Left, QT_TRANSLATE_NOOP("varnhold::Compose", "on the left"));
     side(overhang.Top, QT_TRANSLATE_NOOP("varnhold::Compose", "at the top"));
     side(overhang.Right, QT_TRANSLATE_NOOP("varnhold::Compose", "on the right"));
     side(overhang.Bottom, QT_TRANSLATE_NOOP("varnhold::Compose", "at the bottom"));
-    return QCoreApplication::translate("varnhold::Compose", "%1 is cut off: %2").arg(PartName(part), sides.join(QStringLiteral(", ")));
+    return QCoreApplication::translate("varnhold::Compose", "%1 is cut off: %2")
+        .arg(PartName(part), sides.join(QStringLiteral(", ")));
 }
 
 PerPart<QString> CutOffMessages(const PartStrips& strips, const LibraryLayout* layout, const Composition& composition)

@@ -131,7 +131,8 @@ std::vector<std::vector<Part>> GroupsTheLibraryCanMeet(const RandomRules& rules,
         }
         if (unmatched)
             tell(QStringLiteral("\"together\" %1").arg(ShownGroup(group)),
-                 QCoreApplication::translate("varnhold::Compose", "cannot be met: no variant of \"%1\" is named like one of \"%2\"")
+                 QCoreApplication::translate("varnhold::Compose",
+                                             "cannot be met: no variant of \"%1\" is named like one of \"%2\"")
                      .arg(PartName(*unmatched), PartName(leader)),
                  LeftOut());
         else
@@ -180,7 +181,9 @@ void DropWeightsThatEmpty(const RandomRules& rules, const std::vector<QRegularEx
             continue;
         matches.Dropped[index] = true;
         tell(QCoreApplication::translate("varnhold::Compose", "\"weights\" of \"%1\"").arg(rules.Weights[index].first),
-             QCoreApplication::translate("varnhold::Compose", "cannot be met: it leaves \"%1\" no variant to draw").arg(PartName(part)), LeftOut());
+             QCoreApplication::translate("varnhold::Compose", "cannot be met: it leaves \"%1\" no variant to draw")
+                 .arg(PartName(part)),
+             LeftOut());
     }
 }
 
@@ -205,8 +208,10 @@ std::vector<std::pair<QString, double>> WeightsTheLibraryCanMeet(const RandomRul
         if (matches.Dropped[index])
             continue;
         if (!matches.MatchesAny[index])
-            tell(QCoreApplication::translate("varnhold::Compose", "\"weights\" of \"%1\"").arg(rules.Weights[index].first),
-                 QCoreApplication::translate("varnhold::Compose", "matches no variant of the library"), QCoreApplication::translate("varnhold::Compose", "it changes nothing"));
+            tell(QCoreApplication::translate("varnhold::Compose", "\"weights\" of \"%1\"")
+                     .arg(rules.Weights[index].first),
+                 QCoreApplication::translate("varnhold::Compose", "matches no variant of the library"),
+                 QCoreApplication::translate("varnhold::Compose", "it changes nothing"));
         met.push_back(rules.Weights[index]);
     }
     return met;
@@ -219,7 +224,8 @@ RandomRules RulesTheLibraryCanMeet(const RandomRules& rules, const PartStrips& s
 {
     const RuleTeller tell = [&](const QString& rule, const QString& fault, const QString& outcome) {
         problems.push_back({std::nullopt, path,
-                            QCoreApplication::translate("varnhold::Compose", "%1: the random rule %2 %3; %4").arg(QFileInfo(path).fileName(), rule, fault, outcome)});
+                            QCoreApplication::translate("varnhold::Compose", "%1: the random rule %2 %3; %4")
+                                .arg(QFileInfo(path).fileName(), rule, fault, outcome)});
     };
     RandomRules met = rules;
     met.Together = GroupsTheLibraryCanMeet(rules, strips, tell);

@@ -81,7 +81,8 @@ private:
             }
             fields << field;
             if (fields.size() > MostFields) {
-                fault = QCoreApplication::translate("varnhold::Credits", "more than %1 fields in one row").arg(MostFields);
+                fault = QCoreApplication::translate("varnhold::Credits", "more than %1 fields in one row")
+                            .arg(MostFields);
                 SkipRestOfLine();
                 return;
             }

@@ -12,7 +12,9 @@ namespace {
 
 [[noreturn]] void Refuse(const QString& path, const QString& fault)
 {
-    throw Error(QCoreApplication::translate("varnhold::Palettes", "%1 is not a palette Varnhold can use: %2").arg(QFileInfo(path).fileName(), fault), path);
+    throw Error(QCoreApplication::translate("varnhold::Palettes", "%1 is not a palette Varnhold can use: %2")
+                    .arg(QFileInfo(path).fileName(), fault),
+                path);
 }
 
 bool IsBlank(char c)
@@ -69,11 +71,13 @@ std::vector<Rgb> DecodeGimpPalette(const QByteArray& bytes, const QString& path)
         const int green = red < 0 ? -1 : ReadChannel(line, at);
         const int blue = green < 0 ? -1 : ReadChannel(line, at);
         if (blue < 0)
-            Refuse(path, QCoreApplication::translate("varnhold::Palettes", "line %1 is not three numbers from 0 to 255: \"%2\"")
+            Refuse(path, QCoreApplication::translate("varnhold::Palettes",
+                                                     "line %1 is not three numbers from 0 to 255: \"%2\"")
                              .arg(index + 1)
                              .arg(QString::fromUtf8(trimmed.left(40))));
         if (int(colours.size()) == MaxPaletteColours)
-            Refuse(path, QCoreApplication::translate("varnhold::Palettes", "it lists more than %1 colours").arg(MaxPaletteColours));
+            Refuse(path, QCoreApplication::translate("varnhold::Palettes", "it lists more than %1 colours")
+                             .arg(MaxPaletteColours));
         colours.push_back(Rgb(red) << 16 | Rgb(green) << 8 | Rgb(blue));
     }
     return colours;
@@ -85,7 +89,8 @@ std::vector<Rgb> ReadGimpPalette(const QString& path)
     if (!QFileInfo(path).isFile() || !file.open(QIODevice::ReadOnly))
         throw Error(QCoreApplication::translate("varnhold::Palettes", "Cannot open file %1").arg(path), path);
     if (file.size() > MaxPaletteFileBytes)
-        Refuse(path, QCoreApplication::translate("varnhold::Palettes", "it is larger than %1 KiB").arg(MaxPaletteFileBytes / 1024));
+        Refuse(path, QCoreApplication::translate("varnhold::Palettes", "it is larger than %1 KiB")
+                         .arg(MaxPaletteFileBytes / 1024));
     return DecodeGimpPalette(file.read(MaxPaletteFileBytes + 1), path);
 }
 

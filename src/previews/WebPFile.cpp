@@ -15,7 +15,8 @@ namespace {
 
 [[noreturn]] void Fail(const QString& path, const QString& why)
 {
-    throw Error(QCoreApplication::translate("varnhold::Previews", "Cannot encode WebP image %1: %2").arg(path, why), path);
+    throw Error(QCoreApplication::translate("varnhold::Previews", "Cannot encode WebP image %1: %2").arg(path, why),
+                path);
 }
 
 // libwebp's objects, freed however the encoding ends.

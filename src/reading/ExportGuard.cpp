@@ -67,7 +67,9 @@ struct ExistingOutput {
 
 [[noreturn]] void Refuse(const QString& written, const QString& output, const QString& whatItIs, const QString& read)
 {
-    throw Error(QCoreApplication::translate("varnhold::Reading", "%1 is not written to %2: that file is %3 %4").arg(written, output, whatItIs, read), output);
+    throw Error(QCoreApplication::translate("varnhold::Reading", "%1 is not written to %2: that file is %3 %4")
+                    .arg(written, output, whatItIs, read),
+                output);
 }
 
 // Every file in the folders of the library under libraryFolder that it reads, with what it is:
@@ -164,16 +166,20 @@ void RefuseIfReadByLibrary(const ExistingOutput& output, LibraryFolders& library
     const QString name = resolved.fileName();
     if (library.IsRoot(*folder)) {
         if (IsCreditsName(name))
-            Refuse(written, output.Path, QCoreApplication::translate("varnhold::Reading", "the credits file"), library.Root() + name);
+            Refuse(written, output.Path, QCoreApplication::translate("varnhold::Reading", "the credits file"),
+                   library.Root() + name);
         if (name == LibraryLayoutFileName)
-            Refuse(written, output.Path, QCoreApplication::translate("varnhold::Reading", "the library file"), library.Root() + name);
+            Refuse(written, output.Path, QCoreApplication::translate("varnhold::Reading", "the library file"),
+                   library.Root() + name);
         return;
     }
     if (const std::optional<Part> part = library.PartAt(*folder)) {
         if (IsPictureName(name))
-            Refuse(written, output.Path, QCoreApplication::translate("varnhold::Reading", "the variant"), library.PartFolder(*part) + name);
+            Refuse(written, output.Path, QCoreApplication::translate("varnhold::Reading", "the variant"),
+                   library.PartFolder(*part) + name);
         if (IsCreditsName(name))
-            Refuse(written, output.Path, QCoreApplication::translate("varnhold::Reading", "the credits file"), library.PartFolder(*part) + name);
+            Refuse(written, output.Path, QCoreApplication::translate("varnhold::Reading", "the credits file"),
+                   library.PartFolder(*part) + name);
         return;
     }
     // Palettes are looked for only for a palette's name: finding every Palettes folder lists the
@@ -181,7 +187,8 @@ void RefuseIfReadByLibrary(const ExistingOutput& output, LibraryFolders& library
     if (IsGplName(name)) {
         const QString palettes = library.PalettesAt(*folder);
         if (!palettes.isEmpty())
-            Refuse(written, output.Path, QCoreApplication::translate("varnhold::Reading", "the palette"), palettes + name);
+            Refuse(written, output.Path, QCoreApplication::translate("varnhold::Reading", "the palette"),
+                   palettes + name);
     }
 }
 

@@ -106,7 +106,9 @@ QStringList OffTileWarnings(const Composition& composition, const PartStrips& st
     for (Part part : AllParts) {
         const std::optional<PlacedPiece> placed = PlacePiece(strips, composition, part);
         if (placed && IsOffTile(placed->OnTile))
-            warnings << QCoreApplication::translate("varnhold::Sheets", "%1: %2 is moved wholly off the tile (offset %3, %4), so it is not drawn")
+            warnings << QCoreApplication::translate(
+                            "varnhold::Sheets",
+                            "%1: %2 is moved wholly off the tile (offset %3, %4), so it is not drawn")
                             .arg(compositionPath, PartName(part))
                             .arg(composition.Parts[part].OffsetX)
                             .arg(composition.Parts[part].OffsetY);

@@ -61,14 +61,16 @@ TEST_F(CommandLineRun, HelpAndMistakesSpeakTheDesktopsLanguage)
         {{{"LANGUAGE", "fr:de"}}, {"--help"}, "Aufruf: varnhold", ""},
         {{{"LANGUAGE", "en:de"}}, {"--help"}, "Usage: varnhold", ""},
         {{{"LANGUAGE", "fr"}}, {"--help"}, "Usage: varnhold", ""},
-        {{{"LANGUAGE", "de"}}, {"export"}, "",
+        {{{"LANGUAGE", "de"}},
+         {"export"},
+         "",
          "varnhold export: keine Kompositionsdatei angegeben\nSiehe 'varnhold --help'.\n"},
-        {{{"LANGUAGE", "de"}}, {"cast", "3", "--out-dir", "nowhere"}, "",
-         "varnhold cast: Der Ausgabeordner "},
+        {{{"LANGUAGE", "de"}}, {"cast", "3", "--out-dir", "nowhere"}, "", "varnhold cast: Der Ausgabeordner "},
     };
     for (const auto& row : rows) {
         const auto result = RunIn(row.Language, row.Arguments);
-        const std::string label = row.Language.begin()->second.toStdString() + " " + row.Arguments.join(' ').toStdString();
+        const std::string label
+            = row.Language.begin()->second.toStdString() + " " + row.Arguments.join(' ').toStdString();
         ASSERT_TRUE(result.Finished) << label;
         EXPECT_EQ(result.Out.left(row.StartOfOutput.size()), row.StartOfOutput) << label << "\n" << result.Describe();
         EXPECT_EQ(result.Err.left(row.StartOfErrors.size()), row.StartOfErrors) << label << "\n" << result.Describe();

@@ -77,17 +77,34 @@ struct FullLibrary {
                        {"name": "walk", "directions": ["down", "up"], "frames": 3, "ms": 100}]})");
         QDir(Folder.Path()).mkpath(QStringLiteral("Head/Palettes"));
         QDir(Folder.Path()).mkpath(QStringLiteral("Palettes/Skin"));
-        for (const char* palette : {"Head/Palettes/Base.gpl", "Head/Palettes/Gold.gpl", "Palettes/Skin/Base.gpl",
-                                    "Palettes/Skin/Pale.gpl"})
+        for (const char* palette :
+             {"Head/Palettes/Base.gpl", "Head/Palettes/Gold.gpl", "Palettes/Skin/Base.gpl", "Palettes/Skin/Pale.gpl"})
             WriteBytes(Folder.File(palette), "GIMP Palette\n128 64 32\n");
     }
 };
 
 // The names a library gives (its parts' folders, files, palettes, ramps, animations and
 // directions) and the program's: never translated. And the words German writes as English does.
-const QStringList LibrarysOwn{"Head", "Torso", "Arm left", "Arm right", "Legs", "Robe", "Cloak front left",
-                              "Cloak front right", "Cloak", "Item left", "Item right", "01.bmp", "Gold", "Base",
-                              "Skin", "Pale", "walk", "down", "up", "Varnhold"};
+const QStringList LibrarysOwn{"Head",
+                              "Torso",
+                              "Arm left",
+                              "Arm right",
+                              "Legs",
+                              "Robe",
+                              "Cloak front left",
+                              "Cloak front right",
+                              "Cloak",
+                              "Item left",
+                              "Item right",
+                              "01.bmp",
+                              "Gold",
+                              "Base",
+                              "Skin",
+                              "Pale",
+                              "walk",
+                              "down",
+                              "up",
+                              "Varnhold"};
 const QStringList SpelledAlike{"Animation", "Palette", "Desktop", "OK", "Alt", "Enter"};
 
 // Whether text says anything in words once the library's names, the words spelled alike and the
@@ -172,8 +189,9 @@ public:
         std::map<QString, int> counts;
         for (QObject* child : widget->children())
             if (auto* shown = qobject_cast<QWidget*>(child)) {
-                const QString name = shown->objectName().isEmpty() ? QString::fromLatin1(shown->metaObject()->className())
-                                                                   : shown->objectName();
+                const QString name = shown->objectName().isEmpty()
+                                         ? QString::fromLatin1(shown->metaObject()->className())
+                                         : shown->objectName();
                 AddWidget(shown, where + QLatin1Char('/') + name + QString::number(counts[name]++));
             }
     }
@@ -207,7 +225,8 @@ private:
     {
         QTextDocument document;
         document.setHtml(text);
-        const QStringList lines = Qt::mightBeRichText(text) ? document.toPlainText().split(QLatin1Char('\n')) : QStringList{text};
+        const QStringList lines
+            = Qt::mightBeRichText(text) ? document.toPlainText().split(QLatin1Char('\n')) : QStringList{text};
         for (int index = 0; index < lines.size(); ++index)
             Add(where + QStringLiteral("#%1").arg(index), lines[index].trimmed());
     }
@@ -217,8 +236,8 @@ private:
     {
         std::map<QChar, QString> taken;
         for (QAction* action : actions) {
-            const QRegularExpressionMatch mnemonic =
-                QRegularExpression(QStringLiteral("(?<!&)&([^&])")).match(action->text());
+            const QRegularExpressionMatch mnemonic
+                = QRegularExpression(QStringLiteral("(?<!&)&([^&])")).match(action->text());
             if (!mnemonic.hasMatch() || !action->isVisible())
                 continue;
             const QChar letter = mnemonic.captured(1).at(0).toLower();
@@ -274,12 +293,14 @@ std::map<std::string, QString> EverythingShown(QStringList* mnemonicClashes = nu
         // Any other window, by its kind and name: the application keeps its windows in no order.
         for (QWidget* top : QApplication::topLevelWidgets())
             if (top->isVisible() && !qobject_cast<QMenu*>(top))
-                shown.AddWidget(top, QStringLiteral("top/%1/%2").arg(QLatin1String(top->metaObject()->className()),
-                                                                     top->objectName()));
+                shown.AddWidget(
+                    top,
+                    QStringLiteral("top/%1/%2").arg(QLatin1String(top->metaObject()->className()), top->objectName()));
 
         const auto openAndRead = [&](const QString& where, const char* menu, const char* command) {
             AnswerModal(readAndClose(where), answered, [&] {
-                ActionIn(*window, Words("varnhold::WindowMenus", menu), Words("varnhold::WindowMenus", command))->trigger();
+                ActionIn(*window, Words("varnhold::WindowMenus", menu), Words("varnhold::WindowMenus", command))
+                    ->trigger();
                 return true;
             });
             EXPECT_TRUE(answered) << command;
@@ -288,8 +309,9 @@ std::map<std::string, QString> EverythingShown(QStringList* mnemonicClashes = nu
         openAndRead("randomRules", "&Library", "Random r&ules…");
         AnswerModal(readAndClose("cast"), answered, [&] { return AskWithCastDialog(window.Window.get(), {}); });
         EXPECT_TRUE(answered);
-        AnswerModal(readAndClose("export"), answered,
-                    [&] { return AskWithCharacterExportDialog(window.Window.get(), {QStringLiteral("/art/hero.png")}); });
+        AnswerModal(readAndClose("export"), answered, [&] {
+            return AskWithCharacterExportDialog(window.Window.get(), {QStringLiteral("/art/hero.png")});
+        });
         EXPECT_TRUE(answered);
     }
     TempFolder empty;

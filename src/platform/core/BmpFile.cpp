@@ -128,7 +128,9 @@ void CheckDepthAndSize(const BmpHeader& header, int planes, const QString& path)
     if (header.Width <= 0 || header.Height <= 0)
         NotValid(path);
     if (header.Width * header.Height > MaxImagePixels)
-        throw Error(QCoreApplication::translate("varnhold::Platform", "Bitmap image is too large (%1 × %2 pixels)").arg(header.Width).arg(header.Height),
+        throw Error(QCoreApplication::translate("varnhold::Platform", "Bitmap image is too large (%1 × %2 pixels)")
+                        .arg(header.Width)
+                        .arg(header.Height),
                     path);
 }
 
@@ -338,7 +340,8 @@ Image DecodeRunLength(const PictureFile& file, QByteArrayView head, const BmpHea
     const QString& path = file.Path();
     const qint64 streamBytes = file.Size() - header.PixelOffset;
     if (header.Width * header.Height > std::max(RunLengthFreePixels, streamBytes * RunLengthPixelsPerByte))
-        throw Error(QCoreApplication::translate("varnhold::Platform", "Bitmap image is too large for its data (%1 × %2 pixels from %3 bytes)")
+        throw Error(QCoreApplication::translate("varnhold::Platform",
+                                                "Bitmap image is too large for its data (%1 × %2 pixels from %3 bytes)")
                         .arg(header.Width)
                         .arg(header.Height)
                         .arg(streamBytes),

@@ -9,10 +9,22 @@ namespace varnhold {
 // A failed write says first what failed, as these words always have, then which file and the
 // system's reason.
 namespace FileMessages {
-inline QString StreamRead() { return QCoreApplication::translate("varnhold::Platform", "Stream read error"); }
-inline QString NotValid() { return QCoreApplication::translate("varnhold::Platform", "Bitmap image is not valid"); }
-inline QString StreamWrite() { return QCoreApplication::translate("varnhold::Platform", "Stream write error"); }
-inline QString CannotCreate(const QString& path) { return QCoreApplication::translate("varnhold::Platform", "Cannot create file %1").arg(path); }
+inline QString StreamRead()
+{
+    return QCoreApplication::translate("varnhold::Platform", "Stream read error");
+}
+inline QString NotValid()
+{
+    return QCoreApplication::translate("varnhold::Platform", "Bitmap image is not valid");
+}
+inline QString StreamWrite()
+{
+    return QCoreApplication::translate("varnhold::Platform", "Stream write error");
+}
+inline QString CannotCreate(const QString& path)
+{
+    return QCoreApplication::translate("varnhold::Platform", "Cannot create file %1").arg(path);
+}
 // "Cannot create file /art/Tile.bmp: Permission denied"
 inline QString CannotCreate(const QString& path, const QString& reason)
 {

@@ -52,7 +52,8 @@ void PictureFile::open(int folderHandle, const QString& name)
     const QByteArray nativeName = QFile::encodeName(name);
     handle_ = ::openat(folderHandle, nativeName.constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY);
     if (handle_ < 0)
-        throw Error(QCoreApplication::translate("varnhold::Platform", "Cannot open file %1. %2").arg(path_, QString::fromLocal8Bit(std::strerror(errno))),
+        throw Error(QCoreApplication::translate("varnhold::Platform", "Cannot open file %1. %2")
+                        .arg(path_, QString::fromLocal8Bit(std::strerror(errno))),
                     path_);
     struct stat status {};
     if (::fstat(handle_, &status) != 0 || !S_ISREG(status.st_mode)) {

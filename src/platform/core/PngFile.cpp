@@ -134,15 +134,21 @@ PngLayout ReadLayout(const PictureFile& file)
     const long long width = BigEndian32(header, 0);
     const long long height = BigEndian32(header, 4);
     if (width == 0 || height == 0 || width > 0x7FFFFFFF || height > 0x7FFFFFFF)
-        NotValid(path, QCoreApplication::translate("varnhold::Platform", "its size is %1 × %2 pixels").arg(width).arg(height));
+        NotValid(
+            path,
+            QCoreApplication::translate("varnhold::Platform", "its size is %1 × %2 pixels").arg(width).arg(height));
     if (width * height > MaxImagePixels)
-        throw Error(QCoreApplication::translate("varnhold::Platform", "PNG image is too large (%1 × %2 pixels)").arg(width).arg(height), path);
+        throw Error(QCoreApplication::translate("varnhold::Platform", "PNG image is too large (%1 × %2 pixels)")
+                        .arg(width)
+                        .arg(height),
+                    path);
     // A picture whose data could not fill it even at deflate's greatest compression is refused
     // before anything is allocated for it, as a bitmap's run-length data is: a few bytes
     // declaring 8192 × 8192 would otherwise cost a picture of 256 MiB.
     const long long pixelBytes = (width * height * BitsPerPixel(uchar(header[9]), uchar(header[8])) + 7) / 8;
     if (pixelBytes > MostInflatedPerByte * layout.ImageDataBytes)
-        throw Error(QCoreApplication::translate("varnhold::Platform", "PNG image is too large for its data (%1 × %2 pixels from %3 bytes)")
+        throw Error(QCoreApplication::translate("varnhold::Platform",
+                                                "PNG image is too large for its data (%1 × %2 pixels from %3 bytes)")
                         .arg(width)
                         .arg(height)
                         .arg(layout.ImageDataBytes),
@@ -419,7 +425,8 @@ QByteArray EncodePng(const Image& image)
     buffer.open(QIODevice::WriteOnly);
     QImageWriter writer(&buffer, "png");
     if (!writer.write(argb))
-        throw Error(QCoreApplication::translate("varnhold::Platform", "Cannot encode PNG image: %1").arg(writer.errorString()));
+        throw Error(
+            QCoreApplication::translate("varnhold::Platform", "Cannot encode PNG image: %1").arg(writer.errorString()));
     return bytes;
 }
 

@@ -25,8 +25,8 @@ bool InstallTranslations(QCoreApplication& application)
     // English is loaded whatever the desktop's language, for the counted forms live in it; a
     // translator installed later is asked first, so the desktop's language goes over it.
     auto english = std::make_unique<QTranslator>();
-    const bool englishLoaded = english->load(Folder + QStringLiteral("/varnhold_en.qm"))
-                               && Install(application, std::move(english));
+    const bool englishLoaded
+        = english->load(Folder + QStringLiteral("/varnhold_en.qm")) && Install(application, std::move(english));
     // The first of the desktop's languages (LANGUAGE=de:fr) that Varnhold has; English among them
     // ends the search, as the desktop prefers it to the languages after it.
     auto chosen = std::make_unique<QTranslator>();

@@ -11,7 +11,8 @@ namespace {
 
 QString Heading()
 {
-    return QCoreApplication::translate("varnhold::WindowReports", "Varnhold started, but some files could not be read:");
+    return QCoreApplication::translate("varnhold::WindowReports",
+                                       "Varnhold started, but some files could not be read:");
 }
 const QString Indent = QStringLiteral("    ");
 
