@@ -14,9 +14,11 @@
 #include "layered/LayeredExport.h"
 #include "palettes/Palettes.h"
 #include "platform/core/Image.h"
+#include "recovery/RecoveryKeeper.h"
 #include "strips/PartStrips.h"
 
 #include <QCoreApplication>
+#include <QDateTime>
 #include <QDir>
 #include <QFile>
 #include <QImage>
@@ -25,6 +27,7 @@
 
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <chrono>
 #include <memory>
 #include <stdexcept>
@@ -163,6 +166,36 @@ void ExportLayeredFile(benchmark::State& state, const PartStrips& parts, const C
     state.counters["median_per_call_s"] = Median(perExport);
 }
 
+// One write of the recovery file as the window's timer makes it: what the UI thread does (the
+// character encoded and handed to the writing thread), and apart from it the whole write until
+// the file is in place. Timed one by one; the first write, which makes the folder and takes the
+// lock, is left out.
+void KeepForRecovery(benchmark::State& state, const Composition& composition)
+{
+    QTemporaryDir folder;
+    const RecoveredCharacter character{composition, QStringLiteral("/home/artist/characters/knight.varnhold"),
+                                       QStringLiteral("/home/artist/library/"), QDateTime::currentDateTime()};
+    RecoveryKeeper keeper(folder.path(), [&] { return std::optional<RecoveredCharacter>(character); });
+    keeper.keepNow();
+    keeper.waitForWrites();
+    std::vector<double> onUiThread;
+    std::vector<double> written;
+    for (auto _ : state) {
+        const auto start = Clock::now();
+        keeper.keepNow();
+        const auto handedOver = Clock::now();
+        keeper.waitForWrites();
+        const auto done = Clock::now();
+        onUiThread.push_back(std::chrono::duration<double>(handedOver - start).count());
+        written.push_back(std::chrono::duration<double>(done - start).count());
+    }
+    if (!QFile::exists(keeper.path()))
+        state.SkipWithError("no recovery file was written");
+    state.counters["median_per_call_s"] = Median(onUiThread);
+    state.counters["max_per_call_s"] = *std::max_element(onUiThread.begin(), onUiThread.end());
+    state.counters["median_written_s"] = Median(written);
+}
+
 } // namespace
 } // namespace varnhold::bench
 
@@ -204,6 +237,8 @@ int main(int argc, char** argv)
     benchmark::RegisterBenchmark(("OpenComposition/" + std::to_string(sizes.back())).c_str(), OpenComposition, strips,
                                  compositionPath)
         ->Unit(benchmark::kMicrosecond)->UseRealTime();
+    benchmark::RegisterBenchmark("KeepForRecovery/eleven parts", KeepForRecovery, PickedEverywhere())
+        ->Unit(benchmark::kMicrosecond)->UseRealTime()->Iterations(200);
     benchmark::RegisterBenchmark("LayeredExportOra/eleven layers", ExportLayeredFile, strips, PickedEverywhere(),
                                  varnhold::LayeredFormat::OpenRaster)
         ->Unit(benchmark::kMicrosecond)->UseRealTime();

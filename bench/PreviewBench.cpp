@@ -60,7 +60,7 @@ int Measure(const QString& root)
 
     QJsonArray rows;
     const double sheet = Median(samples[QStringLiteral("png")]);
-    rows.append(Row(QStringLiteral("the walker's PNG sheet (4 × 9 cells of 32×32), \"varnhold export\" in a fresh process "
+    rows.append(Row(QStringLiteral("the walker's PNG sheet (4 × 25 cells of 32×32), \"varnhold export\" in a fresh process "
                                    "(median of %1)")
                         .arg(FreshRuns),
                     sheet, QStringLiteral("s")));

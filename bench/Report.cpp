@@ -812,6 +812,10 @@ int Report(const QStringList& arguments)
            reload.LongestGap, QStringLiteral("≤ 16 ms"), 0.016);
     single(QStringLiteral("opening a composition file with eleven parts, after the library is loaded (median)"),
            Field(core, QStringLiteral("OpenComposition/"), QStringLiteral("median_per_call_s")), QStringLiteral("≤ 5 ms"), 5e-3);
+    single(QStringLiteral("keeping the changed character for recovery: one write, its UI-thread share (median)"),
+           Field(core, QStringLiteral("KeepForRecovery/"), QStringLiteral("median_per_call_s")), QStringLiteral("≤ 2 ms"), 2e-3);
+    single(QStringLiteral("  its UI-thread share, the slowest of 200"),
+           Field(core, QStringLiteral("KeepForRecovery/"), QStringLiteral("max_per_call_s")), QStringLiteral("≤ 2 ms"), 2e-3);
     single(QStringLiteral("varnhold export of 1,000 composition files") + atLargest
                + QStringLiteral(", per composition beyond one load (fresh processes, median of %1)").arg(ExportRuns),
            exportPerComposition, QStringLiteral("≤ 1 ms"), 1e-3);
@@ -1014,7 +1018,8 @@ int Report(const QStringList& arguments)
         QStringList cells{row.value(QStringLiteral("label")).toString()};
         for (std::size_t i = 0; i + 1 < sizes.size(); ++i)
             cells << QString();
-        cells << (row.value(QStringLiteral("unit")).toString() == QStringLiteral("×") ? Ratio(amount) : Duration(amount));
+        const QString unit = row.value(QStringLiteral("unit")).toString();
+        cells << (unit == QStringLiteral("×") ? Ratio(amount) : unit == QLatin1String("B") ? Mib(amount) : Duration(amount));
         if (row.contains(QStringLiteral("target")))
             cells << row.value(QStringLiteral("target")).toString()
                   << Verdict(amount, row.value(QStringLiteral("limit")).toDouble(), true);

@@ -54,6 +54,9 @@ std::unique_ptr<MainWindow> OpenWindow(const QString& libraryFolder)
     MainWindowOptions options;
     options.LibraryFolder = libraryFolder;
     options.SettingsFile = FreshSettingsFile();
+    // The characters the rows change are kept for recovery beside the settings, never in the user's folder.
+    static QTemporaryDir recovery;
+    options.RecoveryFolder = recovery.path();
     // The whole window in view, as on a desktop: the offscreen screen is smaller than the window.
     options.ScreenArea = QRect(0, 0, 1920, 1080);
     options.OpenFolder = [](const QString&) { return true; };

@@ -110,6 +110,10 @@
         <source>Export</source>
         <translation>Exportieren</translation>
     </message>
+    <message>
+        <source>Open library</source>
+        <translation>Bibliothek öffnen</translation>
+    </message>
 </context>
 <context>
     <name>QProgressDialog</name>
@@ -224,12 +228,139 @@
         <source>a sheet of %1 × %2 pixels is larger than any picture Varnhold holds</source>
         <translation>ein Spritesheet von %1 × %2 Pixeln ist größer als jedes Bild, das Varnhold fassen kann</translation>
     </message>
+    <message>
+        <source>%1 must be an object naming, for each mirrored direction, the direction it is taken from, as in {&quot;right&quot;: &quot;left&quot;}</source>
+        <translation>%1 muss ein Objekt sein, das für jede gespiegelte Richtung die Richtung nennt, aus der sie genommen wird, etwa {&quot;right&quot;: &quot;left&quot;}</translation>
+    </message>
+    <message>
+        <source>a direction of %1</source>
+        <translation>eine Richtung von %1</translation>
+    </message>
+    <message>
+        <source>the direction %1 takes &quot;%2&quot; from</source>
+        <translation>die Richtung, aus der %1 „%2“ nimmt</translation>
+    </message>
+    <message>
+        <source>&quot;mirror&quot; of &quot;%1&quot;</source>
+        <translation>&quot;mirror&quot; von „%1“</translation>
+    </message>
+    <message>
+        <source>&quot;mirror&quot; of &quot;%1&quot; names &quot;%2&quot;, a direction &quot;%1&quot; does not face</source>
+        <translation>&quot;mirror&quot; von „%1“ nennt „%2“, eine Richtung, in die „%1“ nicht blickt</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; of &quot;%2&quot; is to be taken from &quot;%3&quot;, a direction &quot;%2&quot; does not face; it is drawn as it is</source>
+        <translation>„%1“ von „%2“ soll aus „%3“ genommen werden, einer Richtung, in die „%2“ nicht blickt; sie wird gezeichnet, wie sie ist</translation>
+    </message>
+    <message>
+        <source>the mirrors of &quot;%1&quot; go round in a loop (%2 → %3); those directions are drawn as they are</source>
+        <translation>die Spiegelungen von „%1“ laufen im Kreis (%2 → %3); diese Richtungen werden gezeichnet, wie sie sind</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; of &quot;%2&quot; is to be taken from &quot;%3&quot;, which is itself mirrored; &quot;%1&quot; is drawn as it is until it names a drawn direction</source>
+        <translation>„%1“ von „%2“ soll aus „%3“ genommen werden, das selbst gespiegelt ist; „%1“ wird gezeichnet, wie es ist, bis es eine gezeichnete Richtung nennt</translation>
+    </message>
+    <message>
+        <source>&quot;points&quot; must be an object naming each point&apos;s marker colour, as in {&quot;hand_right&quot;: &quot;#ff0000&quot;}</source>
+        <translation>&quot;points&quot; muss ein Objekt sein, das die Markierungsfarbe jedes Punkts nennt, etwa {&quot;hand_right&quot;: &quot;#ff0000&quot;}</translation>
+    </message>
+    <message>
+        <source>it names %1 points; a library may have at most %2</source>
+        <translation>sie nennt %1 Punkte; eine Bibliothek darf höchstens %2 haben</translation>
+    </message>
+    <message>
+        <source>a point&apos;s name</source>
+        <translation>der Name eines Punkts</translation>
+    </message>
+    <message>
+        <source>the marker colour of the point &quot;%1&quot; must be written &quot;#rrggbb&quot;, as in &quot;#ff0000&quot;</source>
+        <translation>die Markierungsfarbe des Punkts „%1“ muss als &quot;#rrggbb&quot; geschrieben sein, etwa &quot;#ff0000&quot;</translation>
+    </message>
+    <message>
+        <source>the point &quot;%1&quot; is marked in white, which is transparent; choose another colour</source>
+        <translation>der Punkt „%1“ ist weiß markiert, was durchsichtig ist; wählen Sie eine andere Farbe</translation>
+    </message>
+    <message>
+        <source>the points &quot;%1&quot; and &quot;%2&quot; are marked in one colour</source>
+        <translation>die Punkte „%1“ und „%2“ sind in derselben Farbe markiert</translation>
+    </message>
+    <message>
+        <source>&quot;attach&quot; must be an object naming, for each part, the point it follows, as in {&quot;Item right&quot;: &quot;hand_right&quot;}</source>
+        <translation>&quot;attach&quot; muss ein Objekt sein, das für jeden Teil den Punkt nennt, dem er folgt, etwa {&quot;Item right&quot;: &quot;hand_right&quot;}</translation>
+    </message>
+    <message>
+        <source>the point &quot;attach&quot; gives &quot;%1&quot;</source>
+        <translation>der Punkt, den &quot;attach&quot; „%1“ gibt</translation>
+    </message>
+    <message>
+        <source>&quot;behind&quot; of &quot;%1&quot; in &quot;attach&quot; must be a list of directions</source>
+        <translation>&quot;behind&quot; von „%1“ in &quot;attach&quot; muss eine Liste von Richtungen sein</translation>
+    </message>
+    <message>
+        <source>a direction &quot;%1&quot; is drawn behind in</source>
+        <translation>eine Richtung, in der „%1“ dahinter gezeichnet wird</translation>
+    </message>
+    <message>
+        <source>%1: &quot;attach&quot; names &quot;%2&quot;, which is not a part</source>
+        <translation>%1: &quot;attach&quot; nennt „%2“, das kein Teil ist</translation>
+    </message>
+    <message>
+        <source>%1: %2 is attached to the point &quot;%3&quot;, which &quot;points&quot; does not name; its one-cell pictures are drawn unchanged on every frame</source>
+        <translation>%1: %2 hängt am Punkt „%3“, den &quot;points&quot; nicht nennt; seine Bilder von einer Zelle werden auf jeden Frame unverändert gezeichnet</translation>
+    </message>
 </context>
 <context>
     <name>varnhold::Application</name>
     <message>
         <source>Unknown error</source>
         <translation>Unbekannter Fehler</translation>
+    </message>
+</context>
+<context>
+    <name>varnhold::CharacterRecovery</name>
+    <message>
+        <source>Varnhold ended without saving it. Discard removes what was kept.</source>
+        <translation>Varnhold wurde beendet, ohne sie zu speichern. Verwerfen entfernt, was aufbewahrt wurde.</translation>
+    </message>
+    <message>
+        <source>Restore</source>
+        <translation>Wiederherstellen</translation>
+    </message>
+    <message>
+        <source>Later</source>
+        <translation>Später</translation>
+    </message>
+    <message>
+        <source>never saved</source>
+        <translation>nie gespeichert</translation>
+    </message>
+    <message>
+        <source>at an unknown time</source>
+        <translation>zu unbekannter Zeit</translation>
+    </message>
+    <message>
+        <source>Restore the character you were editing (%1, %2)?</source>
+        <translation>Die Figur wiederherstellen, die Sie bearbeitet haben (%1, %2)?</translation>
+    </message>
+    <message>
+        <source>The character cannot be kept for recovery: %1</source>
+        <translation>Die Figur kann nicht zur Wiederherstellung aufbewahrt werden: %1</translation>
+    </message>
+    <message>
+        <source>Discarded the character kept for recovery</source>
+        <translation>Die zur Wiederherstellung aufbewahrte Figur wurde verworfen</translation>
+    </message>
+    <message>
+        <source>The character cannot be restored with the library it was made with. %1 It is offered again at the next start.</source>
+        <translation>Die Figur kann nicht mit der Bibliothek wiederhergestellt werden, mit der sie gemacht wurde. %1 Sie wird beim nächsten Start wieder angeboten.</translation>
+    </message>
+    <message>
+        <source>the character</source>
+        <translation>die Figur</translation>
+    </message>
+    <message>
+        <source>Restored %1</source>
+        <translation>%1 wiederhergestellt</translation>
     </message>
 </context>
 <context>
@@ -1179,6 +1310,10 @@ Standardfehlerausgabe, wie weit sie ist.
         <source>them</source>
         <translation>sie</translation>
     </message>
+    <message>
+        <source>%1 → &quot;mirror&quot; must be true or false</source>
+        <translation>%1 → &quot;mirror&quot; muss true oder false sein</translation>
+    </message>
 </context>
 <context>
     <name>varnhold::CompositionFiles</name>
@@ -1344,6 +1479,46 @@ Die Kachel trotzdem exportieren?</translation>
         <source>&amp;Cancel</source>
         <translation>&amp;Abbrechen</translation>
     </message>
+    <message>
+        <source>Exported %1, %2×%3, in %4</source>
+        <translation>%1 exportiert, %2×%3, in %4</translation>
+    </message>
+    <message>
+        <source>Export frame</source>
+        <translation>Frame exportieren</translation>
+    </message>
+    <message>
+        <source>Export character…</source>
+        <translation>Figur exportieren…</translation>
+    </message>
+    <message>
+        <source>Export as…</source>
+        <translation>Exportieren als…</translation>
+    </message>
+    <message>
+        <source>%1, frame %2 of %3</source>
+        <translation>%1, Frame %2 von %3</translation>
+    </message>
+    <message>
+        <source>%1, %2, frame %3 of %4</source>
+        <translation>%1, %2, Frame %3 von %4</translation>
+    </message>
+    <message>
+        <source>%1 will hold the one frame shown: %2. Export character writes the whole sheet, every animation and direction.</source>
+        <translation>%1 wird den einen gezeigten Frame enthalten: %2. Figur exportieren schreibt das ganze Spritesheet, jede Animation und Richtung.</translation>
+    </message>
+    <message>
+        <source>Save as…</source>
+        <translation>Speichern unter…</translation>
+    </message>
+    <message>
+        <source>%1 was saved with the library %2, and this library does not hold everything it chooses. Open it with its own library?</source>
+        <translation>%1 wurde mit der Bibliothek %2 gespeichert, und diese Bibliothek enthält nicht alles, was sie wählt. Mit ihrer eigenen Bibliothek öffnen?</translation>
+    </message>
+    <message>
+        <source>Exporting the character would replace files in %1: %2. Replace them?</source>
+        <translation>Das Exportieren der Figur würde Dateien in %1 ersetzen: %2. Sie ersetzen?</translation>
+    </message>
 </context>
 <context>
     <name>varnhold::Credits</name>
@@ -1488,6 +1663,14 @@ Die Kachel trotzdem exportieren?</translation>
         <source>Let go of %1</source>
         <translation>%1 freigeben</translation>
     </message>
+    <message>
+        <source>Mirror %1</source>
+        <translation>%1 spiegeln</translation>
+    </message>
+    <message>
+        <source>Draw %1 as drawn</source>
+        <translation>%1 ungespiegelt zeichnen</translation>
+    </message>
 </context>
 <context>
     <name>varnhold::Layered</name>
@@ -1522,6 +1705,29 @@ Die Kachel trotzdem exportieren?</translation>
     <message>
         <source>%1: a picture of %2 × %3 pixels is more than Varnhold holds in one picture; choose a smaller scale</source>
         <translation>%1: ein Bild von %2 × %3 Pixeln ist mehr, als Varnhold in einem Bild fassen kann; wählen Sie eine kleinere Skalierung</translation>
+    </message>
+</context>
+<context>
+    <name>varnhold::LibraryChoices</name>
+    <message>
+        <source>The library folder %1 is not there.</source>
+        <translation>Der Bibliotheksordner %1 ist nicht da.</translation>
+    </message>
+    <message>
+        <source>%1 is a file, not a library folder.</source>
+        <translation>%1 ist eine Datei, kein Bibliotheksordner.</translation>
+    </message>
+    <message>
+        <source>%1 is not a library: it holds none of the part folders (%2, %3, …).</source>
+        <translation>%1 ist keine Bibliothek: sie enthält keinen der Teilordner (%2, %3, …).</translation>
+    </message>
+    <message>
+        <source>Open library</source>
+        <translation>Bibliothek öffnen</translation>
+    </message>
+    <message>
+        <source>&amp;%1 %2</source>
+        <translation>&amp;%1 %2</translation>
     </message>
 </context>
 <context>
@@ -2043,6 +2249,45 @@ Die Kachel trotzdem exportieren?</translation>
         <source>The direction it faces</source>
         <translation>Die Richtung, in die sie blickt</translation>
     </message>
+    <message>
+        <source>Turn anticlockwise &amp;[</source>
+        <translation>Gegen den Uhrzeigersinn drehen &amp;[</translation>
+    </message>
+    <message>
+        <source>Turn clockwise &amp;]</source>
+        <translation>Im Uhrzeigersinn drehen &amp;]</translation>
+    </message>
+</context>
+<context>
+    <name>varnhold::Points</name>
+    <message>
+        <source>%1 frame %2</source>
+        <translation>%1 Frame %2</translation>
+    </message>
+    <message>
+        <source>%1 is %2 × %3 pixels; it marks the points of the sheet, so it is %4 × %5, laid out as the sheet</source>
+        <translation>%1 ist %2 × %3 Pixel; sie markiert die Punkte des Spritesheets, daher ist sie %4 × %5, aufgeteilt wie das Spritesheet</translation>
+    </message>
+    <message>
+        <source>%1 (at %2, %3 and %4, %5)</source>
+        <translation>%1 (bei %2, %3 und %4, %5)</translation>
+    </message>
+    <message>
+        <source>%1 more</source>
+        <translation>%1 weitere</translation>
+    </message>
+    <message>
+        <source>%1 marks the point &quot;%2&quot; twice in %3; a cell has one marker a point, and neither is used</source>
+        <translation>%1 markiert den Punkt „%2“ zweimal in %3; eine Zelle hat eine Markierung je Punkt, und keine wird verwendet</translation>
+    </message>
+    <message>
+        <source>%1 does not mark the point &quot;%2&quot; in %3; what follows it is not drawn there</source>
+        <translation>%1 markiert den Punkt „%2“ in %3 nicht; was ihm folgt, wird dort nicht gezeichnet</translation>
+    </message>
+    <message>
+        <source>%1 names points, but there is no %2 beside the part folders to mark them in</source>
+        <translation>%1 nennt Punkte, aber neben den Teilordnern gibt es keine %2, um sie darin zu markieren</translation>
+    </message>
 </context>
 <context>
     <name>varnhold::PreferencesDialog</name>
@@ -2306,6 +2551,52 @@ Die Kachel trotzdem exportieren?</translation>
     </message>
 </context>
 <context>
+    <name>varnhold::Recovery</name>
+    <message>
+        <source>The recovery file %1 could not be read, and is kept as %2. %3</source>
+        <translation>Die Wiederherstellungsdatei %1 konnte nicht gelesen werden und wird als %2 aufbewahrt. %3</translation>
+    </message>
+    <message>
+        <source>%1 is not a recovery file: %2</source>
+        <translation>%1 ist keine Wiederherstellungsdatei: %2</translation>
+    </message>
+    <message>
+        <source>it holds no JSON object</source>
+        <translation>sie enthält kein JSON-Objekt</translation>
+    </message>
+    <message>
+        <source>it holds no composition</source>
+        <translation>sie enthält keine Komposition</translation>
+    </message>
+    <message>
+        <source>it names no library</source>
+        <translation>sie nennt keine Bibliothek</translation>
+    </message>
+    <message>
+        <source>Cannot lock the recovery file %1</source>
+        <translation>Die Wiederherstellungsdatei %1 kann nicht gesperrt werden</translation>
+    </message>
+</context>
+<context>
+    <name>varnhold::RulesFile</name>
+    <message>
+        <source>%1 is not a JSON object (%2 at byte %3); the random rules were not written</source>
+        <translation>%1 ist kein JSON-Objekt (%2 bei Byte %3); die Zufallsregeln wurden nicht geschrieben</translation>
+    </message>
+    <message>
+        <source>not an object</source>
+        <translation>kein Objekt</translation>
+    </message>
+    <message>
+        <source>The random rules could not be written into %1 without breaking it</source>
+        <translation>Die Zufallsregeln konnten nicht in %1 geschrieben werden, ohne die Datei zu beschädigen</translation>
+    </message>
+    <message>
+        <source>%1 cannot be read (%2); the random rules were not written</source>
+        <translation>%1 kann nicht gelesen werden (%2); die Zufallsregeln wurden nicht geschrieben</translation>
+    </message>
+</context>
+<context>
     <name>varnhold::ScaleChooser</name>
     <message>
         <source>×</source>
@@ -2318,6 +2609,10 @@ Die Kachel trotzdem exportieren?</translation>
     <message>
         <source>&amp;Scale:</source>
         <translation>Ska&amp;lierung:</translation>
+    </message>
+    <message>
+        <source>written at %1×%2 pixels</source>
+        <translation>geschrieben mit %1×%2 Pixeln</translation>
     </message>
 </context>
 <context>
@@ -2700,16 +2995,16 @@ Die Kachel trotzdem exportieren?</translation>
         <translation>%1 × %2 Pixel</translation>
     </message>
     <message>
-        <source>%1 is %2 × %3 pixels; a variant of this library is %4 × %5 (the whole sheet) or %6 × %7 (one cell, drawn on every frame)</source>
-        <translation>%1 ist %2 × %3 Pixel; eine Variante dieser Bibliothek ist %4 × %5 (das ganze Spritesheet) oder %6 × %7 (eine Zelle, auf jeden Frame gezeichnet)</translation>
-    </message>
-    <message>
         <source>The part folder is missing</source>
         <translation>Der Teilordner fehlt</translation>
     </message>
     <message>
         <source>The part folder is missing; the folder &quot;%1&quot; beside it must be named &quot;%2&quot;, in that letter case</source>
         <translation>Der Teilordner fehlt; der Ordner „%1“ daneben muss „%2“ heißen, in genau dieser Groß- und Kleinschreibung</translation>
+    </message>
+    <message>
+        <source>%1 is %2 × %3 pixels; a variant of this library is %4 × %5 (the whole sheet) or at most %6 × %7 (one cell, drawn on every frame)</source>
+        <translation>%1 ist %2 × %3 Pixel; eine Variante dieser Bibliothek ist %4 × %5 (das ganze Spritesheet) oder höchstens %6 × %7 (eine Zelle, auf jeden Frame gezeichnet)</translation>
     </message>
 </context>
 <context>
@@ -2984,6 +3279,18 @@ Die Kachel trotzdem exportieren?</translation>
     <message>
         <source>Edit &amp;variant in %1</source>
         <translation>Variante &amp;in %1 bearbeiten</translation>
+    </message>
+    <message>
+        <source>&amp;Mirror part</source>
+        <translation>Teil &amp;spiegeln</translation>
+    </message>
+    <message>
+        <source>Open &amp;library…</source>
+        <translation>Bib&amp;liothek öffnen…</translation>
+    </message>
+    <message>
+        <source>Recent librar&amp;ies</source>
+        <translation>Zuletzt geöffnete B&amp;ibliotheken</translation>
     </message>
 </context>
 <context>

@@ -1,5 +1,6 @@
 #include "animation/LibraryLayout.h"
 
+#include "catalogue/Catalogue.h"
 #include "platform/core/Error.h"
 #include "platform/core/Image.h"
 
@@ -14,6 +15,7 @@
 #include <QStringList>
 
 #include <algorithm>
+#include <cctype>
 #include <cmath>
 
 namespace varnhold {
@@ -49,6 +51,28 @@ QString Name(const QJsonValue& value, const QString& what, const QString& path)
     if (std::any_of(name.cbegin(), name.cend(), [](QChar c) { return c.category() == QChar::Other_Control; }))
         Refuse(path, QCoreApplication::translate("varnhold::Animation", "%1 holds a control character").arg(what));
     return name;
+}
+
+// A direction → direction object, as "mirror" is written, as it is written: what it may name is
+// checked once the animations are known.
+std::map<QString, QString> MirrorEntries(const QJsonValue& value, const QString& what, const QString& path)
+{
+    if (!value.isObject())
+        Refuse(path, QCoreApplication::translate(
+                         "varnhold::Animation",
+                         "%1 must be an object naming, for each mirrored direction, the direction it is "
+                         "taken from, as in {\"right\": \"left\"}")
+                         .arg(what));
+    std::map<QString, QString> entries;
+    const QJsonObject object = value.toObject();
+    for (auto each = object.begin(); each != object.end(); ++each)
+        entries[Name(QJsonValue(each.key()),
+                     QCoreApplication::translate("varnhold::Animation", "a direction of %1").arg(what), path)]
+            = Name(each.value(),
+                   QCoreApplication::translate("varnhold::Animation", "the direction %1 takes \"%2\" from")
+                       .arg(what, each.key()),
+                   path);
+    return entries;
 }
 
 std::vector<int> Durations(const QJsonValue& value, int frames, const QString& animation, const QString& path)
@@ -128,10 +152,46 @@ Animation ReadAnimation(const QJsonValue& value, int index, const QString& path)
         Refuse(path, QCoreApplication::translate("varnhold::Animation", "\"loop\" of \"%1\" must be true or false")
                          .arg(animation.Name));
     animation.Loop = loop.toBool(true);
+
+    if (const QJsonValue mirror = object.value(QLatin1String("mirror")); !mirror.isUndefined())
+        animation.Mirrors = MirrorEntries(
+            mirror, QCoreApplication::translate("varnhold::Animation", "\"mirror\" of \"%1\"").arg(animation.Name),
+            path);
     return animation;
 }
 
 } // namespace
+
+std::optional<int> LibraryLayout::MirrorSourceRow(int row) const
+{
+    const std::vector<SheetRow> rows = Rows();
+    if (Animations.empty() || row < 0 || row >= int(rows.size()))
+        return std::nullopt;
+    const Animation& animation = Animations[std::size_t(rows[std::size_t(row)].AnimationIndex)];
+    const auto mirror = animation.Mirrors.find(rows[std::size_t(row)].Direction);
+    if (mirror == animation.Mirrors.end())
+        return std::nullopt;
+    return SheetRowOf(*this, animation.Name, mirror->second);
+}
+
+bool LibraryLayout::DrawsBehind(Part part, int row) const
+{
+    if (!Attach[part] || Attach[part]->Behind.empty() || row < 0)
+        return false;
+    // Asked for every part of every frame composed: the row's direction is counted out, not
+    // looked up in a list of rows made for it.
+    for (const Animation& animation : Animations) {
+        const int directions = int(animation.Directions.size());
+        if (row < std::max(directions, 1)) {
+            if (directions == 0)
+                return false;
+            const std::vector<QString>& behind = Attach[part]->Behind;
+            return std::find(behind.begin(), behind.end(), animation.Directions[std::size_t(row)]) != behind.end();
+        }
+        row -= std::max(directions, 1);
+    }
+    return false;
+}
 
 std::vector<SheetRow> LibraryLayout::Rows() const
 {
@@ -318,6 +378,187 @@ void ReadAnimations(const QJsonValue& animations, const QString& path, LibraryLa
     }
 }
 
+// The mirrors each animation keeps: the library's for each direction the animation faces, its own
+// over them, less every one that cannot be met, each of which is one problem left out.
+void ResolveMirrors(const std::map<QString, QString>& library, const QString& path, LibraryLayout& layout)
+{
+    const QString file = QFileInfo(path).fileName();
+    const auto leaveOut = [&](const QString& message) {
+        layout.LeftOut.push_back({std::nullopt, path, QStringLiteral("%1: %2").arg(file, message)});
+    };
+    for (Animation& animation : layout.Animations) {
+        const auto faces = [&](const QString& direction) {
+            return std::find(animation.Directions.begin(), animation.Directions.end(), direction)
+                   != animation.Directions.end();
+        };
+        std::map<QString, QString> mirrors;
+        for (const auto& [mirrored, source] : library)
+            if (faces(mirrored))
+                mirrors[mirrored] = source;
+        for (const auto& [mirrored, source] : animation.Mirrors) {
+            if (!faces(mirrored)) {
+                leaveOut(
+                    QCoreApplication::translate("varnhold::Animation",
+                                                "\"mirror\" of \"%1\" names \"%2\", a direction \"%1\" does not face")
+                        .arg(animation.Name, mirrored));
+                continue;
+            }
+            mirrors[mirrored] = source;
+        }
+        for (auto each = mirrors.begin(); each != mirrors.end();) {
+            if (!faces(each->second)) {
+                leaveOut(
+                    QCoreApplication::translate("varnhold::Animation",
+                                                "\"%1\" of \"%2\" is to be taken from \"%3\", a direction \"%2\" does "
+                                                "not face; it is drawn as it is")
+                        .arg(each->first, animation.Name, each->second));
+                each = mirrors.erase(each);
+            } else {
+                ++each;
+            }
+        }
+        // A mirror taken from a mirrored direction: round in a loop, or a chain that ends on a
+        // drawn one. Neither is flipped, for a loop has no drawn row and a chain flips twice.
+        std::map<QString, QString> kept;
+        QSet<QString> inLoopsTold;
+        for (const auto& [mirrored, source] : mirrors) {
+            if (!mirrors.contains(source)) {
+                kept[mirrored] = source;
+                continue;
+            }
+            if (inLoopsTold.contains(mirrored))
+                continue;
+            QStringList round{mirrored};
+            QString next = source;
+            while (mirrors.contains(next) && !round.contains(next)) {
+                round << next;
+                next = mirrors.at(next);
+            }
+            if (next == mirrored) {
+                for (const QString& direction : round)
+                    inLoopsTold.insert(direction);
+                leaveOut(QCoreApplication::translate(
+                             "varnhold::Animation",
+                             "the mirrors of \"%1\" go round in a loop (%2 → %3); those directions are "
+                             "drawn as they are")
+                             .arg(animation.Name, round.join(QStringLiteral(" → ")), mirrored));
+            } else {
+                leaveOut(QCoreApplication::translate(
+                             "varnhold::Animation",
+                             "\"%1\" of \"%2\" is to be taken from \"%3\", which is itself mirrored; "
+                             "\"%1\" is drawn as it is until it names a drawn direction")
+                             .arg(mirrored, animation.Name, source));
+            }
+        }
+        animation.Mirrors = std::move(kept);
+    }
+}
+
+// A marker colour as "#rrggbb"; nothing for any other text.
+std::optional<Rgb> MarkerColour(const QJsonValue& value)
+{
+    const QString text = value.toString();
+    if (!value.isString() || text.size() != 7 || text.front() != QLatin1Char('#'))
+        return std::nullopt;
+    bool ok = false;
+    const uint colour = text.mid(1).toUInt(&ok, 16);
+    if (!ok || std::any_of(text.cbegin() + 1, text.cend(), [](QChar c) { return !std::isxdigit(c.toLatin1()); }))
+        return std::nullopt;
+    return Rgb(colour);
+}
+
+void ReadPoints(const QJsonValue& points, const QString& path, LibraryLayout& layout)
+{
+    const QString rule = QCoreApplication::translate(
+        "varnhold::Animation", "\"points\" must be an object naming each point's marker colour, as in "
+                               "{\"hand_right\": \"#ff0000\"}");
+    if (!points.isObject())
+        Refuse(path, rule);
+    const QJsonObject object = points.toObject();
+    if (object.size() > MaxPoints)
+        Refuse(path,
+               QCoreApplication::translate("varnhold::Animation", "it names %1 points; a library may have at most %2")
+                   .arg(object.size())
+                   .arg(MaxPoints));
+    std::map<Rgb, QString> pointOfColour;
+    for (auto each = object.begin(); each != object.end(); ++each) {
+        const QString name
+            = Name(QJsonValue(each.key()), QCoreApplication::translate("varnhold::Animation", "a point's name"), path);
+        const std::optional<Rgb> colour = MarkerColour(each.value());
+        if (!colour)
+            Refuse(path, QCoreApplication::translate(
+                             "varnhold::Animation",
+                             "the marker colour of the point \"%1\" must be written \"#rrggbb\", as in "
+                             "\"#ff0000\"")
+                             .arg(name));
+        if (*colour == KeyColour)
+            Refuse(path, QCoreApplication::translate(
+                             "varnhold::Animation",
+                             "the point \"%1\" is marked in white, which is transparent; choose another "
+                             "colour")
+                             .arg(name));
+        if (pointOfColour.contains(*colour))
+            Refuse(path, QCoreApplication::translate("varnhold::Animation",
+                                                     "the points \"%1\" and \"%2\" are marked in one colour")
+                             .arg(pointOfColour.at(*colour), name));
+        pointOfColour[*colour] = name;
+        layout.Points[name] = *colour;
+    }
+}
+
+void ReadAttach(const QJsonValue& attach, const QString& path, LibraryLayout& layout)
+{
+    const QString file = QFileInfo(path).fileName();
+    if (!attach.isObject())
+        Refuse(path, QCoreApplication::translate(
+                         "varnhold::Animation",
+                         "\"attach\" must be an object naming, for each part, the point it follows, as in "
+                         "{\"Item right\": \"hand_right\"}"));
+    const QJsonObject object = attach.toObject();
+    for (auto each = object.begin(); each != object.end(); ++each) {
+        Attachment attachment;
+        const QString what
+            = QCoreApplication::translate("varnhold::Animation", "the point \"attach\" gives \"%1\"").arg(each.key());
+        if (each.value().isObject()) {
+            const QJsonObject entry = each.value().toObject();
+            attachment.Point = Name(entry.value(QLatin1String("point")), what, path);
+            const QJsonValue behind = entry.value(QLatin1String("behind"));
+            if (!behind.isUndefined() && !behind.isArray())
+                Refuse(path,
+                       QCoreApplication::translate("varnhold::Animation",
+                                                   "\"behind\" of \"%1\" in \"attach\" must be a list of directions")
+                           .arg(each.key()));
+            for (const QJsonValue& direction : behind.toArray())
+                attachment.Behind.push_back(
+                    Name(direction,
+                         QCoreApplication::translate("varnhold::Animation", "a direction \"%1\" is drawn behind in")
+                             .arg(each.key()),
+                         path));
+        } else {
+            attachment.Point = Name(each.value(), what, path);
+        }
+        const std::optional<Part> part = PartNamed(each.key());
+        if (!part) {
+            layout.LeftOut.push_back(
+                {std::nullopt, path,
+                 QCoreApplication::translate("varnhold::Animation", "%1: \"attach\" names \"%2\", which is not a part")
+                     .arg(file, each.key())});
+            continue;
+        }
+        if (!layout.Points.contains(attachment.Point)) {
+            layout.LeftOut.push_back(
+                {part, path,
+                 QCoreApplication::translate(
+                     "varnhold::Animation",
+                     "%1: %2 is attached to the point \"%3\", which \"points\" does not name; its one-cell "
+                     "pictures are drawn unchanged on every frame")
+                     .arg(file, PartName(*part), attachment.Point)});
+            continue;
+        }
+        layout.Attach[*part] = std::move(attachment);
+    }
+}
+
 void ReadRpgMaker(const QJsonValue& rpgMaker, const QString& path, LibraryLayout& layout)
 {
     layout.RpgMaker = Name(rpgMaker, QStringLiteral("\"rpgmaker\""), path);
@@ -356,6 +597,14 @@ LibraryLayout DecodeLibraryLayout(const QJsonObject& object, const QString& path
         ReadAnimations(animations, path, layout);
     if (const QJsonValue rpgMaker = object.value(QLatin1String("rpgmaker")); !rpgMaker.isUndefined())
         ReadRpgMaker(rpgMaker, path, layout);
+    std::map<QString, QString> libraryMirrors;
+    if (const QJsonValue mirror = object.value(QLatin1String("mirror")); !mirror.isUndefined())
+        libraryMirrors = MirrorEntries(mirror, QStringLiteral("\"mirror\""), path);
+    ResolveMirrors(libraryMirrors, path, layout);
+    if (const QJsonValue points = object.value(QLatin1String("points")); !points.isUndefined())
+        ReadPoints(points, path, layout);
+    if (const QJsonValue attach = object.value(QLatin1String("attach")); !attach.isUndefined())
+        ReadAttach(attach, path, layout);
     const long long sheetPixels = static_cast<long long>(layout.SheetWidth()) * layout.SheetHeight();
     if (sheetPixels > MaxImagePixels)
         Refuse(path, QCoreApplication::translate("varnhold::Animation",

@@ -1,12 +1,17 @@
 #pragma once
 
+#include "catalogue/Part.h"
 #include "library/StartupProblem.h"
+#include "platform/core/Image.h"
 
 #include <QByteArray>
 #include <QJsonObject>
 #include <QPoint>
 #include <QString>
 
+#include <array>
+#include <cstdint>
+#include <map>
 #include <optional>
 #include <vector>
 
@@ -21,6 +26,10 @@ struct Animation {
     // How long each frame shows, in milliseconds: one for every frame.
     std::vector<int> Ms;
     bool Loop = true;
+    // The directions that are never drawn but taken from another of the animation's directions
+    // flipped left to right, each by the direction it is taken from: "right" → "left". Each names
+    // a drawn direction; what the file says for the whole library is here too.
+    std::map<QString, QString> Mirrors;
 
     friend bool operator==(const Animation&, const Animation&) = default;
 };
@@ -34,6 +43,16 @@ struct SheetRow {
     QString Direction;
 
     friend bool operator==(const SheetRow&, const SheetRow&) = default;
+};
+
+// How a part that follows a point of the body is drawn: each of its one-cell pictures with its grip
+// (the BottomCentre of what it draws, its white margin left out) on the point, in front of the body where the
+// drawing order puts it, or behind every other part in the directions named.
+struct Attachment {
+    QString Point;
+    std::vector<QString> Behind;
+
+    friend bool operator==(const Attachment&, const Attachment&) = default;
 };
 
 // How an animated library's variants are laid out, read from the library.json at its root: every
@@ -55,6 +74,20 @@ struct LibraryLayout {
     // The animation an RPG Maker character is drawn from, as "rpgmaker" names it; empty when the
     // file names none.
     QString RpgMaker;
+    // The points the artist marks in the points picture (PointsPictureNames), each by the colour
+    // of its marker pixel, 0xRRGGBB.
+    std::map<QString, Rgb> Points;
+    // The parts that follow a point, as "attach" names them.
+    PerPart<std::optional<Attachment>> Attach;
+    // What of the file is left out, each a problem naming the file and what is wrong, while the
+    // rest of it is used: a mirror of a direction the animation lacks, a loop of mirrors, a part
+    // attached to a point the file does not name.
+    std::vector<StartupProblem> LeftOut;
+
+    // The row the sheet's row is taken from flipped, when its direction is a mirrored one.
+    std::optional<int> MirrorSourceRow(int row) const;
+    // Whether the attached part is drawn behind every other part in the row's direction.
+    bool DrawsBehind(Part part, int row) const;
 
     // The rows of the sheet, top to bottom. A file with a tile and no animations has one row of
     // one frame.
@@ -86,6 +119,15 @@ std::optional<int> SheetRowOf(const LibraryLayout& layout, const QString& animat
 QPoint BottomCentre(int tileWidth, int tileHeight);
 
 inline const QString LibraryLayoutFileName = QStringLiteral("library.json");
+// The picture beside the part folders in which the artist marks the points, laid out as the
+// aligned sheet: the PNG, or when there is none, the bitmap.
+inline const std::array<QString, 2> PointsPictureNames{QStringLiteral("Points.png"), QStringLiteral("Points.bmp")};
+
+// The eight directions of a character seen from above, in the order the window's chooser shows
+// them and its keys turn through them: clockwise from facing the viewer.
+inline const std::array<QString, 8> CompassDirections{
+    QStringLiteral("down"), QStringLiteral("down_left"), QStringLiteral("left"),  QStringLiteral("up_left"),
+    QStringLiteral("up"),   QStringLiteral("up_right"),  QStringLiteral("right"), QStringLiteral("down_right")};
 
 // The bounds a library file is held to, so that no file can make reading it hang or fill memory.
 constexpr int MinTileSide = 8;
@@ -95,6 +137,7 @@ constexpr int MaxDirections = 16;
 constexpr int MaxFrames = 256;
 constexpr int MaxFrameMs = 60000;
 constexpr int MaxNameLength = 64;
+constexpr int MaxPoints = 64;
 constexpr qint64 MaxLayoutFileBytes = 1024 * 1024;
 
 // Throws the Error that says the library file at path cannot be used for fault ("it cannot be

@@ -137,3 +137,25 @@ Playback ChooseDirection(const LibraryLayout& layout, Playback playback, const Q
 }
 
 } // namespace varnhold
+
+namespace varnhold {
+
+Playback TurnDirection(const LibraryLayout& layout, Playback playback, int steps)
+{
+    std::vector<QString> directions = DirectionsOf(layout, playback.Animation);
+    if (directions.empty())
+        return playback;
+    const auto compassIndex = [](const QString& direction) {
+        const auto found = std::find(CompassDirections.begin(), CompassDirections.end(), direction);
+        return int(found - CompassDirections.begin());
+    };
+    std::stable_sort(directions.begin(), directions.end(),
+                     [&](const QString& a, const QString& b) { return compassIndex(a) < compassIndex(b); });
+    const auto at = std::find(directions.begin(), directions.end(), playback.Direction);
+    const int count = int(directions.size());
+    const int from = at == directions.end() ? 0 : int(at - directions.begin());
+    playback.Direction = directions[std::size_t(((from + steps) % count + count) % count)];
+    return playback;
+}
+
+} // namespace varnhold

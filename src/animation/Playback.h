@@ -52,5 +52,9 @@ Playback PlayOrPause(const LibraryLayout& layout, Playback playback);
 Playback ChooseAnimation(const LibraryLayout& layout, Playback playback, const QString& animation);
 // The direction chosen, on the same frame: a walk turns without losing its step.
 Playback ChooseDirection(const LibraryLayout& layout, Playback playback, const QString& direction);
+// The playback turned by steps (clockwise seen from above when positive) through the animation's
+// directions in the order of the compass (CompassDirections), on the same frame; directions the
+// compass does not name come after its own, in the order written.
+Playback TurnDirection(const LibraryLayout& layout, Playback playback, int steps);
 
 } // namespace varnhold

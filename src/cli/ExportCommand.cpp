@@ -349,7 +349,7 @@ void ExportTileJob(const CommandLine& command, const ExportPlan& plan, const Exp
                                                            job.Format, command.Scale);
              nearWhitePixels > 0)
         notice(NearWhiteNotice(job.Output, nearWhitePixels));
-    for (const QString& warning : OffTileWarnings(composition, strips, plan.LayoutOrNull(), job.Composition))
+    for (const QString& warning : OffTileWarnings(composition, strips, plan.LayoutOrNull(), job.Composition, &boxes))
         notice(warning);
     exported.push_back(composition);
 }

@@ -15,7 +15,10 @@
 #include <QFileInfo>
 #include <QTextStream>
 
+#include <QtConcurrent/QtConcurrentMap>
+
 #include <algorithm>
+#include <numeric>
 
 namespace varnhold {
 namespace {
@@ -33,9 +36,16 @@ QStringList CompositionsIn(const QString& folder)
         if (path.endsWith(CompositionSuffix, Qt::CaseInsensitive))
             found << path;
     }
-    std::sort(found.begin(), found.end(), [](const QString& a, const QString& b) {
-        return NaturalLess(QFileInfo(a).fileName(), QFileInfo(b).fileName());
-    });
+    // By file name: the folder is the same for all.
+    std::vector<QStringView> names;
+    names.reserve(std::size_t(found.size()));
+    for (const QString& path : found)
+        names.push_back(QStringView(path).mid(path.lastIndexOf(QLatin1Char('/')) + 1));
+    QStringList sorted;
+    sorted.reserve(found.size());
+    for (std::size_t index : NaturalOrderOf(names))
+        sorted << found[qsizetype(index)];
+    found = sorted;
     if (found.isEmpty())
         throw UsageError(QCoreApplication::translate("varnhold::CommandLine", "the folder %1 holds no %2 file")
                              .arg(folder, CompositionSuffix));
@@ -127,7 +137,23 @@ ExportStatus RunSheet(const CommandLine& given, const QString& executableFolder,
     if (!prepared)
         return ExportStatus::Unusable;
 
-    const LibraryContents contents = ReadLibraryContents(library.Folder, std::move(file));
+    // An animated library's variants are whole sheets, many times a tile's pixels: the compositions
+    // are read first, on every core, and only the variants they pick are read of the library.
+    std::optional<PickedFiles> picked;
+    if (file.Layout) {
+        request.Read.resize(std::size_t(request.Compositions.size()));
+        std::vector<std::size_t> indexes(request.Read.size());
+        std::iota(indexes.begin(), indexes.end(), std::size_t(0));
+        QtConcurrent::blockingMap(indexes, [&](std::size_t index) {
+            request.Read[index] = ReadCompositionOf(request.Compositions[qsizetype(index)]);
+        });
+        std::vector<Composition> named;
+        for (const CompositionRead& read : request.Read)
+            if (!read.Failure)
+                named.push_back(read.Named);
+        picked = VariantsPickedIn(named);
+    }
+    const LibraryContents contents = ReadLibraryContents(library.Folder, std::move(file), picked ? &*picked : nullptr);
     if (!PrepareCommand([&] { CheckPaletteOptions(given, contents.Palettes, library.Folder); }, prefix, errors))
         return ExportStatus::Unusable;
     const SheetOutcome outcome = [&] {

@@ -232,6 +232,13 @@ int DrawOrderRow(const DrawOrder& order, Part part)
     return found == order.end() ? -1 : int(found - order.begin());
 }
 
+Composition MirrorPart(Composition composition, Part part)
+{
+    if (!composition.Parts[part].Variant.isEmpty())
+        composition.Parts[part].Mirror = !composition.Parts[part].Mirror;
+    return composition;
+}
+
 Composition ApplyPartCommand(Composition composition, Part part, PartCommand command, const Strip& strip,
                              const PaletteSet& palettes)
 {
@@ -258,6 +265,8 @@ Composition ApplyPartCommand(Composition composition, Part part, PartCommand com
         return StepPalette(std::move(composition), part, -1, palettes);
     case PartCommand::NextPalette:
         return StepPalette(std::move(composition), part, +1, palettes);
+    case PartCommand::MirrorPart:
+        return MirrorPart(std::move(composition), part);
     }
     return composition;
 }

@@ -39,6 +39,9 @@ Composition MovePartTo(Composition composition, Part part, int row);
 // Picks the previous or next cell that holds a variant, from no pick onwards: the step after no
 // pick is the first variant, the step before the first variant is no pick. Stops at both ends.
 Composition StepPick(Composition composition, Part part, int by, const Strip& strip);
+// Draws the part's variant flipped left to right, or as drawn again; nothing changes for a part
+// without a pick.
+Composition MirrorPart(Composition composition, Part part);
 // Whether a character can go without the part: the robe, the cloak and its fronts, the items.
 bool IsOptional(Part part);
 // A random character: every part that has variants gets one of them at random; an optional part
@@ -82,6 +85,7 @@ enum class PartCommand {
     NextVariant,
     PreviousPalette,
     NextPalette,
+    MirrorPart,
 };
 // What the command makes of the composition for part, whose strip is given for the variant steps
 // and whose palettes for the palette steps.

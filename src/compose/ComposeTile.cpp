@@ -7,6 +7,7 @@
 #include "compose/VariantBounds.h"
 #include "palettes/Palettes.h"
 #include "platform/core/Image.h"
+#include "strips/FlipFrames.h"
 
 namespace varnhold {
 namespace {
@@ -31,16 +32,23 @@ void ComposeTileWith(Image& tile, const PartStrips& strips, const Composition& c
         const int x = int(onTile.Left);
         const int y = int(onTile.Top);
         const Recolouring recolouring = PartRecolouring(composition, part, palettes);
+        const bool mirror = composition.Parts[part].Mirror;
         if (recolouring.IsEmpty()) {
             // Drawn straight from the strip: the piece is the strip's pixels inside the box, so a
             // copy of them would change nothing but the time a click takes.
-            tile.DrawKeyed(x, y, strip.Pixels, piece);
+            if (mirror)
+                DrawFlippedKeyed(tile, x, y, strip.Pixels, piece);
+            else
+                tile.DrawKeyed(x, y, strip.Pixels, piece);
             continue;
         }
         Image recoloured(piece.Width(), piece.Height());
         recoloured.CopyRect(0, 0, strip.Pixels, piece);
         Recolour(recoloured, recoloured.Bounds(), recolouring);
-        tile.DrawKeyed(x, y, recoloured);
+        if (mirror)
+            DrawFlippedKeyed(tile, x, y, recoloured, recoloured.Bounds());
+        else
+            tile.DrawKeyed(x, y, recoloured);
     }
 }
 

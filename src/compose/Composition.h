@@ -25,6 +25,8 @@ struct PartChoice {
     QString Palette;
     // Whether a random character keeps this part as it is: pick, offset and palette.
     bool Keep = false;
+    // Whether the variant is drawn flipped left to right: one arm drawn, the other its mirror.
+    bool Mirror = false;
 
     friend bool operator==(const PartChoice&, const PartChoice&) = default;
 };

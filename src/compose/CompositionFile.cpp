@@ -101,6 +101,11 @@ PartChoice DecodeChoice(const QJsonValue& value, const QString& path, const QStr
         Refuse(path,
                QCoreApplication::translate("varnhold::Compose", "%1 → \"keep\" must be true or false").arg(where()));
     choice.Keep = keep.toBool(false);
+    const QJsonValue mirror = object.value(QStringLiteral("mirror"));
+    if (!mirror.isBool() && !mirror.isUndefined())
+        Refuse(path,
+               QCoreApplication::translate("varnhold::Compose", "%1 → \"mirror\" must be true or false").arg(where()));
+    choice.Mirror = mirror.toBool(false);
     const QJsonValue offset = object.value(QStringLiteral("offset"));
     if (!offset.isUndefined()) {
         const QJsonArray pair = offset.toArray();
@@ -159,6 +164,9 @@ void AppendPartChoice(QByteArray& json, Part part, const PartChoice& choice, boo
     // Only when kept, so that a composition that keeps nothing is written as it always was.
     if (choice.Keep)
         json += "            \"keep\": true,\n";
+    // Only when mirrored, so that a composition without a mirrored part is written as it always was.
+    if (choice.Mirror)
+        json += "            \"mirror\": true,\n";
     json += "            \"offset\": [\n                ";
     json += QByteArray::number(choice.OffsetX);
     json += ",\n                ";
@@ -194,7 +202,7 @@ void AppendRamps(QByteArray& json, const std::map<QString, QString>& chosen)
 
 } // namespace
 
-QByteArray EncodeComposition(const Composition& composition)
+QByteArray EncodeComposition(const Composition& composition, const QString& library)
 {
     // Written as QJsonDocument writes it indented, byte for byte, without building Qt's document
     // first: that cost 60 µs a composition, most of what a cast of ten thousand took. Four spaces
@@ -214,6 +222,10 @@ QByteArray EncodeComposition(const Composition& composition)
     }
     json += "    ],\n    \"format\": ";
     AppendJsonString(json, FormatName);
+    if (!library.isEmpty()) {
+        json += ",\n    \"library\": ";
+        AppendJsonString(json, library);
+    }
     json += ",\n    \"parts\": {\n";
     for (std::size_t index = 0; index < partsByName.size(); ++index)
         AppendPartChoice(json, partsByName[index], composition.Parts[partsByName[index]],
@@ -273,9 +285,17 @@ Composition DecodeComposition(const QByteArray& bytes, const QString& path, QStr
     return composition;
 }
 
-void SaveCompositionFile(const Composition& composition, const QString& path)
+void SaveCompositionFile(const Composition& composition, const QString& path, const QString& library)
 {
-    WriteFileReplacing(path, EncodeComposition(composition));
+    WriteFileReplacing(path, EncodeComposition(composition, library));
+}
+
+QString ReadCompositionLibrary(const QString& path)
+{
+    QFile file(path);
+    if (!QFileInfo(path).isFile() || !file.open(QIODevice::ReadOnly) || file.size() > LargestFile)
+        return {};
+    return QJsonDocument::fromJson(file.readAll()).object().value(QStringLiteral("library")).toString();
 }
 
 Composition ReadCompositionFile(const QString& path, QStringList* unknownParts)

@@ -21,7 +21,9 @@ using PartStrips = PerPart<Strip>;
 // and composed without a window.
 inline const QString CompositionSuffix = QStringLiteral("varnhold");
 
-QByteArray EncodeComposition(const Composition& composition);
+// library, when given, is the library folder the composition was made with, kept under "library"
+// so that opened elsewhere it can offer to switch to it; a file without it reads as before.
+QByteArray EncodeComposition(const Composition& composition, const QString& library = {});
 // Reads what EncodeComposition wrote. A pick names a file the library may no longer hold: it is
 // kept by name, and draws nothing until the file is back. Unknown keys are ignored, but a key of
 // "parts" that names no part of the catalogue ("Hed") is added to unknownParts when given, for the
@@ -31,7 +33,9 @@ QByteArray EncodeComposition(const Composition& composition);
 Composition DecodeComposition(const QByteArray& bytes, const QString& path, QStringList* unknownParts = nullptr);
 
 // Writes the file through a temporary file moved into place: a failed save keeps the old file.
-void SaveCompositionFile(const Composition& composition, const QString& path);
+void SaveCompositionFile(const Composition& composition, const QString& path, const QString& library = {});
+// The library folder a composition file names; empty when it names none or cannot be read.
+QString ReadCompositionLibrary(const QString& path);
 Composition ReadCompositionFile(const QString& path, QStringList* unknownParts = nullptr);
 // The part names a file named that are none of the catalogue's, as the artist reads them: "Hed",
 // "head" (the part is "Head").

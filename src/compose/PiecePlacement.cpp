@@ -23,16 +23,33 @@ TileRect PlaceOnTile(Part part, const Rect& box, const PartChoice& choice)
     return {left, top, left + box.Width(), top + box.Height()};
 }
 
-std::optional<PlacedPiece> PlacePiece(const PartStrips& strips, const Composition& composition, Part part)
+namespace {
+
+template <typename BoxOf>
+std::optional<PlacedPiece> PlacePieceWith(const PartStrips& strips, const Composition& composition, Part part,
+                                          BoxOf boxOf)
 {
     const Strip& strip = strips[part];
     const int cell = PickedCell(composition, part, strip);
     if (strip.CellWidth <= 0 || cell <= 0)
         return std::nullopt;
-    const Rect source = VariantBounds(strip, cell);
+    const Rect source = boxOf(cell);
     if (source.IsEmpty())
         return std::nullopt; // an all-white cell: nothing to draw
     return PlacedPiece{source, PlaceOnTile(part, source, composition.Parts[part])};
+}
+
+} // namespace
+
+std::optional<PlacedPiece> PlacePiece(const PartStrips& strips, const Composition& composition, Part part)
+{
+    return PlacePieceWith(strips, composition, part, [&](int cell) { return VariantBounds(strips[part], cell); });
+}
+
+std::optional<PlacedPiece> PlacePiece(const PartStrips& strips, const Composition& composition, Part part,
+                                      PieceBoxes& boxes)
+{
+    return PlacePieceWith(strips, composition, part, [&](int cell) { return boxes.Of(part, cell); });
 }
 
 std::optional<Part> PartAtTilePixel(const PartStrips& strips, const Composition& composition, int x, int y)
@@ -49,7 +66,9 @@ std::optional<Part> PartAtTilePixel(const PartStrips& strips, const Composition&
             continue;
         // Recolouring never makes a transparent pixel drawn or a drawn one transparent, so the
         // strip's own pixel decides.
-        const int sourceX = placed->Source.Left + int(x - onTile.Left);
+        const int intoPiece = int(x - onTile.Left);
+        const int sourceX = composition.Parts[*part].Mirror ? placed->Source.Right - 1 - intoPiece
+                                                            : placed->Source.Left + intoPiece;
         const int sourceY = placed->Source.Top + int(y - onTile.Top);
         if (!IsKeyPixel(strips[*part].Pixels.ScanLine(sourceY)[sourceX]))
             return *part;

@@ -11,6 +11,7 @@ namespace varnhold {
 
 struct Composition;
 struct LibraryLayout;
+class PieceBoxes;
 struct PartChoice;
 struct Strip;
 using PartStrips = PerPart<Strip>;
@@ -43,6 +44,9 @@ TileRect PlaceOnTile(Part part, const Rect& box, const PartChoice& choice);
 // Where part's picked variant lands on the tile; nothing when the part draws nothing (no pick, or
 // a variant without a visible pixel).
 std::optional<PlacedPiece> PlacePiece(const PartStrips& strips, const Composition& composition, Part part);
+// The same, the variant's trimmed box taken from boxes, which were made for the same strips.
+std::optional<PlacedPiece> PlacePiece(const PartStrips& strips, const Composition& composition, Part part,
+                                      PieceBoxes& boxes);
 
 // The part whose drawn pixel shows at the tile pixel (x, y): the last in the drawing order whose
 // piece has a pixel there that is not transparent. Nothing where no part draws, or off the tile.

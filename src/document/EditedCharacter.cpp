@@ -76,6 +76,9 @@ QString StepText(PartCommand command, Part part, const Composition& next)
     case PartCommand::PreviousPalette:
     case PartCommand::NextPalette:
         return PaletteStepText(part, next.Parts[part].Palette);
+    case PartCommand::MirrorPart:
+        return next.Parts[part].Mirror ? EditedCharacter::tr("Mirror %1").arg(PartName(part))
+                                       : EditedCharacter::tr("Draw %1 as drawn").arg(PartName(part));
     }
     return {};
 }
@@ -231,7 +234,7 @@ void EditedCharacter::become(const Composition& character, const QString& text)
 
 void EditedCharacter::save(const QString& path)
 {
-    SaveCompositionFile(composition(), path);
+    SaveCompositionFile(composition(), path, library_.libraryFolder());
     tileExportedSinceSave_ = false;
     setFilePath(path);
     undoStack_->setClean();
@@ -243,6 +246,13 @@ MissingChoices EditedCharacter::open(const QString& path, QStringList* unknownPa
     const Composition opened = ReadCompositionFile(path, unknownParts);
     startAfresh(opened, path);
     return missingChoices();
+}
+
+void EditedCharacter::restore(const Composition& composition, const QString& path)
+{
+    startAfresh(composition, path);
+    // What the file holds is not what the artist had: the character stays changed until saved.
+    undoStack_->resetClean();
 }
 
 void EditedCharacter::newComposition()

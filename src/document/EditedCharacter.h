@@ -100,13 +100,17 @@ public:
     // Makes character the composition as one step named text: a character taken back, say.
     void become(const Composition& character, const QString& text);
 
-    // Writes the composition to path, which becomes the open file; throws Error when it cannot.
+    // Writes the composition to path, naming the library it is drawn from, and path becomes the
+    // open file; throws Error when it cannot.
     void save(const QString& path);
     // Reads the composition file and makes it the open file, with a history of its own. What it
     // chooses that the library does not hold is kept, and returned. A file that is refused
     // throws Error and changes nothing. The keys of its "parts" that name no part of the catalogue
     // are added to unknownParts.
     MissingChoices open(const QString& path, QStringList* unknownParts = nullptr);
+    // Makes composition the one edited, kept by a window that ended without saving it: changed
+    // since path was saved (never saved when empty), with a history of its own.
+    void restore(const Composition& composition, const QString& path);
     // A blank character, never saved: nothing picked, nothing nudged, the default drawing order,
     // no palettes, and a history of its own.
     void newComposition();

@@ -41,8 +41,9 @@ QByteArray EncodePaperDollManifest(const QString& name, const LibraryLayout& lay
                                    const QString& scene)
 {
     QJsonArray parts;
-    for (const PaperDollLayer& layer : layers)
-        parts.append(QJsonObject{
+    const std::vector<SheetRow> sheetRows = layout.Rows();
+    for (const PaperDollLayer& layer : layers) {
+        QJsonObject part{
             {"part", PartName(layer.Of)},
             {"variant", layer.Choice.Variant},
             {"palette", layer.Choice.Palette.isEmpty() ? QJsonValue(QJsonValue::Null) : QJsonValue(layer.Choice.Palette)},
@@ -52,7 +53,17 @@ QByteArray EncodePaperDollManifest(const QString& name, const LibraryLayout& lay
             {"credits", QJsonObject{{"author", layer.Credits.Author},
                                     {"licence", layer.Credits.Licence},
                                     {"url", layer.Credits.Url}}},
-        });
+        };
+        // The rows in which the library draws the part behind every other, which a game stacks
+        // first there; said only of a part that is, so that other manifests read as before.
+        QJsonArray behind;
+        for (int row = 0; row < int(sheetRows.size()); ++row)
+            if (layout.DrawsBehind(layer.Of, row))
+                behind.append(NameOfRow(sheetRows[std::size_t(row)]));
+        if (!behind.isEmpty())
+            part.insert(QStringLiteral("behind"), behind);
+        parts.append(part);
+    }
     QJsonObject rampObject;
     for (const auto& [ramp, palette] : ramps)
         rampObject.insert(ramp, palette);

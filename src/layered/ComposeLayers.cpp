@@ -29,6 +29,40 @@ Composition Alone(const Composition& composition, Part part)
 // The frames a layered file may hold: its frame count is 16 bits.
 constexpr std::size_t MostFrames = 65535;
 
+// A layered file stacks its layers in one order for every frame, where the library may draw an
+// attached part behind the body in some directions: such a part has a second layer under all the
+// others, which holds it in those rows, while its own layer holds it in the rest.
+struct AnimatedLayer {
+    Part Of;
+    // Which of the part's two layers: the one at the bottom, for the rows it is drawn behind in.
+    bool Behind = false;
+};
+
+std::vector<AnimatedLayer> AnimatedLayersOf(const std::vector<Part>& parts, const LibraryLayout& layout)
+{
+    std::vector<AnimatedLayer> layers;
+    for (Part part : parts)
+        for (int row = 0; row < layout.RowCount(); ++row)
+            if (layout.DrawsBehind(part, row)) {
+                layers.push_back({part, true});
+                break;
+            }
+    for (Part part : parts)
+        layers.push_back({part, false});
+    return layers;
+}
+
+QString LayerName(const AnimatedLayer& layer)
+{
+    return layer.Behind ? QStringLiteral("%1 (behind)").arg(PartName(layer.Of)) : PartName(layer.Of);
+}
+
+// Whether the layer holds its part in the row.
+bool HoldsRow(const AnimatedLayer& layer, const LibraryLayout& layout, int row)
+{
+    return layout.DrawsBehind(layer.Of, row) == layer.Behind;
+}
+
 } // namespace
 
 LayeredPicture ComposeTileLayers(const PartStrips& strips, const Composition& composition,
@@ -48,11 +82,11 @@ LayeredPicture ComposeAnimationLayers(const PartStrips& strips, const LibraryLay
                                       const Composition& composition, const LibraryPalettes& palettes)
 {
     LayeredPicture picture{layout.TileWidth, layout.TileHeight, {}, {}, {}, layout.OriginPixel()};
-    const std::vector<Part> parts = DrawnParts(composition, strips);
+    const std::vector<AnimatedLayer> parts = AnimatedLayersOf(DrawnParts(composition, strips), layout);
     std::vector<Composition> alone;
-    for (Part part : parts) {
-        picture.LayerNames.push_back(PartName(part));
-        alone.push_back(Alone(composition, part));
+    for (const AnimatedLayer& part : parts) {
+        picture.LayerNames.push_back(LayerName(part));
+        alone.push_back(Alone(composition, part.Of));
     }
     const std::vector<SheetRow> rows = layout.Rows();
     std::size_t frameCount = 0;
@@ -77,9 +111,10 @@ LayeredPicture ComposeAnimationLayers(const PartStrips& strips, const LibraryLay
         const int first = int(picture.Frames.size());
         for (int column = 0; column < animation.Frames; ++column) {
             LayeredFrame frame{animation.Ms[std::size_t(column)], {}};
-            for (const Composition& part : alone) {
+            for (std::size_t index = 0; index < parts.size(); ++index) {
                 Image layer(layout.TileWidth, layout.TileHeight);
-                ComposeFrame(layer, strips, layout, part, palettes, row, column);
+                if (HoldsRow(parts[index], layout, row))
+                    ComposeFrame(layer, strips, layout, alone[index], palettes, row, column);
                 frame.Layers.push_back(std::move(layer));
             }
             picture.Frames.push_back(std::move(frame));
@@ -95,9 +130,13 @@ LayeredPicture ComposeSheetLayers(const PartStrips& strips, const LibraryLayout&
                                   const Composition& composition, const LibraryPalettes& palettes)
 {
     LayeredPicture picture{layout.SheetWidth(), layout.SheetHeight(), {}, {LayeredFrame{}}, {}};
-    for (Part part : DrawnParts(composition, strips)) {
-        picture.LayerNames.push_back(PartName(part));
-        picture.Frames.front().Layers.push_back(ComposeSheet(strips, layout, Alone(composition, part), palettes));
+    for (const AnimatedLayer& part : AnimatedLayersOf(DrawnParts(composition, strips), layout)) {
+        picture.LayerNames.push_back(LayerName(part));
+        Image sheet = ComposeSheet(strips, layout, Alone(composition, part.Of), palettes);
+        for (int row = 0; row < layout.RowCount(); ++row)
+            if (!HoldsRow(part, layout, row))
+                sheet.FillRect(Rect{0, row * layout.TileHeight, sheet.Width(), (row + 1) * layout.TileHeight}, KeyColour);
+        picture.Frames.front().Layers.push_back(std::move(sheet));
     }
     return picture;
 }

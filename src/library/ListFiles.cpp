@@ -6,6 +6,8 @@
 #include <QRegularExpression>
 
 #include <algorithm>
+#include <numeric>
+#include <string>
 
 namespace varnhold {
 namespace {
@@ -93,8 +95,54 @@ int NaturalCompare(QStringView a, QStringView b)
     return 0;
 }
 
+// The name as one sequence whose plain order is NaturalCompare's: each character its code point
+// case folded; each run of ASCII digits the mark '0', where a number sorts among the characters
+// (no folded character is an ASCII digit), then how many digits it has without its leading
+// zeros, then those digits. Two numbers compare by length first, then digit by digit, as
+// CompareDigitRuns does, and a number's length says where the next token begins.
+std::u32string NaturalKey(QStringView name)
+{
+    std::u32string key;
+    key.reserve(std::size_t(name.size()) + 2);
+    for (qsizetype i = 0; i < name.size();) {
+        if (IsAsciiDigit(name[i])) {
+            const qsizetype start = i;
+            while (i < name.size() && IsAsciiDigit(name[i]))
+                ++i;
+            qsizetype first = start;
+            while (first < i - 1 && name[first] == QLatin1Char('0'))
+                ++first;
+            key.push_back(U'0');
+            key.push_back(char32_t(i - first));
+            for (qsizetype k = first; k < i; ++k)
+                key.push_back(name[k].unicode());
+            continue;
+        }
+        qsizetype units = 0;
+        key.push_back(QChar::toCaseFolded(CodePointAt(name, i, units)));
+        i += units;
+    }
+    return key;
+}
 
 } // namespace
+
+std::vector<std::size_t> NaturalOrderOf(const std::vector<QStringView>& names)
+{
+    std::vector<std::u32string> keys;
+    keys.reserve(names.size());
+    for (QStringView name : names)
+        keys.push_back(NaturalKey(name));
+    std::vector<std::size_t> order(names.size());
+    std::iota(order.begin(), order.end(), std::size_t(0));
+    std::sort(order.begin(), order.end(), [&](std::size_t a, std::size_t b) {
+        if (const int byKey = keys[a].compare(keys[b]))
+            return byKey < 0;
+        // As NaturalLess: names equal but for case or leading zeros, by UTF-16 units.
+        return names[a] < names[b];
+    });
+    return order;
+}
 
 bool NaturalLess(const QString& a, const QString& b)
 {
@@ -120,9 +168,15 @@ std::vector<ListedEntry> ListEntries(const QString& mask)
         if (std::any_of(patterns.begin(), patterns.end(),
                         [&](const QRegularExpression& pattern) { return pattern.match(entry.Name).hasMatch(); }))
             entries.push_back({std::move(entry.Name), entry.IsFile});
-    std::sort(entries.begin(), entries.end(),
-              [](const ListedEntry& a, const ListedEntry& b) { return NaturalLess(a.Name, b.Name); });
-    return entries;
+    std::vector<QStringView> names;
+    names.reserve(entries.size());
+    for (const ListedEntry& entry : entries)
+        names.push_back(entry.Name);
+    std::vector<ListedEntry> sorted;
+    sorted.reserve(entries.size());
+    for (std::size_t index : NaturalOrderOf(names))
+        sorted.push_back(std::move(entries[index]));
+    return sorted;
 }
 
 } // namespace varnhold

@@ -25,4 +25,10 @@ std::vector<ListedEntry> ListEntries(const QString& mask);
 // names, so sorting gives one result whatever order the file system lists them in.
 bool NaturalLess(const QString& a, const QString& b);
 
+// The order NaturalLess sorts names into, as their indexes. Each name is read once into a key
+// whose plain order is NaturalLess's, instead of from its start again at every comparison: a
+// folder of thousands of numbered names shares long prefixes, and sorting it compared them
+// tens of thousands of times.
+std::vector<std::size_t> NaturalOrderOf(const std::vector<QStringView>& names);
+
 } // namespace varnhold

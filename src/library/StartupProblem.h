@@ -13,6 +13,8 @@ struct StartupProblem {
     std::optional<Part> OfPart; // none for a file that belongs to no part (the background)
     QString Path;
     QString Message;
+
+    friend bool operator==(const StartupProblem&, const StartupProblem&) = default;
 };
 
 } // namespace varnhold

@@ -64,8 +64,11 @@ LibraryFile ReadLibraryFile(const QString& libraryFolder)
         }
         const QJsonObject object = document.object();
         file.Rules = DecodeRandomRules(object.value(QLatin1String("random")), path, file.RuleProblems);
-        if (SaysAnythingOfTheLayout(object))
+        if (SaysAnythingOfTheLayout(object)) {
             file.Layout = DecodeLibraryLayout(object, path);
+            // What the layout leaves out is told with its problems; the rest of it is used.
+            file.LayoutProblems.insert(file.LayoutProblems.end(), file.Layout->LeftOut.begin(), file.Layout->LeftOut.end());
+        }
     } catch (const Error& error) {
         file.LayoutProblems.push_back({std::nullopt, error.Path(), error.Message()});
     }

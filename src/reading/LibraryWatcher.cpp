@@ -150,8 +150,10 @@ void LibraryWatcher::entryChanged(const QString& folder, const QString& name)
     if (folder == libraryFolder_) {
         if (name == BackgroundFileName || name == BackgroundPngFileName) {
             restartQuietPeriod(backgroundQuiet_, backgroundWaitEnds_);
-        } else if (name == LibraryLayoutFileName) {
-            // The library file lays out every part's variants: each part is read again by it.
+        } else if (name == LibraryLayoutFileName
+                   || std::find(PointsPictureNames.begin(), PointsPictureNames.end(), name) != PointsPictureNames.end()) {
+            // The library file lays out every part's variants, and the points picture places
+            // those that follow a point: each part is read again by them.
             for (Part part : AllParts)
                 partChanged(part);
         } else if (IsPalettesFolderName(name)) {

@@ -8,7 +8,11 @@
 #include "platform/core/Image.h"
 #include "strips/Strip.h"
 
+#include <QThreadPool>
+#include <QtConcurrent/QtConcurrentMap>
+
 #include <algorithm>
+#include <memory>
 #include <numeric>
 #include <unordered_set>
 #include <vector>
@@ -29,15 +33,24 @@ std::uint64_t RotateLeft(std::uint64_t x, int k)
     return (x << k) | (x >> (64 - k));
 }
 
+// What judging a candidate's tile found: whether it is blank, and a fingerprint of its pixels.
+struct Judgement {
+    bool Blank = true;
+    std::uint64_t Fingerprint = 0;
+};
+
 // A fingerprint of the tile's pixels, the same on every machine. Two equal tiles always have the
 // same one; two different tiles almost never do, and when they do the second is only passed
 // over, never taken for new.
 std::uint64_t Fingerprint(const Image& tile)
 {
     std::uint64_t hash = 0x243F6A8885A308D3ULL;
-    for (int y = 0; y < tile.Height(); ++y) {
+    // Asked once: QImage's width is a call of its own, which per pixel cost more than the hash.
+    const int width = tile.Width();
+    const int height = tile.Height();
+    for (int y = 0; y < height; ++y) {
         const std::uint32_t* row = tile.ScanLine(y);
-        for (int x = 0; x < tile.Width(); ++x)
+        for (int x = 0; x < width; ++x)
             hash = RotateLeft((hash ^ row[x]) * 0x9FB21C651E98DF25ULL, 29);
     }
     return hash ^ (hash >> 32);
@@ -45,9 +58,10 @@ std::uint64_t Fingerprint(const Image& tile)
 
 bool IsBlank(const Image& tile)
 {
+    const int width = tile.Width();
     for (int y = 0; y < tile.Height(); ++y) {
         const std::uint32_t* row = tile.ScanLine(y);
-        if (!std::all_of(row, row + tile.Width(), IsKeyPixel))
+        if (!std::all_of(row, row + width, IsKeyPixel))
             return false;
     }
     return true;
@@ -84,37 +98,118 @@ Composition CombinationNumbered(std::uint64_t index, const Composition& start, c
     });
 }
 
-// Keeps a character when its tile (or, in an animated library, its whole sheet) is unlike every
-// one kept before.
-class DistinctTiles {
+// Composes candidates and judges their tiles (or, in an animated library, their whole sheets), each
+// core with a tile and trimmed boxes of its own, so that no two cores write to the same memory.
+class TileJudge {
 public:
-    DistinctTiles(const PartStrips& strips, const LibraryPalettes& palettes,
-                  const std::function<void(const Composition&)>& take, const LibraryLayout* layout)
-        : strips_(strips), palettes_(palettes), layout_(layout), boxes_(strips), take_(take), tile_(TileSize, TileSize)
+    TileJudge(const PartStrips& strips, const LibraryPalettes& palettes, const LibraryLayout* layout,
+              const FrameBoxes* frameBoxes)
+        : strips_(strips), palettes_(palettes), layout_(layout), frameBoxes_(frameBoxes), boxes_(strips),
+          tile_(TileSize, TileSize)
     {
     }
 
-    bool Offer(const Composition& character)
+    Judgement Of(const Composition& character)
     {
         if (layout_)
-            tile_ = ComposeSheet(strips_, *layout_, character, palettes_);
+            tile_ = ComposeSheet(strips_, *layout_, character, palettes_, frameBoxes_);
         else
             ComposeTile(tile_, strips_, character, palettes_, boxes_);
-        if (IsBlank(tile_) || !seen_.insert(Fingerprint(tile_)).second)
-            return false;
-        take_(character);
-        return true;
+        const std::uint64_t print = Fingerprint(tile_);
+        // A blank tile has the fingerprint of a white one: only a tile with that one is looked
+        // at again, pixel by pixel.
+        if (tile_.Width() != blank_.Width() || tile_.Height() != blank_.Height()) {
+            blank_ = Image(tile_.Width(), tile_.Height());
+            blankPrint_ = Fingerprint(blank_);
+        }
+        return {print == blankPrint_ && IsBlank(tile_), print};
     }
-
-    int Kept() const { return int(seen_.size()); }
 
 private:
     const PartStrips& strips_;
     const LibraryPalettes& palettes_;
     const LibraryLayout* layout_;
+    const FrameBoxes* frameBoxes_;
     PieceBoxes boxes_;
-    const std::function<void(const Composition&)>& take_;
     Image tile_;
+    Image blank_;
+    std::uint64_t blankPrint_ = 0;
+};
+
+// The most candidates judged at once: enough to keep every core busy between two waits, few
+// enough that the candidates drawn past the last character needed cost little.
+constexpr std::size_t LargestBatch = 256;
+
+// Keeps a character when its tile (or, in an animated library, its whole sheet) is unlike every
+// one kept before. Candidates come a batch at a time, drawn in the order one at a time would draw
+// them; composing and judging them, almost all of a cast's work, is spread over every core, and
+// the judgements are then taken in the batch's order, one after the other. So which characters
+// are kept, and in which order, does not depend on the number of cores: only the candidates drawn
+// past the end of the cast are judged for nothing.
+class DistinctTiles {
+public:
+    DistinctTiles(const PartStrips& strips, const LibraryPalettes& palettes,
+                  const std::function<void(const Composition&)>& take, const LibraryLayout* layout)
+        : take_(take)
+    {
+        if (layout)
+            frameBoxes_.emplace(strips, *layout);
+        const int cores = std::max(1, QThreadPool::globalInstance()->maxThreadCount());
+        for (int core = 0; core < cores; ++core)
+            judges_.push_back(std::make_unique<TileJudge>(strips, palettes, layout, frameBoxes_ ? &*frameBoxes_ : nullptr));
+    }
+
+    // How many candidates to draw next for count characters in all: those still missing, at least
+    // one a core and at most LargestBatch.
+    std::size_t BatchFor(int count) const
+    {
+        const std::size_t missing = std::size_t(std::max(count - Kept(), 0));
+        return std::clamp(missing, judges_.size(), std::max(LargestBatch, judges_.size()));
+    }
+
+    // Offers the candidates in order until count are kept or, when fruitless is given, until it
+    // reaches FruitlessDrawsLimit: it counts the candidates in a row that brought no new tile.
+    void Offer(const std::vector<Composition>& candidates, int count, int* fruitless)
+    {
+        JudgeOnEveryCore(candidates);
+        for (std::size_t index = 0; index < candidates.size(); ++index) {
+            if (Kept() >= count || (fruitless && *fruitless >= FruitlessDrawsLimit))
+                return;
+            const Judgement& judged = judgements_[index];
+            const bool isNew = !judged.Blank && seen_.insert(judged.Fingerprint).second;
+            if (isNew)
+                take_(candidates[index]);
+            if (fruitless)
+                *fruitless = isNew ? 0 : *fruitless + 1;
+        }
+    }
+
+    int Kept() const { return int(seen_.size()); }
+
+private:
+    // Each core judges one stretch of the candidates with its own judge.
+    void JudgeOnEveryCore(const std::vector<Composition>& candidates)
+    {
+        judgements_.assign(candidates.size(), Judgement{});
+        const std::size_t cores = std::min(judges_.size(), candidates.size());
+        std::vector<std::size_t> stretches(cores);
+        std::iota(stretches.begin(), stretches.end(), std::size_t(0));
+        const auto judge = [&](std::size_t stretch) {
+            const std::size_t first = candidates.size() * stretch / cores;
+            const std::size_t last = candidates.size() * (stretch + 1) / cores;
+            for (std::size_t index = first; index < last; ++index)
+                judgements_[index] = judges_[stretch]->Of(candidates[index]);
+        };
+        if (cores == 1)
+            judge(0);
+        else
+            QtConcurrent::blockingMap(stretches, judge);
+    }
+
+    const std::function<void(const Composition&)>& take_;
+    std::optional<FrameBoxes> frameBoxes_;
+    std::vector<std::unique_ptr<TileJudge>> judges_;
+    std::vector<Judgement> judgements_;
     std::unordered_set<std::uint64_t> seen_;
 };
 
@@ -172,20 +267,29 @@ int MakeCast(int count, std::uint64_t seed, const RandomDraw& draw, const Compos
     DistinctTiles tiles(strips, palettes, take, layout);
     const std::optional<std::uint64_t> combinations =
         draw.ChangesAnything(start) ? std::nullopt : Combinations(strips, palettes, ShuffledCombinationsLimit);
+    std::vector<Composition> batch;
     if (combinations) {
         // Few enough to try each once, in a shuffled order, so that a library that cannot make
         // count characters is known to have made all it can.
         std::vector<std::uint32_t> order(*combinations);
         std::iota(order.begin(), order.end(), 0U);
-        for (std::size_t next = 0; next < order.size() && tiles.Kept() < count; ++next) {
-            std::swap(order[next], order[next + random.Below64(order.size() - next)]);
-            tiles.Offer(CombinationNumbered(order[next], start, strips, palettes));
+        for (std::size_t next = 0; next < order.size() && tiles.Kept() < count;) {
+            batch.clear();
+            for (const std::size_t size = tiles.BatchFor(count); next < order.size() && batch.size() < size; ++next) {
+                std::swap(order[next], order[next + random.Below64(order.size() - next)]);
+                batch.push_back(CombinationNumbered(order[next], start, strips, palettes));
+            }
+            tiles.Offer(batch, count, nullptr);
         }
         return tiles.Kept();
     }
     const auto below = [&](int choices) { return random.Below(choices); };
-    for (int fruitless = 0; tiles.Kept() < count && fruitless < FruitlessDrawsLimit;)
-        fruitless = tiles.Offer(draw.Draw(start, below)) ? 0 : fruitless + 1;
+    for (int fruitless = 0; tiles.Kept() < count && fruitless < FruitlessDrawsLimit;) {
+        batch.clear();
+        for (const std::size_t size = tiles.BatchFor(count); batch.size() < size;)
+            batch.push_back(draw.Draw(start, below));
+        tiles.Offer(batch, count, &fruitless);
+    }
     return tiles.Kept();
 }
 

@@ -98,13 +98,14 @@ PickedFiles VariantsPickedIn(const std::vector<Composition>& compositions)
 }
 
 QStringList OffTileWarnings(const Composition& composition, const PartStrips& strips, const LibraryLayout* layout,
-                            const QString& compositionPath)
+                            const QString& compositionPath, PieceBoxes* boxes)
 {
     QStringList warnings;
     if (layout)
         return warnings;
     for (Part part : AllParts) {
-        const std::optional<PlacedPiece> placed = PlacePiece(strips, composition, part);
+        const std::optional<PlacedPiece> placed =
+            boxes ? PlacePiece(strips, composition, part, *boxes) : PlacePiece(strips, composition, part);
         if (placed && IsOffTile(placed->OnTile))
             warnings << QCoreApplication::translate(
                             "varnhold::Sheets",

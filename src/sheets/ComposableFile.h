@@ -17,6 +17,7 @@ namespace varnhold {
 
 struct LibraryLayout;
 struct LibraryPalettes;
+class PieceBoxes;
 
 // Palettes chosen over what every composition says, for a part or for a ramp; an empty name is
 // as drawn.
@@ -57,7 +58,9 @@ PickedFiles VariantsPickedIn(const std::vector<Composition>& compositions);
 // What the artist is warned of in a composition that is written all the same: each part its nudge
 // carries wholly off the tile, so that it is not drawn. One line each, naming compositionPath. None
 // in an animated library (a layout given), whose frames are drawn where they stand in their sheets.
+// Given boxes made for the same strips, each variant's trimmed box is taken from them: a sheet
+// of thousands would otherwise look at the margins of every part of every tile again.
 QStringList OffTileWarnings(const Composition& composition, const PartStrips& strips, const LibraryLayout* layout,
-                            const QString& compositionPath);
+                            const QString& compositionPath, PieceBoxes* boxes = nullptr);
 
 } // namespace varnhold

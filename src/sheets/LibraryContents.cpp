@@ -11,7 +11,7 @@ LibraryContents ReadLibraryContents(const QString& folder)
     return ReadLibraryContents(folder, ReadLibraryFile(folder));
 }
 
-LibraryContents ReadLibraryContents(const QString& folder, LibraryFile file)
+LibraryContents ReadLibraryContents(const QString& folder, LibraryFile file, const PickedFiles* only)
 {
     LibraryContents library;
     library.Folder = folder;
@@ -20,7 +20,7 @@ LibraryContents ReadLibraryContents(const QString& folder, LibraryFile file)
     library.RuleProblems = std::move(file.RuleProblems);
     // An animated library's variants are aligned sheets: read as classic pictures they would be
     // trimmed and placed by the catalogue, and every tile drawn from them would be wrong.
-    LoadPartStrips(library.Strips, folder, library.Layout ? &*library.Layout : nullptr);
+    LoadPartStrips(library.Strips, folder, library.Layout ? &*library.Layout : nullptr, only);
     library.Palettes = ReadLibraryPalettes(folder, library.PaletteProblems);
     library.Rules =
         RulesTheLibraryCanMeet(file.Rules, library.Strips, folder + LibraryLayoutFileName, library.RuleProblems);

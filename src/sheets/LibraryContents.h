@@ -38,7 +38,8 @@ struct LibraryContents {
 // its library.json included. What cannot be read is not yet an error: it becomes one for the
 // compositions that pick from it.
 LibraryContents ReadLibraryContents(const QString& folder);
-// The same with the library file the caller read already.
-LibraryContents ReadLibraryContents(const QString& folder, LibraryFile file);
+// The same with the library file the caller read already. Given only, each strip holds just the
+// files of its part named there (LoadPartStrips).
+LibraryContents ReadLibraryContents(const QString& folder, LibraryFile file, const PickedFiles* only = nullptr);
 
 } // namespace varnhold

@@ -67,8 +67,12 @@ std::vector<Composition> ReadOnEveryCore(const SheetRequest& request, const Libr
         if (control.Cancelled())
             return;
         try {
-            packed[std::size_t(index)] = ReadComposableFile(library.Strips, library.Palettes, request.Choices,
-                                                            library.Folder, paths[index], library.PaletteProblems);
+            packed[std::size_t(index)] =
+                request.Read.empty()
+                    ? ReadComposableFile(library.Strips, library.Palettes, request.Choices, library.Folder,
+                                         paths[index], library.PaletteProblems)
+                    : ComposableOf(request.Read[std::size_t(index)], library.Strips, library.Palettes,
+                                   request.Choices, library.Folder, paths[index], library.PaletteProblems);
         } catch (const Error& error) {
             failures[std::size_t(index)] = error.Message();
         }
@@ -79,7 +83,8 @@ std::vector<Composition> ReadOnEveryCore(const SheetRequest& request, const Libr
 // Keeps in packed the compositions that were read, in order, each failure and warning told in
 // outcome; the paths of those kept.
 QStringList KeepWhatWasRead(const QStringList& paths, const std::vector<QString>& failures,
-                            const LibraryContents& library, std::vector<Composition>& packed, SheetOutcome& outcome)
+                            const LibraryContents& library, PieceBoxes& boxes, std::vector<Composition>& packed,
+                            SheetOutcome& outcome)
 {
     const LibraryLayout* animated = library.Layout ? &*library.Layout : nullptr;
     QStringList packedPaths;
@@ -90,7 +95,7 @@ QStringList KeepWhatWasRead(const QStringList& paths, const std::vector<QString>
             outcome.Problems.push_back({failures[index], path});
             continue;
         }
-        for (const QString& warning : OffTileWarnings(packed[index], library.Strips, animated, path))
+        for (const QString& warning : OffTileWarnings(packed[index], library.Strips, animated, path, &boxes))
             outcome.Problems.push_back({warning, path});
         if (kept != index)
             packed[kept] = std::move(packed[index]);
@@ -105,12 +110,17 @@ QStringList KeepWhatWasRead(const QStringList& paths, const std::vector<QString>
 // whole sheet, at the request's scale.
 class SheetTileDrawer {
 public:
-    SheetTileDrawer(const LibraryContents& library, int scale) : library_(library), scale_(scale), boxes_(library.Strips) {}
+    SheetTileDrawer(const LibraryContents& library, int scale, PieceBoxes& boxes)
+        : library_(library), scale_(scale), boxes_(boxes)
+    {
+        if (library.Layout)
+            frameBoxes_.emplace(library.Strips, *library.Layout);
+    }
 
     void draw(const Composition& composition, Image& tile)
     {
         if (library_.Layout) {
-            const Image sheet = ComposeSheet(library_.Strips, *library_.Layout, composition, library_.Palettes);
+            const Image sheet = ComposeSheet(library_.Strips, *library_.Layout, composition, library_.Palettes, &*frameBoxes_);
             if (scale_ == 1)
                 tile.CopyRect(0, 0, sheet, sheet.Bounds());
             else
@@ -126,7 +136,8 @@ public:
 private:
     const LibraryContents& library_;
     int scale_;
-    PieceBoxes boxes_;
+    PieceBoxes& boxes_;
+    std::optional<FrameBoxes> frameBoxes_;
     Image drawn_{TileSize, TileSize};
 };
 
@@ -153,7 +164,9 @@ SheetOutcome PackSheet(const SheetRequest& request, const LibraryContents& libra
         return {WorkStatus::Cancelled, request.Files};
     control.Advance(int(paths.size()), steps);
 
-    const QStringList packedPaths = KeepWhatWasRead(paths, failures, library, packed, outcome);
+    // The trimmed boxes the warnings look for are those the tiles are drawn with.
+    PieceBoxes boxes(library.Strips);
+    const QStringList packedPaths = KeepWhatWasRead(paths, failures, library, boxes, packed, outcome);
     const bool anyFailed = packed.size() < std::size_t(paths.size());
     if (packed.empty()) {
         outcome.Problems.push_back(
@@ -167,7 +180,7 @@ SheetOutcome PackSheet(const SheetRequest& request, const LibraryContents& libra
     const SheetLayout layout = LayOutTiles(int(packed.size()), request.Columns, request.Padding, request.Scale, animated);
     const QByteArray metadata = SheetMetadataOf(request, library, layout, packedPaths);
     const QByteArray credits = CreditsOfCompositions(library.Folder, library.Strips, packed, outcome.Problems);
-    SheetTileDrawer drawer(library, request.Scale);
+    SheetTileDrawer drawer(library, request.Scale, boxes);
     try {
         WriteSheet(request.Files, layout,
                    [&](int index, Image& tile) {

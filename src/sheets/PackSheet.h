@@ -9,6 +9,7 @@
 #include <QStringList>
 
 #include <optional>
+#include <vector>
 
 namespace varnhold {
 
@@ -23,6 +24,9 @@ struct SheetRequest {
     int Padding = 0;
     PaletteChoices Choices;
     int Scale = 1;
+    // Each composition file as read already, at its index in Compositions, when the caller read
+    // them first to know what of the library to read; empty when PackSheet is to read them.
+    std::vector<CompositionRead> Read = {};
 };
 
 // What packing a sheet did. Status is AllDone, SomeLeftOut (compositions that could not be

@@ -10,7 +10,9 @@
 #include "platform/core/LargeImage.h"
 #include "platform/core/PictureBytes.h"
 #include "platform/core/PngFile.h"
+#include "points/BodyPoints.h"
 #include "strips/DrawCentred.h"
+#include "strips/FlipFrames.h"
 #include "strips/LibraryFolder.h"
 
 #include <QCoreApplication>
@@ -273,29 +275,160 @@ Strip AssembleStrip(const QString& folder, Part part, const PartFiles& files, lo
     return strip;
 }
 
-// Draws variant into the strip's cell at cellLeft: a whole sheet once, a tile into every tile
-// of the sheet.
-void DrawIntoSheetCell(Image& pixels, const Variant& variant, bool isSheet, int cellLeft, const LibraryLayout& layout)
+// The variant's own pixels as an image of its size.
+Image PixelsOf(const Variant& variant)
 {
-    const int tilesAcross = isSheet ? 1 : layout.ColumnCount();
-    const int tilesDown = isSheet ? 1 : layout.RowCount();
-    for (int row = 0; row < tilesDown; ++row)
-        for (int column = 0; column < tilesAcross; ++column) {
-            const int left = cellLeft + column * layout.TileWidth;
-            const int top = row * layout.TileHeight;
-            if (variant.Bytes.isEmpty())
-                pixels.CopyRect(left, top, variant.Pixels, variant.Pixels.Bounds());
-            else
-                CopyBmpPixels(variant.Bytes, pixels, left, top);
+    if (variant.Bytes.isEmpty())
+        return variant.Pixels;
+    Image pixels(variant.Width, variant.Height);
+    CopyBmpPixels(variant.Bytes, pixels, 0, 0);
+    return pixels;
+}
+
+// The picture cut to the box of its pixels that are not transparent; empty when it has none.
+Image TrimmedToInk(const Image& picture)
+{
+    Rect box{picture.Width(), picture.Height(), 0, 0};
+    for (int y = 0; y < picture.Height(); ++y) {
+        const std::uint32_t* line = picture.ScanLine(y);
+        for (int x = 0; x < picture.Width(); ++x)
+            if (!IsKeyPixel(line[x]))
+                box = {std::min(box.Left, x), std::min(box.Top, y), std::max(box.Right, x + 1), std::max(box.Bottom, y + 1)};
+    }
+    if (box.IsEmpty())
+        return {};
+    if (box == picture.Bounds())
+        return picture;
+    Image trimmed(box.Width(), box.Height());
+    trimmed.CopyRect(0, 0, picture, box);
+    return trimmed;
+}
+
+// What the sheets of one part are drawn with besides their files: for each row the row it is
+// mirrored from, and for an attached part the point it follows, found in every frame.
+struct SheetDrawing {
+    const LibraryLayout& Layout;
+    std::vector<std::optional<int>> MirroredFrom;
+    std::vector<int> Frames;
+    const BodyPoints* Points = nullptr; // for an attached part only
+    QString Point;
+    bool Flips = false; // some frame may be taken flipped
+
+    SheetDrawing(const LibraryLayout& layout, Part part, const BodyPoints* points) : Layout(layout)
+    {
+        for (int row = 0; row < layout.RowCount(); ++row) {
+            MirroredFrom.push_back(layout.MirrorSourceRow(row));
+            Frames.push_back(layout.AnimationOfRow(row).Frames);
+            Flips = Flips || MirroredFrom.back().has_value();
+        }
+        if (points && layout.Attach[part]) {
+            Points = points;
+            Point = layout.Attach[part]->Point;
+        }
+    }
+};
+
+bool IsEmptyFrame(const Image& pixels, int left, int top, int width, int height)
+{
+    for (int y = top; y < top + height; ++y) {
+        const std::uint32_t* line = pixels.ScanLine(y);
+        for (int x = left; x < left + width; ++x)
+            if (!IsKeyPixel(line[x]))
+                return false;
+    }
+    return true;
+}
+
+// Draws a picture of at most one cell into the frame at (left, top), its grip (its bottom row's
+// middle pixel) on at, flipped or not, clipped to the frame.
+void DrawOnPoint(Image& pixels, const Image& picture, QPoint at, bool flipped, int left, int top, Image& frame)
+{
+    const QPoint grip = BottomCentre(picture.Width(), picture.Height());
+    frame.FillRect(frame.Bounds(), KeyColour);
+    if (flipped)
+        DrawFlippedKeyed(frame, at.x() - MirroredPixel(grip, picture.Width()).x(), at.y() - grip.y(), picture,
+                         picture.Bounds());
+    else
+        frame.DrawKeyed(at.x() - grip.x(), at.y() - grip.y(), picture);
+    pixels.CopyRect(left, top, frame, frame.Bounds());
+}
+
+// Draws variant into the strip's cell at cellLeft and marks the frames it takes flipped in flags
+// (rows × columns of the cell). A whole sheet is drawn once, and each empty frame of a mirrored
+// row taken flipped from the row it mirrors; a picture of one cell is drawn into every tile; a
+// smaller one with its grip on the origin in every tile, or, in a part that follows a point, on
+// the point in every frame, flipped in the mirrored rows, where the point is the other side's.
+void DrawIntoSheetCell(Image& pixels, const Variant& variant, bool isSheet, int cellLeft, const SheetDrawing& drawing,
+                       std::uint8_t* flags)
+{
+    const LibraryLayout& layout = drawing.Layout;
+    const int width = layout.TileWidth;
+    const int height = layout.TileHeight;
+    const int columns = layout.ColumnCount();
+    const int rows = layout.RowCount();
+    const bool isTile = variant.Width == width && variant.Height == height;
+    if (isSheet || (isTile && !drawing.Points)) {
+        for (int row = 0; row < (isSheet ? 1 : rows); ++row)
+            for (int column = 0; column < (isSheet ? 1 : columns); ++column) {
+                const int left = cellLeft + column * width;
+                const int top = row * height;
+                if (variant.Bytes.isEmpty())
+                    pixels.CopyRect(left, top, variant.Pixels, variant.Pixels.Bounds());
+                else
+                    CopyBmpPixels(variant.Bytes, pixels, left, top);
+            }
+        if (!isSheet)
+            return;
+        for (int row = 0; row < rows; ++row) {
+            if (!drawing.MirroredFrom[std::size_t(row)])
+                continue;
+            const int source = *drawing.MirroredFrom[std::size_t(row)];
+            for (int column = 0; column < drawing.Frames[std::size_t(row)]; ++column) {
+                const int left = cellLeft + column * width;
+                if (!IsEmptyFrame(pixels, left, row * height, width, height))
+                    continue; // drawn for this side: used as drawn
+                DrawFlippedKeyed(pixels, left, row * height, pixels,
+                                 Rect{left, source * height, left + width, source * height + height});
+                if (flags)
+                    flags[std::size_t(row) * std::size_t(columns) + std::size_t(column)] = 1;
+            }
+        }
+        return;
+    }
+    // Trimmed to what is drawn, so that a picture with a white margin, as classic variants have,
+    // is held by its own bottom row and not by the margin under it.
+    const Image picture = TrimmedToInk(PixelsOf(variant));
+    if (picture.IsEmpty())
+        return;
+    Image frame(width, height);
+    for (int row = 0; row < rows; ++row)
+        for (int column = 0; column < columns; ++column) {
+            const int left = cellLeft + column * width;
+            const int top = row * height;
+            if (!drawing.Points) {
+                DrawOnPoint(pixels, picture, layout.OriginPixel(), false, left, top, frame);
+                continue;
+            }
+            if (column >= drawing.Frames[std::size_t(row)])
+                continue;
+            const std::optional<QPoint> at = drawing.Points->At(drawing.Point, row, column);
+            if (!at)
+                continue; // the point is not marked here: told once, by the points picture
+            const bool flipped = drawing.MirroredFrom[std::size_t(row)].has_value();
+            DrawOnPoint(pixels, picture, *at, flipped, left, top, frame);
+            if (flipped && flags)
+                flags[std::size_t(row) * std::size_t(columns) + std::size_t(column)] = 1;
         }
 }
 
 // In an animated library each cell of the strip holds one variant's whole sheet, drawn where it
-// stands: cell 0 empty, then each loadable variant of exactly the sheet's size, or of one tile's
-// size, which is drawn into every tile of its sheet so that it shows on every frame. No white
-// border parts the sheets: nothing is trimmed, so nothing needs to tell them apart.
+// stands: cell 0 empty, then each loadable variant of exactly the sheet's size, or of at most one
+// tile's size, which is drawn into every tile of its sheet so that it shows on every frame, or
+// follows the point its part is attached to. No white border parts the sheets: nothing is
+// trimmed, so nothing needs to tell them apart.
 Strip AssembleSheetStrip(const QString& folder, Part part, const PartFiles& files, const LibraryLayout& layout,
-                         long long maxPixels, LargeImageArena& memory, std::vector<StartupProblem>& problems)
+                         const BodyPoints* points, long long maxPixels, LargeImageArena& memory,
+                         std::vector<StartupProblem>& problems)
 {
     if (files.TooLarge) {
         problems.push_back(
@@ -306,25 +439,27 @@ Strip AssembleSheetStrip(const QString& folder, Part part, const PartFiles& file
     const int sheetWidth = layout.SheetWidth();
     const int sheetHeight = layout.SheetHeight();
     const auto isSheet = [&](const Variant& v) { return v.Width == sheetWidth && v.Height == sheetHeight; };
-    const auto isTile = [&](const Variant& v) { return v.Width == layout.TileWidth && v.Height == layout.TileHeight; };
+    const auto isCell = [&](const Variant& v) {
+        return v.Width > 0 && v.Height > 0 && v.Width <= layout.TileWidth && v.Height <= layout.TileHeight;
+    };
     long long drawn = 0;
     for (std::size_t i = 0; i < files.Variants.size(); ++i) {
         const Variant& variant = files.Variants[i];
         if (variant.What == Variant::Kind::Failed)
             problems.push_back({part, folder + files.Entries[i].Name, variant.Message});
-        else if (variant.What == Variant::Kind::Loaded && !isSheet(variant) && !isTile(variant))
-            problems.push_back(
-                {part, folder + files.Entries[i].Name,
-                 QCoreApplication::translate("varnhold::Strips",
-                                             "%1 is %2 × %3 pixels; a variant of this library is %4 × %5 (the whole "
-                                             "sheet) or %6 × %7 (one cell, drawn on every frame)")
-                     .arg(files.Entries[i].Name)
-                     .arg(variant.Width)
-                     .arg(variant.Height)
-                     .arg(sheetWidth)
-                     .arg(sheetHeight)
-                     .arg(layout.TileWidth)
-                     .arg(layout.TileHeight)});
+        else if (variant.What == Variant::Kind::Loaded && !isSheet(variant) && !isCell(variant))
+            problems.push_back({part, folder + files.Entries[i].Name,
+                                QCoreApplication::translate(
+                                    "varnhold::Strips", "%1 is %2 × %3 pixels; a variant of this library is %4 × %5 "
+                                                        "(the whole sheet) or at most %6 × %7 (one cell, drawn on "
+                                                        "every frame)")
+                                    .arg(files.Entries[i].Name)
+                                    .arg(variant.Width)
+                                    .arg(variant.Height)
+                                    .arg(sheetWidth)
+                                    .arg(sheetHeight)
+                                    .arg(layout.TileWidth)
+                                    .arg(layout.TileHeight)});
         else if (variant.What == Variant::Kind::Loaded)
             ++drawn;
     }
@@ -339,6 +474,11 @@ Strip AssembleSheetStrip(const QString& folder, Part part, const PartFiles& file
         return {};
     }
 
+    const SheetDrawing drawing(layout, part, points);
+    const std::size_t framesPerSheet = std::size_t(layout.RowCount()) * std::size_t(layout.ColumnCount());
+    std::vector<std::uint8_t> flags;
+    if (drawing.Flips)
+        flags.assign(framesPerSheet * std::size_t(drawn + 1), 0);
     Strip strip;
     strip.CellWidth = sheetWidth;
     strip.Pixels = memory.MakeWhiteImage(int(stripWidth), sheetHeight);
@@ -346,13 +486,16 @@ Strip AssembleSheetStrip(const QString& folder, Part part, const PartFiles& file
     int cell = 1;
     for (std::size_t i = 0; i < files.Variants.size(); ++i) {
         const Variant& variant = files.Variants[i];
-        if (variant.What != Variant::Kind::Loaded || (!isSheet(variant) && !isTile(variant)))
+        if (variant.What != Variant::Kind::Loaded || (!isSheet(variant) && !isCell(variant)))
             continue;
-        DrawIntoSheetCell(strip.Pixels, variant, isSheet(variant), cell * sheetWidth, layout);
+        DrawIntoSheetCell(strip.Pixels, variant, isSheet(variant), cell * sheetWidth, drawing,
+                          flags.empty() ? nullptr : flags.data() + std::size_t(cell) * framesPerSheet);
         cellFiles[std::size_t(cell)] = files.Entries[i].Name;
         ++cell;
     }
     strip.SetCellFiles(std::move(cellFiles));
+    if (std::find(flags.begin(), flags.end(), 1) != flags.end())
+        strip.SetFlippedFrames(std::move(flags), layout.RowCount(), layout.ColumnCount());
     return strip;
 }
 
@@ -379,12 +522,40 @@ QString ExistingPartFolder(const QString& libraryFolder, Part part, std::vector<
 
 Strip BuildStripWith(const QString& folder, Part part, std::vector<StartupProblem>& problems, long long maxPixels,
                      LargeImageArena& memory, const std::stop_token& stop = {}, const LibraryLayout* layout = nullptr,
-                     const QSet<QString>* only = nullptr)
+                     const QSet<QString>* only = nullptr, const BodyPoints* points = nullptr)
 {
     if (layout)
-        return AssembleSheetStrip(folder, part, ReadPartFiles(folder, maxPixels, stop, only), *layout, maxPixels,
-                                  memory, problems);
+        return AssembleSheetStrip(folder, part, ReadPartFiles(folder, maxPixels, stop, only), *layout, points,
+                                  maxPixels, memory, problems);
     return AssembleStrip(folder, part, ReadPartFiles(folder, maxPixels, stop, only), maxPixels, memory, problems);
+}
+
+// The part the points picture's problems are told with: the first attached part in catalogue
+// order, so that a start and a read of that part again tell them alike, and once.
+std::optional<Part> PartTellingOfPoints(const LibraryLayout& layout)
+{
+    for (Part part : AllParts)
+        if (layout.Attach[part])
+            return part;
+    return std::nullopt;
+}
+
+// The points of the body, when some part of the layout follows one; problems told with part when
+// it is the one that tells them.
+std::optional<BodyPoints> PointsFor(const QString& libraryFolder, const LibraryLayout* layout, std::optional<Part> part,
+                                    std::vector<StartupProblem>& problems)
+{
+    const std::optional<Part> teller = layout ? PartTellingOfPoints(*layout) : std::nullopt;
+    if (!teller || (part && !layout->Attach[*part]))
+        return std::nullopt;
+    std::vector<StartupProblem> found;
+    BodyPoints points = ReadBodyPoints(libraryFolder, *layout, found);
+    if (!part || part == teller)
+        for (StartupProblem& problem : found) {
+            problem.OfPart = teller;
+            problems.push_back(std::move(problem));
+        }
+    return points;
 }
 
 } // namespace
@@ -408,8 +579,10 @@ Strip LoadPartStrip(const QString& libraryFolder, Part part, std::vector<Startup
     const QString folder = ExistingPartFolder(libraryFolder, part, problems);
     if (folder.isEmpty())
         return {};
+    const std::optional<BodyPoints> points = PointsFor(libraryFolder, layout, part, problems);
     LargeImageArena memory;
-    return BuildStripWith(folder, part, problems, MaxImagePixels, memory, stop, layout);
+    return BuildStripWith(folder, part, problems, MaxImagePixels, memory, stop, layout, nullptr,
+                          points ? &*points : nullptr);
 }
 
 std::vector<StartupProblem> LoadPartStrips(PartStrips& strips, const QString& libraryFolder,
@@ -419,6 +592,10 @@ std::vector<StartupProblem> LoadPartStrips(PartStrips& strips, const QString& li
     // the other cores waiting. The strips of a core's parts lie end to end in memory, so that no
     // large page is cleared for one strip's last few bytes alone.
     PerPart<std::vector<StartupProblem>> problemsOf;
+    std::vector<StartupProblem> pointProblems;
+    const std::optional<BodyPoints> points = PointsFor(libraryFolder, layout, std::nullopt, pointProblems);
+    for (StartupProblem& problem : pointProblems)
+        problemsOf[*problem.OfPart].push_back(std::move(problem));
     std::atomic<int> nextPart{0};
     const auto readParts = [&] {
         LargeImageArena memory;
@@ -429,7 +606,7 @@ std::vector<StartupProblem> LoadPartStrips(PartStrips& strips, const QString& li
             const QString folder = ExistingPartFolder(libraryFolder, part, problemsOf[part]);
             if (!folder.isEmpty())
                 strips[part] = BuildStripWith(folder, part, problemsOf[part], MaxImagePixels, memory, {}, layout,
-                                              only ? &(*only)[part] : nullptr);
+                                              only ? &(*only)[part] : nullptr, points ? &*points : nullptr);
         }
     };
     {

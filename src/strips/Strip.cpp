@@ -18,6 +18,13 @@ void Strip::SetCellFiles(std::vector<QString> files)
             cellOfFile_[cellFiles_[std::size_t(cell)]] = cell;
 }
 
+void Strip::SetFlippedFrames(std::vector<std::uint8_t> flags, int rows, int columns)
+{
+    flippedFrames_ = std::move(flags);
+    sheetRows_ = rows;
+    sheetColumns_ = columns;
+}
+
 QString Strip::FileOfCell(int cell) const
 {
     if (cell < 0 || cell >= CellCount())

@@ -35,10 +35,27 @@ struct Strip {
     // so it costs the same for a thousand variants as for ten.
     int CellOfFile(const QString& fileName) const;
 
+    // In an animated library's strip: whether the frame at (row, column) of the cell's sheet was
+    // taken flipped left to right (a mirrored row's empty frame, an attached picture facing a
+    // mirrored direction), so that the part's nudge is mirrored with it there.
+    bool IsFlippedFrame(int cell, int row, int column) const
+    {
+        if (flippedFrames_.empty() || cell < 0 || row < 0 || column < 0 || row >= sheetRows_ || column >= sheetColumns_)
+            return false;
+        const std::size_t at = (std::size_t(cell) * std::size_t(sheetRows_) + std::size_t(row)) * std::size_t(sheetColumns_)
+                               + std::size_t(column);
+        return at < flippedFrames_.size() && flippedFrames_[at] != 0;
+    }
+    // Which frames are flipped, rows × columns a cell in cell order; empty when none is.
+    void SetFlippedFrames(std::vector<std::uint8_t> flags, int rows, int columns);
+
 private:
     std::vector<QString> cellFiles_;
     std::vector<int> fileCells_;
     QHash<QString, int> cellOfFile_;
+    std::vector<std::uint8_t> flippedFrames_;
+    int sheetRows_ = 0;
+    int sheetColumns_ = 0;
 };
 
 using PartStrips = PerPart<Strip>;

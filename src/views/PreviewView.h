@@ -40,6 +40,10 @@ public:
     void setShownArea(const QSize& area);
     // Whether the zoom follows the shown area, as it does until the artist zooms.
     bool fitting() const { return fitting_; }
+    // The zoom the artist last asked for, which the view shows as far as its room allows.
+    int chosenZoom() const { return wantedZoom_; }
+    // Shows the zoom as if the artist had asked for it: the one kept from the last run, say.
+    void setChosenZoom(int zoom) { chooseZoom(zoom); }
 
     bool gridShown() const { return gridShown_; }
     void setGridShown(bool shown);

@@ -1,5 +1,6 @@
 #include "window/CompositionFiles.h"
 
+#include "animation/Playback.h"
 #include "catalogue/Catalogue.h"
 #include "compose/ComposeTile.h"
 #include "compose/CompositionFile.h"
@@ -18,6 +19,7 @@
 #include "strips/LibraryFolder.h"
 #include "strips/PartFolderOf.h"
 #include "window/FileDialogs.h"
+#include "window/LibraryChoices.h"
 #include "window/WindowSettings.h"
 #include "window/core/MissingVariantsReport.h"
 
@@ -62,6 +64,32 @@ QString SaveQuestionText(const SaveQuestion& question)
                : changed;
 }
 
+// "Exported hero.bmp, 128×128, in /home/artist/exports": the size tells of the scale, which
+// carries over from the last export.
+QString ExportedText(const QString& path, const QSize& size)
+{
+    return CompositionFiles::tr("Exported %1, %2\u00D7%3, in %4")
+        .arg(ShownName(QFileInfo(path).fileName()))
+        .arg(size.width())
+        .arg(size.height())
+        .arg(ShownName(QDir::toNativeSeparators(QFileInfo(path).absolutePath()), DetailedNameLength));
+}
+
+FrameExportChoice AskAboutFrameWithQuestionBox(QWidget* window, const QString& question)
+{
+    QMessageBox box(QMessageBox::Question, ApplicationTitle, question, QMessageBox::NoButton, window);
+    box.setTextFormat(Qt::PlainText);
+    QPushButton* frame = box.addButton(CompositionFiles::tr("Export frame"), QMessageBox::AcceptRole);
+    QPushButton* character = box.addButton(CompositionFiles::tr("Export character\u2026"), QMessageBox::ActionRole);
+    box.setDefaultButton(box.addButton(QMessageBox::Cancel));
+    box.exec();
+    if (box.clickedButton() == frame)
+        return FrameExportChoice::Frame;
+    if (box.clickedButton() == character)
+        return FrameExportChoice::Character;
+    return FrameExportChoice::Cancel;
+}
+
 SaveChoice AskWithQuestionBox(QWidget* window, const SaveQuestion& question)
 {
     // The name comes from a file anyone may have written: shown as text, never as markup.
@@ -90,8 +118,18 @@ CompositionFiles::CompositionFiles(QWidget* window, Document* document, const Ma
     : QObject(window), window_(window), document_(document), chooseSaveFile_(options.ChooseSaveFile),
       chooseOpenFile_(options.ChooseOpenFile), askToSave_(options.AskToSave), confirmExport_(options.ConfirmExport),
       settingsFile_(options.SettingsFile), picturesFolder_(options.PicturesFolder),
+      askAfterFailedWrite_(options.AskAfterFailedWrite), confirmSwitchLibrary_(options.ConfirmSwitchLibrary),
+      confirmReplace_(options.ConfirmReplace), askAboutFrameExport_(options.AskAboutFrameExport),
       askForCharacterExport_(options.AskForCharacterExport)
 {
+    if (!askAboutFrameExport_)
+        askAboutFrameExport_ = AskAboutFrameWithQuestionBox;
+    if (!confirmReplace_)
+        confirmReplace_ = AskToReplace;
+    if (!confirmSwitchLibrary_)
+        confirmSwitchLibrary_ = AskToSwitchLibrary;
+    if (!askAfterFailedWrite_)
+        askAfterFailedWrite_ = AskToChooseAnotherFile;
     if (!chooseSaveFile_)
         chooseSaveFile_ = [](QWidget* owner, const SaveFileRequest& request) {
             return AskForFileWithDesktopDialog(owner, request, true);
@@ -135,7 +173,8 @@ void CompositionFiles::exportTile()
                                                    {tr("Bitmap files (*.bmp)"), tr("PNG images (*.png)"),
                                                     tr("OpenRaster image (*.ora)"), tr("Aseprite sprite (*.aseprite)"),
                                                     tr("Photoshop image (*.psd)")},
-                                                   QStringLiteral("bmp"), exportPath_, &exportScale_});
+                                                   QStringLiteral("bmp"), exportPath_, &exportScale_,
+                                                   QSize(document_->character().tile().Width(), document_->character().tile().Height())});
     if (path.isEmpty())
         return;
     // Remembered once confirmed, whether or not the write then succeeds: the artist picks up
@@ -145,23 +184,58 @@ void CompositionFiles::exportTile()
     RefuseWritingOverWhatIsRead({path}, compositions, document_->library().libraryFolder());
     if (!mayExportTo(path))
         return;
-    if (const std::optional<LayeredFormat> layered = LayeredFormatOfPath(path)) {
-        PieceBoxes boxes(document_->library().strips());
-        // An animated character's layers hold its whole sheet, with its frames and tags.
-        const std::optional<LibraryLayout>& layout = document_->library().layout();
-        ExportLayered(path, *layered, document_->library().strips(), layout ? &*layout : nullptr, document_->character().composition(),
-                      document_->library().palettes(), boxes, exportScale_);
-        document_->character().markExported();
-        emit statusMessage(tr("Exported %1").arg(ShownName(QFileInfo(path).fileName())));
-        return;
+    if (!LayeredFormatOfPath(path)) {
+        switch (askAboutFrame(path)) {
+        case FrameExportChoice::Frame:
+            break;
+        case FrameExportChoice::Character:
+            exportCharacter();
+            return;
+        case FrameExportChoice::Cancel:
+            emit statusMessage(tr("Nothing exported"));
+            return;
+        }
     }
-    // A PNG by its name, whether typed or added for the PNG file type; a bitmap otherwise.
-    const int nearWhitePixels =
-        WriteTile(ScaledUp(document_->character().tile(), exportScale_), path, FormatOfPath(path).value_or(TileFormat::Bmp));
+    int nearWhitePixels = 0;
+    const auto write = [&] {
+        if (const std::optional<LayeredFormat> layered = LayeredFormatOfPath(path)) {
+            PieceBoxes boxes(document_->library().strips());
+            // An animated character's layers hold its whole sheet, with its frames and tags.
+            const std::optional<LibraryLayout>& layout = document_->library().layout();
+            ExportLayered(path, *layered, document_->library().strips(), layout ? &*layout : nullptr, document_->character().composition(),
+                          document_->library().palettes(), boxes, exportScale_);
+            return;
+        }
+        // A PNG by its name, whether typed or added for the PNG file type; a bitmap otherwise.
+        nearWhitePixels =
+            WriteTile(ScaledUp(document_->character().tile(), exportScale_), path, FormatOfPath(path).value_or(TileFormat::Bmp));
+    };
+    if (!writeOrOffer(FailedWriteKind::Tile, {path}, tr("Export as\u2026"), write, [this] { exportTile(); }))
+        return;
     document_->character().markExported();
-    emit statusMessage(tr("Exported %1").arg(ShownName(QFileInfo(path).fileName())));
+    emit statusMessage(
+        ExportedText(path, QSize(document_->character().tile().Width(), document_->character().tile().Height()) * exportScale_));
     if (nearWhitePixels > 0)
         emit notice(NearWhiteNotice(QFileInfo(path).fileName(), nearWhitePixels), {});
+}
+
+FrameExportChoice CompositionFiles::askAboutFrame(const QString& path)
+{
+    if (!document_->library().isAnimated())
+        return FrameExportChoice::Frame;
+    const Playback& playback = document_->playback().shown();
+    const Animation* animation = PlayingAnimation(*document_->library().layout(), playback);
+    if (!animation)
+        return FrameExportChoice::Frame;
+    const QString shown = playback.Direction.isEmpty()
+                              ? tr("%1, frame %2 of %3").arg(ShownName(playback.Animation)).arg(playback.Frame + 1).arg(animation->Frames)
+                              : tr("%1, %2, frame %3 of %4")
+                                    .arg(ShownName(playback.Animation), ShownName(playback.Direction))
+                                    .arg(playback.Frame + 1)
+                                    .arg(animation->Frames);
+    return askAboutFrameExport_(window_, tr("%1 will hold the one frame shown: %2. Export character writes the whole "
+                                            "sheet, every animation and direction.")
+                                             .arg(ShownName(QFileInfo(path).fileName()), shown));
 }
 
 QStringList CompositionFiles::compositionsInReach() const
@@ -199,14 +273,38 @@ bool CompositionFiles::mayExportTo(const QString& path)
     return yes;
 }
 
+bool CompositionFiles::writeOrOffer(FailedWriteKind kind, const QStringList& paths, const QString& choose,
+                                    const std::function<void()>& write, const std::function<void()>& again)
+{
+    const QStringList thereBefore = FilesThere(paths);
+    try {
+        write();
+        return true;
+    } catch (const Error& error) {
+        const QString message = FailedWriteText(ReportFailedWrite(kind, paths, thereBefore, error));
+        emit statusMessage(message);
+        if (askAfterFailedWrite_(window_, message, choose))
+            again();
+        return false;
+    }
+}
+
+bool CompositionFiles::saveTo(const QString& path)
+{
+    bool savedElsewhere = false;
+    if (!writeOrOffer(FailedWriteKind::Composition, {path}, tr("Save as\u2026"), [&] { document_->character().save(path); },
+                      [&] { savedElsewhere = saveCompositionAs(); }))
+        return savedElsewhere;
+    rememberRecent(path);
+    emit statusMessage(tr("Saved %1").arg(ShownName(QFileInfo(path).fileName())));
+    return true;
+}
+
 bool CompositionFiles::saveComposition()
 {
     if (document_->character().filePath().isEmpty())
         return saveCompositionAs();
-    document_->character().save(document_->character().filePath());
-    rememberRecent(document_->character().filePath());
-    emit statusMessage(tr("Saved %1").arg(ShownName(QFileInfo(document_->character().filePath()).fileName())));
-    return true;
+    return saveTo(document_->character().filePath());
 }
 
 bool CompositionFiles::saveCompositionAs()
@@ -221,10 +319,7 @@ bool CompositionFiles::saveCompositionAs()
     rememberCompositionFolder(path);
     // A name typed with the extension of a picture is taken as typed: never over the library's own.
     RefuseWritingOverWhatIsRead({path}, {}, document_->library().libraryFolder(), tr("The composition"));
-    document_->character().save(path);
-    rememberRecent(path);
-    emit statusMessage(tr("Saved %1").arg(ShownName(QFileInfo(path).fileName())));
-    return true;
+    return saveTo(path);
 }
 
 void CompositionFiles::openComposition()
@@ -262,8 +357,32 @@ void CompositionFiles::openCompositionFile(const QString& path)
     emit statusMessage(newCuts.isEmpty() ? opened : tr("%1. %2").arg(opened, newCuts));
     if (missing.IsEmpty() && unknownParts.isEmpty())
         return;
+    if (!missing.IsEmpty() && offerItsLibrary(path))
+        return;
     emit notice(JoinedLines({UnknownPartsText(path, unknownParts, ShownNameLength), MissingChoicesSummary(path, missing)}),
                 JoinedLines({UnknownPartsText(path, unknownParts, DetailedNameLength), MissingChoicesText(path, missing)}));
+}
+
+bool CompositionFiles::offerItsLibrary(const QString& path)
+{
+    const QString named = ReadCompositionLibrary(path);
+    if (named.isEmpty() || QDir::cleanPath(named) == QDir::cleanPath(document_->library().libraryFolder()))
+        return false;
+    QString library;
+    try {
+        library = CheckedLibraryFolder(named);
+    } catch (const Error&) {
+        return false; // gone or moved: the choices it lacks are told as ever
+    }
+    const QString question =
+        tr("%1 was saved with the library %2, and this library does not hold everything it chooses. Open it with "
+           "its own library?")
+            .arg(ShownName(QFileInfo(path).fileName()),
+                 ShownName(QDir::toNativeSeparators(QDir::cleanPath(library)), DetailedNameLength));
+    if (!confirmSwitchLibrary_(window_, question))
+        return false;
+    emit libraryWanted(library, path);
+    return true;
 }
 
 QString CompositionFiles::compositionFolder() const

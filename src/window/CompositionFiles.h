@@ -1,6 +1,7 @@
 #pragma once
 
 #include "window/MainWindowOptions.h"
+#include "window/core/FailedWrite.h"
 
 #include <QObject>
 #include <QStringList>
@@ -59,8 +60,30 @@ signals:
     void statusMessage(const QString& message);
     // Something that stopped nothing: a summary, and the details behind it when they say more.
     void notice(const QString& summary, const QString& details);
+    // The composition opened was saved with another library, which holds what it chooses: the
+    // artist asked to open it there.
+    void libraryWanted(const QString& folder, const QString& composition);
 
 private:
+    // Runs write, which writes paths. When it fails, tells which file was not written and that
+    // those there before are intact, and offers another file, which again() asks for; false when
+    // the write failed.
+    bool writeOrOffer(FailedWriteKind kind, const QStringList& paths, const QString& choose,
+                      const std::function<void()>& write, const std::function<void()>& again);
+    // Saves to path; false when it failed (see writeOrOffer).
+    bool saveTo(const QString& path);
+    // Offers to open the composition with the library it names, when that is another that can be
+    // opened; true when the artist took it.
+    bool offerItsLibrary(const QString& path);
+    // Where a character's sheet is first proposed: named after the composition (knight.png), in
+    // the folder of the last character export, else beside the composition, else where
+    // compositions go; never in the library unless the artist put it there.
+    QString proposedSheet() const;
+    // Asks before the files of an export replace those there; false when the artist declines.
+    bool mayReplace(const QStringList& paths);
+    // In an animated library, a picture of the tile holds the frame shown: says which, and offers
+    // the whole sheet instead. Frame when the tile is to be written.
+    FrameExportChoice askAboutFrame(const QString& path);
     // Asks the artist before the tile goes where it would surprise them; false when they decline.
     bool mayExportTo(const QString& path);
     // The compositions an export must never be written over: the open one and those the dialogs
@@ -78,6 +101,10 @@ private:
     std::function<QString(QWidget* window, const SaveFileRequest& request)> chooseOpenFile_;
     std::function<SaveChoice(QWidget* window, const SaveQuestion& question)> askToSave_;
     std::function<bool(QWidget* window, const QString& question)> confirmExport_;
+    std::function<bool(QWidget* window, const QString& message, const QString& choose)> askAfterFailedWrite_;
+    std::function<bool(QWidget* window, const QString& question)> confirmSwitchLibrary_;
+    std::function<bool(QWidget* window, const QString& question)> confirmReplace_;
+    std::function<FrameExportChoice(QWidget* window, const QString& question)> askAboutFrameExport_;
     QString settingsFile_;
     QString picturesFolder_;
     // Where each dialog was last left.

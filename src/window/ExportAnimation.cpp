@@ -39,10 +39,14 @@ void CompositionFiles::exportAnimation()
     RefuseWritingOverWhatIsRead({path}, compositions, document_->library().libraryFolder(), tr("The animated preview"));
     if (!mayExportTo(path))
         return;
-    ExportPreview(path, *format,
-                  ComposePreview(document_->library().strips(), *document_->library().layout(), document_->character().composition(),
-                                 document_->library().palettes(), row),
-                  animationScale_);
+    const auto write = [&] {
+        ExportPreview(path, *format,
+                      ComposePreview(document_->library().strips(), *document_->library().layout(),
+                                     document_->character().composition(), document_->library().palettes(), row),
+                      animationScale_);
+    };
+    if (!writeOrOffer(FailedWriteKind::Animation, {path}, tr("Export as\u2026"), write, [this] { exportAnimation(); }))
+        return;
     document_->character().markExported();
     emit statusMessage(tr("Exported %1").arg(ShownName(QFileInfo(path).fileName())));
 }

@@ -5,6 +5,7 @@
 #include "dolls/PaperDollExport.h"
 #include "dolls/PaperDollFiles.h"
 #include "platform/core/Error.h"
+#include "platform/core/FileSystem.h"
 #include "platform/core/ShownText.h"
 #include "presets/PresetExport.h"
 #include "reading/ExportGuard.h"
@@ -13,6 +14,7 @@
 #include "strips/PartFolderOf.h"
 #include "window/CharacterExportDialog.h"
 
+#include <QDir>
 #include <QFileInfo>
 
 namespace varnhold {
@@ -65,15 +67,44 @@ QString ExportedMessage(const QStringList& written, bool paperDolls, const QStri
 
 } // namespace
 
+QString CompositionFiles::proposedSheet() const
+{
+    const QString composition = document_->character().filePath();
+    const QString name = composition.isEmpty() ? QStringLiteral("Character") : QFileInfo(composition).completeBaseName();
+    QString folder = compositionFolder();
+    if (!characterExport_.Sheet.isEmpty())
+        folder = QFileInfo(characterExport_.Sheet).absolutePath();
+    else if (!composition.isEmpty())
+        folder = QFileInfo(composition).absolutePath();
+    return WithTrailingSeparator(folder) + name + QStringLiteral(".png");
+}
+
+bool CompositionFiles::mayReplace(const QStringList& paths)
+{
+    const QStringList there = FilesThere(paths);
+    if (there.isEmpty())
+        return true;
+    QStringList names;
+    for (const QString& path : there)
+        names << ShownName(QFileInfo(path).fileName());
+    const QString question =
+        tr("Exporting the character would replace files in %1: %2. Replace them?")
+            .arg(ShownName(QDir::toNativeSeparators(QFileInfo(there.constFirst()).absolutePath()), DetailedNameLength),
+                 names.join(QStringLiteral(", ")));
+    if (confirmReplace_(window_, question))
+        return true;
+    emit statusMessage(tr("Nothing exported"));
+    return false;
+}
+
 void CompositionFiles::exportCharacter()
 {
     if (!document_->library().isAnimated())
         return;
-    if (characterExport_.Sheet.isEmpty())
-        characterExport_.Sheet = QFileInfo(exportPath_).absolutePath() + QStringLiteral("/Character.png");
+    CharacterExportRequest proposed = characterExport_;
+    proposed.Sheet = proposedSheet();
     const std::optional<CharacterExportRequest> request =
-        askForCharacterExport_ ? askForCharacterExport_(window_, characterExport_)
-                               : AskWithCharacterExportDialog(window_, characterExport_);
+        askForCharacterExport_ ? askForCharacterExport_(window_, proposed) : AskWithCharacterExportDialog(window_, proposed);
     if (!request)
         return;
     // Remembered once confirmed, whether or not the write then succeeds, as the tile's export is.
@@ -103,9 +134,12 @@ void CompositionFiles::exportCharacter()
     }
     RefuseWritingOverWhatIsRead(written, compositions, document_->library().libraryFolder(),
                                 request->Preset ? WhatPresetWrites(*request->Preset) : tr("The character's file"));
-    if (!mayExportTo(written.constFirst()))
+    if (!mayExportTo(written.constFirst()) || !mayReplace(written))
         return;
-    WriteCharacterFiles(*document_, *request, sheet, files, paperDolls);
+    if (!writeOrOffer(FailedWriteKind::Sheet, written, tr("Export as\u2026"),
+                      [&] { WriteCharacterFiles(*document_, *request, sheet, files, paperDolls); },
+                      [this] { exportCharacter(); }))
+        return;
     document_->character().markExported();
     emit statusMessage(ExportedMessage(written, paperDolls, dollsName));
 }

@@ -49,7 +49,7 @@ QString AskForFileWithDesktopDialog(QWidget* window, const SaveFileRequest& requ
         });
     }
     dialog.setSizeGripEnabled(true);
-    const ScaleChooser* scale = withScale ? ScaleChooser::AddTo(dialog, *request.Scale) : nullptr;
+    const ScaleChooser* scale = withScale ? ScaleChooser::AddTo(dialog, *request.Scale, request.PictureSize) : nullptr;
     const QFileInfo proposed(request.Proposed);
     dialog.setDirectory(proposed.absolutePath());
     if (saving)

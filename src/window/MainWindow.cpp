@@ -14,11 +14,14 @@
 #include "platform/widgets/ShellOpen.h"
 #include "views/ImageView.h"
 #include "views/PreviewView.h"
+#include "window/CharacterRecovery.h"
 #include "window/CompositionFiles.h"
 #include "window/DrawOrderList.h"
+#include "window/LibraryChoices.h"
 #include "window/PaletteChooser.h"
 #include "window/PathLabel.h"
 #include "window/PickerColumn.h"
+#include "window/PlaceKeeper.h"
 #include "window/PlaybackControls.h"
 #include "window/SheetsAndCasts.h"
 #include "window/VariantPicker.h"
@@ -44,10 +47,13 @@ QString ReleaseSuffix()
 
 } // namespace
 
-MainWindow::MainWindow(MainWindowOptions options, QWidget* parent) : QMainWindow(parent), options_(std::move(options))
+MainWindow::MainWindow(MainWindowOptions options, QWidget* parent)
+    : QMainWindow(parent), options_(options), givenOptions_(std::move(options))
 {
     if (!options_.OpenFolder)
-        options_.OpenFolder = ShellOpen;
+        options_.OpenFolder = [this](const QString& folder) {
+            return ShellOpen(folder, this, [this, folder] { tellNoFileManager(folder); });
+        };
     if (!options_.OpenInEditor)
         options_.OpenInEditor = [](const QString& program, const QString& file) {
             return program.isEmpty() ? ShellOpen(file) : OpenWithProgram(program, file);
@@ -71,6 +77,11 @@ MainWindow::MainWindow(MainWindowOptions options, QWidget* parent) : QMainWindow
     createParts();
     createStatusBar();
     placeWindow();
+    new PlaceKeeper(this, [this] {
+        // A window closing for another library has said where it stands; its last moves are its end's.
+        if (!leaving_)
+            rememberWindowPlace();
+    });
     connectDocument();
     connectPreview();
 
@@ -86,16 +97,28 @@ MainWindow::MainWindow(MainWindowOptions options, QWidget* parent) : QMainWindow
 void MainWindow::createParts()
 {
     files_ = new CompositionFiles(this, document_, options_);
+    recovery_ = new CharacterRecovery(this, document_, options_);
+    libraries_ = new LibraryChoices(this, options_.SettingsFile, options_.ChooseFolder);
+    libraries_->rememberOpened(document_->library().libraryFolder());
     sheetsAndCasts_ = new SheetsAndCasts(this, document_, files_, options_);
     menus_ = new WindowMenus(this, document_, previewView_, pickerColumn_, playback_, options_.SettingsFile,
                              options_.ScreenArea);
     addToolBar(playback_->toolBar());
     files_->showRecentIn(menus_->recentMenu());
+    libraries_->showRecentIn(menus_->recentLibrariesMenu());
+    connect(libraries_, &LibraryChoices::libraryChosen, this,
+            [this](const QString& folder) { switchLibrary(folder, {}, {}); });
+    connect(files_, &CompositionFiles::libraryWanted, this,
+            [this](const QString& folder, const QString& composition) { switchLibrary(folder, composition, {}); });
+    connect(recovery_, &CharacterRecovery::libraryWanted, this,
+            [this](const QString& folder, const QString& recoveryFile) { switchLibrary(folder, {}, recoveryFile); });
     bindButtons();
     connect(files_, &CompositionFiles::statusMessage, this, &MainWindow::showStatus);
     connect(sheetsAndCasts_, &SheetsAndCasts::statusMessage, this, &MainWindow::showStatus);
     connect(menus_, &WindowMenus::statusMessage, this, &MainWindow::showStatus);
     connect(files_, &CompositionFiles::notice, this, &MainWindow::showNotice);
+    connect(recovery_, &CharacterRecovery::statusMessage, this, &MainWindow::showStatus);
+    connect(recovery_, &CharacterRecovery::notice, this, &MainWindow::showNotice);
     connect(sheetsAndCasts_, &SheetsAndCasts::notice, this, &MainWindow::showNotice);
 }
 
@@ -220,6 +243,11 @@ void MainWindow::finishStart()
     // Opened on the library read, so that no pick shows as missing for a moment.
     if (!options_.CompositionFile.isEmpty())
         RunHandler([this] { files_->openCompositionFile(options_.CompositionFile); });
+    // After the file asked for, so that restoring asks first whether to save what that changed.
+    if (!options_.RestoreFrom.isEmpty())
+        RunHandler([this] { recovery_->restoreFrom(options_.RestoreFrom); });
+    else
+        RunHandler([this] { recovery_->offerLeftBehind(); });
 }
 
 void MainWindow::reportStartupProblems()
@@ -231,11 +259,12 @@ void MainWindow::reportStartupProblems()
 
 void MainWindow::closeEvent(QCloseEvent* event)
 {
-    if (!files_->mayReplaceComposition()) {
+    if (!leaving_ && !files_->mayReplaceComposition()) {
         event->ignore();
         return;
     }
     rememberWindowPlace();
+    recovery_->forget();
     // Nothing else is kept between runs: the images go with the window, and no read of the
     // library holds its end back.
     document_->closeLibrary();
@@ -448,11 +477,44 @@ void MainWindow::showCredits()
     sheetsAndCasts_->showCredits();
 }
 
+void MainWindow::openLibrary()
+{
+    // Beside the library open now, where other libraries are most likely kept.
+    libraries_->chooseLibrary(QFileInfo(QDir::cleanPath(document_->library().libraryFolder())).absolutePath());
+}
+
+void MainWindow::switchLibrary(const QString& folder, const QString& composition, const QString& restoreFrom)
+{
+    if (!files_->mayReplaceComposition())
+        return;
+    MainWindowOptions next = givenOptions_;
+    next.LibraryFolder = folder;
+    next.CompositionFile = composition;
+    next.RestoreFrom = restoreFrom;
+    // Kept first, so that the new window opens where this one stands.
+    rememberWindowPlace();
+    leaving_ = true;
+    if (givenOptions_.OpenOtherLibrary) {
+        close();
+        givenOptions_.OpenOtherLibrary(next);
+        return;
+    }
+    // Shown before this one closes, so that the program never stands without a window.
+    auto* window = new MainWindow(std::move(next));
+    window->setAttribute(Qt::WA_DeleteOnClose);
+    window->show();
+    close();
+}
+
 void MainWindow::openLibraryFolder()
 {
     const QString folder = document_->library().libraryFolder();
-    if (options_.OpenFolder(folder))
-        return;
+    if (!options_.OpenFolder(folder))
+        tellNoFileManager(folder);
+}
+
+void MainWindow::tellNoFileManager(const QString& folder)
+{
     const QString message =
         tr("No file manager could be started to show the library folder. The library is %1").arg(folder);
     statusBar()->showMessage(ShownName(message, DetailedNameLength));

@@ -19,6 +19,8 @@ class QScrollArea;
 
 namespace varnhold {
 
+class CharacterRecovery;
+class LibraryChoices;
 class CompositionFiles;
 class Document;
 class DrawOrderList;
@@ -83,6 +85,8 @@ public slots:
     bool saveCompositionAs();
     void openComposition();
     void openLibraryFolder();
+    // Asks for another library folder and opens the window on it in this one's place.
+    void openLibrary();
     // Packs compositions the artist chooses into a sheet with its metadata and credits.
     void exportSheet();
     // Writes a cast of random characters and its sheet into a folder.
@@ -143,6 +147,11 @@ private:
     // summary, and the details behind it when they say more.
     void showNotice(const QString& summary, const QString& details = {});
     void showStatus(const QString& message);
+    // Opens a window on the library folder in this one's place, with the composition to open or
+    // the recovery file to restore there, once the artist may leave the character edited here.
+    void switchLibrary(const QString& folder, const QString& composition, const QString& restoreFrom);
+    // Says that no file manager showed folder, and names it.
+    void tellNoFileManager(const QString& folder);
 
     // Showing the character being edited.
     void showComposition();
@@ -163,10 +172,16 @@ private:
     void finishStart();
 
     MainWindowOptions options_;
+    // As the window was given them, for a window on another library to take.
+    MainWindowOptions givenOptions_;
+    // The window closes for one on another library: the artist was asked already.
+    bool leaving_ = false;
     Document* document_ = nullptr;
     WindowColours colours_ = WindowColours::Classic;
     DrawOrderModel* drawOrderModel_ = nullptr;
     CompositionFiles* files_ = nullptr;
+    CharacterRecovery* recovery_ = nullptr;
+    LibraryChoices* libraries_ = nullptr;
     SheetsAndCasts* sheetsAndCasts_ = nullptr;
     WindowMenus* menus_ = nullptr;
     PlaybackControls* playback_ = nullptr;

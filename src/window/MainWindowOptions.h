@@ -4,6 +4,7 @@
 #include "window/CharacterExportDialog.h"
 
 #include <QRect>
+#include <QSize>
 #include <QString>
 #include <QStringList>
 
@@ -28,6 +29,9 @@ struct SaveFileRequest {
     // When set, a save dialog also offers the scale the file is written at, starting at this one,
     // and leaves the artist's choice here.
     int* Scale = nullptr;
+    // The size in pixels of what is written at scale 1, which the dialog shows at the scale
+    // chosen; none when empty.
+    QSize PictureSize;
 };
 
 // The artist's answer when a changed character is about to be closed or replaced.
@@ -40,6 +44,17 @@ struct SaveQuestion {
     // The tile was exported since the character was last saved: the picture is kept, the
     // character it came from is not.
     bool TileExported = false;
+};
+
+// What the artist exports when the tile of an animated library, one frame of its sheet, is asked for.
+enum class FrameExportChoice { Frame, Character, Cancel };
+
+// The artist's answer when a character a window left unsaved is offered back at the start.
+enum class RestoreChoice {
+    Restore,
+    Discard,
+    // Neither: it is offered again at the next start.
+    Later,
 };
 
 // What the artist may do about a library folder the window cannot open as it is.
@@ -93,9 +108,31 @@ struct MainWindowOptions {
     // would become a variant of a part, or the character has choices the library does not hold
     // now); true to export. A question box when unset.
     std::function<bool(QWidget* window, const QString& question)> ConfirmExport;
-    // Asks whether files dropped on a picker may replace the part's files of the same names;
-    // true to replace. A question box when unset.
+    // Tells that a save or an export could not write its file (which file, why, and that the
+    // earlier one is intact) and offers to choose another file, the button named choose ("Save
+    // As…"); true to choose one. A warning box when unset.
+    std::function<bool(QWidget* window, const QString& message, const QString& choose)> AskAfterFailedWrite;
+    // Tells that a tile exported from an animated library holds the one frame shown, naming it,
+    // and offers Export character for the whole sheet. A question box when unset.
+    std::function<FrameExportChoice(QWidget* window, const QString& question)> AskAboutFrameExport;
+    // Asks whether files dropped on a picker, or a character's export, may replace files of the
+    // same names; true to replace. A question box when unset.
     std::function<bool(QWidget* window, const QString& question)> ConfirmReplace;
+    // A character left for recovery that the window restores once its library is read, without
+    // asking: the artist asked for it in the window this one took the place of.
+    QString RestoreFrom;
+    // Opens a window with these options in this one's place, on another library, once this one
+    // has let go of its own; when unset, the window makes the new one and closes itself.
+    std::function<void(const MainWindowOptions& next)> OpenOtherLibrary;
+    // Asks whether to switch to the library a composition was saved with, which holds what it
+    // chooses; true to switch. A question box when unset.
+    std::function<bool(QWidget* window, const QString& question)> ConfirmSwitchLibrary;
+    // Where the window keeps its changed character for the next start after a crash;
+    // DefaultRecoveryFolder() when empty.
+    QString RecoveryFolder;
+    // Asks whether to restore the character a window left unsaved: the question naming it. A
+    // question box when unset.
+    std::function<RestoreChoice(QWidget* window, const QString& question)> AskToRestore;
     // The part of the screen the window must fit in; the available area of the screen when empty.
     QRect ScreenArea;
     // Where the export dialog starts when the library folder cannot be written, and where

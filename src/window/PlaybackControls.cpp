@@ -10,6 +10,8 @@
 #include <QAction>
 #include <QActionGroup>
 #include <QComboBox>
+
+#include <tuple>
 #include <QMenu>
 #include <QSignalBlocker>
 #include <QToolBar>
@@ -88,6 +90,21 @@ void PlaybackControls::createCommands()
         connect(action, &QAction::triggered, this,
                 [this, direction] { RunHandler([&] { document_.playback().chooseDirection(direction); }); });
         faceActions_.append({action, direction});
+        commands_ << action;
+    }
+    // Eight directions are more than the arrows name: these two turn through every one the
+    // animation faces, as a compass goes round.
+    for (const auto& [text, key, steps] : {std::tuple{tr("Turn anticlockwise &["), Qt::Key_BracketLeft, -1},
+                                           std::tuple{tr("Turn clockwise &]"), Qt::Key_BracketRight, 1}}) {
+        auto* action = new QAction(text, this);
+        action->setShortcut(QKeySequence(key));
+        connect(action, &QAction::triggered, this, [this, steps] {
+            RunHandler([&] {
+                if (const std::optional<LibraryLayout>& layout = document_.library().layout())
+                    document_.playback().chooseDirection(TurnDirection(*layout, document_.playback().shown(), steps).Direction);
+            });
+        });
+        turnActions_ << action;
         commands_ << action;
     }
 
@@ -169,6 +186,8 @@ void PlaybackControls::showPlayback()
     const std::vector<QString> directions = DirectionsOf(layout, playback.Animation);
     for (const auto& [action, direction] : faceActions_)
         action->setEnabled(std::find(directions.begin(), directions.end(), direction) != directions.end());
+    for (QAction* action : turnActions_)
+        action->setEnabled(directions.size() > 1);
     animationBox_->setCurrentIndex(animationBox_->findData(playback.Animation));
     for (QAction* choice : animationChoices_->actions())
         choice->setChecked(choice->data().toString() == playback.Animation);

@@ -63,6 +63,7 @@ private:
     QAction* stepForwardAction_ = nullptr;
     // The four direction commands and the direction each faces.
     QList<std::pair<QAction*, QString>> faceActions_;
+    QList<QAction*> turnActions_;
     QList<QAction*> commands_;
     // The row and animation the frame strip and the choosers show, so that a frame step redraws
     // only the strip's frame, not every frame.

@@ -10,7 +10,7 @@
 
 namespace varnhold {
 
-ScaleChooser::ScaleChooser(int scale, QWidget* parent) : QWidget(parent)
+ScaleChooser::ScaleChooser(int scale, const QSize& size, QWidget* parent) : QWidget(parent), size_(size)
 {
     scaleBox_ = new QSpinBox(this);
     scaleBox_->setObjectName(QStringLiteral("exportScaleBox"));
@@ -24,7 +24,20 @@ ScaleChooser::ScaleChooser(int scale, QWidget* parent) : QWidget(parent)
     row->setContentsMargins(0, 0, 0, 0);
     row->addWidget(label);
     row->addWidget(scaleBox_);
+    if (!size_.isEmpty()) {
+        sizeLabel_ = new QLabel(this);
+        sizeLabel_->setObjectName(QStringLiteral("exportSizeLabel"));
+        row->addWidget(sizeLabel_);
+        connect(scaleBox_, &QSpinBox::valueChanged, this, &ScaleChooser::showSize);
+        showSize();
+    }
     row->addStretch();
+}
+
+void ScaleChooser::showSize()
+{
+    // The scale carries over from the last export: the size written says so before it is written.
+    sizeLabel_->setText(tr("written at %1×%2 pixels").arg(size_.width() * scale()).arg(size_.height() * scale()));
 }
 
 int ScaleChooser::scale() const
@@ -32,9 +45,9 @@ int ScaleChooser::scale() const
     return scaleBox_->value();
 }
 
-ScaleChooser* ScaleChooser::AddTo(QFileDialog& dialog, int scale)
+ScaleChooser* ScaleChooser::AddTo(QFileDialog& dialog, int scale, const QSize& size)
 {
-    auto* chooser = new ScaleChooser(scale, &dialog);
+    auto* chooser = new ScaleChooser(scale, size, &dialog);
     // Qt's own dialog lays its rows out on a grid: one more row spans it.
     if (auto* grid = qobject_cast<QGridLayout*>(dialog.layout()))
         grid->addWidget(chooser, grid->rowCount(), 0, 1, grid->columnCount());

@@ -3,6 +3,7 @@
 #include <QWidget>
 
 class QFileDialog;
+class QLabel;
 class QSpinBox;
 
 namespace varnhold {
@@ -13,14 +14,19 @@ class ScaleChooser : public QWidget {
     Q_OBJECT
 
 public:
-    explicit ScaleChooser(int scale, QWidget* parent = nullptr);
+    // size, when not empty, is what is written at 1×: shown beside the scale as it is written.
+    explicit ScaleChooser(int scale, const QSize& size = {}, QWidget* parent = nullptr);
     int scale() const;
 
     // Puts a chooser starting at scale under the dialog's own rows (Qt's dialog, not the desktop's).
-    static ScaleChooser* AddTo(QFileDialog& dialog, int scale);
+    static ScaleChooser* AddTo(QFileDialog& dialog, int scale, const QSize& size = {});
 
 private:
+    void showSize();
+
     QSpinBox* scaleBox_ = nullptr;
+    QLabel* sizeLabel_ = nullptr;
+    QSize size_;
 };
 
 } // namespace varnhold

@@ -53,6 +53,7 @@ const struct {
      Qt::SHIFT | Qt::Key_PageUp, true},
     {PartCommand::NextPalette, QT_TRANSLATE_NOOP("varnhold::WindowMenus", "Ne&xt palette"), Qt::SHIFT | Qt::Key_PageDown,
      false},
+    {PartCommand::MirrorPart, QT_TRANSLATE_NOOP("varnhold::WindowMenus", "&Mirror part"), Qt::CTRL | Qt::Key_M, true},
 };
 
 // A name from a file as a menu entry's text: an ampersand in it is shown, not taken for a mnemonic.
@@ -96,6 +97,8 @@ const QString CheckerboardKey = QStringLiteral("view/checkerboard");
 const QString OriginKey = QStringLiteral("view/origin");
 // The window's colours as the artist chose them, kept between runs; none until they choose.
 const QString ColoursKey = QStringLiteral("view/colours");
+// The preview's zoom the artist chose, kept as it changes; none while it fits the window.
+const QString ZoomKey = QStringLiteral("view/zoom");
 // How large the pickers show their cells, kept between runs.
 const QString PickerZoomKey = QStringLiteral("view/pickerZoom");
 
@@ -237,6 +240,10 @@ void WindowMenus::createFileMenu()
     exportAnimationAction_ = addCommand(file, tr("Export ani&mation…"), {}, [this] { window_->exportAnimation(); });
     exportAnimationAction_->setObjectName(QStringLiteral("exportAnimationAction"));
     addSeparator(file);
+    addCommand(file, tr("Open &library…"), Keys({Qt::CTRL | Qt::SHIFT | Qt::Key_O}), [this] { window_->openLibrary(); });
+    recentLibrariesMenu_ = file->addMenu(tr("Recent librar&ies"));
+    recentLibrariesMenu_->setObjectName(QStringLiteral("recentLibrariesMenu"));
+    addSeparator(file);
     // Shift or Alt may be held too; Windows has no key for Quit but the window manager's Alt+F4.
     QAction* quit = addCommand(file, tr("&Quit"), QKeySequence::Quit,
                                Keys({Qt::CTRL | Qt::Key_Q, Qt::CTRL | Qt::SHIFT | Qt::Key_Q, Qt::CTRL | Qt::ALT | Qt::Key_Q,
@@ -333,7 +340,11 @@ void WindowMenus::createViewMenu()
     zoomOutAction_ = addCommand(view, tr("Zoom &out"), QKeySequence::ZoomOut, Keys({Qt::CTRL | Qt::Key_Minus}),
                                 [this] { previewView_->zoomOut(); });
     addCommand(view, tr("&Actual size"), Keys({Qt::CTRL | Qt::Key_0}), [this] { previewView_->resetZoom(); });
-    addCommand(view, tr("Fit to &window"), {}, [this] { previewView_->zoomToFit(); });
+    addCommand(view, tr("Fit to &window"), {}, [this] {
+        previewView_->zoomToFit();
+        OpenSettings(settingsFile_)->remove(ZoomKey);
+    });
+    keepZoom();
     addSeparator(view);
     createViewOptions(view);
     addSeparator(view);
@@ -347,6 +358,20 @@ void WindowMenus::createViewMenu()
         addToMenu(view, command);
     updateViewActions();
     addSeparator(nullptr);
+}
+
+void WindowMenus::keepZoom()
+{
+    const QVariant kept = OpenSettings(settingsFile_)->value(ZoomKey);
+    if (kept.isValid() && kept.toInt() > 0)
+        previewView_->setChosenZoom(kept.toInt());
+    // Kept as it changes, so that a window that is killed opens at the zoom it had.
+    connect(previewView_, &PreviewView::zoomChanged, this, [this] {
+        if (previewView_->fitting())
+            OpenSettings(settingsFile_)->remove(ZoomKey);
+        else
+            OpenSettings(settingsFile_)->setValue(ZoomKey, previewView_->chosenZoom());
+    });
 }
 
 void WindowMenus::createViewOptions(QMenu* view)

@@ -41,6 +41,7 @@ public:
     QList<QAction*> commands() const { return commands_; }
     // The menu the recent compositions are listed in.
     QMenu* recentMenu() const { return recentMenu_; }
+    QMenu* recentLibrariesMenu() const { return recentLibrariesMenu_; }
     QAction* partAction(PartCommand command) const;
     QAction* openLibraryFolderAction() const { return openLibraryFolderAction_; }
     QAction* exportTileAction() const { return exportTileAction_; }
@@ -94,6 +95,8 @@ private:
     void addPartCommands(QMenu* menu, Part part);
     // View → Colours: Classic or the desktop's, the one kept (else the desktop's default) shown.
     void createColoursMenu(QMenu* view);
+    // The preview at the zoom the artist chose last time, and kept as it changes.
+    void keepZoom();
     void showShortcuts();
     // The installed user manual, or a message saying where it was looked for.
     void showManual();
@@ -125,6 +128,7 @@ private:
     QAction* zoomInAction_ = nullptr;
     QAction* zoomOutAction_ = nullptr;
     QMenu* recentMenu_ = nullptr;
+    QMenu* recentLibrariesMenu_ = nullptr;
     QMenu* paletteMenu_ = nullptr;
     QMenu* rampsMenu_ = nullptr;
     QDialog* shortcutsWindow_ = nullptr;

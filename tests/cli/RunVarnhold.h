@@ -29,17 +29,17 @@ struct RunResult {
 };
 
 // Runs the varnhold binary in workingFolder as a shell would on a machine with no display: no
-// DISPLAY, WAYLAND_DISPLAY or QT_QPA_PLATFORM, and HOME and XDG_DATA_HOME inside homeFolder so
-// that the user's real library is never touched. asNobody drops root first, so that a folder's
-// permissions bind the binary even when the tests run as root. It speaks English, whatever the
-// language of the desktop the tests run on, unless the variables of language say otherwise
-// ({"LANGUAGE", "de"}).
+// DISPLAY, WAYLAND_DISPLAY or QT_QPA_PLATFORM, and HOME and XDG_DATA_HOME inside homeFolder, with
+// no XDG_STATE_HOME (a window's recovery file goes under HOME), so that nothing of the user's is
+// ever touched. asNobody drops root first, so that a folder's permissions bind the binary even
+// when the tests run as root. It speaks English, whatever the language of the desktop the tests
+// run on, unless the variables of language say otherwise ({"LANGUAGE", "de"}).
 inline RunResult RunVarnhold(const QStringList& arguments, const QString& workingFolder, const QString& homeFolder,
                              bool asNobody = false, const std::map<QString, QString>& language = {})
 {
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
     for (const char* name : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM", "XDG_DATA_HOME", "XDG_CONFIG_HOME",
-                             "LANGUAGE", "LC_ALL", "LC_MESSAGES", "LANG"})
+                             "XDG_STATE_HOME", "LANGUAGE", "LC_ALL", "LC_MESSAGES", "LANG"})
         environment.remove(QLatin1String(name));
     environment.insert(QStringLiteral("LANG"), QStringLiteral("C.UTF-8"));
     for (const auto& [name, value] : language)

@@ -164,6 +164,8 @@ int main(int argc, char** argv)
     qputenv("HOME", home.path().toLocal8Bit());
     // In English, whatever the language of the desktop the tests run on.
     qputenv("LANGUAGE", "en");
+    // A character kept for recovery goes there too, whatever the environment names.
+    qunsetenv("XDG_STATE_HOME");
     // The tests answer Qt's own file dialogs, whatever the desktop they run on offers.
     QCoreApplication::setAttribute(Qt::AA_DontUseNativeDialogs);
     QApplication application(argc, argv);

@@ -8,12 +8,14 @@
 #include <QDir>
 #include <QFile>
 #include <QFileDialog>
+#include <QLabel>
 #include <QImage>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QLayout>
 #include <QSpinBox>
+#include <QStatusBar>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
@@ -109,6 +111,9 @@ TEST_F(WindowLayeredExport, TheExportDialogOffersLayeredFilesAndAScaleAndWritesW
     // The bitmap stays the type the dialog proposes first.
     EXPECT_EQ(requests_[0].Filters.value(0), "Bitmap files (*.bmp)");
     EXPECT_NE(requests_[0].Scale, nullptr);
+    // The dialog is told the size it writes at 1×; the status bar says the size written, at 3×.
+    EXPECT_EQ(requests_[3].PictureSize, QSize(32, 32));
+    EXPECT_EQ(window.statusBar()->currentMessage(), "Exported window.png, 96\u00D796, in " + QDir::cleanPath(work_));
     SaveCompositionFile(window.document().character().composition(), work_ + "hero.varnhold");
 
     // The scale chosen last is kept for the next exports: the PSD and the PNG are written at 3 too.
@@ -218,6 +223,19 @@ TEST(ScaleChooser, SitsInQtsSaveDialogFromOneToSixteen)
     box->setValue(20);
     EXPECT_EQ(chooser->scale(), 16);
     EXPECT_TRUE(dialog.layout()->indexOf(const_cast<ScaleChooser*>(chooser)) >= 0);
+}
+
+// The scale carries over from the last export: the dialog says the size it will write.
+TEST(ScaleChooser, ShowsTheSizeWrittenAtTheScaleChosen)
+{
+    QFileDialog dialog;
+    dialog.setOptions(QFileDialog::DontUseNativeDialog);
+    ScaleChooser::AddTo(dialog, 4, QSize(32, 48));
+    auto* size = dialog.findChild<QLabel*>("exportSizeLabel");
+    ASSERT_NE(size, nullptr);
+    EXPECT_EQ(size->text(), "written at 128\u00D7192 pixels");
+    dialog.findChild<QSpinBox*>("exportScaleBox")->setValue(1);
+    EXPECT_EQ(size->text(), "written at 32\u00D748 pixels");
 }
 
 } // namespace

@@ -143,10 +143,12 @@ composition = os.path.join(WORK, "character-0001.varnhold")
 # The walker as it is: the default origin, the bottom row's middle pixel (16, 31) of 32 x 32.
 run(VARNHOLD, "export", "--library", walker, composition, "-o", os.path.join(WORK, "hero.png"), "--meta", "godot")
 animations = check_character(WORK, "hero", (32, 32), (16, 31))
-# walk and idle four ways, hurt once: each frame a cell of its row for its own time.
-expected_rows = ["walk_down", "walk_left", "walk_right", "walk_up", "idle_down", "idle_left", "idle_right", "idle_up", "hurt"]
+# walk, idle and slash eight ways, in the order the file names them, hurt once: each frame a cell
+# of its row for its own time.
+directions = ["down", "down_left", "left", "up_left", "up", "up_right", "right", "down_right"]
+expected_rows = [f"{animation}_{direction}" for animation in ("walk", "idle", "slash") for direction in directions] + ["hurt"]
 check(list(animations) == expected_rows, f"animations {list(animations)}")
-check(animations["idle_up"] == (True, [((0, 224, 32, 32), 0.7), ((32, 224, 32, 32), 0.3)]), f"idle_up {animations['idle_up']}")
+check(animations["idle_up"] == (True, [((0, 384, 32, 32), 0.7), ((32, 384, 32, 32), 0.3)]), f"idle_up {animations['idle_up']}")
 check(animations["hurt"][0] is False and [s for _, s in animations["hurt"][1]] == [0.08, 0.08, 0.16],
       f"hurt {animations['hurt']}")
 
@@ -164,7 +166,7 @@ os.makedirs(out)
 run(VARNHOLD, "export", "--library", library, composition, "-o", os.path.join(out, "hero.png"), "--meta", "godot",
     "--scale", "3")
 animations = check_character(out, "hero", (96, 96), (15, 90))
-check(animations["walk_up"][1][3][0] == (288, 288, 96, 96), f"walk_up's last frame {animations['walk_up'][1][3]}")
+check(animations["walk_up"][1][3][0] == (288, 384, 96, 96), f"walk_up's last frame {animations['walk_up'][1][3]}")
 
 # The paper dolls' scene: a Node2D holding one AnimatedSprite2D per drawn part, back to front as the
 # manifest lists them, each its part's own SpriteFrames, all playing the first animation with the

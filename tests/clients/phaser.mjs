@@ -13,15 +13,18 @@ const filesDir = process.argv[2];
 const failures = [];
 const fail = what => failures.push(what);
 
-// The walker library: walk facing four ways, 4 frames of 140 ms; idle, 700 then 300 ms; hurt
-// once, 80, 80, 160 ms. Rows in that order, 32 × 32 cells, four columns: 27 frames a character.
-const directions = ['down', 'left', 'right', 'up'];
+// The walker library: walk facing eight ways (three of them the others mirrored), 4 frames of
+// 140 ms; idle, 700 then 300 ms; slash once, 90, 70, 70, 160 ms; hurt once, 80, 80, 160 ms. Rows
+// in that order, each animation's directions in the order its file names them, 32 × 32 cells,
+// four columns: 83 frames a character.
+const directions = ['down', 'down_left', 'left', 'up_left', 'up', 'up_right', 'right', 'down_right'];
 const rows = [
     ...directions.map(d => ({ name: `walk_${d}`, ms: [140, 140, 140, 140], loops: true })),
     ...directions.map(d => ({ name: `idle_${d}`, ms: [700, 300], loops: true })),
+    ...directions.map(d => ({ name: `slash_${d}`, ms: [90, 70, 70, 160], loops: false })),
     { name: 'hurt', ms: [80, 80, 160], loops: false },
 ];
-const framesPerCharacter = 27;
+const framesPerCharacter = 83;
 
 // Every animation of a character whose sheet's top left is at (left, top), its frames numbered
 // from first, in cells of side cell.
@@ -41,11 +44,11 @@ function characterAnimations(texture, prefix, first, left, top, cell)
 }
 const expected = [
     ...characterAnimations('hero', '', 0, 0, 0, 32),
-    // Blocks of 4 × 9 cells of 64, two pixels apart and from the edges.
+    // Blocks of 4 × 25 cells of 64, two pixels apart and from the edges.
     ...characterAnimations('cast', 'knight/', 0, 2, 2, 64),
     ...characterAnimations('cast', 'squire/', framesPerCharacter, 2 + 256 + 2, 2, 64),
 ];
-const expectedTextures = { hero: { width: 128, height: 288 }, cast: { width: 2 + 256 + 2 + 256 + 2, height: 2 + 576 + 2 } };
+const expectedTextures = { hero: { width: 128, height: 800 }, cast: { width: 2 + 256 + 2 + 256 + 2, height: 2 + 1600 + 2 } };
 
 const types = { '.html': 'text/html', '.js': 'text/javascript', '.png': 'image/png', '.json': 'application/json' };
 const routes = {

@@ -19,7 +19,8 @@ grep -q '"walk" has 4 frames' refused.txt || fail "the refusal does not say walk
 [ ! -e refused.png ] && [ ! -e '$refused.png' ] || fail "a refused export wrote a file"
 
 # A copy with a three-frame step in four directions, the walk's standing pose and its two steps,
-# appended to every variant's sheet and named for RPG Maker.
+# appended to every variant's sheet and named for RPG Maker. Its right is mirrored, as the
+# library's "mirror" says for every animation facing right and left: that row stays empty.
 cp -r "$VARNHOLD_WALKER" walker
 /usr/bin/python3 - walker <<'PY'
 import json, pathlib, sys
@@ -38,9 +39,11 @@ for picture in list(root.glob("*/*.bmp")) + list(root.glob("*/*.png")):
         continue
     grown = Image.new(image.mode, (image.width, image.height + 4 * tile_h), "white" if image.mode == "RGB" else (0, 0, 0, 0))
     grown.paste(image, (0, 0))
-    for direction in range(4):
+    walk = layout["animations"][0]["directions"]
+    for direction, name in enumerate(["down", "left", "right", "up"]):
+        row = walk.index(name)
         for frame, walk_frame in enumerate([0, 1, 3]):
-            cell = image.crop((walk_frame * tile_w, direction * tile_h, (walk_frame + 1) * tile_w, (direction + 1) * tile_h))
+            cell = image.crop((walk_frame * tile_w, row * tile_h, (walk_frame + 1) * tile_w, (row + 1) * tile_h))
             grown.paste(cell, (frame * tile_w, (rows + direction) * tile_h))
     grown.save(picture)
 PY
@@ -69,17 +72,33 @@ done
 
 # GameMaker: NAME_ROW_stripN.png for every row, N frames of 32 side by side.
 expected="hero_hurt_strip3.png 96x32
+hero_idle_down_left_strip2.png 64x32
+hero_idle_down_right_strip2.png 64x32
 hero_idle_down_strip2.png 64x32
 hero_idle_left_strip2.png 64x32
 hero_idle_right_strip2.png 64x32
+hero_idle_up_left_strip2.png 64x32
+hero_idle_up_right_strip2.png 64x32
 hero_idle_up_strip2.png 64x32
+hero_slash_down_left_strip4.png 128x32
+hero_slash_down_right_strip4.png 128x32
+hero_slash_down_strip4.png 128x32
+hero_slash_left_strip4.png 128x32
+hero_slash_right_strip4.png 128x32
+hero_slash_up_left_strip4.png 128x32
+hero_slash_up_right_strip4.png 128x32
+hero_slash_up_strip4.png 128x32
 hero_step_down_strip3.png 96x32
 hero_step_left_strip3.png 96x32
 hero_step_right_strip3.png 96x32
 hero_step_up_strip3.png 96x32
+hero_walk_down_left_strip4.png 128x32
+hero_walk_down_right_strip4.png 128x32
 hero_walk_down_strip4.png 128x32
 hero_walk_left_strip4.png 128x32
 hero_walk_right_strip4.png 128x32
+hero_walk_up_left_strip4.png 128x32
+hero_walk_up_right_strip4.png 128x32
 hero_walk_up_strip4.png 128x32"
 found=$(cd strips && for f in *; do identify -format "%f %wx%h\n" "$f"; done | LC_ALL=C sort)
 [ "$found" = "$expected" ] || fail "the strips are:

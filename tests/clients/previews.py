@@ -6,8 +6,8 @@ from PIL import Image
 
 TILE = 32
 SCALE = 3
-WALK_LEFT_ROW = 1  # walk faces down, left, right, up
-HURT_ROW = 8  # after walk's four rows and idle's four
+WALK_LEFT_ROW = 2  # walk faces down, down_left, left, … (eight ways)
+HURT_ROW = 24  # after the eight rows of each of walk, idle and slash
 
 
 def cell(sheet, row, column, scale):

@@ -50,19 +50,23 @@ run(VARNHOLD, "export", "--library", library, os.path.join(WORK, "character-0001
 run("tiled", "--export-tileset", "json", os.path.join(WORK, "hero.tsx"), os.path.join(WORK, "read.json"))
 with open(os.path.join(WORK, "read.json"), encoding="utf-8") as file:
     tileset = json.load(file)
-# The walker: walk and idle face four ways (4 and 2 frames), hurt has one row of 3: 9 rows of 4.
+# The walker: walk, idle and slash face eight ways (4, 2 and 4 frames), three of them mirrored
+# rows; hurt has one row of 3: 25 rows of 4.
 check(tileset["tilewidth"] == 64 and tileset["tileheight"] == 64, f"tile size {tileset['tilewidth']} x {tileset['tileheight']}")
 check(tileset["columns"] == 4, f"columns {tileset['columns']}")
-check(tileset["tilecount"] == 36, f"tilecount {tileset['tilecount']}")
-check(tileset["imagewidth"] == 256 and tileset["imageheight"] == 576, "image size")
+check(tileset["tilecount"] == 100, f"tilecount {tileset['tilecount']}")
+check(tileset["imagewidth"] == 256 and tileset["imageheight"] == 1600, "image size")
 check(tileset.get("objectalignment") == "topleft", f"objectalignment {tileset.get('objectalignment')}")
 check(tileset.get("tileoffset") == {"x": -26, "y": -58}, f"tileoffset {tileset.get('tileoffset')}")
+DIRECTIONS = ["down", "down_left", "left", "up_left", "up", "up_right", "right", "down_right"]
 expected = {}
-for row, name in enumerate(["walk_down", "walk_left", "walk_right", "walk_up"]):
-    expected[row * 4] = (name, [(row * 4 + column, 140) for column in range(4)])
-for row, name in enumerate(["idle_down", "idle_left", "idle_right", "idle_up"], start=4):
-    expected[row * 4] = (name, [(row * 4, 700), (row * 4 + 1, 300)])
-expected[32] = ("hurt", [(32, 80), (33, 80), (34, 160)])
+for row, direction in enumerate(DIRECTIONS):
+    expected[row * 4] = ("walk_" + direction, [(row * 4 + column, 140) for column in range(4)])
+for row, direction in enumerate(DIRECTIONS, start=8):
+    expected[row * 4] = ("idle_" + direction, [(row * 4, 700), (row * 4 + 1, 300)])
+for row, direction in enumerate(DIRECTIONS, start=16):
+    expected[row * 4] = ("slash_" + direction, [(row * 4 + column, ms) for column, ms in enumerate([90, 70, 70, 160])])
+expected[96] = ("hurt", [(96, 80), (97, 80), (98, 160)])
 animations = {}
 for tile in tileset.get("tiles", []):
     names = [p["value"] for p in tile.get("properties", []) if p["name"] == "animation"]

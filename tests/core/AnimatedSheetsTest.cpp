@@ -105,7 +105,7 @@ TEST(SheetStrips, APictureOfAnyOtherSizeIsAProblemNamingItsSizeAndTheSizesItMayH
     ASSERT_EQ(sizeProblems.size(), 1u);
     EXPECT_EQ(sizeProblems[0].OfPart, Part::Torso);
     EXPECT_EQ(sizeProblems[0].Message, "odd.bmp is 10 × 10 pixels; a variant of this library is 24 × 24 (the whole "
-                                       "sheet) or 8 × 8 (one cell, drawn on every frame)");
+                                       "sheet) or at most 8 × 8 (one cell, drawn on every frame)");
 }
 
 // Reading only the files a character picks: the strip holds those, in the folder's order, and
@@ -260,6 +260,26 @@ TEST(ComposeSheet, LaysOutEveryFrameOfEveryRowAndLeavesCellsPastAnAnimationWhite
         expected.SetPixel(column * 8 + row + 1, row * 8 + column + 2, BodyColour(row, column));
     }
     EXPECT_TRUE(sheet == expected);
+}
+
+TEST(ComposeSheet, APartNudgedIsClippedToEachFrameAsAFrameOfItsOwnWouldBe)
+{
+    TinyLibrary library;
+    Composition composition = BodyAndHat();
+    // The body's pixel of row r lies at x = r + 1 in its cell: six to the right keeps row 0's in
+    // the cell and carries those of rows 1 and 2 past its edge, into the neighbouring cell's place.
+    composition.Parts[Part::Head].OffsetX = 6;
+    composition.Parts[Part::Head].OffsetY = -2;
+    Image expected(24, 24);
+    const std::vector<std::pair<int, int>> cells{{0, 0}, {0, 1}, {0, 2}, {1, 0}, {1, 1}, {1, 2}, {2, 0}, {2, 1}};
+    for (const auto& [row, column] : cells)
+        expected.SetPixel(column * 8, row * 8, 0xFF0000);
+    for (int column = 0; column < 3; ++column)
+        expected.SetPixel(column * 8 + 7, column, BodyColour(0, column));
+    EXPECT_TRUE(ComposeSheet(library.Strips, library.Layout, composition, LibraryPalettes()) == expected);
+    // Drawing only each frame's figure draws the same.
+    const FrameBoxes boxes(library.Strips, library.Layout);
+    EXPECT_TRUE(ComposeSheet(library.Strips, library.Layout, composition, LibraryPalettes(), &boxes) == expected);
 }
 
 // Frames taller than wide, 16 × 24, facing down and up for three frames: a sheet of 48 × 48, in

@@ -1,10 +1,13 @@
 #include "sheets/Cast.h"
 
+#include "animation/LibraryLayout.h"
 #include "catalogue/Catalogue.h"
 #include "palettes/Palettes.h"
 #include "strips/PartStrips.h"
 
 #include "support/Fixtures.h"
+
+#include <QThreadPool>
 
 #include <gtest/gtest.h>
 
@@ -205,6 +208,71 @@ TEST(Cast, ABlankTileIsNoCharacter)
     EXPECT_EQ(made, 1);
     ASSERT_EQ(characters.size(), 1u);
     EXPECT_EQ(characters[0].Parts[Part::ItemLeft].Variant, "1 sword.bmp");
+}
+
+// What make gives with the cores limited to cores, the limit then put back.
+template <typename Make>
+auto OnCores(int cores, Make make)
+{
+    QThreadPool* pool = QThreadPool::globalInstance();
+    const int before = pool->maxThreadCount();
+    pool->setMaxThreadCount(cores);
+    auto made = make();
+    pool->setMaxThreadCount(before);
+    return made;
+}
+
+// The large library's variants as sheets of 8 × 8 frames, three of a walk facing down and up,
+// each frame's figure a 2 × 2 square where the variant and the frame put it.
+struct AnimatedLargeLibrary {
+    TempFolder Folder;
+    LibraryLayout Layout = DecodeLibraryLayout(
+        R"({"tile": [8, 8], "animations": [{"name": "walk", "directions": ["down", "up"], "frames": 3, "ms": 100}]})",
+        QStringLiteral("library.json"));
+    PartStrips Strips;
+
+    AnimatedLargeLibrary()
+    {
+        for (Part part : AllParts)
+            Folder.MakeFolder(PartName(part));
+        for (const Variant& variant : LargeLibrary()) {
+            Image sheet(24, 16);
+            const int i = variant.File.left(2).toInt();
+            for (int row = 0; row < 2; ++row)
+                for (int column = 0; column < 3; ++column)
+                    sheet.FillRect({column * 8 + (i + column) % 6, row * 8 + (i + row) % 5,
+                                    column * 8 + (i + column) % 6 + 2, row * 8 + (i + row) % 5 + 2},
+                                   variant.Colour);
+            WriteBmp(Folder.File(PartName(variant.InPart) + "/" + variant.File), sheet);
+        }
+        LoadPartStrips(Strips, Folder.Path(), &Layout);
+    }
+};
+
+TEST(Cast, OneCoreAndManyMakeTheSameCharactersInTheSameOrder)
+{
+    TempFolder small;
+    const PartStrips few = WriteLibrary(small, SmallLibrary());
+    // Asked for more than the library makes: every combination is tried.
+    EXPECT_EQ(OnCores(1, [&] { return Cast(10, 1234, few); }), OnCores(6, [&] { return Cast(10, 1234, few); }));
+
+    TempFolder large;
+    const PartStrips many = WriteLibrary(large, LargeLibrary());
+    // Several batches of candidates drawn at random.
+    const std::vector<Composition> oneCore = OnCores(1, [&] { return Cast(700, 99, many); });
+    EXPECT_EQ(oneCore.size(), 700u);
+    EXPECT_EQ(OnCores(6, [&] { return Cast(700, 99, many); }), oneCore);
+
+    const AnimatedLargeLibrary animated;
+    const auto animatedCast = [&] {
+        std::vector<Composition> characters;
+        MakeCast(400, 7, animated.Strips, LibraryPalettes(), [&](const Composition& c) { characters.push_back(c); },
+                 &animated.Layout);
+        return characters;
+    };
+    const std::vector<Composition> animatedOnOne = OnCores(1, animatedCast);
+    EXPECT_EQ(animatedOnOne.size(), 400u);
+    EXPECT_EQ(OnCores(6, animatedCast), animatedOnOne);
 }
 
 TEST(Cast, RandomNumbersAreTheSameOnEveryMachine)

@@ -1,4 +1,5 @@
 #include "compose/Commands.h"
+#include "palettes/Palettes.h"
 #include "strips/PartStrips.h"
 #include "window/core/PickerGeometry.h"
 
@@ -92,6 +93,16 @@ TEST(Commands, ADragMovesByWholePixelsAtOnceAndStopsAtTheEndsOfTheRange)
         EXPECT_EQ(moved.Parts[Part::Head], PartChoice{});
         EXPECT_EQ(moved.Order, start.Order);
     }
+}
+
+TEST(Commands, MirrorPartFlipsThePickedVariantAndBackAndLeavesAnEmptyPartAlone)
+{
+    Composition composition;
+    composition.Parts[Part::ArmRight].Variant = "01 arm.bmp";
+    const Composition mirrored = ApplyPartCommand(composition, Part::ArmRight, PartCommand::MirrorPart, Strip(), PaletteSet());
+    EXPECT_TRUE(mirrored.Parts[Part::ArmRight].Mirror);
+    EXPECT_FALSE(MirrorPart(mirrored, Part::ArmRight).Parts[Part::ArmRight].Mirror);
+    EXPECT_EQ(MirrorPart(composition, Part::ArmLeft), composition);
 }
 
 TEST(Commands, MovingSwapsWithTheNeighbourAndStopsAtTheEnds)

@@ -125,6 +125,23 @@ TEST(CompositionFile, AKeptPartIsWrittenAsKeepTrueAndNothingElseChanges)
     EXPECT_EQ(DecodeComposition(keepingNothing, "hero.varnhold"), Knight());
 }
 
+TEST(CompositionFile, AMirroredPartIsWrittenAsMirrorTrueAndNothingElseChanges)
+{
+    Composition hero = Knight();
+    const QByteArray mirroringNothing = EncodeComposition(hero);
+    EXPECT_FALSE(mirroringNothing.contains("mirror"));
+    hero.Parts[Part::Head].Mirror = true;
+    hero.Parts[Part::Head].Keep = true;
+    const QByteArray mirroringHead = EncodeComposition(hero);
+    EXPECT_TRUE(mirroringHead.contains(
+        "\"Head\": {\n            \"keep\": true,\n            \"mirror\": true,\n            \"offset\": ["));
+    EXPECT_EQ(QByteArray(mirroringHead).replace("            \"mirror\": true,\n", "").replace("            \"keep\": true,\n", ""),
+              mirroringNothing);
+    EXPECT_EQ(DecodeComposition(mirroringHead, "hero.varnhold"), hero);
+    EXPECT_THROW(DecodeComposition(QByteArray(mirroringHead).replace("\"mirror\": true", "\"mirror\": 1"), "hero.varnhold"),
+                 Error);
+}
+
 TEST(CompositionFile, WhatTheFileLeavesOutIsEmptyAndUnknownKeysAreIgnored)
 {
     const QByteArray bytes = R"({"format": "varnhold-composition", "version": 1, "comment": "mine",

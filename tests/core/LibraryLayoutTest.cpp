@@ -236,3 +236,118 @@ TEST(LibraryLayout, AGoodFileOnDiskIsReadWithNoProblem)
 
 } // namespace
 } // namespace varnhold
+
+namespace varnhold {
+namespace {
+
+// walk faces four ways, mirrored as mirrorOfWalk says; idle's right is its left mirrored.
+QByteArray Walks(const char* mirrorOfWalk, const char* rest)
+{
+    return QByteArray(R"({"tile": [16, 8], "animations": [{"name": "walk", "directions": ["down", "left", "right", "up"],
+        "frames": 2, "ms": 9 )") + mirrorOfWalk + R"(}, {"name": "idle", "directions": ["left", "right"], "frames": 1,
+        "ms": 9, "mirror": {"right": "left"}}], "points": {"hand_right": "#ff0000"} )" + rest + "}";
+}
+
+struct LeftOutCase {
+    const char* Mirror;
+    const char* Rest;
+    const char* Says;
+    std::optional<Part> Of;
+};
+
+class LeftOutOfTheFile : public ::testing::TestWithParam<LeftOutCase> {};
+
+// A mirror or an attachment that cannot be met is one problem naming the file, and the rest of
+// the file is read: the animations are all there, and what can be met is kept.
+TEST_P(LeftOutOfTheFile, IsOneProblemAndTheRestIsRead)
+{
+    const LibraryLayout layout = DecodeLibraryLayout(Walks(GetParam().Mirror, GetParam().Rest), QStringLiteral("/art/library.json"));
+    ASSERT_EQ(layout.LeftOut.size(), 1u) << GetParam().Says;
+    EXPECT_EQ(layout.LeftOut[0].Path, "/art/library.json");
+    EXPECT_EQ(layout.LeftOut[0].Message, QString::fromUtf8(GetParam().Says));
+    EXPECT_EQ(layout.LeftOut[0].OfPart, GetParam().Of);
+    ASSERT_EQ(layout.Animations.size(), 2u);
+    EXPECT_EQ(layout.Animations[1].Mirrors, (std::map<QString, QString>{{"right", "left"}}));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Faults, LeftOutOfTheFile,
+    ::testing::Values(
+        LeftOutCase{R"(, "mirror": {"down_left": "left"})", "",
+                    "library.json: \"mirror\" of \"walk\" names \"down_left\", a direction \"walk\" does not face"},
+        LeftOutCase{R"(, "mirror": {"right": "up_left"})", "",
+                    "library.json: \"right\" of \"walk\" is to be taken from \"up_left\", a direction \"walk\" does not "
+                    "face; it is drawn as it is"},
+        LeftOutCase{R"(, "mirror": {"right": "left", "left": "up", "up": "right"})", "",
+                    "library.json: the mirrors of \"walk\" go round in a loop (left → up → right → left); those "
+                    "directions are drawn as they are"},
+        LeftOutCase{R"(, "mirror": {"right": "right"})", "",
+                    "library.json: the mirrors of \"walk\" go round in a loop (right → right); those directions are "
+                    "drawn as they are"},
+        LeftOutCase{"", R"(, "attach": {"Item right": "hand_rigth"})",
+                    "library.json: Item right is attached to the point \"hand_rigth\", which \"points\" does not name; "
+                    "its one-cell pictures are drawn unchanged on every frame",
+                    Part::ItemRight},
+        LeftOutCase{"", R"(, "attach": {"Sword": "hand_right"})",
+                    "library.json: \"attach\" names \"Sword\", which is not a part"}));
+
+TEST(LibraryLayout, AMirrorOfAMirroredDirectionIsLeftOutAndTheOneItNamesKept)
+{
+    const LibraryLayout layout = DecodeLibraryLayout(
+        Walks(R"(, "mirror": {"right": "left", "left": "up"})", ""), QStringLiteral("library.json"));
+    EXPECT_EQ(layout.Animations[0].Mirrors, (std::map<QString, QString>{{"left", "up"}}));
+    ASSERT_EQ(layout.LeftOut.size(), 1u);
+    EXPECT_EQ(layout.LeftOut[0].Message, "library.json: \"right\" of \"walk\" is to be taken from \"left\", which is "
+                                         "itself mirrored; \"right\" is drawn as it is until it names a drawn direction");
+}
+
+TEST(LibraryLayout, TheLibrarysMirrorHoldsForEveryAnimationFacingThatWayAndAnAnimationsOwnOverIt)
+{
+    const LibraryLayout layout = DecodeLibraryLayout(R"({"tile": [16, 8], "mirror": {"right": "left", "up_right": "up_left"},
+        "animations": [
+            {"name": "walk", "directions": ["down", "down_left", "left", "up_left", "up", "up_right", "right", "down_right"],
+             "frames": 2, "ms": 9, "mirror": {"down_right": "down_left"}},
+            {"name": "slash", "directions": ["left", "right"], "frames": 1, "ms": 9, "mirror": {"right": "left"}},
+            {"name": "hurt", "frames": 1, "ms": 9}]})", QStringLiteral("library.json"));
+    EXPECT_TRUE(layout.LeftOut.empty());
+    EXPECT_EQ(layout.Animations[0].Mirrors,
+              (std::map<QString, QString>{{"down_right", "down_left"}, {"right", "left"}, {"up_right", "up_left"}}));
+    EXPECT_EQ(layout.Animations[1].Mirrors, (std::map<QString, QString>{{"right", "left"}}));
+    EXPECT_TRUE(layout.Animations[2].Mirrors.empty());
+    // Rows: walk's eight, then slash's two; walk_right (row 6) is walk_left (row 2) mirrored.
+    EXPECT_EQ(layout.MirrorSourceRow(6), 2);
+    EXPECT_EQ(layout.MirrorSourceRow(7), 1);
+    EXPECT_EQ(layout.MirrorSourceRow(2), std::nullopt);
+    EXPECT_EQ(layout.MirrorSourceRow(9), 8);
+    EXPECT_EQ(layout.MirrorSourceRow(10), std::nullopt);
+}
+
+TEST(LibraryLayout, ReadsPointsAndWhatFollowsThem)
+{
+    const LibraryLayout layout = DecodeLibraryLayout(R"({"tile": [16, 8],
+        "animations": [{"name": "walk", "directions": ["left", "up", "right"], "frames": 1, "ms": 9}],
+        "points": {"hand_right": "#FF0000", "head": "#00ff00"},
+        "attach": {"Item right": "hand_right", "Head": {"point": "head", "behind": ["up"]}}})",
+                                                     QStringLiteral("library.json"));
+    EXPECT_EQ(layout.Points, (std::map<QString, Rgb>{{"hand_right", 0xFF0000}, {"head", 0x00FF00}}));
+    EXPECT_EQ(layout.Attach[Part::ItemRight], (Attachment{"hand_right", {}}));
+    EXPECT_EQ(layout.Attach[Part::Head], (Attachment{"head", {"up"}}));
+    EXPECT_FALSE(layout.Attach[Part::ItemLeft]);
+    EXPECT_TRUE(layout.DrawsBehind(Part::Head, 1));
+    EXPECT_FALSE(layout.DrawsBehind(Part::Head, 2));
+    EXPECT_FALSE(layout.DrawsBehind(Part::ItemRight, 1));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    DrawOnceRules, BrokenLibraryFile,
+    ::testing::Values(
+        BrokenFile{R"({"tile": [16, 8], "mirror": ["right", "left"]})", "\"mirror\" must be an object naming"},
+        BrokenFile{R"({"tile": [16, 8], "points": {"hand": "red"}})",
+                   "the marker colour of the point \"hand\" must be written \"#rrggbb\""},
+        BrokenFile{R"({"tile": [16, 8], "points": {"hand": "#ffffff"}})", "is marked in white, which is transparent"},
+        BrokenFile{R"({"tile": [16, 8], "points": {"a": "#ff0000", "b": "#FF0000"}})",
+                   "the points \"a\" and \"b\" are marked in one colour"},
+        BrokenFile{R"({"tile": [16, 8], "attach": ["Item right"]})", "\"attach\" must be an object naming"}));
+
+} // namespace
+} // namespace varnhold

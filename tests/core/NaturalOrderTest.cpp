@@ -60,6 +60,9 @@ TEST_P(NaturalOrder, SortsThePairOneWayOnly)
     const QString after = QString::fromUtf16(GetParam().After);
     EXPECT_TRUE(NaturalLess(before, after));
     EXPECT_FALSE(NaturalLess(after, before));
+    // Sorting a listing by keys made once orders the pair the same way, whichever comes first.
+    EXPECT_EQ(NaturalOrderOf({after, before}), (std::vector<std::size_t>{1, 0}));
+    EXPECT_EQ(NaturalOrderOf({before, after}), (std::vector<std::size_t>{0, 1}));
 }
 
 INSTANTIATE_TEST_SUITE_P(Pairs, NaturalOrder, ::testing::ValuesIn(OrderCases));
@@ -130,6 +133,12 @@ TEST(NaturalOrderProperties, EveryShuffleSortsToTheSameList)
             ASSERT_EQ(sorted, first);
             std::stable_sort(names.begin(), names.end(), NaturalLess);
             ASSERT_EQ(names, first);
+            std::shuffle(names.begin(), names.end(), random);
+            const std::vector<QStringView> views(names.begin(), names.end());
+            QStringList byKeys;
+            for (std::size_t index : NaturalOrderOf(views))
+                byKeys << names[qsizetype(index)];
+            ASSERT_EQ(byKeys, first);
         }
     }
 }

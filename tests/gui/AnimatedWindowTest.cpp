@@ -293,6 +293,89 @@ TEST(AnimatedWindow, ExportsTheWholeSheetAndTheMetadataFilesChosen)
     EXPECT_FALSE(QFile::exists(library.Folder.File("library.png")));
 }
 
+// Named after the composition, beside it or where the last one went; never over files without asking.
+TEST(AnimatedWindow, ExportCharacterProposesTheCompositionsNameAndAsksBeforeReplacingAny)
+{
+    AnimatedLibrary library;
+    TempFolder out;
+    TempFolder exports;
+    RunningWindow window(library.Folder.Path());
+    QAction* exportCharacter = testing::ActionIn(*window, "&File", "Export charac&ter…");
+    // A character never saved, nothing exported yet: Character.png, out of the library.
+    exportCharacter->trigger();
+    ASSERT_EQ(window.CharacterExportsAsked.size(), 1u);
+    EXPECT_TRUE(window.CharacterExportsAsked[0].Sheet.endsWith("/Character.png"));
+    EXPECT_FALSE(window.CharacterExportsAsked[0].Sheet.startsWith(library.Folder.Path()))
+        << window.CharacterExportsAsked[0].Sheet.toStdString();
+
+    PickCell(*window, Part::Head, 1);
+    window->document().character().save(out.File("knight.varnhold"));
+    exportCharacter->trigger();
+    EXPECT_EQ(window.CharacterExportsAsked[1].Sheet, out.File("knight.png"));
+
+    const CharacterExportRequest there{exports.File("knight.png"), {AnimationMetaFormat::Json}};
+    window.CharacterExportAnswer = there;
+    exportCharacter->trigger();
+    EXPECT_TRUE(window.Questions.empty());
+    const QByteArray sheet = testing::ReadAll(exports.File("knight.png"));
+    ASSERT_FALSE(QFile::exists(out.File("knight.png")));
+    EXPECT_EQ(window.CharacterExportsAsked[2].Sheet, out.File("knight.png"));
+
+    // Again over the same files: asked, naming them; declined, nothing is written.
+    PickCell(*window, Part::Head, 0);
+    window.ReplaceAnswer = false;
+    exportCharacter->trigger();
+    EXPECT_EQ(window.CharacterExportsAsked[3].Sheet, exports.File("knight.png")) << "where the last export went";
+    ASSERT_EQ(window.Questions.size(), 1u);
+    EXPECT_EQ(window.Questions[0], "Exporting the character would replace files in " + QDir::cleanPath(exports.Path())
+                                       + ": knight.png, knight.json. Replace them?");
+    EXPECT_EQ(testing::ReadAll(exports.File("knight.png")), sheet);
+    EXPECT_EQ(window->statusBar()->currentMessage(), "Nothing exported");
+    // Taken: replaced.
+    window.ReplaceAnswer = true;
+    exportCharacter->trigger();
+    EXPECT_EQ(window.Questions.size(), 2u);
+    EXPECT_NE(testing::ReadAll(exports.File("knight.png")), sheet);
+}
+
+// A picture of the tile holds one frame: which is said, and the whole sheet offered instead.
+TEST(AnimatedWindow, ExportTileNamesTheFrameItWritesAndOffersExportCharacter)
+{
+    AnimatedLibrary library;
+    TempFolder out;
+    testing::WindowSetup setup;
+    setup.AnswersFileDialogs = true;
+    RunningWindow window(library.Folder.Path(), setup);
+    PickCell(*window, Part::Head, 1);
+    Press(window, Qt::Key_Space); // paused on the frame shown
+    window->document().playback().showFrame(1);
+
+    window.FrameAnswer = FrameExportChoice::Cancel;
+    window.FileAnswers = {out.File("hero.bmp")};
+    window->exportTile();
+    ASSERT_EQ(window.FrameQuestions.size(), 1u);
+    EXPECT_EQ(window.FrameQuestions[0], "hero.bmp will hold the one frame shown: walk, down, frame 2 of 3. Export "
+                                        "character writes the whole sheet, every animation and direction.");
+    EXPECT_FALSE(QFile::exists(out.File("hero.bmp")));
+    EXPECT_EQ(window->statusBar()->currentMessage(), "Nothing exported");
+
+    window.FrameAnswer = FrameExportChoice::Character;
+    window.FileAnswers = {out.File("hero.bmp")};
+    window->exportTile();
+    EXPECT_FALSE(QFile::exists(out.File("hero.bmp")));
+    EXPECT_EQ(window.CharacterExportsAsked.size(), 1u);
+
+    window.FrameAnswer = FrameExportChoice::Frame;
+    window.FileAnswers = {out.File("hero.bmp")};
+    window->exportTile();
+    EXPECT_EQ(LoadPictureFile(out.File("hero.bmp")).Pixel(10, 10) & 0xFFFFFF, 0x120000u);
+    // A layered file holds the whole sheet, frames and all: nothing to ask.
+    window.FileAnswers = {out.File("hero.ora")};
+    window->exportTile();
+    EXPECT_EQ(window.FrameQuestions.size(), 3u);
+    EXPECT_TRUE(QFile::exists(out.File("hero.ora")));
+}
+
 TEST(AnimatedWindow, ExportsTheAnimationAndDirectionItPlaysAsAnAnimatedPicture)
 {
     AnimatedLibrary library;
@@ -346,8 +429,28 @@ TEST(AnimatedWindow, TheControlsAreInTheViewMenuAndHelpNamesTheirKeys)
     ASSERT_NE(shortcuts, nullptr);
     const QString help = shortcuts->findChild<QLabel*>("shortcutsTable")->text();
     for (const char* words : {"Play or pause", "Space", "Previous frame", "Next frame", "Face down", "Shift+Down",
-                              "Shift+Up"})
+                              "Shift+Up", "Turn clockwise", "]", "Turn anticlockwise", "["})
         EXPECT_TRUE(help.contains(words)) << words;
+}
+
+TEST(AnimatedWindow, BracketsTurnThroughTheDirectionsAsACompassGoesRound)
+{
+    LibraryFolderFixture folder;
+    folder.AddVariants(Part::Head, {MakeImage(32, 32, 0x123456)});
+    WriteBytes(folder.File("library.json"), R"({"tile": [32, 32], "animations": [{"name": "walk",
+        "directions": ["up", "down", "left", "down_left"], "frames": 1, "ms": 100}]})");
+    RunningWindow window(folder.Path());
+    auto* directions = Control<QComboBox>(*window, "directionBox");
+    ASSERT_EQ(directions->currentText(), "up");
+    // Clockwise seen from above: up, then down, down_left, left, and round to up again.
+    std::vector<std::string> faced;
+    for (int turn = 0; turn < 4; ++turn) {
+        Press(window, Qt::Key_BracketRight);
+        faced.push_back(directions->currentData().toString().toStdString());
+    }
+    EXPECT_EQ(faced, (std::vector<std::string>{"down", "down_left", "left", "up"}));
+    Press(window, Qt::Key_BracketLeft);
+    EXPECT_EQ(directions->currentData().toString(), "left");
 }
 
 TEST(AnimatedWindow, ALibraryFileBrokenOnReloadTurnsTheWindowClassicAndSaysWhy)

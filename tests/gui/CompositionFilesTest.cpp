@@ -259,7 +259,9 @@ TEST(CompositionFiles, ARefusedFileIsNamedAndChangesNothing)
     window.FileAnswers = {elsewhere.File("no such folder/x.varnhold")};
     window.Key(Qt::Key_S);
     QCoreApplication::processEvents();
-    EXPECT_EQ(errors.Messages.size(), 2u);
+    EXPECT_EQ(errors.Messages.size(), 1u);
+    ASSERT_EQ(window.FailedWrites.size(), 1u);
+    EXPECT_TRUE(window.FailedWrites[0].contains(elsewhere.File("no such folder/x.varnhold")));
     EXPECT_EQ(QDir(elsewhere.Path()).entryList(QDir::Files), QStringList({"broken.varnhold", "kept.varnhold"}));
 }
 

@@ -10,6 +10,7 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QPushButton>
+#include <QSettings>
 #include <QStatusBar>
 #include <QUndoStack>
 
@@ -385,6 +386,22 @@ TEST(WindowPlace, SizePlaceAndMaximisedAreKeptBetweenRuns)
     EXPECT_TRUE(setup.ScreenArea.contains(smaller->geometry()));
 }
 
+// Kept as it changes, before any quit: a window that is killed opens where it was.
+TEST(WindowPlace, SizeAndPlaceAreKeptAsTheyChangeWithoutAQuit)
+{
+    LibraryFolderFixture folder;
+    SettingsFixture settings;
+    WindowSetup setup;
+    setup.SettingsFile = settings.File();
+    RunningWindow moved(folder.Path(), setup);
+    moved->setGeometry(70, 60, 1100, 850);
+    ASSERT_TRUE(testing::WaitUntil([&] {
+        return QSettings(settings.File(), QSettings::IniFormat).value("window/geometry").toRect() == QRect(70, 60, 1100, 850);
+    }));
+    RunningWindow next(folder.Path(), setup);
+    EXPECT_EQ(next->geometry(), QRect(70, 60, 1100, 850));
+}
+
 // A little more width goes to the pickers' column, the views and controls keeping their places
 // from the right edge; enough more puts the controls beside the views and gives the preview the
 // square the pickers' 480 pixels leave.
@@ -473,7 +490,8 @@ TEST_F(StatusBar, ShowsTheLibraryAndWhatWasJustDone)
              window.FileAnswers = {files.File("Tile.png")};
              Key(window, Qt::Key_E);
          },
-         "Exported Tile.png"},
+         // The size tells of the scale, which carries over from the last export.
+         "Exported Tile.png, 32×32, in " + QDir::cleanPath(files.Path())},
         {"open",
          [&] {
              window.FileAnswers = {files.File("hero.varnhold")};
@@ -502,6 +520,30 @@ TEST(OpenLibraryFolder, WithoutAFileManagerItSaysWhereTheLibraryIs)
     window.FileManagerStarts = false;
     QTest::mouseClick(Button(*window, "openLibraryFolderButton"), Qt::LeftButton);
     EXPECT_EQ(window.OpenedFolders, std::vector<QString>({folder.Path(), folder.Path()}));
+    const QString message =
+        "No file manager could be started to show the library folder. The library is " + folder.Path();
+    EXPECT_EQ(window.Notices, std::vector<QString>({message}));
+    EXPECT_EQ(window->statusBar()->currentMessage(), message);
+}
+
+// Where the desktop opens folders with xdg-open and it finds no file manager, it exits 3 after
+// it was started; the window hears it and says so all the same.
+TEST(OpenLibraryFolder, AnOpenerThatFindsNoFileManagerIsTold)
+{
+    LibraryFolderFixture folder;
+    TempFolder bin;
+    const QString opener = bin.File("xdg-open");
+    testing::WriteBytes(opener, "#!/bin/sh\necho \"$1\" > \"$0.asked\"\nexit 3\n");
+    QFile::setPermissions(opener, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    const QByteArray path = qgetenv("PATH");
+    qputenv("PATH", QFile::encodeName(bin.Path()) + ':' + path);
+    WindowSetup setup;
+    setup.OpensFoldersOnTheDesktop = true;
+    RunningWindow window(folder.Path(), setup);
+    QTest::mouseClick(Button(*window, "openLibraryFolderButton"), Qt::LeftButton);
+    qputenv("PATH", path);
+    ASSERT_TRUE(testing::WaitUntil([&] { return !window.Notices.empty(); }));
+    EXPECT_EQ(testing::ReadAll(opener + ".asked"), QFile::encodeName(folder.Path()) + '\n');
     const QString message =
         "No file manager could be started to show the library folder. The library is " + folder.Path();
     EXPECT_EQ(window.Notices, std::vector<QString>({message}));

@@ -241,8 +241,11 @@ TEST(Export, AFileThatCannotBeCreatedIsReportedAndNothingIsLeft)
 
     Export(*window, target);
 
-    ASSERT_EQ(errors.Messages.size(), 1u);
-    EXPECT_EQ(errors.Messages.front(), QStringLiteral("Cannot create file %1: No such file or directory").arg(target));
+    EXPECT_TRUE(errors.Messages.empty());
+    EXPECT_EQ(window.FailedWrites, std::vector<QString>({QStringLiteral("The tile was not exported: %1 could not be "
+                                                                        "written (No such file or directory). Nothing "
+                                                                        "was written in its place.")
+                                                             .arg(target)}));
     EXPECT_FALSE(QFileInfo::exists(target));
     EXPECT_TRUE(FilesIn(folder.Path()).isEmpty());
     // The program goes on: the next export works.

@@ -83,6 +83,29 @@ TEST_F(Keyboard, AltArrowsNudgeAndCtrlArrowsMoveTheSelectedPartLikeTheButtons)
     EXPECT_EQ(SelectedRowText(*window), "Item left");
 }
 
+TEST(MirrorKey, CtrlMMirrorsTheSelectedPartInOneStepThatUndoes)
+{
+    // An arm four pixels wide, its left pixel green: mirrored, the green is on the right.
+    LibraryFolderFixture folder;
+    folder.AddVariants(Part::ArmLeft, {MakeImage(6, 3, 0xFFFFFF, [](int x, int y) {
+                           return y == 1 && x >= 1 && x <= 4 ? (x == 1 ? Rgb(0x00AA00) : Rgb(0x0000AA)) : Rgb(0xFFFFFF);
+                       })});
+    RunningWindow running(folder.Path());
+    MainWindow& window = *running.Window;
+    PickVariant(window, Part::ArmLeft, 1);
+    SelectRow(window, "Arm left");
+    const Rect green = testing::Where(window.document().character().tile(), 0x00AA00);
+    ASSERT_EQ(green.Width(), 1);
+    QTest::keyClick(&window, Qt::Key_M, Qt::ControlModifier);
+    EXPECT_TRUE(window.document().character().composition().Parts[Part::ArmLeft].Mirror);
+    EXPECT_EQ(testing::Where(window.document().character().tile(), 0x00AA00),
+              (Rect{green.Left + 3, green.Top, green.Right + 3, green.Bottom}));
+    // One step back is the arm as drawn.
+    QTest::keyClick(&window, Qt::Key_Z, Qt::ControlModifier);
+    EXPECT_FALSE(window.document().character().composition().Parts[Part::ArmLeft].Mirror);
+    EXPECT_EQ(testing::Where(window.document().character().tile(), 0x00AA00), green);
+}
+
 TEST_F(Keyboard, PageKeysStepThroughTheSelectedPartsVariants)
 {
     SelectRow(*window, "Head");

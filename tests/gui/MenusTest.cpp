@@ -64,6 +64,8 @@ TEST(Menus, EveryCommandIsInItsMenuWithItsKeys)
           {"Make a &cast…", {}},
           {"Export charac&ter…", {}},
           {"Export ani&mation…", {}},
+          {"Open &library…", {"Ctrl+Shift+O"}},
+          {"Recent librar&ies", {}},
           {"&Quit", {"Ctrl+Q", "Ctrl+Shift+Q", "Ctrl+Alt+Q", "Ctrl+Alt+Shift+Q"}}}},
         {"&Edit",
          {{"&Undo", {"Ctrl+Z", "Alt+Backspace"}},
@@ -83,6 +85,7 @@ TEST(Menus, EveryCommandIsInItsMenuWithItsKeys)
           {"&Next variant", {"PgDown"}},
           {"Pr&evious palette", {"Shift+PgUp"}},
           {"Ne&xt palette", {"Shift+PgDown"}},
+          {"&Mirror part", {"Ctrl+M"}},
           {"P&alette", {}},
           {"Ramp&s", {}},
           {"&Keep through Random", {}},
@@ -110,7 +113,9 @@ TEST(Menus, EveryCommandIsInItsMenuWithItsKeys)
           {"Face &down", {"Shift+Down"}},
           {"Face l&eft", {"Shift+Left"}},
           {"Face &right", {"Shift+Right"}},
-          {"Face &up", {"Shift+Up"}}}},
+          {"Face &up", {"Shift+Up"}},
+          {"Turn anticlockwise &[", {"["}},
+          {"Turn clockwise &]", {"]"}}}},
         {"&Help", {{"&Keyboard and mouse", {"F1"}}, {"&User manual", {}}}},
     };
     const QList<QAction*> bar = window->menuBar()->actions();

@@ -1,5 +1,7 @@
 #include "WindowFixture.h"
 
+#include <QSettings>
+
 #include "views/PreviewView.h"
 
 #include <QAction>
@@ -379,6 +381,40 @@ TEST(ViewMenu, WhereThePartLandsAndWhatIsCutOffIsToldOnce)
     Key(window, Qt::Key_O, Qt::ControlModifier);
     EXPECT_EQ(status->currentMessage(),
               "Opened sword.varnhold. Item left is cut off: 34 pixels on the right, 32 at the bottom");
+}
+
+} // namespace
+} // namespace varnhold
+
+namespace varnhold {
+namespace {
+
+TEST(ViewMenu, TheZoomTheArtistChoseIsKeptAsItChangesAndFitLetsItGo)
+{
+    LibraryFolderFixture folder;
+    SettingsFixture settings;
+    WindowSetup setup;
+    setup.SettingsFile = settings.File();
+    int chosen = 0;
+    {
+        RunningWindow window(folder.Path(), setup);
+        ASSERT_TRUE(PreviewOf(*window)->fitting());
+        PreviewOf(*window)->zoomIn();
+        PreviewOf(*window)->zoomIn();
+        chosen = PreviewOf(*window)->zoom();
+        // Written as it changed: no quit is needed, a window that is killed keeps it too.
+        EXPECT_EQ(QSettings(settings.File(), QSettings::IniFormat).value("view/zoom").toInt(), chosen);
+    }
+    {
+        RunningWindow window(folder.Path(), setup);
+        EXPECT_FALSE(PreviewOf(*window)->fitting());
+        EXPECT_EQ(PreviewOf(*window)->zoom(), chosen);
+        ViewAction(*window, "Fit to &window")->trigger();
+        EXPECT_TRUE(PreviewOf(*window)->fitting());
+        EXPECT_FALSE(QSettings(settings.File(), QSettings::IniFormat).contains("view/zoom"));
+    }
+    RunningWindow window(folder.Path(), setup);
+    EXPECT_TRUE(PreviewOf(*window)->fitting());
 }
 
 } // namespace

@@ -73,6 +73,12 @@ struct WindowSetup {
     QString SettingsFile;
     // The test answers the file dialogs through FileAnswers instead of Qt's own dialog.
     bool AnswersFileDialogs = false;
+    // Where the window keeps its character for recovery; a folder of the window's own when empty.
+    QString RecoveryFolder;
+    // The folders are opened by the desktop's own means, as the program opens them, not by the test.
+    bool OpensFoldersOnTheDesktop = false;
+    // How the start answers when it offers a character left for recovery, one per question.
+    std::vector<RestoreChoice> RestoreAnswers;
 };
 
 // The real window over a fixture folder, shown offscreen, with what it reports recorded.
@@ -100,13 +106,36 @@ struct RunningWindow {
     // dialog; cancelled when there is none left.
     std::vector<SaveFileRequest> FileRequests;
     std::vector<QString> FileAnswers;
+    // What the artist was told when a save or an export failed, the button that offered another
+    // file, and whether they press it.
+    std::vector<QString> FailedWrites;
+    std::vector<QString> FailedWriteButtons;
+    bool ChoosesAnotherFile = false;
+    // Run as the artist is told, before they answer: they may make room on the disk meanwhile.
+    std::function<void()> WhileToldOfFailedWrite;
+    // What the artist was told before a tile of an animated library was exported, and the answer.
+    std::vector<QString> FrameQuestions;
+    FrameExportChoice FrameAnswer = FrameExportChoice::Frame;
     // What the artist was asked before files were replaced, and what they answer.
     std::vector<QString> Questions;
     bool ReplaceAnswer = false;
     // What File → Export character… proposed each time, and the answer; cancelled when none.
     std::vector<CharacterExportRequest> CharacterExportsAsked;
     std::optional<CharacterExportRequest> CharacterExportAnswer;
+    // What the start asked about a character left for recovery, and the answers, one per question;
+    // Later when there is none left.
+    std::vector<QString> RestoreQuestions;
+    std::vector<RestoreChoice> RestoreAnswers;
+    // The folders File → Open library… is answered with, one per question; cancelled when none is left.
+    std::vector<QString> FolderAnswers;
+    // What the artist was asked before the window switched to a composition's own library, and
+    // the answer.
+    std::vector<QString> SwitchQuestions;
+    bool SwitchAnswer = false;
+    // The library folders windows were opened on in the place of the one before, oldest first.
+    std::vector<QString> OtherLibraries;
     SettingsFixture Settings;
+    TempFolder Recovery;
     std::unique_ptr<MainWindow> Window;
 
     explicit RunningWindow(const QString& libraryFolder, const QRect& screenArea = QRect(0, 0, 1920, 1080),
@@ -115,17 +144,27 @@ struct RunningWindow {
     {
     }
 
-    RunningWindow(const QString& libraryFolder, const WindowSetup& setup)
+    RunningWindow(const QString& libraryFolder, const WindowSetup& setup) : RestoreAnswers(setup.RestoreAnswers)
     {
         MainWindowOptions options;
         options.LibraryFolder = libraryFolder;
         options.ScreenArea = setup.ScreenArea;
         options.QuietPeriod = setup.QuietPeriod;
         options.SettingsFile = setup.SettingsFile.isEmpty() ? Settings.File() : setup.SettingsFile;
-        options.OpenFolder = [this](const QString& folder) {
-            OpenedFolders.push_back(folder);
-            return FileManagerStarts;
+        options.RecoveryFolder = setup.RecoveryFolder.isEmpty() ? Recovery.Path() : setup.RecoveryFolder;
+        options.AskToRestore = [this](QWidget*, const QString& question) {
+            RestoreQuestions.push_back(question);
+            if (RestoreAnswers.empty())
+                return RestoreChoice::Later;
+            const RestoreChoice answer = RestoreAnswers.front();
+            RestoreAnswers.erase(RestoreAnswers.begin());
+            return answer;
         };
+        if (!setup.OpensFoldersOnTheDesktop)
+            options.OpenFolder = [this](const QString& folder) {
+                OpenedFolders.push_back(folder);
+                return FileManagerStarts;
+            };
         // Never the artist's own editor: a test that opens a variant says what stands in for it.
         options.OpenInEditor = [this](const QString& program, const QString& file) {
             return OpenInEditor ? OpenInEditor(program, file) : false;
@@ -145,6 +184,37 @@ struct RunningWindow {
         options.ConfirmExport = [this](QWidget*, const QString& question) {
             ExportQuestions.push_back(question);
             return ExportAnswer;
+        };
+        options.ChooseFolder = [this](QWidget*, const QString&, const QString&) {
+            if (FolderAnswers.empty())
+                return QString();
+            const QString folder = FolderAnswers.front();
+            FolderAnswers.erase(FolderAnswers.begin());
+            return folder;
+        };
+        options.ConfirmSwitchLibrary = [this](QWidget*, const QString& question) {
+            SwitchQuestions.push_back(question);
+            return SwitchAnswer;
+        };
+        // The window that takes the old one's place is made once the old one's handler is done.
+        options.OpenOtherLibrary = [this](const MainWindowOptions& next) {
+            OtherLibraries.push_back(next.LibraryFolder);
+            QTimer::singleShot(0, QCoreApplication::instance(), [this, next] {
+                Window = std::make_unique<MainWindow>(next);
+                Window->show();
+                QCoreApplication::processEvents();
+            });
+        };
+        options.AskAfterFailedWrite = [this](QWidget*, const QString& message, const QString& choose) {
+            FailedWrites.push_back(message);
+            FailedWriteButtons.push_back(choose);
+            if (WhileToldOfFailedWrite)
+                WhileToldOfFailedWrite();
+            return ChoosesAnotherFile;
+        };
+        options.AskAboutFrameExport = [this](QWidget*, const QString& question) {
+            FrameQuestions.push_back(question);
+            return FrameAnswer;
         };
         options.ConfirmReplace = [this](QWidget*, const QString& question) {
             Questions.push_back(question);
@@ -170,6 +240,12 @@ struct RunningWindow {
         Window->show();
         // Lets the window's first events (the start-up report among them) run.
         QCoreApplication::processEvents();
+    }
+
+    // Waits until a window on the library folder has taken the place of the one before.
+    bool WaitForLibrary(const QString& folder) const
+    {
+        return QTest::qWaitFor([&] { return Window->document().library().libraryFolder() == folder && !Window->document().library().isReadingLibrary(); }, 30000);
     }
 
     MainWindow& operator*() const { return *Window; }

@@ -3,6 +3,10 @@
 #include <algorithm>
 #include <cstring>
 
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
 namespace varnhold {
 namespace {
 
@@ -49,6 +53,28 @@ void ForEachClippedRow(QImage& target, const QImage& source, int x, int y, const
     uchar* toRow = target.bits() + clip.TargetY * toStride + sizeof(std::uint32_t) * clip.TargetX;
     for (int row = 0; row < clip.Height; ++row, fromRow += fromStride, toRow += toStride)
         drawRow(reinterpret_cast<const std::uint32_t*>(fromRow), reinterpret_cast<std::uint32_t*>(toRow), clip.Width);
+}
+
+// Draws the pixels of from that are not the key over to. Most of a piece is the key around its
+// figure, and an animated cast draws eleven pieces into every frame of every candidate it judges:
+// four pixels are compared at once, and four keyed ones leave the target as it was untouched.
+void DrawKeyedRow(const std::uint32_t* from, std::uint32_t* to, int width)
+{
+    int column = 0;
+#if defined(__SSE2__)
+    const __m128i key = _mm_set1_epi32(static_cast<int>(KeyPixel));
+    for (; column + 4 <= width; column += 4) {
+        const __m128i source = _mm_loadu_si128(reinterpret_cast<const __m128i*>(from + column));
+        const __m128i keyed = _mm_cmpeq_epi32(source, key);
+        if (_mm_movemask_epi8(keyed) == 0xFFFF)
+            continue;
+        auto* target = reinterpret_cast<__m128i*>(to + column);
+        const __m128i under = _mm_loadu_si128(target);
+        _mm_storeu_si128(target, _mm_or_si128(_mm_and_si128(keyed, under), _mm_andnot_si128(keyed, source)));
+    }
+#endif
+    for (; column < width; ++column)
+        to[column] = IsKeyPixel(from[column]) ? to[column] : from[column];
 }
 
 bool IsOpaque(const QImage& image)
@@ -164,11 +190,7 @@ void Image::DrawKeyed(int x, int y, const Image& source)
 
 void Image::DrawKeyed(int x, int y, const Image& source, const Rect& sourceRect)
 {
-    ForEachClippedRow(image_, source.image_, x, y, sourceRect,
-                      [](const std::uint32_t* from, std::uint32_t* to, int width) {
-                          for (int column = 0; column < width; ++column)
-                              to[column] = IsKeyPixel(from[column]) ? to[column] : from[column];
-                      });
+    ForEachClippedRow(image_, source.image_, x, y, sourceRect, DrawKeyedRow);
 }
 
 QImage Image::ToKeyedQImage() const

@@ -89,8 +89,10 @@ Image LargeImageArena::MakeWhiteImage(int width, int height)
 
     QImage image(at, width, height, bytesPerLine, QImage::Format_RGB32, Unmap, new Mapping{at, length});
     image.fill(0xFFFFFFFFu);
-    // Shared, not copied: the image is opaque RGB32, and this is its only other holder.
-    return Image::FromQImage(image);
+    // Shared, not copied: the image is opaque RGB32, every pixel the key as an Image holds it, and
+    // this is its only other holder. Not looked at again pixel by pixel: a library's strips are
+    // tens of megabytes.
+    return Image::FromHeldPixels(image);
 }
 
 Image MakeLargeWhiteImage(int width, int height)

@@ -20,9 +20,10 @@ void Show(QMessageBox::Icon icon, QWidget* owner, const QString& message, const 
     box.exec();
 }
 
-bool AskWithButton(QWidget* owner, const QString& question, const QString& yes)
+bool AskWithButton(QWidget* owner, const QString& question, const QString& yes,
+                   QMessageBox::Icon icon = QMessageBox::Question)
 {
-    QMessageBox box(QMessageBox::Question, ApplicationTitle, question, QMessageBox::NoButton, owner);
+    QMessageBox box(icon, ApplicationTitle, question, QMessageBox::NoButton, owner);
     box.setTextFormat(Qt::PlainText);
     QPushButton* accept = box.addButton(yes, QMessageBox::AcceptRole);
     box.setDefaultButton(box.addButton(QMessageBox::Cancel));
@@ -40,6 +41,16 @@ bool AskToReplace(QWidget* owner, const QString& question)
 bool AskToExport(QWidget* owner, const QString& question)
 {
     return AskWithButton(owner, question, QObject::tr("Export"));
+}
+
+bool AskToSwitchLibrary(QWidget* owner, const QString& question)
+{
+    return AskWithButton(owner, EscapeControls(question, LineBreaks::Kept), QObject::tr("Open library"));
+}
+
+bool AskToChooseAnotherFile(QWidget* owner, const QString& message, const QString& choose)
+{
+    return AskWithButton(owner, EscapeControls(message, LineBreaks::Kept), choose, QMessageBox::Warning);
 }
 
 void ShowErrorBox(QWidget* owner, const QString& message)

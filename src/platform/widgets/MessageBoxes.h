@@ -20,4 +20,10 @@ bool AskToReplace(QWidget* owner, const QString& question);
 // false for "Cancel", the default.
 bool AskToExport(QWidget* owner, const QString& question);
 
+// One asks whether to switch to another library: true for "Open library", false for "Cancel".
+bool AskToSwitchLibrary(QWidget* owner, const QString& question);
+// One tells of a write that failed and offers another file: true for choose ("Save As…"), false
+// for "Cancel", the default.
+bool AskToChooseAnotherFile(QWidget* owner, const QString& message, const QString& choose);
+
 } // namespace varnhold
