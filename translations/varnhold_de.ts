@@ -308,6 +308,18 @@
         <source>%1: %2 is attached to the point &quot;%3&quot;, which &quot;points&quot; does not name; its one-cell pictures are drawn unchanged on every frame</source>
         <translation>%1: %2 hängt am Punkt „%3“, den &quot;points&quot; nicht nennt; seine Bilder von einer Zelle werden auf jeden Frame unverändert gezeichnet</translation>
     </message>
+    <message>
+        <source>%1 holds U+%2, which %3; every file the sheet is described in must name it alike</source>
+        <translation>%1 enthält U+%2, das %3; jede Datei, in der das Spritesheet beschrieben wird, muss es gleich nennen</translation>
+    </message>
+    <message>
+        <source>is half of a character without its other half</source>
+        <translation>die Hälfte eines Zeichens ohne seine andere Hälfte ist</translation>
+    </message>
+    <message>
+        <source>XML cannot hold</source>
+        <translation>XML nicht fassen kann</translation>
+    </message>
 </context>
 <context>
     <name>varnhold::Application</name>
@@ -1135,6 +1147,18 @@ Standardfehlerausgabe, wie weit sie ist.
         <source>The thumbnail</source>
         <translation>Das Vorschaubild</translation>
     </message>
+    <message>
+        <source>--from %1 keeps what the library %2 does not hold: %3; every character would keep it, and export would refuse them</source>
+        <translation>--from %1 behält, was die Bibliothek %2 nicht enthält: %3; jede Figur würde es behalten, und export würde sie ablehnen</translation>
+    </message>
+    <message>
+        <source>--from %1 names a part the catalogue does not have: %2</source>
+        <translation>--from %1 nennt einen Teil, den der Katalog nicht hat: %2</translation>
+    </message>
+    <message>
+        <source>%1 &quot;%2&quot; holds the control character U+%3, which the files written beside it could not name: choose a name without it</source>
+        <translation>%1 „%2“ enthält das Steuerzeichen U+%3, das die daneben geschriebenen Dateien nicht nennen könnten: wählen Sie einen Namen ohne es</translation>
+    </message>
 </context>
 <context>
     <name>varnhold::Compose</name>
@@ -1823,6 +1847,14 @@ Die Kachel trotzdem exportieren?</translation>
     <message>
         <source>is not one Varnhold knows (%1)</source>
         <translation>ist keine, die Varnhold kennt (%1)</translation>
+    </message>
+    <message>
+        <source>names &quot;%1&quot; and &quot;%2&quot;, which &quot;together&quot; %3 draws together</source>
+        <translation>nennt „%1“ und „%2“, die &quot;together&quot; %3 zusammen zieht</translation>
+    </message>
+    <message>
+        <source>is not a wildcard pattern: %1</source>
+        <translation>ist kein Platzhaltermuster: %1</translation>
     </message>
 </context>
 <context>
@@ -2549,6 +2581,26 @@ Die Kachel trotzdem exportieren?</translation>
         <source>The tile</source>
         <translation>Die Kachel</translation>
     </message>
+    <message>
+        <source>%1 is not written to %2: the library would read a new file there as %3</source>
+        <translation>%1 wird nicht nach %2 geschrieben: die Bibliothek würde eine neue Datei dort als %3 lesen</translation>
+    </message>
+    <message>
+        <source>its credits file</source>
+        <translation>ihre Urheberdatei</translation>
+    </message>
+    <message>
+        <source>its library file</source>
+        <translation>ihre Bibliotheksdatei</translation>
+    </message>
+    <message>
+        <source>the credits file of &quot;%1&quot;</source>
+        <translation>die Urheberdatei von „%1“</translation>
+    </message>
+    <message>
+        <source>a palette</source>
+        <translation>eine Palette</translation>
+    </message>
 </context>
 <context>
     <name>varnhold::Recovery</name>
@@ -2692,6 +2744,10 @@ Die Kachel trotzdem exportieren?</translation>
     <message>
         <source>tiles</source>
         <translation>Kacheln</translation>
+    </message>
+    <message>
+        <source>%1 is not written: a character of this library is %2 frames (%3 rows of up to %4), and a character&apos;s sheet holds at most %5; give the library file fewer animations, directions or frames</source>
+        <translation>%1 wird nicht geschrieben: eine Figur dieser Bibliothek hat %2 Frames (%3 Zeilen mit bis zu %4), und das Spritesheet einer Figur fasst höchstens %5; geben Sie der Bibliotheksdatei weniger Animationen, Richtungen oder Frames</translation>
     </message>
 </context>
 <context>
@@ -3020,6 +3076,17 @@ Die Kachel trotzdem exportieren?</translation>
     <message>
         <source>%1: %2</source>
         <translation>%1: %2</translation>
+    </message>
+</context>
+<context>
+    <name>varnhold::Wildcards</name>
+    <message>
+        <source>its range &quot;%1-%2&quot; runs backwards</source>
+        <translation>sein Bereich „%1-%2“ läuft rückwärts</translation>
+    </message>
+    <message>
+        <source>its &quot;[&quot; is not closed by &quot;]&quot;</source>
+        <translation>sein &quot;[&quot; wird nicht durch &quot;]&quot; geschlossen</translation>
     </message>
 </context>
 <context>

@@ -37,7 +37,25 @@ std::optional<int> WholeNumber(const QJsonValue& value, int low, int high)
     return int(number);
 }
 
-// A name that becomes part of file names and of what engines read: shown text only.
+// The first code unit of name that some file it is written to cannot carry: a surrogate without
+// its pair, which UTF-8 has no bytes for (a writer puts "?" where the JSON keeps it), or U+FFFE
+// and U+FFFF, which are no characters of XML (a Tiled tileset holding one is no XML at all).
+std::optional<char16_t> UncarriedUnit(const QString& name)
+{
+    for (qsizetype at = 0; at < name.size(); ++at) {
+        const QChar unit = name.at(at);
+        if (unit.isHighSurrogate() && at + 1 < name.size() && name.at(at + 1).isLowSurrogate()) {
+            ++at;
+            continue;
+        }
+        if (unit.isSurrogate() || unit.unicode() == 0xFFFE || unit.unicode() == 0xFFFF)
+            return unit.unicode();
+    }
+    return std::nullopt;
+}
+
+// A name that becomes part of file names and of what engines read: shown text only, in characters
+// every format written can carry.
 QString Name(const QJsonValue& value, const QString& what, const QString& path)
 {
     if (!value.isString() || value.toString().isEmpty())
@@ -50,6 +68,15 @@ QString Name(const QJsonValue& value, const QString& what, const QString& path)
                          .arg(MaxNameLength));
     if (std::any_of(name.cbegin(), name.cend(), [](QChar c) { return c.category() == QChar::Other_Control; }))
         Refuse(path, QCoreApplication::translate("varnhold::Animation", "%1 holds a control character").arg(what));
+    if (const std::optional<char16_t> unit = UncarriedUnit(name))
+        Refuse(path, QCoreApplication::translate(
+                         "varnhold::Animation",
+                         "%1 holds U+%2, which %3; every file the sheet is described in must name it alike")
+                         .arg(what, QString::number(*unit, 16).toUpper(),
+                              QChar::isSurrogate(*unit)
+                                  ? QCoreApplication::translate("varnhold::Animation",
+                                                                "is half of a character without its other half")
+                                  : QCoreApplication::translate("varnhold::Animation", "XML cannot hold")));
     return name;
 }
 

@@ -224,6 +224,28 @@ QString NamingValue(const QCommandLineParser& parser, const QCommandLineOption& 
     return value;
 }
 
+// An output's name is written into the files beside it (a tileset's image source, a sheet's
+// "image"): a control character there is no text XML can hold, and a line break splits a line
+// every reader reads whole.
+void RefuseControlCharacters(const QString& option, const QString& value)
+{
+    const auto control = std::find_if(value.begin(), value.end(), [](QChar each) {
+        return each.category() == QChar::Other_Control;
+    });
+    if (control == value.end())
+        return;
+    QString shown;
+    for (QChar each : value)
+        shown += each.category() == QChar::Other_Control
+            ? QStringLiteral("\\x%1").arg(each.unicode(), 2, 16, QLatin1Char('0'))
+            : QString(each);
+    throw UsageError(
+        QCoreApplication::translate("varnhold::CommandLine",
+                                    "%1 \"%2\" holds the control character U+%3, which the files written beside it "
+                                    "could not name: choose a name without it")
+            .arg(option, shown, QString::number(control->unicode(), 16).toUpper().rightJustified(4, QLatin1Char('0'))));
+}
+
 void RefuseEmptyLibrary(const QCommandLineParser& parser, const QCommandLineOption& library, const CommandLine& command)
 {
     RefuseEmpty(parser, library, command.Library,
@@ -408,6 +430,10 @@ CommandLine ParseExport(const QStringList& arguments)
         return command;
     ReadExportValues(parser, options, command);
     ReadMetaAndPreset(parser, options, command);
+    RefuseControlCharacters(QStringLiteral("-o"), command.OutputFile);
+    RefuseControlCharacters(QStringLiteral("--out-dir"), command.OutputFolder);
+    RefuseControlCharacters(QStringLiteral("--layers"), command.LayersFolder);
+    RefuseControlCharacters(QStringLiteral("--credits"), command.Credits);
     if (command.Compositions.isEmpty())
         throw UsageError(QCoreApplication::translate("varnhold::CommandLine", "no composition file given"));
     if (parser.isSet(options.Thumbnail))
@@ -455,6 +481,7 @@ CommandLine ParseSheet(const QStringList& arguments)
         throw UsageError(QCoreApplication::translate(
             "varnhold::CommandLine", "-o - cannot hold a sheet: it is written as three files, SHEET.png, "
                                      "SHEET.json and SHEET.credits.csv"));
+    RefuseControlCharacters(QStringLiteral("-o"), command.OutputFile);
     RefuseEmptyLibrary(parser, library, command);
     return command;
 }
@@ -521,6 +548,7 @@ CommandLine ParseCast(const QStringList& arguments)
                                                      "give --out-dir DIR, the folder the characters go to"));
     RefuseEmpty(parser, outputFolder, command.OutputFolder,
                 QCoreApplication::translate("varnhold::CommandLine", "--out-dir needs a folder"));
+    RefuseControlCharacters(QStringLiteral("--out-dir"), command.OutputFolder);
     RefuseEmptyLibrary(parser, library, command);
     return command;
 }

@@ -296,9 +296,14 @@ bool ExportAnimatedCharacters(const CommandLine& command, const ExportPlan& plan
 {
     bool allWritten = true;
     const auto read = [&](const ExportJob& job) { return ComposableOfJob(command, plan, sources, job); };
-    for (CharacterExported& outcome : ExportCharacters(plan.Jobs, read, sources.Strips, *plan.Layout, sources.Palettes,
-                                                       command.Meta, command.Scale)) {
+    std::vector<CharacterExported> outcomes
+        = ExportCharacters(plan.Jobs, read, sources.Strips, *plan.Layout, sources.Palettes, command.Meta, command.Scale);
+    for (std::size_t index = 0; index < outcomes.size(); ++index) {
+        CharacterExported& outcome = outcomes[index];
         if (outcome.Written) {
+            for (const QString& warning :
+                 OffTileWarnings(*outcome.Written, sources.Strips, plan.LayoutOrNull(), plan.Jobs[index].Composition))
+                report(warning);
             exported.push_back(std::move(*outcome.Written));
             continue;
         }
@@ -342,7 +347,8 @@ void ExportTileJob(const CommandLine& command, const ExportPlan& plan, const Exp
                 .arg(job.Composition, job.Output),
             job.Output);
     const Composition composition = ReadComposableFile(strips, palettes, {command.Palettes, command.Ramps},
-                                                       plan.Library.Folder, job.Composition, sources.PaletteProblems);
+                                                       plan.Library.Folder, job.Composition, sources.PaletteProblems,
+                                                       sources.StripProblems);
     if (job.Layered)
         ExportLayered(job.Output, *job.Layered, strips, plan.LayoutOrNull(), composition, palettes, boxes, command.Scale);
     else if (const int nearWhitePixels = ExportComposition(composition, strips, palettes, boxes, job.Output,

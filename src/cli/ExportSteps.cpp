@@ -110,7 +110,7 @@ void ReadCompositionsFirst(const QStringList& paths, ExportSources& sources, Pic
 bool ReadLibraryForExport(const CommandLine& command, const QString& libraryFolder, const LibraryLayout* layout,
                           const PickedFiles* picked, ExportSources& sources, QTextStream& errors)
 {
-    LoadPartStrips(sources.Strips, libraryFolder, layout, picked);
+    sources.StripProblems = LoadPartStrips(sources.Strips, libraryFolder, layout, picked);
     sources.Palettes = ReadLibraryPalettes(libraryFolder, sources.PaletteProblems);
     return PrepareCommand([&] { CheckPaletteOptions(command, sources.Palettes, libraryFolder); },
                           MessagePrefix(CommandKind::Export), errors);
@@ -120,7 +120,8 @@ Composition ComposableOfRead(const CommandLine& command, const ExportSources& so
                              const QString& path)
 {
     return ComposableOf(sources.CompositionsRead.at(path), sources.Strips, sources.Palettes,
-                        {command.Palettes, command.Ramps}, libraryFolder, path, sources.PaletteProblems);
+                        {command.Palettes, command.Ramps}, libraryFolder, path, sources.PaletteProblems,
+                        sources.StripProblems);
 }
 
 } // namespace varnhold

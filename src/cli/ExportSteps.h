@@ -56,6 +56,8 @@ struct ExportSources {
     PartStrips Strips;
     LibraryPalettes Palettes;
     std::vector<StartupProblem> PaletteProblems;
+    // What building the strips found amiss, to say why a variant a composition picks is missing.
+    std::vector<StartupProblem> StripProblems;
     // Each composition file read before the library, when it was, by its path as given.
     std::map<QString, CompositionRead> CompositionsRead;
 };

@@ -163,6 +163,9 @@ ExportStatus RunSheet(const CommandLine& given, const QString& executableFolder,
     }();
     for (const WorkProblem& problem : outcome.Problems)
         Report(errors, prefix, problem.Message);
+    if (outcome.Packed > 0)
+        WarnOfPartFolders({request.Files.Picture}, library.Folder,
+                          [&](const QString& message) { Report(errors, prefix, message); });
     return StatusOf(outcome.Status);
 }
 

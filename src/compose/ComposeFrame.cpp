@@ -25,6 +25,22 @@ bool AnyDrawnBehind(const LibraryLayout& layout)
     return false;
 }
 
+// The cell of the strip the part draws on a frame; nothing when it draws nothing there: no pick,
+// or nudged a whole tile or more away (checked in 64 bits, as an offset may be anything its range
+// holds).
+std::optional<int> CellDrawnOnAFrame(const Strip& strip, const Composition& composition, Part part,
+                                     const LibraryLayout& layout)
+{
+    const int cell = PickedCell(composition, part, strip);
+    if (strip.CellWidth <= 0 || cell <= 0)
+        return std::nullopt;
+    const PartChoice& choice = composition.Parts[part];
+    if (std::llabs(static_cast<long long>(choice.OffsetX)) >= layout.TileWidth
+        || std::llabs(static_cast<long long>(choice.OffsetY)) >= layout.TileHeight)
+        return std::nullopt;
+    return cell;
+}
+
 } // namespace
 
 DrawOrder DrawOrderInRow(const LibraryLayout& layout, const DrawOrder& order, int row)
@@ -47,15 +63,11 @@ void ComposeFrame(Image& frame, const PartStrips& strips, const LibraryLayout& l
     const DrawOrder order = DrawOrderInRow(layout, composition.Order, row);
     for (Part part : order) {
         const Strip& strip = strips[part];
-        const int cell = PickedCell(composition, part, strip);
-        if (strip.CellWidth <= 0 || cell <= 0)
+        const std::optional<int> drawn = CellDrawnOnAFrame(strip, composition, part, layout);
+        if (!drawn)
             continue;
+        const int cell = *drawn;
         const PartChoice& choice = composition.Parts[part];
-        // An offset of a whole tile or more leaves nothing of the piece on the frame; checked in
-        // 64 bits, as an offset may be anything its range holds.
-        if (std::llabs(static_cast<long long>(choice.OffsetX)) >= layout.TileWidth
-            || std::llabs(static_cast<long long>(choice.OffsetY)) >= layout.TileHeight)
-            continue;
         // A frame taken flipped is nudged the other way, so that it stays the mirror image of the
         // frame it is taken from.
         const int offsetX = strip.IsFlippedFrame(cell, row, column) ? -choice.OffsetX : choice.OffsetX;
@@ -176,14 +188,11 @@ Image ComposeSheet(const PartStrips& strips, const LibraryLayout& layout, const 
     PerPart<std::optional<SheetPiece>> pieces;
     for (Part part : composition.Order) {
         const Strip& strip = strips[part];
-        const int cell = PickedCell(composition, part, strip);
-        if (strip.CellWidth <= 0 || cell <= 0)
+        const std::optional<int> cell = CellDrawnOnAFrame(strip, composition, part, layout);
+        if (!cell)
             continue;
         const PartChoice& choice = composition.Parts[part];
-        if (std::llabs(static_cast<long long>(choice.OffsetX)) >= layout.TileWidth
-            || std::llabs(static_cast<long long>(choice.OffsetY)) >= layout.TileHeight)
-            continue;
-        pieces[part] = SheetPiece{part,         &strip,       cell, choice.OffsetX, choice.OffsetY, choice.Mirror,
+        pieces[part] = SheetPiece{part,          &strip,        *cell, choice.OffsetX, choice.OffsetY, choice.Mirror,
                                   PartRecolouring(composition, part, palettes)};
     }
     Image piecePixels;

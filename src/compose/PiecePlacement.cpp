@@ -5,6 +5,7 @@
 #include "compose/ComposeTile.h"
 #include "compose/Composition.h"
 #include "compose/VariantBounds.h"
+#include "animation/LibraryLayout.h"
 #include "platform/core/Image.h"
 #include "strips/Strip.h"
 
@@ -12,6 +13,7 @@
 #include <QStringList>
 
 #include <algorithm>
+#include <cstdlib>
 
 namespace varnhold {
 
@@ -117,11 +119,26 @@ QString CutOffMessage(Part part, const TileRect& onTile)
         .arg(PartName(part), sides.join(QStringLiteral(", ")));
 }
 
+bool IsNudgedOffEveryFrame(const PartStrips& strips, const LibraryLayout& layout, const Composition& composition,
+                           Part part)
+{
+    const PartChoice& choice = composition.Parts[part];
+    return PickedCell(composition, part, strips[part]) != 0
+        && (std::abs(static_cast<long long>(choice.OffsetX)) >= layout.TileWidth
+            || std::abs(static_cast<long long>(choice.OffsetY)) >= layout.TileHeight);
+}
+
 PerPart<QString> CutOffMessages(const PartStrips& strips, const LibraryLayout* layout, const Composition& composition)
 {
     PerPart<QString> messages;
-    if (layout)
+    if (layout) {
+        for (Part part : AllParts)
+            if (IsNudgedOffEveryFrame(strips, *layout, composition, part))
+                messages[part]
+                    = QCoreApplication::translate("varnhold::Compose", "%1 is off the tile: none of it shows")
+                          .arg(PartName(part));
         return messages;
+    }
     for (Part part : AllParts)
         if (const std::optional<PlacedPiece> placed = PlacePiece(strips, composition, part))
             messages[part] = CutOffMessage(part, placed->OnTile);

@@ -67,12 +67,18 @@ TileOverhang OverhangOf(const TileRect& onTile);
 // True when no pixel of the piece is on the tile.
 bool IsOffTile(const TileRect& onTile);
 
+// In an animated library (laid out by layout), whether part is nudged so far that no frame of its
+// pick shows: each frame moves by its offset within a cell of the tile's size, so an offset of a
+// whole tile's width or height leaves every pixel of it off. False when nothing is picked.
+bool IsNudgedOffEveryFrame(const PartStrips& strips, const LibraryLayout& layout, const Composition& composition,
+                           Part part);
+
 // What the artist reads about a piece that does not fit, naming the part: "Item left is cut off:
 // 33 pixels on the right, 32 at the bottom". Empty when the piece fits.
 QString CutOffMessage(Part part, const TileRect& onTile);
 // Each part's CutOffMessage as the composition draws it; empty for a part that fits or draws nothing,
-// and for every part of an animated library (a layout given): its frames are drawn where they stand
-// in their sheets, so nothing is placed and nothing is cut.
+// and in an animated library (a layout given), whose frames are drawn where they stand in their
+// sheets, for every part but one nudged off every frame (IsNudgedOffEveryFrame).
 PerPart<QString> CutOffMessages(const PartStrips& strips, const LibraryLayout* layout, const Composition& composition);
 // What the artist has not been told: the messages of after that are not those of before, in
 // catalogue order, joined into one line. Empty when no part is newly cut, or cut differently.

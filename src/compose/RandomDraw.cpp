@@ -4,10 +4,10 @@
 #include "compose/Commands.h"
 #include "palettes/Palettes.h"
 #include "strips/Strip.h"
+#include "wildcards/Wildcard.h"
 
 #include <QCoreApplication>
 #include <QFileInfo>
-#include <QRegularExpression>
 #include <QSet>
 #include <QStringList>
 
@@ -17,12 +17,6 @@
 namespace varnhold {
 namespace {
 
-QRegularExpression PatternOf(const QString& pattern)
-{
-    return QRegularExpression(QRegularExpression::wildcardToRegularExpression(pattern),
-                              QRegularExpression::CaseInsensitiveOption);
-}
-
 QString PathInLibrary(Part part, const QString& file)
 {
     return PartName(part) + QLatin1Char('/') + file;
@@ -30,7 +24,7 @@ QString PathInLibrary(Part part, const QString& file)
 
 // Each variant's weight: the product of the weights of every pattern that matches it, 1 for none.
 std::vector<double> WeightsOf(Part part, const Strip& strip, const std::vector<std::pair<QString, double>>& weights,
-                              const std::vector<QRegularExpression>& patterns)
+                              const std::vector<Wildcard>& patterns)
 {
     std::vector<double> each;
     each.reserve(strip.FileCells().size());
@@ -38,7 +32,7 @@ std::vector<double> WeightsOf(Part part, const Strip& strip, const std::vector<s
         const QString path = PathInLibrary(part, strip.FileOfCell(cell));
         double weight = 1;
         for (std::size_t index = 0; index < weights.size(); ++index)
-            if (patterns[index].match(path).hasMatch())
+            if (patterns[index].Matches(path))
                 weight *= weights[index].second;
         each.push_back(weight);
     }
@@ -150,7 +144,7 @@ struct WeightMatches {
 };
 
 // Whether any variant of part can be drawn; marks every pattern that matches one of them.
-bool AnyVariantDrawable(const RandomRules& rules, const std::vector<QRegularExpression>& patterns, Part part,
+bool AnyVariantDrawable(const RandomRules& rules, const std::vector<Wildcard>& patterns, Part part,
                         const Strip& strip, WeightMatches& matches)
 {
     bool anyDrawable = false;
@@ -158,7 +152,7 @@ bool AnyVariantDrawable(const RandomRules& rules, const std::vector<QRegularExpr
         const QString file = PathInLibrary(part, strip.FileOfCell(cell));
         bool drawable = true;
         for (std::size_t index = 0; index < patterns.size(); ++index)
-            if (patterns[index].match(file).hasMatch()) {
+            if (patterns[index].Matches(file)) {
                 matches.MatchesAny[index] = true;
                 drawable = drawable && rules.Weights[index].second > 0;
             }
@@ -168,14 +162,14 @@ bool AnyVariantDrawable(const RandomRules& rules, const std::vector<QRegularExpr
 }
 
 // Drops each weight of 0 that leaves part, none of whose variants can be drawn, with nothing.
-void DropWeightsThatEmpty(const RandomRules& rules, const std::vector<QRegularExpression>& patterns, Part part,
+void DropWeightsThatEmpty(const RandomRules& rules, const std::vector<Wildcard>& patterns, Part part,
                           const Strip& strip, WeightMatches& matches, const RuleTeller& tell)
 {
     for (std::size_t index = 0; index < patterns.size(); ++index) {
         if (matches.Dropped[index] || rules.Weights[index].second > 0)
             continue;
         const bool hitsPart = std::any_of(strip.FileCells().begin(), strip.FileCells().end(), [&](int cell) {
-            return patterns[index].match(PathInLibrary(part, strip.FileOfCell(cell))).hasMatch();
+            return patterns[index].Matches(PathInLibrary(part, strip.FileOfCell(cell)));
         });
         if (!hitsPart)
             continue;
@@ -190,9 +184,9 @@ void DropWeightsThatEmpty(const RandomRules& rules, const std::vector<QRegularEx
 std::vector<std::pair<QString, double>> WeightsTheLibraryCanMeet(const RandomRules& rules, const PartStrips& strips,
                                                                  const RuleTeller& tell)
 {
-    std::vector<QRegularExpression> patterns;
+    std::vector<Wildcard> patterns;
     for (const auto& [pattern, weight] : rules.Weights)
-        patterns.push_back(PatternOf(pattern));
+        patterns.emplace_back(pattern);
     WeightMatches matches{std::vector<bool>(rules.Weights.size(), false), std::vector<bool>(rules.Weights.size(), false)};
     for (Part part : AllParts) {
         const Strip& strip = strips[part];
@@ -236,9 +230,9 @@ RandomRules RulesTheLibraryCanMeet(const RandomRules& rules, const PartStrips& s
 RandomDraw::RandomDraw(const RandomRules& rules, const PartStrips& strips, const LibraryPalettes& palettes)
     : strips_(strips), palettes_(palettes), rules_(rules), hasRules_(!rules.IsEmpty())
 {
-    std::vector<QRegularExpression> patterns;
+    std::vector<Wildcard> patterns;
     for (const auto& [pattern, weight] : rules_.Weights)
-        patterns.push_back(PatternOf(pattern));
+        patterns.emplace_back(pattern);
     for (Part part : AllParts) {
         weights_[part] = WeightsOf(part, strips[part], rules_.Weights, patterns);
         double total = 0;

@@ -1,9 +1,9 @@
 #include "library/ListFiles.h"
 
 #include "platform/core/FolderEntries.h"
+#include "wildcards/Wildcard.h"
 
 #include <QFileInfo>
-#include <QRegularExpression>
 
 #include <algorithm>
 #include <numeric>
@@ -160,13 +160,13 @@ std::vector<ListedEntry> ListEntries(const QString& mask)
     // of a thousand variants cost as much as decoding them all.
     const QFileInfo maskInfo(mask);
     // Several patterns, separated by spaces, as QDir takes them.
-    std::vector<QRegularExpression> patterns;
+    std::vector<Wildcard> patterns;
     for (const QString& wildcard : maskInfo.fileName().split(QLatin1Char(' '), Qt::SkipEmptyParts))
-        patterns.push_back(QRegularExpression::fromWildcard(wildcard, Qt::CaseInsensitive));
+        patterns.emplace_back(wildcard);
     std::vector<ListedEntry> entries;
     for (FolderEntry& entry : ReadFolderEntries(maskInfo.path()))
         if (std::any_of(patterns.begin(), patterns.end(),
-                        [&](const QRegularExpression& pattern) { return pattern.match(entry.Name).hasMatch(); }))
+                        [&](const Wildcard& pattern) { return pattern.Matches(entry.Name); }))
             entries.push_back({std::move(entry.Name), entry.IsFile});
     std::vector<QStringView> names;
     names.reserve(entries.size());

@@ -2,6 +2,7 @@
 
 #include "animation/LibraryLayout.h"
 #include "catalogue/Catalogue.h"
+#include "wildcards/Wildcard.h"
 
 #include <QCoreApplication>
 #include <QFile>
@@ -125,6 +126,38 @@ std::vector<std::vector<Part>> Groups(const QJsonObject& random, const QString& 
     return groups;
 }
 
+QString ShownGroup(const std::vector<Part>& group)
+{
+    QStringList names;
+    for (Part part : group)
+        names << QLatin1Char('"') + PartName(part) + QLatin1Char('"');
+    return QLatin1Char('[') + names.join(QLatin1Char(',')) + QLatin1Char(']');
+}
+
+// Leaves out each "apart" group naming two parts that one "together" group draws together: the
+// one rule leaves a part empty whenever the other needs it drawn, so neither would hold.
+std::vector<std::vector<Part>> ApartFromTogether(std::vector<std::vector<Part>> apart,
+                                                 const std::vector<std::vector<Part>>& together, RuleProblems& problems)
+{
+    std::erase_if(apart, [&](const std::vector<Part>& group) {
+        for (const std::vector<Part>& joined : together) {
+            std::vector<Part> both;
+            for (Part part : group)
+                if (std::find(joined.begin(), joined.end(), part) != joined.end())
+                    both.push_back(part);
+            if (both.size() < 2)
+                continue;
+            problems.Add(QStringLiteral("\"apart\" %1").arg(ShownGroup(group)),
+                         QCoreApplication::translate("varnhold::LibraryFile",
+                                                     "names \"%1\" and \"%2\", which \"together\" %3 draws together")
+                             .arg(PartName(both[0]), PartName(both[1]), ShownGroup(joined)));
+            return true;
+        }
+        return false;
+    });
+    return apart;
+}
+
 PerPart<std::optional<double>> Chances(const QJsonObject& random, RuleProblems& problems)
 {
     PerPart<std::optional<double>> chances;
@@ -171,7 +204,11 @@ std::vector<std::pair<QString, double>> Weights(const QJsonObject& random, RuleP
         const qsizetype slash = pattern.indexOf(QLatin1Char('/'));
         const QString partPattern = pattern.left(slash);
         const bool partIsWild = partPattern.contains(QRegularExpression(QStringLiteral("[*?\\[]")));
-        if (slash < 0)
+        const Wildcard wildcard(pattern);
+        if (!wildcard.IsValid())
+            problems.Add(rule, QCoreApplication::translate("varnhold::LibraryFile", "is not a wildcard pattern: %1")
+                                   .arg(wildcard.Fault()));
+        else if (slash < 0)
             problems.Add(rule,
                          QCoreApplication::translate("varnhold::LibraryFile",
                                                      "is not a pattern of a part and a file, as in \"Head/*helmet*\""));
@@ -237,7 +274,7 @@ RandomRules DecodeRandomRules(const QJsonValue& random, const QString& path, std
                              QCoreApplication::translate("varnhold::LibraryFile", "is not one Varnhold knows (%1)")
                                  .arg(known.join(QStringLiteral(", "))));
     rules.Together = Groups(object, QStringLiteral("together"), ruleProblems);
-    rules.Apart = Groups(object, QStringLiteral("apart"), ruleProblems);
+    rules.Apart = ApartFromTogether(Groups(object, QStringLiteral("apart"), ruleProblems), rules.Together, ruleProblems);
     rules.Empty = Chances(object, ruleProblems);
     rules.Weights = Weights(object, ruleProblems);
     return rules;

@@ -192,17 +192,54 @@ void RefuseIfReadByLibrary(const ExistingOutput& output, LibraryFolders& library
     }
 }
 
+// What the library would read a new file at output as: its name is one the library reads (credits,
+// the library file, a palette) and its folder one it reads that name in. The folder is taken
+// where every link leads, as for a file that exists; names the library never reads cost no look.
+void RefuseIfReadWhenNew(const QString& output, LibraryFolders& library, const QString& written)
+{
+    const QFileInfo info(output);
+    const QString name = info.fileName();
+    if (!IsCreditsName(name) && name != LibraryLayoutFileName && !IsGplName(name))
+        return;
+    const std::optional<FileIdentity> folder = IdentityOf(info.absolutePath());
+    if (!folder)
+        return;
+    const auto refuse = [&](const QString& readAs) {
+        throw Error(QCoreApplication::translate(
+                        "varnhold::Reading", "%1 is not written to %2: the library would read a new file there as %3")
+                        .arg(written, output, readAs),
+                    output);
+    };
+    if (library.IsRoot(*folder)) {
+        if (IsCreditsName(name))
+            refuse(QCoreApplication::translate("varnhold::Reading", "its credits file"));
+        if (name == LibraryLayoutFileName)
+            refuse(QCoreApplication::translate("varnhold::Reading", "its library file"));
+        return;
+    }
+    if (const std::optional<Part> part = library.PartAt(*folder)) {
+        if (IsCreditsName(name))
+            refuse(QCoreApplication::translate("varnhold::Reading", "the credits file of \"%1\"").arg(PartName(*part)));
+        return;
+    }
+    if (IsGplName(name) && !library.PalettesAt(*folder).isEmpty())
+        refuse(QCoreApplication::translate("varnhold::Reading", "a palette"));
+}
+
 } // namespace
 
 void RefuseWritingOverWhatIsRead(const QStringList& outputs, const QStringList& compositions,
                                  const QString& libraryFolder, const QString& written)
 {
+    LibraryFolders library(libraryFolder);
     std::vector<ExistingOutput> existing;
     for (const QString& output : outputs)
         if (const std::optional<Status> status = StatusOf(output))
             existing.push_back({output, *status});
+        else
+            RefuseIfReadWhenNew(output, library, written);
     if (existing.empty())
-        return; // every tile is a new file: the library need not be looked at
+        return; // every tile is a new file: the library need not be looked at further
 
     const auto refuseIfWritten = [&](const QString& read, const QString& whatItIs) {
         const std::optional<FileIdentity> identity = IdentityOf(read);
@@ -218,7 +255,6 @@ void RefuseWritingOverWhatIsRead(const QStringList& outputs, const QStringList& 
     for (const QString& name : {BackgroundFileName, BackgroundPngFileName})
         refuseIfWritten(libraryFolder + name, QCoreApplication::translate("varnhold::Reading", "the background"));
 
-    LibraryFolders library(libraryFolder);
     for (const ExistingOutput& output : existing)
         RefuseIfReadByLibrary(output, library, written);
 

@@ -1,6 +1,7 @@
 #include "reading/LibraryReloader.h"
 
 #include "catalogue/Catalogue.h"
+#include "platform/core/FreedMemory.h"
 #include "reading/LibraryWatcher.h"
 
 #include <QFutureWatcher>
@@ -29,11 +30,16 @@ void LibraryReloader::Reload(const QList<Part>& parts)
     // own copies, and its result is dropped with its future watcher.
     auto* reading = new QFutureWatcher<PartsRead>(this);
     connect(reading, &QFutureWatcherBase::finished, this, [this, reading] {
-        PartsRead read = reading->result();
-        reading->deleteLater();
-        std::erase_if(read.Parts, [&](const PartRead& part) { return !generations_.IsNewest(part.Of, read.Generation); });
-        if (!read.Parts.empty())
-            emit partsRead(read);
+        {
+            PartsRead read = reading->result();
+            reading->deleteLater();
+            std::erase_if(read.Parts,
+                          [&](const PartRead& part) { return !generations_.IsNewest(part.Of, read.Generation); });
+            if (!read.Parts.empty())
+                emit partsRead(read);
+        }
+        // The strips read are swapped in and the old ones gone by now, on threads of their own.
+        ReturnFreedMemory();
     });
     reading->setFuture(ReadPartsAsync(libraryFolder_, parts, generation, stop_.get_token()));
 }

@@ -4,16 +4,31 @@
 #include "compose/ComposeFrame.h"
 #include "compose/ScaleUp.h"
 #include "palettes/Palettes.h"
+#include "platform/core/Error.h"
 #include "platform/core/Image.h"
 #include "platform/core/PngWriter.h"
 #include "platform/core/SaveFile.h"
 #include "sheets/GodotScene.h"
 
+#include <QCoreApplication>
 #include <QFileInfo>
 
 #include <algorithm>
 
 namespace varnhold {
+namespace {
+
+// The frames the sheet's metadata lists: each row's animation's, row by row.
+long long FrameCount(const LibraryLayout& layout)
+{
+    long long frames = 0;
+    for (int row = 0; row < layout.RowCount(); ++row)
+        frames += layout.AnimationOfRow(row).Frames;
+    return frames;
+}
+
+} // namespace
+
 QStringList CharacterFiles::All() const
 {
     QStringList all{Sheet};
@@ -40,6 +55,18 @@ void ExportCharacter(const Composition& composition, const PartStrips& strips, c
                      const LibraryPalettes& palettes, const CharacterFiles& files, int scale,
                      const std::vector<std::pair<QString, QByteArray>>& besides)
 {
+    if (const long long frames = FrameCount(layout); frames > MaxCharacterFrames)
+        throw Error(QCoreApplication::translate(
+                        "varnhold::Sheets",
+                        "%1 is not written: a character of this library is %2 frames (%3 rows of up to %4), "
+                        "and a character's sheet holds at most %5; give the library file fewer animations, "
+                        "directions or frames")
+                        .arg(files.Sheet)
+                        .arg(frames)
+                        .arg(layout.RowCount())
+                        .arg(layout.ColumnCount())
+                        .arg(MaxCharacterFrames),
+                    files.Sheet);
     const Image sheet = ScaledUp(ComposeSheet(strips, layout, composition, palettes), scale);
     // The metadata describes the sheet as written: its cells are the scaled tiles.
     const LibraryLayout scaled = layout.ScaledBy(scale);

@@ -38,14 +38,25 @@ QString WhyUnusable(const MissingPalette& missing, const std::vector<StartupProb
     return reasons.isEmpty() ? QString() : QStringLiteral(" (%1)").arg(reasons.join(QStringLiteral("; ")));
 }
 
+// Why the strips hold no variant of that name though the folder may: what building them said of
+// that very file. Empty when nothing was (the file is simply not there).
+QString WhyNotHeld(const MissingVariant& missing, const std::vector<StartupProblem>& problems)
+{
+    for (const StartupProblem& problem : problems)
+        if (problem.OfPart == missing.InPart && QFileInfo(problem.Path).fileName() == missing.Variant)
+            return QStringLiteral(" (%1)").arg(problem.Message);
+    return {};
+}
+
 } // namespace
 
 Composition ReadComposableFile(const PartStrips& strips, const LibraryPalettes& palettes, const PaletteChoices& choices,
                                const QString& libraryFolder, const QString& compositionPath,
-                               const std::vector<StartupProblem>& paletteProblems)
+                               const std::vector<StartupProblem>& paletteProblems,
+                               const std::vector<StartupProblem>& stripProblems)
 {
     return ComposableOf(ReadCompositionOf(compositionPath), strips, palettes, choices, libraryFolder, compositionPath,
-                        paletteProblems);
+                        paletteProblems, stripProblems);
 }
 
 CompositionRead ReadCompositionOf(const QString& compositionPath)
@@ -61,7 +72,8 @@ CompositionRead ReadCompositionOf(const QString& compositionPath)
 
 Composition ComposableOf(const CompositionRead& read, const PartStrips& strips, const LibraryPalettes& palettes,
                          const PaletteChoices& choices, const QString& libraryFolder, const QString& compositionPath,
-                         const std::vector<StartupProblem>& paletteProblems)
+                         const std::vector<StartupProblem>& paletteProblems,
+                         const std::vector<StartupProblem>& stripProblems)
 {
     if (read.Failure)
         throw *read.Failure;
@@ -76,7 +88,8 @@ Composition ComposableOf(const CompositionRead& read, const PartStrips& strips, 
         named = ChooseRampPalette(std::move(named), ramp, palette);
     QStringList variants;
     for (const MissingVariant& variant : MissingVariants(named, strips))
-        variants << QStringLiteral("\"%1/%2\"").arg(PartName(variant.InPart), ShownName(variant.Variant));
+        variants << QStringLiteral("\"%1/%2\"").arg(PartName(variant.InPart), ShownName(variant.Variant))
+                + WhyNotHeld(variant, stripProblems);
     for (const MissingPalette& palette : MissingPalettes(named, palettes))
         variants << QStringLiteral("\"%1\"").arg(ShownName(DescribeMissing(palette))) + WhyUnusable(palette, paletteProblems);
     if (!variants.isEmpty()) {
@@ -101,12 +114,10 @@ QStringList OffTileWarnings(const Composition& composition, const PartStrips& st
                             const QString& compositionPath, PieceBoxes* boxes)
 {
     QStringList warnings;
-    if (layout)
-        return warnings;
     for (Part part : AllParts) {
         const std::optional<PlacedPiece> placed =
-            boxes ? PlacePiece(strips, composition, part, *boxes) : PlacePiece(strips, composition, part);
-        if (placed && IsOffTile(placed->OnTile))
+            layout ? std::nullopt : boxes ? PlacePiece(strips, composition, part, *boxes) : PlacePiece(strips, composition, part);
+        if (layout ? IsNudgedOffEveryFrame(strips, *layout, composition, part) : placed && IsOffTile(placed->OnTile))
             warnings << QCoreApplication::translate(
                             "varnhold::Sheets",
                             "%1: %2 is moved wholly off the tile (offset %3, %4), so it is not drawn")

@@ -33,10 +33,12 @@ struct PaletteChoices {
 // as drawn or empty, for the artist to see and mend, but a tile made unattended without them would
 // pass for a finished one. A palette the library holds a file of that could not be read is told
 // with why, from paletteProblems (what reading the library's palettes found): the file, the line
-// and the fault.
+// and the fault. So is a variant whose file the strips could not take, from stripProblems (what
+// building them found): a sheet of the wrong size says its size and the sizes it may have.
 Composition ReadComposableFile(const PartStrips& strips, const LibraryPalettes& palettes, const PaletteChoices& choices,
                                const QString& libraryFolder, const QString& compositionPath,
-                               const std::vector<StartupProblem>& paletteProblems = {});
+                               const std::vector<StartupProblem>& paletteProblems = {},
+                               const std::vector<StartupProblem>& stripProblems = {});
 
 // A composition file as read, before it is held against the library: what it names, or why it
 // could not be read. Read once, it tells both what to read of the library and what to compose.
@@ -49,17 +51,19 @@ CompositionRead ReadCompositionOf(const QString& compositionPath);
 // ReadComposableFile of a file read already: throws its Failure, or what ReadComposableFile would.
 Composition ComposableOf(const CompositionRead& read, const PartStrips& strips, const LibraryPalettes& palettes,
                          const PaletteChoices& choices, const QString& libraryFolder, const QString& compositionPath,
-                         const std::vector<StartupProblem>& paletteProblems = {});
+                         const std::vector<StartupProblem>& paletteProblems = {},
+                         const std::vector<StartupProblem>& stripProblems = {});
 
 // The variant files the compositions pick, by part: all that composing them needs read of the
 // library.
 PickedFiles VariantsPickedIn(const std::vector<Composition>& compositions);
 
 // What the artist is warned of in a composition that is written all the same: each part its nudge
-// carries wholly off the tile, so that it is not drawn. One line each, naming compositionPath. None
-// in an animated library (a layout given), whose frames are drawn where they stand in their sheets.
-// Given boxes made for the same strips, each variant's trimmed box is taken from them: a sheet
-// of thousands would otherwise look at the margins of every part of every tile again.
+// carries wholly off the tile, so that it is not drawn. One line each, naming compositionPath. In an
+// animated library (a layout given), whose frames are drawn where they stand in their sheets, each
+// part nudged off every frame (IsNudgedOffEveryFrame). Given boxes made for the same strips, each
+// variant's trimmed box is taken from them: a sheet of thousands would otherwise look at the
+// margins of every part of every tile again.
 QStringList OffTileWarnings(const Composition& composition, const PartStrips& strips, const LibraryLayout* layout,
                             const QString& compositionPath, PieceBoxes* boxes = nullptr);
 

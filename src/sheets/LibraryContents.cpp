@@ -20,7 +20,7 @@ LibraryContents ReadLibraryContents(const QString& folder, LibraryFile file, con
     library.RuleProblems = std::move(file.RuleProblems);
     // An animated library's variants are aligned sheets: read as classic pictures they would be
     // trimmed and placed by the catalogue, and every tile drawn from them would be wrong.
-    LoadPartStrips(library.Strips, folder, library.Layout ? &*library.Layout : nullptr, only);
+    library.StripProblems = LoadPartStrips(library.Strips, folder, library.Layout ? &*library.Layout : nullptr, only);
     library.Palettes = ReadLibraryPalettes(folder, library.PaletteProblems);
     library.Rules =
         RulesTheLibraryCanMeet(file.Rules, library.Strips, folder + LibraryLayoutFileName, library.RuleProblems);

@@ -22,6 +22,8 @@ struct LibraryContents {
     LibraryPalettes Palettes;
     // What reading the palettes found amiss, to say why a palette a composition picks is missing.
     std::vector<StartupProblem> PaletteProblems;
+    // What building the strips found amiss, to say why a variant a composition picks is missing.
+    std::vector<StartupProblem> StripProblems;
     // How an animated library lays out its variants; nothing for a classic library, whose strips
     // hold trimmed pictures rather than aligned sheets.
     std::optional<LibraryLayout> Layout;

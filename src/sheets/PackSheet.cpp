@@ -70,9 +70,10 @@ std::vector<Composition> ReadOnEveryCore(const SheetRequest& request, const Libr
             packed[std::size_t(index)] =
                 request.Read.empty()
                     ? ReadComposableFile(library.Strips, library.Palettes, request.Choices, library.Folder,
-                                         paths[index], library.PaletteProblems)
+                                         paths[index], library.PaletteProblems, library.StripProblems)
                     : ComposableOf(request.Read[std::size_t(index)], library.Strips, library.Palettes,
-                                   request.Choices, library.Folder, paths[index], library.PaletteProblems);
+                                   request.Choices, library.Folder, paths[index], library.PaletteProblems,
+                                   library.StripProblems);
         } catch (const Error& error) {
             failures[std::size_t(index)] = error.Message();
         }

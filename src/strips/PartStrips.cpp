@@ -581,7 +581,7 @@ Strip LoadPartStrip(const QString& libraryFolder, Part part, std::vector<Startup
         return {};
     const std::optional<BodyPoints> points = PointsFor(libraryFolder, layout, part, problems);
     LargeImageArena memory;
-    return BuildStripWith(folder, part, problems, MaxImagePixels, memory, stop, layout, nullptr,
+    return BuildStripWith(folder, part, problems, MaxStripPixels, memory, stop, layout, nullptr,
                           points ? &*points : nullptr);
 }
 
@@ -605,7 +605,7 @@ std::vector<StartupProblem> LoadPartStrips(PartStrips& strips, const QString& li
             strips[part] = Strip();
             const QString folder = ExistingPartFolder(libraryFolder, part, problemsOf[part]);
             if (!folder.isEmpty())
-                strips[part] = BuildStripWith(folder, part, problemsOf[part], MaxImagePixels, memory, {}, layout,
+                strips[part] = BuildStripWith(folder, part, problemsOf[part], MaxStripPixels, memory, {}, layout,
                                               only ? &(*only)[part] : nullptr, points ? &*points : nullptr);
         }
     };

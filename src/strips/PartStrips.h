@@ -20,13 +20,13 @@ namespace varnhold {
 // Builds the strip of the part folder (which ends in a separator). Files that cannot be read, and
 // a strip of more than maxPixels pixels, are added to problems; they never stop the build.
 Strip BuildStrip(const QString& folder, Part part, std::vector<StartupProblem>& problems,
-                 long long maxPixels = MaxImagePixels);
+                 long long maxPixels = MaxStripPixels);
 
 // The same for an animated library, whose variants are aligned sheets of layout's cells: each cell
 // of the strip is one variant's whole sheet (CellWidth × layout.SheetHeight()), a one-tile
 // variant drawn into every tile of it. A picture of any other size is a problem and takes no cell.
 Strip BuildSheetStrip(const QString& folder, Part part, const LibraryLayout& layout,
-                      std::vector<StartupProblem>& problems, long long maxPixels = MaxImagePixels);
+                      std::vector<StartupProblem>& problems, long long maxPixels = MaxStripPixels);
 
 // Reads the part's folder under libraryFolder (which ends in a separator) into its strip, as
 // LoadPartStrips does for each part: a missing folder is a problem and an empty strip. Once stop

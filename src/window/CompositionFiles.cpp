@@ -90,7 +90,10 @@ FrameExportChoice AskAboutFrameWithQuestionBox(QWidget* window, const QString& q
     return FrameExportChoice::Cancel;
 }
 
-SaveChoice AskWithQuestionBox(QWidget* window, const SaveQuestion& question)
+
+} // namespace
+
+SaveChoice AskToSaveInABox(QWidget* window, const SaveQuestion& question)
 {
     // The name comes from a file anyone may have written: shown as text, never as markup.
     QMessageBox box(QMessageBox::Warning, ApplicationTitle, SaveQuestionText(question),
@@ -111,8 +114,6 @@ SaveChoice AskWithQuestionBox(QWidget* window, const SaveQuestion& question)
         return SaveChoice::Cancel;
     }
 }
-
-} // namespace
 
 CompositionFiles::CompositionFiles(QWidget* window, Document* document, const MainWindowOptions& options)
     : QObject(window), window_(window), document_(document), chooseSaveFile_(options.ChooseSaveFile),
@@ -139,7 +140,7 @@ CompositionFiles::CompositionFiles(QWidget* window, Document* document, const Ma
             return AskForFileWithDesktopDialog(owner, request, false);
         };
     if (!askToSave_)
-        askToSave_ = AskWithQuestionBox;
+        askToSave_ = AskToSaveInABox;
     if (!confirmExport_)
         confirmExport_ = AskToExport;
     const QString library = document_->library().libraryFolder();

@@ -15,6 +15,10 @@ class QWidget;
 
 namespace varnhold {
 
+// The question asked before a changed character is closed or replaced, in a box whose every
+// answer has a key of its own (Alt+S, Alt+D, Alt+C; Escape cancels).
+SaveChoice AskToSaveInABox(QWidget* window, const SaveQuestion& question);
+
 class Document;
 
 // The character's files: new, open, save, save as, the recent compositions, and the tile exported

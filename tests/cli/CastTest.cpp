@@ -348,5 +348,53 @@ TEST_F(CastRun, VariationsOfAHeroKeepItsPartsAndFollowTheLibrarysRules)
     EXPECT_TRUE(Files("again").isEmpty());
 }
 
+// A hero whose kept parts the library lacks would make a cast export refuses: refused first,
+// naming what, and nothing written; so is a hero naming parts the catalogue does not have.
+TEST_F(CastRun, AHeroTheLibraryCannotKeepIsRefusedNamingWhat)
+{
+    Composition hero;
+    hero.Parts[Part::Head] = {"09 gone.bmp", 0, 0, {}, true};
+    hero.Parts[Part::Torso] = {"01 green.bmp", 0, 0, QStringLiteral("Gold"), true};
+    // Not kept: drawn anew, so what it names does not matter.
+    hero.Parts[Part::Legs] = {"07 gone too.bmp", 0, 0};
+    SaveCompositionFile(hero, Work() + "hero.varnhold");
+    const auto lacking = Run({"cast", "3", "--library", "lib", "--seed", "6", "--out-dir", "crowd", "--from", "hero.varnhold"});
+    ASSERT_TRUE(lacking.Finished);
+    EXPECT_EQ(lacking.ExitCode, 2) << lacking.Describe();
+    EXPECT_EQ(lacking.Err, "varnhold cast: --from hero.varnhold keeps what the library " + Work()
+                               + "lib/ does not hold: \"Head/09 gone.bmp\", \"Torso: palette Gold\"; every character "
+                                 "would keep it, and export would refuse them\n");
+    EXPECT_TRUE(Files("crowd").isEmpty());
+
+    QByteArray parts;
+    for (int index = 0; index < 3000; ++index)
+        parts += "\"Part " + QByteArray::number(index) + "\": {\"variant\": \"\", \"offset\": [0, 0]}, ";
+    MakeFile("many.varnhold", testing::CompositionJson(parts + R"("Hed": {"variant": "02 blue.bmp", "offset": [0, 0]})"));
+    const auto unknown = Run({"cast", "3", "--library", "lib", "--out-dir", "crowd", "--from", "many.varnhold"});
+    EXPECT_EQ(unknown.ExitCode, 2) << unknown.Describe();
+    EXPECT_TRUE(unknown.Err.startsWith("varnhold cast: --from many.varnhold names a part the catalogue does not have: "
+                                       "\"Hed\", \"Part 0\", \"Part 1\""))
+        << unknown.Describe();
+    EXPECT_LE(unknown.Err.size(), 4200) << unknown.Describe();
+    EXPECT_TRUE(Files("crowd").isEmpty());
+}
+
+// A part whose strip would be too large holds no variant: the cast says so, naming the folder and
+// the size, rather than only that it came out smaller.
+TEST_F(CastRun, APartTooLargeForItsStripIsNamed)
+{
+    // One wide and one tall variant make cells of 16002 × 16002 pixels: three of them are more
+    // than a strip holds, and nothing of that size is ever made.
+    testing::WriteBmp(Work() + "lib/Legs/wide.bmp", testing::MakeImage(16000, 1, 0x102030));
+    testing::WriteBmp(Work() + "lib/Legs/tall.bmp", testing::MakeImage(1, 16000, 0x102030));
+    QFile::remove(Work() + "lib/Legs/01 brown.bmp");
+    const auto cast = Run({"cast", "2", "--library", "lib", "--seed", "3", "--out-dir", "crowd"});
+    ASSERT_TRUE(cast.Finished);
+    EXPECT_EQ(cast.ExitCode, 0) << cast.Describe();
+    EXPECT_EQ(cast.Err, "varnhold cast: " + Work() + "lib/Legs/: The strip of this part would be too large (48006 × "
+                        "16002 pixels); none of its variants were loaded\n");
+    EXPECT_EQ(Files("crowd"), Numbered(2));
+}
+
 } // namespace
 } // namespace varnhold

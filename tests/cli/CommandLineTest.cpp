@@ -147,6 +147,22 @@ TEST(CommandLine, RefusedWithTheReason)
         {{"export", "a.varnhold", "--out-dir", "out", "--library", ""}, "--library needs a folder"},
         {{"export", "a.varnhold", "--out-dir", "out", "--format", "gif"}, "--format must be bmp or png, not \"gif\""},
         {{"export", "a.varnhold", "--version", "--out-dir", "out"}, "Unknown option 'version'."},
+        // A name the files written beside it could not carry.
+        {{"export", "a.varnhold", "-o", "he\x01ro.png", "--meta", "tiled"},
+         "-o \"he\\x01ro.png\" holds the control character U+0001, which the files written beside it could not name: "
+         "choose a name without it"},
+        {{"export", "a.varnhold", "--out-dir", "out\nput"},
+         "--out-dir \"out\\x0aput\" holds the control character U+000A, which the files written beside it could not "
+         "name: choose a name without it"},
+        {{"export", "a.varnhold", "--out-dir", "out", "--credits", "c\x7f.csv"},
+         "--credits \"c\\x7f.csv\" holds the control character U+007F, which the files written beside it could not "
+         "name: choose a name without it"},
+        {{"sheet", "a.varnhold", "-o", "ca\tst.png"},
+         "-o \"ca\\x09st.png\" holds the control character U+0009, which the files written beside it could not name: "
+         "choose a name without it"},
+        {{"cast", "3", "--out-dir", "ca\rst"},
+         "--out-dir \"ca\\x0dst\" holds the control character U+000D, which the files written beside it could not "
+         "name: choose a name without it"},
     };
     for (const RefusedCase& row : rows) {
         const QStringList arguments = Arguments(row.Words);

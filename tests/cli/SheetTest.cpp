@@ -39,6 +39,18 @@ protected:
     }
 };
 
+// A sheet written into a part folder becomes one of its variants: written, warned of as export warns.
+TEST_F(SheetRun, ASheetWrittenIntoAPartFolderIsWrittenWithAWarning)
+{
+    const auto sheet = Run({"sheet", "--library", "lib", "knight.varnhold", "squire.varnhold", "-o", "lib/Head/cast.png"});
+    ASSERT_TRUE(sheet.Finished);
+    EXPECT_EQ(sheet.ExitCode, 0) << sheet.Describe();
+    EXPECT_EQ(sheet.Err, "varnhold sheet: warning: " + Work()
+                             + "lib/Head is the library's part folder \"Head\": what is written there shows as "
+                               "its variants\n");
+    EXPECT_TRUE(QFile::exists(Work() + "lib/Head/cast.png"));
+}
+
 TEST_F(SheetRun, EachTileIsTheTileExportWritesWhereTheMetadataSays)
 {
     const auto sheet = Run({"sheet", "--library", "lib", "knight.varnhold", "squire.varnhold", "other/knight.varnhold",

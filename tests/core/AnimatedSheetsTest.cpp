@@ -110,6 +110,31 @@ TEST(SheetStrips, APictureOfAnyOtherSizeIsAProblemNamingItsSizeAndTheSizesItMayH
 
 // Reading only the files a character picks: the strip holds those, in the folder's order, and
 // nothing else is opened, so a broken picture beside them is no problem.
+// At a common layout of 64 × 64 cells, 21 rows of up to 13 frames (sheets of 832 × 1344), a part
+// holds its 60th variant and more.
+TEST(SheetStrips, APartOfACommonLayoutHoldsItsSixtiethVariant)
+{
+    QByteArray animations;
+    for (int row = 0; row < 21; ++row)
+        animations += QByteArray(row ? "," : "") + R"({"name": "a)" + QByteArray::number(row) + R"(", "frames": 13, "ms": 100})";
+    const LibraryLayout layout = DecodeLibraryLayout(R"({"tile": [64, 64], "animations": [)" + animations + "]}",
+                                                     QStringLiteral("library.json"));
+    ASSERT_EQ(layout.SheetWidth(), 832);
+    ASSERT_EQ(layout.SheetHeight(), 1344);
+    TempFolder folder;
+    const QString head = folder.MakeFolder("Head");
+    // One-cell variants, drawn on every frame: small files, whole sheets in the strip.
+    constexpr int Count = 64;
+    for (int index = 0; index < Count; ++index)
+        WriteBmp(head + QStringLiteral("%1.bmp").arg(index), MakeImage(64, 64, Rgb(0x000100 + index)));
+    std::vector<StartupProblem> problems;
+    const Strip strip = LoadPartStrip(folder.Path(), Part::Head, problems, {}, &layout);
+    EXPECT_TRUE(problems.empty()) << problems[0].Message.toStdString();
+    ASSERT_EQ(strip.FileCells().size(), std::size_t(Count));
+    // The last variant's last frame, bottom right of its sheet.
+    EXPECT_EQ(strip.Pixels.Pixel(Count * 832 + 831, 1343), Rgb(0x000100 + Count - 1));
+}
+
 TEST(SheetStrips, ReadOnlyThePickedFilesTheStripsHoldJustThose)
 {
     TinyLibrary library;

@@ -136,6 +136,41 @@ TEST(ExportGuard, EachFileOfTheLibraryIsRefusedHoweverTheOutputLeadsThere)
     }
 }
 
+// A new file where the library would read it is as wrong as one written over what it reads: a
+// palette in any Palettes folder, whatever its letter case, credits and the library file.
+TEST(ExportGuard, ANewFileWhereTheLibraryWouldReadItIsRefused)
+{
+    TempFolder root;
+    const QString lib = root.MakeFolder(QStringLiteral("lib"));
+    Write(lib + "Head/01 red.bmp", "x");
+    Write(lib + "Head/Palettes/Base.gpl", Base);
+    Write(lib + "Palettes/Skin/Base.gpl", Base);
+    const struct {
+        QString Output;
+        std::optional<QString> ReadAs; // what the library would read it as, or none
+    } rows[] = {
+        {lib + "Head/Palettes/BASE.gpl", "a palette"},
+        {lib + "Head/Palettes/Gold.gpl", "a palette"},
+        {lib + "Palettes/Skin/Dark.GPL", "a palette"},
+        {lib + "Head/Credits.csv", "the credits file of \"Head\""},
+        {lib + "CREDITS.CSV", "its credits file"},
+        {lib + "library.json", "its library file"},
+        {lib + "Head/Palettes/Gold.png", std::nullopt},
+        {lib + "Head/02 new.bmp", std::nullopt},
+        {lib + "Gold.gpl", std::nullopt},
+        {lib + "nowhere/Credits.csv", std::nullopt},
+    };
+    for (const auto& row : rows) {
+        const std::optional<QString> refusal = Refusal(row.Output, lib);
+        if (row.ReadAs)
+            EXPECT_EQ(refusal, "The tile is not written to " + row.Output + ": the library would read a new file there as "
+                                   + *row.ReadAs);
+        else
+            EXPECT_EQ(refusal, std::nullopt) << row.Output.toStdString();
+        EXPECT_FALSE(QFileInfo::exists(row.Output)) << row.Output.toStdString();
+    }
+}
+
 // A picture read whole on opening is the file as it was then: bytes added to it since are not
 // read, so no later read is needed to find where it ends.
 TEST(PictureFile, AFileReadWholeOnOpeningIsNotReadAgain)

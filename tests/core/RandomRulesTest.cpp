@@ -74,6 +74,12 @@ TEST(RandomRules, EachBrokenRuleIsOneProblemAndTheOthersStillHold)
         {R"("weights": {"Hed/*helmet*": 2})", R"("weights" of "Hed/*helmet*" names "Hed", which is not a part)"},
         {R"("weights": {"helmet": 2})", R"(is not a pattern of a part and a file)"},
         {R"("togther": [])", R"("togther" is not one Varnhold knows)"},
+        {R"("weights": {"Head/[": 2})", R"("weights" of "Head/[" is not a wildcard pattern: its "[" is not closed by "]")"},
+        {R"("weights": {"Head/[z-a]": 2})",
+         R"("weights" of "Head/[z-a]" is not a wildcard pattern: its range "z-a" runs backwards)"},
+        {R"("together": [["Arm left", "Arm right"]], "apart": [["Arm right", "Arm left", "Robe"]])",
+         R"("apart" ["Arm right","Arm left","Robe"] names "Arm right" and "Arm left", which "together" )"
+         R"(["Arm left","Arm right"] draws together)"},
     };
     for (const auto& [rule, fault] : broken) {
         const bool emptyRule = rule.contains("\"empty\"");
@@ -85,7 +91,7 @@ TEST(RandomRules, EachBrokenRuleIsOneProblemAndTheOthersStillHold)
         EXPECT_TRUE(problems[0].Message.startsWith("library.json: the random rule ")) << problems[0].Message.toStdString();
         EXPECT_TRUE(problems[0].Message.contains(fault)) << problems[0].Message.toStdString();
         EXPECT_TRUE(problems[0].Message.endsWith("; Random draws as if it were not there"));
-        EXPECT_TRUE(rules.Together.empty() || rule.contains("Torso")) << rule.toStdString();
+        EXPECT_TRUE(rules.Together.empty() || rule.contains("Torso") || rule.contains("apart")) << rule.toStdString();
         if (emptyRule)
             EXPECT_EQ(rules.Weights, (std::vector<std::pair<QString, double>>{{"Torso/*", 2}}));
         else
@@ -175,6 +181,39 @@ PartStrips WriteLibrary(const TempFolder& folder, const std::vector<Variant>& va
     PartStrips strips;
     LoadPartStrips(strips, folder.Path());
     return strips;
+}
+
+// Many stars against many long names: each name is matched in one pass, so a cast of a library
+// whose rules a hand could write in a minute is drawn at once.
+TEST(RandomRules, PatternsOfManyStarsAreMatchedWithoutTryingEverySplit)
+{
+    TempFolder folder;
+    std::vector<Variant> variants;
+    for (int index = 0; index < 200; ++index)
+        variants.push_back({Part::Head, QString("%1 %2.bmp").arg(index, 3, 10, QChar('0')).arg(QString(120, 'a'))});
+    variants.push_back({Part::Head, "zz helmet.bmp"});
+    for (int index = 0; index < 8; ++index)
+        variants.push_back({Part::Torso, QString("%1 shirt.bmp").arg(index)});
+    const PartStrips strips = WriteLibrary(folder, variants);
+    QByteArray stars;
+    for (int index = 0; index < 15; ++index)
+        stars += "*a";
+    std::vector<StartupProblem> problems;
+    const RandomRules rules = Decode(R"({"weights": {"Head/)" + stars + R"(*b": 5, "Head/)" + stars + R"(*": 0,
+        "Head/)" + stars.left(24) + R"(*c*": 3, "Head/*helmet*": 1}})",
+                                     problems);
+    ASSERT_TRUE(problems.empty());
+    const RandomRules met = RulesTheLibraryCanMeet(rules, strips, "/lib/library.json", problems);
+    ASSERT_EQ(problems.size(), 2u);
+    EXPECT_TRUE(problems[0].Message.contains("*b\" matches no variant")) << problems[0].Message.toStdString();
+    EXPECT_TRUE(problems[1].Message.contains("*c*\" matches no variant")) << problems[1].Message.toStdString();
+    // Every name of a hundred and twenty a's weighs 0: only the helmet is ever drawn.
+    const LibraryPalettes palettes;
+    const RandomDraw draw(met, strips, palettes);
+    std::vector<Composition> cast;
+    EXPECT_EQ(MakeCast(5, 7, draw, Composition{}, [&](const Composition& character) { cast.push_back(character); }), 5);
+    for (const Composition& character : cast)
+        EXPECT_TRUE(QStringList({"", "zz helmet.bmp"}).contains(character.Parts[Part::Head].Variant));
 }
 
 TEST(RandomRules, RulesNoCharacterCanMeetAreToldAndLeftOut)

@@ -88,8 +88,10 @@ TEST(StartupReport, LongLinesKeepBothEndsInTheSummaryAndAllInTheDetails)
 
     const QStringList summary = StartupReportSummary(problems).split(QLatin1Char('\n'));
     ASSERT_EQ(summary.size(), 8);
-    for (const QString& line : summary)
-        EXPECT_LE(line.size(), 4 + StartupReportLineLength) << line.toStdString();
+    for (const int path : {2, 4, 6})
+        EXPECT_LE(summary[path].size(), StartupReportLineLength) << summary[path].toStdString();
+    for (const int message : {3, 5, 7})
+        EXPECT_LE(summary[message].size(), 4 + StartupReportMessageLength) << summary[message].toStdString();
     EXPECT_TRUE(summary[2].startsWith("/library/ddd"));
     EXPECT_TRUE(summary[2].endsWith("/Head/variant 0.bmp"));
     EXPECT_TRUE(summary[2].contains(QChar(0x2026)));
@@ -98,6 +100,12 @@ TEST(StartupReport, LongLinesKeepBothEndsInTheSummaryAndAllInTheDetails)
 
     const QStringList details = StartupReportText(problems).split(QLatin1Char('\n'));
     ASSERT_EQ(details.size(), 8);
+    // A message of a sheet of the wrong size keeps the sizes it gives, at its end.
+    const QString wrongSize = QStringLiteral("03 knight with a long name.png is 832 × 1280 pixels; a variant of this "
+                                             "library is 832 × 1344 (the whole sheet) or 64 × 64 (one cell, drawn on "
+                                             "every frame)");
+    problems[0].Message = wrongSize;
+    EXPECT_EQ(StartupReportSummary(problems).split(QLatin1Char('\n'))[3], "    " + wrongSize);
     EXPECT_EQ(details[2], problems[0].Path);
     EXPECT_EQ(details[5], "    " + problems[1].Message);
 }

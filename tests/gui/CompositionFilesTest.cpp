@@ -1,5 +1,9 @@
 #include "WindowFixture.h"
 
+#include "window/CompositionFiles.h"
+
+#include <QPointer>
+
 #include "platform/core/BmpFile.h"
 #include "platform/core/PngFile.h"
 #include "support/Pictures.h"
@@ -449,6 +453,40 @@ TEST(CompositionFiles, AnExportToALinkReplacesTheLinkNotWhatItLeadsTo)
     EXPECT_EQ(old.readAll(), QByteArray("the old tile"));
     EXPECT_EQ(QDir(elsewhere.Path()).entryList(QDir::Files | QDir::Hidden | QDir::System),
               QStringList({"old tile.png", "tile.png"}));
+}
+
+} // namespace
+} // namespace varnhold
+
+namespace varnhold {
+namespace {
+
+TEST(SaveQuestion, EachAnswerHasAKeyOfItsOwn)
+{
+    SaveQuestion question;
+    question.CompositionName = QStringLiteral("knight.varnhold");
+    const struct {
+        Qt::Key Key;
+        SaveChoice Answer;
+    } keys[] = {{Qt::Key_S, SaveChoice::Save}, {Qt::Key_D, SaveChoice::Discard}, {Qt::Key_C, SaveChoice::Cancel}};
+    for (const auto& [key, answer] : keys) {
+        bool answered = false;
+        bool leftOpen = false;
+        const SaveChoice chosen = testing::AnswerModal(
+            [key = key, &leftOpen](QWidget* box) {
+                QTest::keyClick(box, key, Qt::AltModifier);
+                // A mnemonic clicks its button a moment later, as it shows the press. A key that
+                // answers nothing leaves the box up: closed here, so the test fails rather than waits.
+                QPointer<QWidget> asked(box);
+                leftOpen = !QTest::qWaitFor([&] { return !asked || !asked->isVisible(); }, 5000);
+                if (leftOpen && asked)
+                    asked->close();
+            },
+            answered, [&] { return AskToSaveInABox(nullptr, question); });
+        EXPECT_TRUE(answered);
+        EXPECT_FALSE(leftOpen) << "Alt+" << QKeySequence(key).toString().toStdString() << " answered nothing";
+        EXPECT_EQ(chosen, answer) << "Alt+" << QKeySequence(key).toString().toStdString();
+    }
 }
 
 } // namespace

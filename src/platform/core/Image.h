@@ -14,9 +14,16 @@ using Rgb = std::uint32_t;
 // Pure white: the transparent colour of every keyed drawing and the ground of strips and tile.
 constexpr Rgb KeyColour = 0xFFFFFF;
 
-// The largest picture Varnhold will hold in one image, file or strip: 64 Mi pixels (256 MiB).
-// A picture that declares more is refused before anything is allocated for it.
+// The largest picture Varnhold will hold in one image read from a file or composed: 64 Mi pixels
+// (256 MiB). A picture that declares more is refused before anything is allocated for it.
 constexpr long long MaxImagePixels = 64LL * 1024 * 1024;
+
+// The largest strip of a part's variants: 256 Mi pixels (1 GiB), within what an int counts in
+// bytes. Each variant of an animated library takes a whole sheet in it, so at 64 × 64 cells and
+// 21 rows of 13 frames (sheets of 832 × 1344) a part holds 239 variants, where a strip of one
+// picture's bound held 59. Twice the largest picture, so that any sheet leaves room for one.
+constexpr long long MaxStripPixels = 256LL * 1024 * 1024;
+static_assert(2 * MaxImagePixels <= MaxStripPixels);
 
 // How pixels are held: 0xFFRRGGBB, so that pure white, KeyPixel, is transparent in every keyed
 // drawing. Pictures with an alpha channel have transparency of their own and may hold white that

@@ -16,10 +16,15 @@ QString Heading()
 }
 const QString Indent = QStringLiteral("    ");
 
-// A line of the box: both ends of a long path or message kept, every control shown escaped.
-QString SummaryLine(const QString& line)
+// The lines of the box: both ends of a long path or message kept, every control shown escaped.
+QString SummaryPath(const QString& line)
 {
     return ShownName(line, StartupReportLineLength);
+}
+
+QString SummaryMessage(const QString& line)
+{
+    return ShownName(line, StartupReportMessageLength);
 }
 
 // A line of the details: whole unless it is longer than any path.
@@ -30,8 +35,8 @@ QString DetailedLine(const QString& line)
 
 // Appends rather than formats: a library with a broken folder of fifty thousand files makes a
 // report of as many problems, and it must be ready as soon as the window is.
-template <typename Line>
-QString Report(const std::vector<StartupProblem>& problems, std::size_t count, Line line)
+template <typename PathLine, typename MessageLine>
+QString Report(const std::vector<StartupProblem>& problems, std::size_t count, PathLine pathLine, MessageLine messageLine)
 {
     QString text;
     // Room for the lines as they stand; a line shown cut takes less, one with escapes a little more.
@@ -43,10 +48,10 @@ QString Report(const std::vector<StartupProblem>& problems, std::size_t count, L
     text += QLatin1Char('\n');
     for (std::size_t i = 0; i < count; ++i) {
         text += QLatin1Char('\n');
-        text += line(problems[i].Path);
+        text += pathLine(problems[i].Path);
         text += QLatin1Char('\n');
         text += Indent;
-        text += line(problems[i].Message);
+        text += messageLine(problems[i].Message);
     }
     return text;
 }
@@ -58,7 +63,7 @@ QString StartupReportSummary(const std::vector<StartupProblem>& problems, int li
     if (problems.empty())
         return {};
     const std::size_t shown = std::min(problems.size(), static_cast<std::size_t>(std::max(listed, 0)));
-    QString summary = Report(problems, shown, SummaryLine);
+    QString summary = Report(problems, shown, SummaryPath, SummaryMessage);
     if (shown < problems.size())
         summary += QCoreApplication::translate("varnhold::WindowReports", "\nand %1 more").arg(problems.size() - shown);
     return summary;
@@ -68,7 +73,7 @@ QString StartupReportText(const std::vector<StartupProblem>& problems)
 {
     if (problems.empty())
         return {};
-    return Report(problems, problems.size(), DetailedLine);
+    return Report(problems, problems.size(), DetailedLine, DetailedLine);
 }
 
 } // namespace varnhold
