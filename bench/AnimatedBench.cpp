@@ -357,6 +357,8 @@ int Measure(const QString& root)
         rows.append(SecondsRow(QStringLiteral("a part drawn in its sheet, composed alone per frame (median of 41 batches)"), sheet));
         rows.append(SecondsRow(QStringLiteral("  a 9×24 picture drawn once, following the hand, per frame"), attached));
         rows.append(Row(QStringLiteral("  attached ÷ drawn part"), attached / sheet, QStringLiteral("×"), QStringLiteral("≤ 1.2×"), 1.2));
+    }
+
     Progress(QStringLiteral("varnhold cast %1 of the animated library on %2 cores and on one, taking turns")
                  .arg(LargeCastSize).arg(LargeCastCores));
     {
