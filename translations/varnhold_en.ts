@@ -1,8 +1,36 @@
 <?xml version="1.0" encoding="utf-8"?>
 <!DOCTYPE TS>
-<!-- The program's English words where a count chooses them: each message's source text names
-     the count %n, and its forms here say it for one and for many. -->
 <TS version="2.1" language="en" sourcelanguage="en">
+<context>
+    <name>varnhold::CommandLine</name>
+    <message numerus="yes">
+        <source>%n file(s)</source>
+        <translation>
+            <numerusform>%n file</numerusform>
+            <numerusform>%n files</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>varnhold::MainWindow</name>
+    <message numerus="yes">
+        <source>%1 already has %n file(s) named %2. Replace them with the dropped ones?</source>
+        <translation>
+            <numerusform>%1 already has a file named %2. Replace it with the dropped one?</numerusform>
+            <numerusform>%1 already has files named %2. Replace them with the dropped ones?</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>varnhold::PickerColumn</name>
+    <message numerus="yes">
+        <source>⚠ %n file(s) could not be read</source>
+        <translation>
+            <numerusform>⚠ %n file could not be read</numerusform>
+            <numerusform>⚠ %n files could not be read</numerusform>
+        </translation>
+    </message>
+</context>
 <context>
     <name>varnhold::SheetsAndCasts</name>
     <message numerus="yes">
@@ -31,36 +59,6 @@
         <translation>
             <numerusform>Only %1 of the %n character asked for was made.</numerusform>
             <numerusform>Only %1 of the %n characters asked for were made.</numerusform>
-        </translation>
-    </message>
-</context>
-<context>
-    <name>varnhold::PickerColumn</name>
-    <message numerus="yes">
-        <source>⚠ %n file(s) could not be read</source>
-        <translation>
-            <numerusform>⚠ %n file could not be read</numerusform>
-            <numerusform>⚠ %n files could not be read</numerusform>
-        </translation>
-    </message>
-</context>
-<context>
-    <name>varnhold::MainWindow</name>
-    <message numerus="yes">
-        <source>%1 already has %n file(s) named %2. Replace them with the dropped ones?</source>
-        <translation>
-            <numerusform>%1 already has a file named %2. Replace it with the dropped one?</numerusform>
-            <numerusform>%1 already has files named %2. Replace them with the dropped ones?</numerusform>
-        </translation>
-    </message>
-</context>
-<context>
-    <name>varnhold::CommandLine</name>
-    <message numerus="yes">
-        <source>%n file(s)</source>
-        <translation>
-            <numerusform>%n file</numerusform>
-            <numerusform>%n files</numerusform>
         </translation>
     </message>
 </context>

@@ -4,6 +4,7 @@
 #include "platform/core/Error.h"
 #include "platform/core/Image.h"
 
+#include <QCoreApplication>
 #include <QFile>
 #include <QFileInfo>
 #include <QJsonArray>
@@ -58,17 +59,24 @@ std::optional<char16_t> UncarriedUnit(const QString& name)
 QString Name(const QJsonValue& value, const QString& what, const QString& path)
 {
     if (!value.isString() || value.toString().isEmpty())
-        Refuse(path, QStringLiteral("%1 must be a text that is not empty").arg(what));
+        Refuse(path,
+               QCoreApplication::translate("varnhold::Animation", "%1 must be a text that is not empty").arg(what));
     const QString name = value.toString();
     if (name.size() > MaxNameLength)
-        Refuse(path, QStringLiteral("%1 \"%2…\" is longer than %3 characters").arg(what, name.left(20)).arg(MaxNameLength));
+        Refuse(path, QCoreApplication::translate("varnhold::Animation", "%1 \"%2…\" is longer than %3 characters")
+                         .arg(what, name.left(20))
+                         .arg(MaxNameLength));
     if (std::any_of(name.cbegin(), name.cend(), [](QChar c) { return c.category() == QChar::Other_Control; }))
-        Refuse(path, QStringLiteral("%1 holds a control character").arg(what));
+        Refuse(path, QCoreApplication::translate("varnhold::Animation", "%1 holds a control character").arg(what));
     if (const std::optional<char16_t> unit = UncarriedUnit(name))
-        Refuse(path, QStringLiteral("%1 holds U+%2, which %3; every file the sheet is described in must name it alike")
+        Refuse(path, QCoreApplication::translate(
+                         "varnhold::Animation",
+                         "%1 holds U+%2, which %3; every file the sheet is described in must name it alike")
                          .arg(what, QString::number(*unit, 16).toUpper(),
-                              QChar::isSurrogate(*unit) ? QStringLiteral("is half of a character without its other half")
-                                                        : QStringLiteral("XML cannot hold")));
+                              QChar::isSurrogate(*unit)
+                                  ? QCoreApplication::translate("varnhold::Animation",
+                                                                "is half of a character without its other half")
+                                  : QCoreApplication::translate("varnhold::Animation", "XML cannot hold")));
     return name;
 }
 
@@ -77,24 +85,32 @@ QString Name(const QJsonValue& value, const QString& what, const QString& path)
 std::map<QString, QString> MirrorEntries(const QJsonValue& value, const QString& what, const QString& path)
 {
     if (!value.isObject())
-        Refuse(path, QStringLiteral("%1 must be an object naming, for each mirrored direction, the direction it is "
-                                    "taken from, as in {\"right\": \"left\"}")
+        Refuse(path, QCoreApplication::translate(
+                         "varnhold::Animation",
+                         "%1 must be an object naming, for each mirrored direction, the direction it is "
+                         "taken from, as in {\"right\": \"left\"}")
                          .arg(what));
     std::map<QString, QString> entries;
     const QJsonObject object = value.toObject();
     for (auto each = object.begin(); each != object.end(); ++each)
-        entries[Name(QJsonValue(each.key()), QStringLiteral("a direction of %1").arg(what), path)]
-            = Name(each.value(), QStringLiteral("the direction %1 takes \"%2\" from").arg(what, each.key()), path);
+        entries[Name(QJsonValue(each.key()),
+                     QCoreApplication::translate("varnhold::Animation", "a direction of %1").arg(what), path)]
+            = Name(each.value(),
+                   QCoreApplication::translate("varnhold::Animation", "the direction %1 takes \"%2\" from")
+                       .arg(what, each.key()),
+                   path);
     return entries;
 }
 
 std::vector<int> Durations(const QJsonValue& value, int frames, const QString& animation, const QString& path)
 {
-    const QString rule = QStringLiteral("\"ms\" of \"%1\" must be one whole number of milliseconds from 1 to %2, or a "
-                                        "list of %3, one per frame")
-                             .arg(animation)
-                             .arg(MaxFrameMs)
-                             .arg(frames);
+    const QString rule
+        = QCoreApplication::translate("varnhold::Animation",
+                                      "\"ms\" of \"%1\" must be one whole number of milliseconds from 1 to %2, or a "
+                                      "list of %3, one per frame")
+              .arg(animation)
+              .arg(MaxFrameMs)
+              .arg(frames);
     if (const std::optional<int> ms = WholeNumber(value, 1, MaxFrameMs))
         return std::vector<int>(std::size_t(frames), *ms);
     if (!value.isArray() || value.toArray().size() != frames)
@@ -112,22 +128,30 @@ std::vector<int> Durations(const QJsonValue& value, int frames, const QString& a
 Animation ReadAnimation(const QJsonValue& value, int index, const QString& path)
 {
     if (!value.isObject())
-        Refuse(path, QStringLiteral("animation %1 is not an object").arg(index + 1));
+        Refuse(path,
+               QCoreApplication::translate("varnhold::Animation", "animation %1 is not an object").arg(index + 1));
     const QJsonObject object = value.toObject();
     Animation animation;
-    animation.Name = Name(object.value(QLatin1String("name")), QStringLiteral("the name of animation %1").arg(index + 1), path);
+    animation.Name
+        = Name(object.value(QLatin1String("name")),
+               QCoreApplication::translate("varnhold::Animation", "the name of animation %1").arg(index + 1), path);
 
     const QJsonValue directions = object.value(QLatin1String("directions"));
     if (!directions.isUndefined()) {
         if (!directions.isArray() || directions.toArray().isEmpty() || directions.toArray().size() > MaxDirections)
-            Refuse(path, QStringLiteral("\"directions\" of \"%1\" must be a list of 1 to %2 names")
+            Refuse(path, QCoreApplication::translate("varnhold::Animation",
+                                                     "\"directions\" of \"%1\" must be a list of 1 to %2 names")
                              .arg(animation.Name)
                              .arg(MaxDirections));
         QSet<QString> seen;
         for (const QJsonValue& each : directions.toArray()) {
-            const QString direction = Name(each, QStringLiteral("a direction of \"%1\"").arg(animation.Name), path);
+            const QString direction = Name(
+                each, QCoreApplication::translate("varnhold::Animation", "a direction of \"%1\"").arg(animation.Name),
+                path);
             if (seen.contains(direction))
-                Refuse(path, QStringLiteral("\"%1\" names the direction \"%2\" twice").arg(animation.Name, direction));
+                Refuse(path,
+                       QCoreApplication::translate("varnhold::Animation", "\"%1\" names the direction \"%2\" twice")
+                           .arg(animation.Name, direction));
             seen.insert(direction);
             animation.Directions.push_back(direction);
         }
@@ -135,26 +159,31 @@ Animation ReadAnimation(const QJsonValue& value, int index, const QString& path)
 
     const QJsonValue frames = object.value(QLatin1String("frames"));
     if (frames.isUndefined())
-        Refuse(path, QStringLiteral("\"%1\" has no \"frames\"").arg(animation.Name));
+        Refuse(path,
+               QCoreApplication::translate("varnhold::Animation", "\"%1\" has no \"frames\"").arg(animation.Name));
     const std::optional<int> frameCount = WholeNumber(frames, 1, MaxFrames);
     if (!frameCount)
-        Refuse(path, QStringLiteral("\"frames\" of \"%1\" must be a whole number from 1 to %2")
+        Refuse(path, QCoreApplication::translate("varnhold::Animation",
+                                                 "\"frames\" of \"%1\" must be a whole number from 1 to %2")
                          .arg(animation.Name)
                          .arg(MaxFrames));
     animation.Frames = *frameCount;
 
     const QJsonValue ms = object.value(QLatin1String("ms"));
     if (ms.isUndefined())
-        Refuse(path, QStringLiteral("\"%1\" has no \"ms\"").arg(animation.Name));
+        Refuse(path, QCoreApplication::translate("varnhold::Animation", "\"%1\" has no \"ms\"").arg(animation.Name));
     animation.Ms = Durations(ms, animation.Frames, animation.Name, path);
 
     const QJsonValue loop = object.value(QLatin1String("loop"));
     if (!loop.isUndefined() && !loop.isBool())
-        Refuse(path, QStringLiteral("\"loop\" of \"%1\" must be true or false").arg(animation.Name));
+        Refuse(path, QCoreApplication::translate("varnhold::Animation", "\"loop\" of \"%1\" must be true or false")
+                         .arg(animation.Name));
     animation.Loop = loop.toBool(true);
 
     if (const QJsonValue mirror = object.value(QLatin1String("mirror")); !mirror.isUndefined())
-        animation.Mirrors = MirrorEntries(mirror, QStringLiteral("\"mirror\" of \"%1\"").arg(animation.Name), path);
+        animation.Mirrors = MirrorEntries(
+            mirror, QCoreApplication::translate("varnhold::Animation", "\"mirror\" of \"%1\"").arg(animation.Name),
+            path);
     return animation;
 }
 
@@ -280,9 +309,11 @@ QJsonObject LayoutObject(const QByteArray& bytes, const QString& path)
     QJsonParseError parseError;
     const QJsonDocument document = QJsonDocument::fromJson(bytes, &parseError);
     if (parseError.error != QJsonParseError::NoError)
-        Refuse(path, QStringLiteral("it is not JSON (%1 at byte %2)").arg(parseError.errorString()).arg(parseError.offset));
+        Refuse(path, QCoreApplication::translate("varnhold::Animation", "it is not JSON (%1 at byte %2)")
+                         .arg(parseError.errorString())
+                         .arg(parseError.offset));
     if (!document.isObject())
-        Refuse(path, QStringLiteral("it must hold one JSON object"));
+        Refuse(path, QCoreApplication::translate("varnhold::Animation", "it must hold one JSON object"));
     return document.object();
 }
 
@@ -290,18 +321,21 @@ void CheckFormat(const QJsonObject& object, const QString& path)
 {
     const QJsonValue format = object.value(QLatin1String("format"));
     if (!format.isUndefined() && format.toString() != QLatin1String("varnhold-library"))
-        Refuse(path, QStringLiteral("\"format\" must be \"varnhold-library\""));
+        Refuse(path, QCoreApplication::translate("varnhold::Animation", "\"format\" must be \"varnhold-library\""));
     const QJsonValue version = object.value(QLatin1String("version"));
     if (!version.isUndefined() && WholeNumber(version, 1, 1) != 1)
-        Refuse(path, QStringLiteral("\"version\" must be 1, the only version this Varnhold reads"));
+        Refuse(path, QCoreApplication::translate("varnhold::Animation",
+                                                 "\"version\" must be 1, the only version this Varnhold reads"));
 }
 
 void ReadTile(const QJsonValue& tile, const QString& path, LibraryLayout& layout)
 {
-    const QString tileRule = QStringLiteral("\"tile\" must be a width and a height, each a whole number from %1 to %2, "
-                                            "as in [48, 48]")
-                                 .arg(MinTileSide)
-                                 .arg(MaxTileSide);
+    const QString tileRule
+        = QCoreApplication::translate("varnhold::Animation",
+                                      "\"tile\" must be a width and a height, each a whole number from %1 to %2, "
+                                      "as in [48, 48]")
+              .arg(MinTileSide)
+              .arg(MaxTileSide);
     if (!tile.isArray() || tile.toArray().size() != 2)
         Refuse(path, tileRule);
     const std::optional<int> width = WholeNumber(tile.toArray().at(0), MinTileSide, MaxTileSide);
@@ -314,11 +348,13 @@ void ReadTile(const QJsonValue& tile, const QString& path, LibraryLayout& layout
 
 void ReadOrigin(const QJsonValue& origin, const QString& path, LibraryLayout& layout)
 {
-    const QString originRule = QStringLiteral("\"origin\" must be the pixel of the tile the character stands on, "
-                                              "x from 0 to %1 and y from 0 to %2, as in [%3, %2]")
-                                   .arg(layout.TileWidth - 1)
-                                   .arg(layout.TileHeight - 1)
-                                   .arg(layout.TileWidth / 2);
+    const QString originRule
+        = QCoreApplication::translate("varnhold::Animation",
+                                      "\"origin\" must be the pixel of the tile the character stands on, "
+                                      "x from 0 to %1 and y from 0 to %2, as in [%3, %2]")
+              .arg(layout.TileWidth - 1)
+              .arg(layout.TileHeight - 1)
+              .arg(layout.TileWidth / 2);
     if (!origin.isArray() || origin.toArray().size() != 2)
         Refuse(path, originRule);
     const std::optional<int> x = WholeNumber(origin.toArray().at(0), 0, layout.TileWidth - 1);
@@ -342,21 +378,27 @@ QStringList RowNamesOf(const Animation& animation)
 void ReadAnimations(const QJsonValue& animations, const QString& path, LibraryLayout& layout)
 {
     if (!animations.isArray())
-        Refuse(path, QStringLiteral("\"animations\" must be a list"));
+        Refuse(path, QCoreApplication::translate("varnhold::Animation", "\"animations\" must be a list"));
     const QJsonArray list = animations.toArray();
     // Checked before any is read: a file of a hundred thousand is refused at once.
     if (list.size() > MaxAnimations)
-        Refuse(path, QStringLiteral("it has %1 animations; a library may have at most %2").arg(list.size()).arg(MaxAnimations));
+        Refuse(path,
+               QCoreApplication::translate("varnhold::Animation", "it has %1 animations; a library may have at most %2")
+                   .arg(list.size())
+                   .arg(MaxAnimations));
     QSet<QString> rowNames;
     for (qsizetype index = 0; index < list.size(); ++index) {
         Animation animation = ReadAnimation(list.at(index), int(index), path);
         for (const Animation& earlier : layout.Animations)
             if (earlier.Name == animation.Name)
-                Refuse(path, QStringLiteral("two animations are named \"%1\"").arg(animation.Name));
+                Refuse(path, QCoreApplication::translate("varnhold::Animation", "two animations are named \"%1\"")
+                                 .arg(animation.Name));
         // "walk" facing "down" and an animation named "walk_down" would give two rows one name.
         for (const QString& name : RowNamesOf(animation)) {
             if (rowNames.contains(name))
-                Refuse(path, QStringLiteral("two rows of the sheet would be named \"%1\"").arg(name));
+                Refuse(path,
+                       QCoreApplication::translate("varnhold::Animation", "two rows of the sheet would be named \"%1\"")
+                           .arg(name));
             rowNames.insert(name);
         }
         layout.Animations.push_back(std::move(animation));
@@ -382,17 +424,21 @@ void ResolveMirrors(const std::map<QString, QString>& library, const QString& pa
                 mirrors[mirrored] = source;
         for (const auto& [mirrored, source] : animation.Mirrors) {
             if (!faces(mirrored)) {
-                leaveOut(QStringLiteral("\"mirror\" of \"%1\" names \"%2\", a direction \"%1\" does not face")
-                             .arg(animation.Name, mirrored));
+                leaveOut(
+                    QCoreApplication::translate("varnhold::Animation",
+                                                "\"mirror\" of \"%1\" names \"%2\", a direction \"%1\" does not face")
+                        .arg(animation.Name, mirrored));
                 continue;
             }
             mirrors[mirrored] = source;
         }
         for (auto each = mirrors.begin(); each != mirrors.end();) {
             if (!faces(each->second)) {
-                leaveOut(QStringLiteral("\"%1\" of \"%2\" is to be taken from \"%3\", a direction \"%2\" does "
-                                        "not face; it is drawn as it is")
-                             .arg(each->first, animation.Name, each->second));
+                leaveOut(
+                    QCoreApplication::translate("varnhold::Animation",
+                                                "\"%1\" of \"%2\" is to be taken from \"%3\", a direction \"%2\" does "
+                                                "not face; it is drawn as it is")
+                        .arg(each->first, animation.Name, each->second));
                 each = mirrors.erase(each);
             } else {
                 ++each;
@@ -418,12 +464,16 @@ void ResolveMirrors(const std::map<QString, QString>& library, const QString& pa
             if (next == mirrored) {
                 for (const QString& direction : round)
                     inLoopsTold.insert(direction);
-                leaveOut(QStringLiteral("the mirrors of \"%1\" go round in a loop (%2 → %3); those directions are "
-                                        "drawn as they are")
+                leaveOut(QCoreApplication::translate(
+                             "varnhold::Animation",
+                             "the mirrors of \"%1\" go round in a loop (%2 → %3); those directions are "
+                             "drawn as they are")
                              .arg(animation.Name, round.join(QStringLiteral(" → ")), mirrored));
             } else {
-                leaveOut(QStringLiteral("\"%1\" of \"%2\" is to be taken from \"%3\", which is itself mirrored; "
-                                        "\"%1\" is drawn as it is until it names a drawn direction")
+                leaveOut(QCoreApplication::translate(
+                             "varnhold::Animation",
+                             "\"%1\" of \"%2\" is to be taken from \"%3\", which is itself mirrored; "
+                             "\"%1\" is drawn as it is until it names a drawn direction")
                              .arg(mirrored, animation.Name, source));
             }
         }
@@ -446,27 +496,37 @@ std::optional<Rgb> MarkerColour(const QJsonValue& value)
 
 void ReadPoints(const QJsonValue& points, const QString& path, LibraryLayout& layout)
 {
-    const QString rule = QStringLiteral("\"points\" must be an object naming each point's marker colour, as in "
-                                        "{\"hand_right\": \"#ff0000\"}");
+    const QString rule = QCoreApplication::translate(
+        "varnhold::Animation", "\"points\" must be an object naming each point's marker colour, as in "
+                               "{\"hand_right\": \"#ff0000\"}");
     if (!points.isObject())
         Refuse(path, rule);
     const QJsonObject object = points.toObject();
     if (object.size() > MaxPoints)
-        Refuse(path, QStringLiteral("it names %1 points; a library may have at most %2").arg(object.size()).arg(MaxPoints));
+        Refuse(path,
+               QCoreApplication::translate("varnhold::Animation", "it names %1 points; a library may have at most %2")
+                   .arg(object.size())
+                   .arg(MaxPoints));
     std::map<Rgb, QString> pointOfColour;
     for (auto each = object.begin(); each != object.end(); ++each) {
-        const QString name = Name(QJsonValue(each.key()), QStringLiteral("a point's name"), path);
+        const QString name
+            = Name(QJsonValue(each.key()), QCoreApplication::translate("varnhold::Animation", "a point's name"), path);
         const std::optional<Rgb> colour = MarkerColour(each.value());
         if (!colour)
-            Refuse(path, QStringLiteral("the marker colour of the point \"%1\" must be written \"#rrggbb\", as in "
-                                        "\"#ff0000\"")
+            Refuse(path, QCoreApplication::translate(
+                             "varnhold::Animation",
+                             "the marker colour of the point \"%1\" must be written \"#rrggbb\", as in "
+                             "\"#ff0000\"")
                              .arg(name));
         if (*colour == KeyColour)
-            Refuse(path, QStringLiteral("the point \"%1\" is marked in white, which is transparent; choose another "
-                                        "colour")
+            Refuse(path, QCoreApplication::translate(
+                             "varnhold::Animation",
+                             "the point \"%1\" is marked in white, which is transparent; choose another "
+                             "colour")
                              .arg(name));
         if (pointOfColour.contains(*colour))
-            Refuse(path, QStringLiteral("the points \"%1\" and \"%2\" are marked in one colour")
+            Refuse(path, QCoreApplication::translate("varnhold::Animation",
+                                                     "the points \"%1\" and \"%2\" are marked in one colour")
                              .arg(pointOfColour.at(*colour), name));
         pointOfColour[*colour] = name;
         layout.Points[name] = *colour;
@@ -477,36 +537,48 @@ void ReadAttach(const QJsonValue& attach, const QString& path, LibraryLayout& la
 {
     const QString file = QFileInfo(path).fileName();
     if (!attach.isObject())
-        Refuse(path, QStringLiteral("\"attach\" must be an object naming, for each part, the point it follows, as in "
-                                    "{\"Item right\": \"hand_right\"}"));
+        Refuse(path, QCoreApplication::translate(
+                         "varnhold::Animation",
+                         "\"attach\" must be an object naming, for each part, the point it follows, as in "
+                         "{\"Item right\": \"hand_right\"}"));
     const QJsonObject object = attach.toObject();
     for (auto each = object.begin(); each != object.end(); ++each) {
         Attachment attachment;
-        const QString what = QStringLiteral("the point \"attach\" gives \"%1\"").arg(each.key());
+        const QString what
+            = QCoreApplication::translate("varnhold::Animation", "the point \"attach\" gives \"%1\"").arg(each.key());
         if (each.value().isObject()) {
             const QJsonObject entry = each.value().toObject();
             attachment.Point = Name(entry.value(QLatin1String("point")), what, path);
             const QJsonValue behind = entry.value(QLatin1String("behind"));
             if (!behind.isUndefined() && !behind.isArray())
-                Refuse(path, QStringLiteral("\"behind\" of \"%1\" in \"attach\" must be a list of directions")
-                                 .arg(each.key()));
+                Refuse(path,
+                       QCoreApplication::translate("varnhold::Animation",
+                                                   "\"behind\" of \"%1\" in \"attach\" must be a list of directions")
+                           .arg(each.key()));
             for (const QJsonValue& direction : behind.toArray())
                 attachment.Behind.push_back(
-                    Name(direction, QStringLiteral("a direction \"%1\" is drawn behind in").arg(each.key()), path));
+                    Name(direction,
+                         QCoreApplication::translate("varnhold::Animation", "a direction \"%1\" is drawn behind in")
+                             .arg(each.key()),
+                         path));
         } else {
             attachment.Point = Name(each.value(), what, path);
         }
         const std::optional<Part> part = PartNamed(each.key());
         if (!part) {
-            layout.LeftOut.push_back({std::nullopt, path,
-                                      QStringLiteral("%1: \"attach\" names \"%2\", which is not a part").arg(file, each.key())});
+            layout.LeftOut.push_back(
+                {std::nullopt, path,
+                 QCoreApplication::translate("varnhold::Animation", "%1: \"attach\" names \"%2\", which is not a part")
+                     .arg(file, each.key())});
             continue;
         }
         if (!layout.Points.contains(attachment.Point)) {
             layout.LeftOut.push_back(
                 {part, path,
-                 QStringLiteral("%1: %2 is attached to the point \"%3\", which \"points\" does not name; its one-cell "
-                                "pictures are drawn unchanged on every frame")
+                 QCoreApplication::translate(
+                     "varnhold::Animation",
+                     "%1: %2 is attached to the point \"%3\", which \"points\" does not name; its one-cell "
+                     "pictures are drawn unchanged on every frame")
                      .arg(file, PartName(*part), attachment.Point)});
             continue;
         }
@@ -519,15 +591,19 @@ void ReadRpgMaker(const QJsonValue& rpgMaker, const QString& path, LibraryLayout
     layout.RpgMaker = Name(rpgMaker, QStringLiteral("\"rpgmaker\""), path);
     if (std::none_of(layout.Animations.begin(), layout.Animations.end(),
                      [&](const Animation& animation) { return animation.Name == layout.RpgMaker; }))
-        Refuse(path, QStringLiteral("\"rpgmaker\" names \"%1\", which is not one of its animations").arg(layout.RpgMaker));
+        Refuse(path, QCoreApplication::translate("varnhold::Animation",
+                                                 "\"rpgmaker\" names \"%1\", which is not one of its animations")
+                         .arg(layout.RpgMaker));
 }
 
 } // namespace
 
 void RefuseLibraryFile(const QString& path, const QString& fault)
 {
-    throw Error(QStringLiteral("%1 is not a library file Varnhold can use: %2; the library is read as a classic one "
-                               "until it is mended")
+    throw Error(QCoreApplication::translate(
+                    "varnhold::Animation",
+                    "%1 is not a library file Varnhold can use: %2; the library is read as a classic one "
+                    "until it is mended")
                     .arg(QFileInfo(path).fileName(), fault),
                 path);
 }
@@ -558,7 +634,8 @@ LibraryLayout DecodeLibraryLayout(const QJsonObject& object, const QString& path
         ReadAttach(attach, path, layout);
     const long long sheetPixels = static_cast<long long>(layout.SheetWidth()) * layout.SheetHeight();
     if (sheetPixels > MaxImagePixels)
-        Refuse(path, QStringLiteral("a sheet of %1 × %2 pixels is larger than any picture Varnhold holds")
+        Refuse(path, QCoreApplication::translate("varnhold::Animation",
+                                                 "a sheet of %1 × %2 pixels is larger than any picture Varnhold holds")
                          .arg(layout.SheetWidth())
                          .arg(layout.SheetHeight()));
     return layout;

@@ -29,10 +29,13 @@ void CheckHeroKeepable(const QString& heroPath, const Composition& hero, const L
         if (palette.InPart && hero.Parts[*palette.InPart].Keep)
             lacking << QStringLiteral("\"%1\"").arg(ShownName(DescribeMissing(palette)));
     if (!lacking.isEmpty())
-        throw Error(QStringLiteral("--from %1 keeps what the library %2 does not hold: %3; every character would keep "
-                                   "it, and export would refuse them")
-                        .arg(heroPath, contents.Folder, ShownName(lacking.join(QStringLiteral(", ")), DetailedNameLength)),
-                    heroPath);
+        throw Error(
+            QCoreApplication::translate(
+                "varnhold::CommandLine",
+                "--from %1 keeps what the library %2 does not hold: %3; every character would keep "
+                "it, and export would refuse them")
+                .arg(heroPath, contents.Folder, ShownName(lacking.join(QStringLiteral(", ")), DetailedNameLength)),
+            heroPath);
 }
 
 } // namespace
@@ -51,17 +54,20 @@ ExportStatus RunCast(const CommandLine& command, const QString& executableFolder
                 QStringList unknownParts;
                 start = ReadCompositionFile(command.CastFrom, &unknownParts);
                 if (!unknownParts.isEmpty())
-                    throw Error(QStringLiteral("--from %1 names a part the catalogue does not have: %2")
-                                    .arg(command.CastFrom,
-                                         ShownName(DescribeUnknownParts(unknownParts), DetailedNameLength)),
-                                command.CastFrom);
+                    throw Error(
+                        QCoreApplication::translate("varnhold::CommandLine",
+                                                    "--from %1 names a part the catalogue does not have: %2")
+                            .arg(command.CastFrom, ShownName(DescribeUnknownParts(unknownParts), DetailedNameLength)),
+                        command.CastFrom);
                 for (Part part : command.Keep)
                     start.Parts[part].Keep = true;
             }
             const QStringList replaced = CheckCastOutputs(command.CastCount, command.OutputFolder, library.Folder);
             if (!replaced.isEmpty() && !command.Overwrite)
-                throw Error(QStringLiteral("the cast would replace %1 already in %2, the first %3; nothing is written: "
-                                           "give --overwrite to replace them, or another --out-dir")
+                throw Error(QCoreApplication::translate(
+                                "varnhold::CommandLine",
+                                "the cast would replace %1 already in %2, the first %3; nothing is written: "
+                                "give --overwrite to replace them, or another --out-dir")
                                 .arg(QCoreApplication::translate("varnhold::CommandLine", "%n file(s)", nullptr,
                                                                  int(replaced.size())),
                                      command.OutputFolder, QFileInfo(replaced.constFirst()).fileName()),
@@ -72,7 +78,10 @@ ExportStatus RunCast(const CommandLine& command, const QString& executableFolder
         return ExportStatus::Unusable;
     const quint64 seed = command.Seed ? *command.Seed : chooseSeed();
     if (!command.Seed && !command.Quiet)
-        output << prefix << QStringLiteral("seed %1 (--seed %1 makes this cast again)").arg(seed) << Qt::endl;
+        output << prefix
+               << QCoreApplication::translate("varnhold::CommandLine", "seed %1 (--seed %1 makes this cast again)")
+                      .arg(seed)
+               << Qt::endl;
 
     const LibraryContents contents = ReadLibraryContents(library.Folder);
     if (!PrepareCommand([&] { CheckHeroKeepable(command.CastFrom, start, contents); }, prefix, errors))
@@ -87,7 +96,8 @@ ExportStatus RunCast(const CommandLine& command, const QString& executableFolder
         if (problem.OfPart && contents.Strips[*problem.OfPart].FileCells().empty() && DirectoryExists(problem.Path))
             Report(errors, prefix, QStringLiteral("%1: %2").arg(problem.Path, problem.Message));
     const CastOutcome outcome = [&] {
-        TerminalProgress progress(prefix, QStringLiteral("characters"), command.Quiet);
+        TerminalProgress progress(prefix, QCoreApplication::translate("varnhold::CommandLine", "characters"),
+                                  command.Quiet);
         return MakeCastFiles(command.CastCount, seed, command.OutputFolder, contents, progress.Control(), start);
     }();
     for (const WorkProblem& problem : outcome.Problems)

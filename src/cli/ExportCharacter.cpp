@@ -3,6 +3,7 @@
 #include "platform/core/Error.h"
 #include "platform/core/FileSystem.h"
 
+#include <QCoreApplication>
 #include <QtConcurrent/QtConcurrentMap>
 
 #include <numeric>
@@ -12,10 +13,13 @@ namespace varnhold {
 std::vector<ExportJob> PlanCharacterExport(const CommandLine& command)
 {
     if (command.Format == TileFormat::Bmp)
-        throw UsageError(QStringLiteral("an animated character's sheet is written as PNG: --format bmp cannot be"));
+        throw UsageError(QCoreApplication::translate(
+            "varnhold::CommandLine", "an animated character's sheet is written as PNG: --format bmp cannot be"));
     if (!command.OutputFile.isEmpty() && FormatOfPath(command.OutputFile) == TileFormat::Bmp)
-        throw UsageError(QStringLiteral("-o %1: an animated character's sheet is written as PNG; name it .png")
-                             .arg(command.OutputFile));
+        throw UsageError(
+            QCoreApplication::translate("varnhold::CommandLine",
+                                        "-o %1: an animated character's sheet is written as PNG; name it .png")
+                .arg(command.OutputFile));
     CommandLine asPng = command;
     asPng.Format = TileFormat::Png;
     std::vector<ExportJob> jobs = PlanExport(asPng);
@@ -24,11 +28,15 @@ std::vector<ExportJob> PlanCharacterExport(const CommandLine& command)
     for (const ExportJob& job : jobs)
         for (const auto& [format, path] : CharacterFilesOf(job.Output, command.Meta).Meta) {
             if (const QString overwritten = compositions.At(path); !overwritten.isEmpty())
-                throw UsageError(QStringLiteral("the metadata of %1 would be written over the composition %2")
-                                     .arg(job.Composition, overwritten));
+                throw UsageError(
+                    QCoreApplication::translate("varnhold::CommandLine",
+                                                "the metadata of %1 would be written over the composition %2")
+                        .arg(job.Composition, overwritten));
             if (!credits.At(path).isEmpty())
-                throw UsageError(QStringLiteral("the credits and the metadata of %1 would both be written to %2")
-                                     .arg(job.Composition, path));
+                throw UsageError(
+                    QCoreApplication::translate("varnhold::CommandLine",
+                                                "the credits and the metadata of %1 would both be written to %2")
+                        .arg(job.Composition, path));
         }
     return jobs;
 }
@@ -46,7 +54,9 @@ std::vector<CharacterExported> ExportCharacters(const std::vector<ExportJob>& jo
         const ExportJob& job = jobs[index];
         try {
             if (DirectoryExists(job.Output))
-                throw Error(QStringLiteral("%1: cannot write its tile to %2, which is a folder").arg(job.Composition, job.Output),
+                throw Error(QCoreApplication::translate("varnhold::CommandLine",
+                                                        "%1: cannot write its tile to %2, which is a folder")
+                                .arg(job.Composition, job.Output),
                             job.Output);
             Composition composition = read(job);
             ExportCharacter(composition, strips, layout, palettes, CharacterFilesOf(job.Output, formats), scale);

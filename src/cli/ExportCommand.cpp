@@ -21,6 +21,7 @@
 #include "strips/LibraryFolder.h"
 #include "strips/PartStrips.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
 #include <QHash>
@@ -43,14 +44,17 @@ ExportJob SingleFileJob(const CommandLine& command)
     if (const std::optional<PreviewFormat> preview = PreviewFormatOfPath(output); preview && !command.Format)
         return {command.Compositions.constFirst(), output, TileFormat::Png, std::nullopt, preview};
     if (named && command.Format && *named != *command.Format)
-        throw UsageError(QStringLiteral("-o %1 names a %2 file, but --format says %3")
-                             .arg(output, Extension(*named), Extension(*command.Format)));
+        throw UsageError(
+            QCoreApplication::translate("varnhold::CommandLine", "-o %1 names a %2 file, but --format says %3")
+                .arg(output, Extension(*named), Extension(*command.Format)));
     // A tile under a name that promises another kind of file would be opened as one and refused:
     // only --format asks for that knowingly.
     if (!extension.isEmpty() && !named && !command.Format)
-        throw UsageError(QStringLiteral("-o %1 ends in .%2, which is neither .bmp nor .png; give --format bmp or png "
+        throw UsageError(
+            QCoreApplication::translate("varnhold::CommandLine",
+                                        "-o %1 ends in .%2, which is neither .bmp nor .png; give --format bmp or png "
                                         "to write it all the same")
-                             .arg(output, extension));
+                .arg(output, extension));
     const TileFormat format = named ? *named : command.Format.value_or(TileFormat::Bmp);
     // As the window's dialog does: a name typed without an extension gets the format's.
     return {command.Compositions.constFirst(),
@@ -76,8 +80,9 @@ std::vector<ExportJob> PlanJobs(const CommandLine& command)
         // silently leave only the last tile: refused before anything is written.
         const QString key = QFileInfo(output).absoluteFilePath();
         if (writtenBy.contains(key))
-            throw UsageError(QStringLiteral("%1 and %2 would both be written to %3")
-                                 .arg(writtenBy.value(key), composition, output));
+            throw UsageError(
+                QCoreApplication::translate("varnhold::CommandLine", "%1 and %2 would both be written to %3")
+                    .arg(writtenBy.value(key), composition, output));
         writtenBy.insert(key, composition);
         jobs.push_back({composition, output, format});
     }
@@ -125,12 +130,15 @@ std::vector<ExportJob> PlanExport(const CommandLine& command)
     for (const ExportJob& job : jobs) {
         const QString overwritten = compositions.At(job.Output);
         if (!overwritten.isEmpty())
-            throw UsageError(QStringLiteral("the tile of %1 would be written over the composition %2")
+            throw UsageError(QCoreApplication::translate("varnhold::CommandLine",
+                                                         "the tile of %1 would be written over the composition %2")
                                  .arg(job.Composition, overwritten));
     }
     if (!command.Credits.isEmpty()) {
         if (const QString overwritten = compositions.At(command.Credits); !overwritten.isEmpty())
-            throw UsageError(QStringLiteral("the credits would be written over the composition %1").arg(overwritten));
+            throw UsageError(QCoreApplication::translate("varnhold::CommandLine",
+                                                         "the credits would be written over the composition %1")
+                                 .arg(overwritten));
         const InputFiles tiles([&] {
             QStringList outputs;
             for (const ExportJob& job : jobs)
@@ -138,7 +146,9 @@ std::vector<ExportJob> PlanExport(const CommandLine& command)
             return outputs;
         }());
         if (const QString tile = tiles.At(command.Credits); !tile.isEmpty())
-            throw UsageError(QStringLiteral("the credits and a tile would both be written to %1").arg(tile));
+            throw UsageError(QCoreApplication::translate("varnhold::CommandLine",
+                                                         "the credits and a tile would both be written to %1")
+                                 .arg(tile));
     }
     return jobs;
 }
@@ -185,19 +195,22 @@ void RefuseOptionsForOtherFiles(const CommandLine& command, ExportPlan& plan)
     // A layered file holds an animated character's frames and tags itself.
     plan.Layered = plan.Jobs.size() == 1 && plan.Jobs.front().Layered.has_value();
     if (plan.Layered && !command.Meta.empty())
-        throw UsageError(QStringLiteral("--meta describes an animated character's sheet, but -o %1 is a "
-                                        "layered file")
+        throw UsageError(QCoreApplication::translate("varnhold::CommandLine",
+                                                     "--meta describes an animated character's sheet, but -o %1 is a "
+                                                     "layered file")
                              .arg(command.OutputFile));
     plan.Preview = plan.Jobs.size() == 1 && plan.Jobs.front().Preview.has_value();
     if (plan.Preview && !command.Meta.empty())
-        throw UsageError(QStringLiteral("--meta describes an animated character's sheet, but -o %1 is an "
-                                        "animated preview")
+        throw UsageError(QCoreApplication::translate("varnhold::CommandLine",
+                                                     "--meta describes an animated character's sheet, but -o %1 is an "
+                                                     "animated preview")
                              .arg(command.OutputFile));
     if (!plan.Preview && !(command.Animation.isEmpty() && command.Direction.isEmpty()))
-        throw UsageError(QStringLiteral("--%1 chooses what an animated preview plays: give -o NAME.gif, "
+        throw UsageError(
+            QCoreApplication::translate("varnhold::CommandLine",
+                                        "--%1 chooses what an animated preview plays: give -o NAME.gif, "
                                         "NAME.apng or NAME.webp")
-                             .arg(command.Animation.isEmpty() ? QStringLiteral("direction")
-                                                              : QStringLiteral("animation")));
+                .arg(command.Animation.isEmpty() ? QStringLiteral("direction") : QStringLiteral("animation")));
 }
 
 // What the library's layout makes of the jobs: a preview's row, or a character's files.
@@ -207,16 +220,20 @@ void PlanForTheLayout(const CommandLine& command, ExportPlan& plan)
         // A still would pass for a preview that lost its animation: refused, and the tile
         // is one -o NAME.png away.
         if (!plan.Layout || plan.Layout->Animations.empty())
-            throw UsageError(QStringLiteral("-o %1 is an animated preview, but the library %2 has no animations "
+            throw UsageError(
+                QCoreApplication::translate("varnhold::CommandLine",
+                                            "-o %1 is an animated preview, but the library %2 has no animations "
                                             "(a %3 that names them); export a still as -o NAME.png")
-                                 .arg(command.OutputFile, plan.Library.Folder, LibraryLayoutFileName));
+                    .arg(command.OutputFile, plan.Library.Folder, LibraryLayoutFileName));
         plan.Row = FindPreviewRow(*plan.Layout, {command.Animation, command.Direction});
     } else if (plan.Layout && !plan.Layered)
         plan.Jobs = PlanCharacterExport(command);
     else if (!command.Meta.empty())
-        throw UsageError(QStringLiteral("--meta describes an animated character's sheet, but the library %1 "
+        throw UsageError(
+            QCoreApplication::translate("varnhold::CommandLine",
+                                        "--meta describes an animated character's sheet, but the library %1 "
                                         "has no usable %2")
-                             .arg(plan.Library.Folder, LibraryLayoutFileName));
+                .arg(plan.Library.Folder, LibraryLayoutFileName));
 }
 
 // Refuses the outputs before anything is written: a folder to write in, and no file read.
@@ -227,11 +244,12 @@ void CheckOutputs(const CommandLine& command, const ExportPlan& plan)
     QStringList outputs;
     for (const ExportJob& job : plan.Jobs)
         outputs << (plan.Animated() ? CharacterFilesOf(job.Output, command.Meta).All() : QStringList{job.Output});
-    RefuseWritingOverWhatIsRead(outputs, command.Compositions, plan.Library.Folder,
-                                plan.Layered  ? QStringLiteral("The layered file")
-                                : plan.Preview ? QStringLiteral("The animated preview")
-                                : plan.Layout  ? QStringLiteral("The character's file")
-                                               : QStringLiteral("The tile"));
+    RefuseWritingOverWhatIsRead(
+        outputs, command.Compositions, plan.Library.Folder,
+        plan.Layered   ? QCoreApplication::translate("varnhold::CommandLine", "The layered file")
+        : plan.Preview ? QCoreApplication::translate("varnhold::CommandLine", "The animated preview")
+        : plan.Layout  ? QCoreApplication::translate("varnhold::CommandLine", "The character's file")
+                       : QCoreApplication::translate("varnhold::CommandLine", "The tile"));
     CheckCreditsOutput(command, plan.Library.Folder);
 }
 
@@ -301,7 +319,9 @@ bool ExportAnimatedPreview(const CommandLine& command, const ExportPlan& plan, c
     const ExportJob& job = plan.Jobs.front();
     try {
         if (DirectoryExists(job.Output))
-            throw Error(QStringLiteral("%1: cannot write its preview to %2, which is a folder").arg(job.Composition, job.Output),
+            throw Error(QCoreApplication::translate("varnhold::CommandLine",
+                                                    "%1: cannot write its preview to %2, which is a folder")
+                            .arg(job.Composition, job.Output),
                         job.Output);
         const Composition composition = ComposableOfJob(command, plan, sources, job);
         ExportPreview(job.Output, *job.Preview,
@@ -322,8 +342,10 @@ void ExportTileJob(const CommandLine& command, const ExportPlan& plan, const Exp
     const PartStrips& strips = sources.Strips;
     const LibraryPalettes& palettes = sources.Palettes;
     if (DirectoryExists(job.Output))
-        throw Error(QStringLiteral("%1: cannot write its tile to %2, which is a folder").arg(job.Composition, job.Output),
-                    job.Output);
+        throw Error(
+            QCoreApplication::translate("varnhold::CommandLine", "%1: cannot write its tile to %2, which is a folder")
+                .arg(job.Composition, job.Output),
+            job.Output);
     const Composition composition = ReadComposableFile(strips, palettes, {command.Palettes, command.Ramps},
                                                        plan.Library.Folder, job.Composition, sources.PaletteProblems,
                                                        sources.StripProblems);
@@ -343,7 +365,8 @@ bool ExportTiles(const CommandLine& command, const ExportPlan& plan, const Expor
 {
     PieceBoxes boxes(sources.Strips);
     bool allWritten = true;
-    TerminalProgress progress(MessagePrefix(CommandKind::Export), QStringLiteral("tiles"), command.Quiet);
+    TerminalProgress progress(MessagePrefix(CommandKind::Export),
+                              QCoreApplication::translate("varnhold::CommandLine", "tiles"), command.Quiet);
     // A message takes the progress line's place; the next step draws it again below.
     const auto beneath = [&progress](const Reporter& tell) {
         return Reporter([&progress, tell](const QString& message) {

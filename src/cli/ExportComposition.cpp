@@ -6,23 +6,30 @@
 #include "palettes/Palettes.h"
 #include "platform/core/Image.h"
 
+#include <QCoreApplication>
+
 namespace varnhold {
 
 void CheckPaletteOptions(const CommandLine& command, const LibraryPalettes& palettes, const QString& libraryFolder)
 {
     for (const auto& [part, palette] : command.Palettes)
         if (!palette.isEmpty() && !palettes.Parts[part].Find(palette))
-            throw UsageError(QStringLiteral("--palette %1=%2: the library %3 has no palette %2 for %1")
+            throw UsageError(QCoreApplication::translate("varnhold::CommandLine",
+                                                         "--palette %1=%2: the library %3 has no palette %2 for %1")
                                  .arg(PartName(part), palette, libraryFolder));
     for (const auto& [ramp, palette] : command.Ramps) {
         if (palette.isEmpty())
             continue;
         const Ramp* found = palettes.FindRamp(ramp);
         if (!found)
-            throw UsageError(QStringLiteral("--ramp %1=%2: the library %3 has no ramp %1").arg(ramp, palette, libraryFolder));
+            throw UsageError(
+                QCoreApplication::translate("varnhold::CommandLine", "--ramp %1=%2: the library %3 has no ramp %1")
+                    .arg(ramp, palette, libraryFolder));
         if (!found->Set.Find(palette))
-            throw UsageError(QStringLiteral("--ramp %1=%2: the library %3 has no palette %2 for the ramp %1")
-                                 .arg(ramp, palette, libraryFolder));
+            throw UsageError(
+                QCoreApplication::translate("varnhold::CommandLine",
+                                            "--ramp %1=%2: the library %3 has no palette %2 for the ramp %1")
+                    .arg(ramp, palette, libraryFolder));
     }
 }
 

@@ -13,6 +13,7 @@
 #include "strips/LibraryFolder.h"
 #include "strips/PartStrips.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
 #include <QHash>
@@ -29,7 +30,9 @@ std::vector<PresetJob> PlanPresetExport(const CommandLine& command, const Librar
 {
     const EnginePreset preset = *command.Preset;
     if (command.Format == TileFormat::Bmp)
-        throw UsageError(QStringLiteral("--preset %1 writes PNG pictures: --format bmp cannot be").arg(PresetName(preset)));
+        throw UsageError(QCoreApplication::translate("varnhold::CommandLine",
+                                                     "--preset %1 writes PNG pictures: --format bmp cannot be")
+                             .arg(PresetName(preset)));
     std::vector<PresetJob> jobs;
     if (!command.OutputFile.isEmpty()) {
         QString output = command.OutputFile;
@@ -37,13 +40,16 @@ std::vector<PresetJob> PlanPresetExport(const CommandLine& command, const Librar
         if (suffix.isEmpty())
             output += QStringLiteral(".png");
         else if (suffix.compare(QLatin1String("png"), Qt::CaseInsensitive) != 0)
-            throw UsageError(QStringLiteral("-o %1: --preset %2 writes PNG pictures; name it .png")
+            throw UsageError(QCoreApplication::translate("varnhold::CommandLine",
+                                                         "-o %1: --preset %2 writes PNG pictures; name it .png")
                                  .arg(command.OutputFile, PresetName(preset)));
         if (command.Compositions.size() > 1 && NamesOneRpgMakerCharacter(QFileInfo(output).fileName()))
-            throw UsageError(QStringLiteral("-o %1: RPG Maker reads a name beginning with $ as one character, but %2 "
+            throw UsageError(
+                QCoreApplication::translate("varnhold::CommandLine",
+                                            "-o %1: RPG Maker reads a name beginning with $ as one character, but %2 "
                                             "compositions were given for its sheet")
-                                 .arg(command.OutputFile)
-                                 .arg(command.Compositions.size()));
+                    .arg(command.OutputFile)
+                    .arg(command.Compositions.size()));
         jobs.push_back({command.Compositions, output, {}});
     } else {
         const QString folder = WithTrailingSeparator(command.OutputFolder);
@@ -59,11 +65,14 @@ std::vector<PresetJob> PlanPresetExport(const CommandLine& command, const Librar
         for (const QString& file : job.Files) {
             const QString key = QDir::cleanPath(QFileInfo(file).absoluteFilePath());
             if (key == credits)
-                throw UsageError(QStringLiteral("the credits and a picture of --preset %1 would both be written to %2")
-                                     .arg(PresetName(preset), file));
+                throw UsageError(
+                    QCoreApplication::translate("varnhold::CommandLine",
+                                                "the credits and a picture of --preset %1 would both be written to %2")
+                        .arg(PresetName(preset), file));
             if (writtenBy.contains(key))
-                throw UsageError(QStringLiteral("%1 and %2 would both be written to %3")
-                                     .arg(writtenBy.value(key), job.Compositions.constFirst(), file));
+                throw UsageError(
+                    QCoreApplication::translate("varnhold::CommandLine", "%1 and %2 would both be written to %3")
+                        .arg(writtenBy.value(key), job.Compositions.constFirst(), file));
             writtenBy.insert(key, job.Compositions.constFirst());
         }
     }
@@ -87,9 +96,11 @@ PresetPlan PlanWholePresetExport(const CommandLine& command, const QString& exec
     plan.Library = PrepareLibraryFolder(command.Library, executableFolder, userDataFolder);
     plan.Layout = ReadLayoutReporting(plan.Library.Folder, report);
     if (!plan.Layout || plan.Layout->Animations.empty())
-        throw UsageError(QStringLiteral("--preset %1 writes an animated character, but the library %2 has no "
+        throw UsageError(
+            QCoreApplication::translate("varnhold::CommandLine",
+                                        "--preset %1 writes an animated character, but the library %2 has no "
                                         "animations in a usable %3")
-                             .arg(PresetName(preset), plan.Library.Folder, LibraryLayoutFileName));
+                .arg(PresetName(preset), plan.Library.Folder, LibraryLayoutFileName));
     plan.Jobs = PlanPresetExport(command, *plan.Layout);
     CheckOutputFolder(command.OutputFile.isEmpty() ? command.OutputFolder
                                                    : QFileInfo(plan.Jobs.front().Output).absolutePath());
@@ -125,7 +136,9 @@ PresetOutcome ExportPresetJob(const CommandLine& command, const PresetPlan& plan
     // export had the character.
     if (!outcome.Failures.isEmpty()) {
         if (job.Compositions.size() > 1)
-            outcome.Failures << QStringLiteral("%1 is not written: each of its characters has its place on it")
+            outcome.Failures << QCoreApplication::translate(
+                                    "varnhold::CommandLine",
+                                    "%1 is not written: each of its characters has its place on it")
                                     .arg(job.Files.constFirst());
         return outcome;
     }

@@ -13,6 +13,7 @@
 #include "sheets/OutputFolder.h"
 #include "strips/PartFolderOf.h"
 
+#include <QCoreApplication>
 #include <QFileInfo>
 
 #include <set>
@@ -51,8 +52,10 @@ void WarnOfPartFolders(const QStringList& files, const QString& libraryFolder, c
     std::set<Part> warned;
     for (const QString& file : files)
         if (const std::optional<Part> part = PartFolderOf(file, libraryFolder); part && warned.insert(*part).second)
-            report(QStringLiteral("warning: %1 is the library's part folder \"%2\": what is written there shows "
-                                  "as its variants")
+            report(QCoreApplication::translate(
+                       "varnhold::CommandLine",
+                       "warning: %1 is the library's part folder \"%2\": what is written there shows "
+                       "as its variants")
                        .arg(QFileInfo(file).absolutePath(), PartName(*part)));
 }
 
@@ -61,7 +64,8 @@ void CheckCreditsOutput(const CommandLine& command, const QString& libraryFolder
     if (command.Credits.isEmpty())
         return;
     CheckOutputFolder(QFileInfo(command.Credits).absolutePath());
-    RefuseWritingOverWhatIsRead({command.Credits}, command.Compositions, libraryFolder, QStringLiteral("The credits file"));
+    RefuseWritingOverWhatIsRead({command.Credits}, command.Compositions, libraryFolder,
+                                QCoreApplication::translate("varnhold::CommandLine", "The credits file"));
 }
 
 bool WriteCreditsOutput(const CommandLine& command, const QString& libraryFolder, const PartStrips& strips,

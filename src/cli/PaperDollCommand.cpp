@@ -18,6 +18,7 @@
 #include "strips/PartFolderOf.h"
 #include "strips/PartStrips.h"
 
+#include <QCoreApplication>
 #include <QFileInfo>
 #include <QHash>
 
@@ -41,7 +42,8 @@ std::vector<Character> PlanCharacters(const CommandLine& command)
         const QString name = QFileInfo(composition).completeBaseName();
         // Two characters of one name would write the same files, the last over the first.
         if (namedBy.contains(name))
-            throw UsageError(QStringLiteral("%1 and %2 would both write the paper dolls %3 in %4")
+            throw UsageError(QCoreApplication::translate("varnhold::CommandLine",
+                                                         "%1 and %2 would both write the paper dolls %3 in %4")
                                  .arg(namedBy.value(name), composition, name, command.LayersFolder));
         namedBy.insert(name, composition);
         characters.push_back({composition, name});
@@ -79,14 +81,20 @@ PaperDollPlan PlanWholePaperDollExport(const CommandLine& command, const QString
     // Unlike a tile, eleven sheets at once are never meant as one more variant.
     if (const std::optional<Part> part = PartFolderOf(WithTrailingSeparator(folder) + QStringLiteral("doll.png"),
                                                       plan.Library.Folder))
-        throw UsageError(QStringLiteral("--layers %1 is the library's part folder \"%2\", where the paper dolls "
+        throw UsageError(
+            QCoreApplication::translate("varnhold::CommandLine",
+                                        "--layers %1 is the library's part folder \"%2\", where the paper dolls "
                                         "would show as its variants; choose another folder")
-                             .arg(folder, PartName(*part)));
+                .arg(folder, PartName(*part)));
     const QStringList outputs = EveryFileOf(folder, plan.Characters);
-    RefuseWritingOverWhatIsRead(outputs, command.Compositions, plan.Library.Folder, QStringLiteral("The paper doll file"));
+    RefuseWritingOverWhatIsRead(outputs, command.Compositions, plan.Library.Folder,
+                                QCoreApplication::translate("varnhold::CommandLine", "The paper doll file"));
     if (!command.Credits.isEmpty()) {
         if (const QString output = InputFiles(outputs).At(command.Credits); !output.isEmpty())
-            throw UsageError(QStringLiteral("the credits and a paper doll file would both be written to %1").arg(output));
+            throw UsageError(
+                QCoreApplication::translate("varnhold::CommandLine",
+                                            "the credits and a paper doll file would both be written to %1")
+                    .arg(output));
     }
     CheckCreditsOutput(command, plan.Library.Folder);
     return plan;

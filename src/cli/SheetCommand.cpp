@@ -8,6 +8,7 @@
 #include "strips/LibraryFolder.h"
 #include "library/ListFiles.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QDirIterator>
 #include <QFile>
@@ -46,7 +47,8 @@ QStringList CompositionsIn(const QString& folder)
         sorted << found[qsizetype(index)];
     found = sorted;
     if (found.isEmpty())
-        throw UsageError(QStringLiteral("the folder %1 holds no %2 file").arg(folder, CompositionSuffix));
+        throw UsageError(QCoreApplication::translate("varnhold::CommandLine", "the folder %1 holds no %2 file")
+                             .arg(folder, CompositionSuffix));
     return found;
 }
 
@@ -73,7 +75,9 @@ QStringList CompositionsNamed(const QStringList& arguments)
         const QString listPath = argument.mid(1);
         QFile list(listPath);
         if (!list.open(QIODevice::ReadOnly))
-            throw UsageError(QStringLiteral("cannot read the list of compositions %1: %2").arg(listPath, list.errorString()));
+            throw UsageError(
+                QCoreApplication::translate("varnhold::CommandLine", "cannot read the list of compositions %1: %2")
+                    .arg(listPath, list.errorString()));
         const qsizetype before = compositions.size();
         while (!list.atEnd()) {
             const QString line = QString::fromUtf8(list.readLine()).remove(QLatin1Char('\n')).remove(QLatin1Char('\r'));
@@ -81,7 +85,8 @@ QStringList CompositionsNamed(const QStringList& arguments)
                 AddNamed(line, compositions);
         }
         if (compositions.size() == before)
-            throw UsageError(QStringLiteral("the list %1 names no composition").arg(listPath));
+            throw UsageError(
+                QCoreApplication::translate("varnhold::CommandLine", "the list %1 names no composition").arg(listPath));
     }
     return compositions;
 }
@@ -90,16 +95,21 @@ SheetFiles PlanSheet(const CommandLine& command)
 {
     const QString extension = QFileInfo(command.OutputFile).suffix();
     if (!extension.isEmpty() && extension.compare(PictureExtension, Qt::CaseInsensitive) != 0)
-        throw UsageError(QStringLiteral("-o %1 must name a .png file: a sheet is a PNG").arg(command.OutputFile));
+        throw UsageError(
+            QCoreApplication::translate("varnhold::CommandLine", "-o %1 must name a .png file: a sheet is a PNG")
+                .arg(command.OutputFile));
     const SheetFiles files = SheetFilesFor(extension.isEmpty() ? command.OutputFile + QLatin1Char('.') + PictureExtension
                                                                : command.OutputFile);
     const InputFiles compositions(command.Compositions);
-    const std::pair<QString, QString> outputs[] = {{files.Picture, QStringLiteral("the sheet")},
-                                                   {files.Metadata, QStringLiteral("its metadata")},
-                                                   {files.Credits, QStringLiteral("its credits")}};
+    const std::pair<QString, QString> outputs[]
+        = {{files.Picture, QCoreApplication::translate("varnhold::CommandLine", "the sheet")},
+           {files.Metadata, QCoreApplication::translate("varnhold::CommandLine", "its metadata")},
+           {files.Credits, QCoreApplication::translate("varnhold::CommandLine", "its credits")}};
     for (const auto& [output, what] : outputs)
         if (const QString overwritten = compositions.At(output); !overwritten.isEmpty())
-            throw UsageError(QStringLiteral("%1, %2, would be written over the composition %3").arg(output, what, overwritten));
+            throw UsageError(
+                QCoreApplication::translate("varnhold::CommandLine", "%1, %2, would be written over the composition %3")
+                    .arg(output, what, overwritten));
     return files;
 }
 

@@ -2,6 +2,7 @@
 
 #include "compose/TileFile.h"
 
+#include <QCoreApplication>
 #include <QFile>
 #include <QFileInfo>
 #include <QTemporaryDir>
@@ -31,7 +32,7 @@ namespace {
 
 QString StreamName(const QString& path)
 {
-    return path == StandardOutputName ? QStringLiteral("standard output") : path;
+    return path == StandardOutputName ? QCoreApplication::translate("varnhold::CommandLine", "standard output") : path;
 }
 
 // Copies the file at from into the stream; its error, or empty.
@@ -62,8 +63,10 @@ ExportStatus RunExportToStream(const CommandLine& command,
     const QString stream = StreamName(command.OutputFile);
     QTemporaryDir folder;
     if (!folder.isValid()) {
-        Report(errors, prefix, QStringLiteral("cannot make a temporary folder for the picture to %1: %2")
-                                   .arg(stream, folder.errorString()));
+        Report(errors, prefix,
+               QCoreApplication::translate("varnhold::CommandLine",
+                                           "cannot make a temporary folder for the picture to %1: %2")
+                   .arg(stream, folder.errorString()));
         return ExportStatus::Unusable;
     }
     CommandLine inFolder = command;
@@ -80,7 +83,9 @@ ExportStatus RunExportToStream(const CommandLine& command,
     if (status == ExportStatus::Unusable || !QFileInfo(inFolder.OutputFile).isFile())
         return status == ExportStatus::AllWritten ? ExportStatus::SomeFailed : status;
     if (const QString failure = CopyToStream(inFolder.OutputFile, command.OutputFile); !failure.isEmpty()) {
-        Report(errors, prefix, QStringLiteral("cannot write the picture to %1: %2").arg(stream, failure));
+        Report(errors, prefix,
+               QCoreApplication::translate("varnhold::CommandLine", "cannot write the picture to %1: %2")
+                   .arg(stream, failure));
         return ExportStatus::SomeFailed;
     }
     return status;

@@ -1,5 +1,7 @@
 #include "cli/TerminalProgress.h"
 
+#include <QCoreApplication>
+
 #include <cstdio>
 
 #include <unistd.h>
@@ -41,7 +43,11 @@ void TerminalProgress::Advance(int done, int total)
     shown_ = true;
     const QString percent = QStringLiteral("%1%2%").arg(prefix_).arg(int(qint64(done) * 100 / total));
     const QString line = QLatin1Char('\r') + percent
-                         + (what_.isEmpty() ? QString() : QStringLiteral(" (%1 of %2 %3)").arg(done).arg(total).arg(what_))
+                         + (what_.isEmpty() ? QString()
+                                            : QCoreApplication::translate("varnhold::CommandLine", " (%1 of %2 %3)")
+                                                  .arg(done)
+                                                  .arg(total)
+                                                  .arg(what_))
                          + QStringLiteral("\033[K");
     std::fputs(line.toLocal8Bit().constData(), stderr);
     std::fflush(stderr);

@@ -11,6 +11,7 @@
 #include "sheets/OutputFolder.h"
 #include "strips/LibraryFolder.h"
 
+#include <QCoreApplication>
 #include <QFileInfo>
 #include <QTextStream>
 
@@ -57,7 +58,7 @@ ExportStatus RunThumbnail(const CommandLine& command, const QString& executableF
             layout = ReadLayoutReporting(library.Folder, report);
             CheckOutputFolder(QFileInfo(command.OutputFile).absolutePath());
             RefuseWritingOverWhatIsRead({command.OutputFile}, command.Compositions, library.Folder,
-                                        QStringLiteral("The thumbnail"));
+                                        QCoreApplication::translate("varnhold::CommandLine", "The thumbnail"));
         },
         prefix, errors);
     if (!prepared)

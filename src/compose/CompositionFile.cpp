@@ -5,6 +5,7 @@
 #include "palettes/Palettes.h"
 #include "strips/Strip.h"
 
+#include <QCoreApplication>
 #include <QFile>
 #include <QFileInfo>
 #include <QJsonArray>
@@ -48,7 +49,9 @@ void AppendJsonString(QByteArray& json, const QString& text)
 
 [[noreturn]] void Refuse(const QString& path, const QString& fault)
 {
-    throw Error(QStringLiteral("%1 is not a composition Varnhold can open: %2").arg(path, fault), path);
+    throw Error(QCoreApplication::translate("varnhold::Compose", "%1 is not a composition Varnhold can open: %2")
+                    .arg(path, fault),
+                path);
 }
 
 // Where a byte of the file lies as an editor shows it: line and column from 1, a column counting
@@ -68,7 +71,7 @@ std::int32_t Offset(const QJsonValue& value, const QString& path, const std::fun
     const double number = value.toDouble(std::nan(""));
     if (!value.isDouble() || std::trunc(number) != number || number < std::numeric_limits<std::int32_t>::min()
         || number > std::numeric_limits<std::int32_t>::max())
-        Refuse(path, QStringLiteral("%1 must hold two whole numbers").arg(where()));
+        Refuse(path, QCoreApplication::translate("varnhold::Compose", "%1 must hold two whole numbers").arg(where()));
     return std::int32_t(number);
 }
 
@@ -77,32 +80,38 @@ PartChoice DecodeChoice(const QJsonValue& value, const QString& path, const QStr
     // Put into words only for a fault: thousands of compositions are read for a sheet.
     const auto where = [&] { return QStringLiteral("\"parts\" → \"%1\"").arg(partName); };
     if (!value.isObject())
-        Refuse(path, QStringLiteral("%1 must be an object").arg(where()));
+        Refuse(path, QCoreApplication::translate("varnhold::Compose", "%1 must be an object").arg(where()));
     const QJsonObject object = value.toObject();
     PartChoice choice;
     const QJsonValue variant = object.value(QStringLiteral("variant"));
     if (variant.isString())
         choice.Variant = variant.toString();
     else if (!variant.isNull() && !variant.isUndefined())
-        Refuse(path, QStringLiteral("%1 → \"variant\" must be a file name or null").arg(where()));
+        Refuse(path, QCoreApplication::translate("varnhold::Compose", "%1 → \"variant\" must be a file name or null")
+                         .arg(where()));
     const QJsonValue palette = object.value(QStringLiteral("palette"));
     if (palette.isString())
         choice.Palette = palette.toString();
     else if (!palette.isNull() && !palette.isUndefined())
-        Refuse(path, QStringLiteral("%1 → \"palette\" must be a palette's name or null").arg(where()));
+        Refuse(path,
+               QCoreApplication::translate("varnhold::Compose", "%1 → \"palette\" must be a palette's name or null")
+                   .arg(where()));
     const QJsonValue keep = object.value(QStringLiteral("keep"));
     if (!keep.isBool() && !keep.isUndefined())
-        Refuse(path, QStringLiteral("%1 → \"keep\" must be true or false").arg(where()));
+        Refuse(path,
+               QCoreApplication::translate("varnhold::Compose", "%1 → \"keep\" must be true or false").arg(where()));
     choice.Keep = keep.toBool(false);
     const QJsonValue mirror = object.value(QStringLiteral("mirror"));
     if (!mirror.isBool() && !mirror.isUndefined())
-        Refuse(path, QStringLiteral("%1 → \"mirror\" must be true or false").arg(where()));
+        Refuse(path,
+               QCoreApplication::translate("varnhold::Compose", "%1 → \"mirror\" must be true or false").arg(where()));
     choice.Mirror = mirror.toBool(false);
     const QJsonValue offset = object.value(QStringLiteral("offset"));
     if (!offset.isUndefined()) {
         const QJsonArray pair = offset.toArray();
         if (!offset.isArray() || pair.size() != 2)
-            Refuse(path, QStringLiteral("%1 → \"offset\" must hold two whole numbers").arg(where()));
+            Refuse(path, QCoreApplication::translate("varnhold::Compose", "%1 → \"offset\" must hold two whole numbers")
+                             .arg(where()));
         const auto offsetWhere = [&] { return where() + QStringLiteral(" → \"offset\""); };
         choice.OffsetX = Offset(pair[0], path, offsetWhere);
         choice.OffsetY = Offset(pair[1], path, offsetWhere);
@@ -112,7 +121,8 @@ PartChoice DecodeChoice(const QJsonValue& value, const QString& path, const QStr
 
 DrawOrder DecodeDrawOrder(const QJsonValue& value, const QString& path)
 {
-    const QString fault = QStringLiteral("\"drawOrder\" must name each of the eleven parts once");
+    const QString fault
+        = QCoreApplication::translate("varnhold::Compose", "\"drawOrder\" must name each of the eleven parts once");
     if (!value.isArray() || value.toArray().size() != PartCount)
         Refuse(path, fault);
     DrawOrder order{};
@@ -134,11 +144,12 @@ std::map<QString, QString> DecodeRamps(const QJsonValue& value, const QString& p
     if (value.isUndefined() || value.isNull())
         return ramps;
     if (!value.isObject())
-        Refuse(path, QStringLiteral("\"ramps\" must be an object"));
+        Refuse(path, QCoreApplication::translate("varnhold::Compose", "\"ramps\" must be an object"));
     const QJsonObject object = value.toObject();
     for (auto entry = object.begin(); entry != object.end(); ++entry) {
         if (!entry.value().isString())
-            Refuse(path, QStringLiteral("\"ramps\" → \"%1\" must be a palette's name").arg(entry.key()));
+            Refuse(path, QCoreApplication::translate("varnhold::Compose", "\"ramps\" → \"%1\" must be a palette's name")
+                             .arg(entry.key()));
         ramps[entry.key()] = entry.value().toString();
     }
     return ramps;
@@ -237,28 +248,29 @@ Composition DecodeComposition(const QByteArray& bytes, const QString& path, QStr
         // shown that character, or the end of a file cut short.
         const qsizetype offset = parseError.offset;
         const auto [line, column] = LineAndColumn(bytes, offset > 0 && offset < bytes.size() ? offset - 1 : offset);
-        Refuse(path, QStringLiteral("not valid JSON (%1 at line %2, column %3)")
+        Refuse(path, QCoreApplication::translate("varnhold::Compose", "not valid JSON (%1 at line %2, column %3)")
                          .arg(parseError.errorString())
                          .arg(line)
                          .arg(column));
     }
     if (!document.isObject())
-        Refuse(path, QStringLiteral("not a JSON object"));
+        Refuse(path, QCoreApplication::translate("varnhold::Compose", "not a JSON object"));
     const QJsonObject root = document.object();
     if (root.value(QStringLiteral("format")).toString() != FormatName)
-        Refuse(path, QStringLiteral("\"format\" is not \"%1\"").arg(FormatName));
+        Refuse(path, QCoreApplication::translate("varnhold::Compose", "\"format\" is not \"%1\"").arg(FormatName));
     const QJsonValue version = root.value(QStringLiteral("version"));
     if (!version.isDouble() || version.toDouble() != std::trunc(version.toDouble()) || version.toDouble() < 1)
-        Refuse(path, QStringLiteral("\"version\" must be a whole number from 1"));
+        Refuse(path, QCoreApplication::translate("varnhold::Compose", "\"version\" must be a whole number from 1"));
     if (version.toDouble() > FormatVersion)
-        Refuse(path, QStringLiteral("written by a newer Varnhold (version %1; this one reads version %2)")
+        Refuse(path, QCoreApplication::translate("varnhold::Compose",
+                                                 "written by a newer Varnhold (version %1; this one reads version %2)")
                          .arg(version.toDouble())
                          .arg(FormatVersion));
 
     Composition composition;
     const QJsonValue parts = root.value(QStringLiteral("parts"));
     if (!parts.isUndefined() && !parts.isObject())
-        Refuse(path, QStringLiteral("\"parts\" must be an object"));
+        Refuse(path, QCoreApplication::translate("varnhold::Compose", "\"parts\" must be an object"));
     const QJsonObject partsObject = parts.toObject();
     for (auto entry = partsObject.begin(); entry != partsObject.end(); ++entry) {
         if (const std::optional<Part> part = PartNamed(entry.key()))
@@ -290,12 +302,15 @@ Composition ReadCompositionFile(const QString& path, QStringList* unknownParts)
 {
     // Never a folder or a pipe: reading one would fail late or wait for ever.
     if (const QFileInfo info(path); info.exists() && !info.isFile())
-        throw Error(QStringLiteral("Cannot open file %1: it is not a file").arg(path), path);
+        throw Error(QCoreApplication::translate("varnhold::Compose", "Cannot open file %1: it is not a file").arg(path),
+                    path);
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly))
-        throw Error(QStringLiteral("Cannot open file %1: %2").arg(path, file.errorString()), path);
+        throw Error(
+            QCoreApplication::translate("varnhold::Compose", "Cannot open file %1: %2").arg(path, file.errorString()),
+            path);
     if (file.size() > LargestFile)
-        Refuse(path, QStringLiteral("far too large"));
+        Refuse(path, QCoreApplication::translate("varnhold::Compose", "far too large"));
     return DecodeComposition(file.read(LargestFile + 1), path, unknownParts);
 }
 
@@ -307,7 +322,7 @@ QString DescribeUnknownParts(const QStringList& unknownParts)
         // A folder renamed by hand, or a file written on a system that ignores case.
         for (Part part : AllParts)
             if (PartName(part).compare(name, Qt::CaseInsensitive) == 0)
-                text += QStringLiteral(" (the part is \"%1\")").arg(PartName(part));
+                text += QCoreApplication::translate("varnhold::Compose", " (the part is \"%1\")").arg(PartName(part));
         described << text;
     }
     return described.join(QStringLiteral(", "));
@@ -331,8 +346,10 @@ std::vector<MissingPalette> MissingPalettes(const Composition& composition, cons
 
 QString DescribeMissing(const MissingPalette& missing)
 {
-    return missing.InPart ? QStringLiteral("%1: palette %2").arg(PartName(*missing.InPart), missing.Palette)
-                          : QStringLiteral("ramp %1: palette %2").arg(missing.Ramp, missing.Palette);
+    return missing.InPart ? QCoreApplication::translate("varnhold::Compose", "%1: palette %2")
+                                .arg(PartName(*missing.InPart), missing.Palette)
+                          : QCoreApplication::translate("varnhold::Compose", "ramp %1: palette %2")
+                                .arg(missing.Ramp, missing.Palette);
 }
 
 std::vector<MissingVariant> MissingVariants(const Composition& composition, const PartStrips& strips)

@@ -9,6 +9,7 @@
 #include "platform/core/Image.h"
 #include "strips/Strip.h"
 
+#include <QCoreApplication>
 #include <QStringList>
 
 #include <algorithm>
@@ -93,7 +94,8 @@ bool IsOffTile(const TileRect& onTile)
 QString CutOffMessage(Part part, const TileRect& onTile)
 {
     if (IsOffTile(onTile))
-        return QStringLiteral("%1 is off the tile: none of it shows").arg(PartName(part));
+        return QCoreApplication::translate("varnhold::Compose", "%1 is off the tile: none of it shows")
+            .arg(PartName(part));
     const TileOverhang overhang = OverhangOf(onTile);
     if (overhang.IsEmpty())
         return {};
@@ -103,17 +105,18 @@ QString CutOffMessage(Part part, const TileRect& onTile)
     const auto side = [&](long long pixels, const char* where) {
         if (pixels == 0)
             return;
-        const QString count = sides.isEmpty()
-                                  ? QStringLiteral("%1 %2").arg(pixels).arg(pixels == 1 ? QStringLiteral("pixel")
-                                                                                         : QStringLiteral("pixels"))
-                                  : QString::number(pixels);
-        sides << QStringLiteral("%1 %2").arg(count, QLatin1String(where));
+        const QString count = sides.isEmpty() ? QStringLiteral("%1 %2").arg(pixels).arg(
+                                  pixels == 1 ? QCoreApplication::translate("varnhold::Compose", "pixel")
+                                              : QCoreApplication::translate("varnhold::Compose", "pixels"))
+                                              : QString::number(pixels);
+        sides << QStringLiteral("%1 %2").arg(count, QCoreApplication::translate("varnhold::Compose", where));
     };
-    side(overhang.Left, "on the left");
-    side(overhang.Top, "at the top");
-    side(overhang.Right, "on the right");
-    side(overhang.Bottom, "at the bottom");
-    return QStringLiteral("%1 is cut off: %2").arg(PartName(part), sides.join(QStringLiteral(", ")));
+    side(overhang.Left, QT_TRANSLATE_NOOP("varnhold::Compose", "on the left"));
+    side(overhang.Top, QT_TRANSLATE_NOOP("varnhold::Compose", "at the top"));
+    side(overhang.Right, QT_TRANSLATE_NOOP("varnhold::Compose", "on the right"));
+    side(overhang.Bottom, QT_TRANSLATE_NOOP("varnhold::Compose", "at the bottom"));
+    return QCoreApplication::translate("varnhold::Compose", "%1 is cut off: %2")
+        .arg(PartName(part), sides.join(QStringLiteral(", ")));
 }
 
 bool IsNudgedOffEveryFrame(const PartStrips& strips, const LibraryLayout& layout, const Composition& composition,
@@ -131,7 +134,9 @@ PerPart<QString> CutOffMessages(const PartStrips& strips, const LibraryLayout* l
     if (layout) {
         for (Part part : AllParts)
             if (IsNudgedOffEveryFrame(strips, *layout, composition, part))
-                messages[part] = QStringLiteral("%1 is off the tile: none of it shows").arg(PartName(part));
+                messages[part]
+                    = QCoreApplication::translate("varnhold::Compose", "%1 is off the tile: none of it shows")
+                          .arg(PartName(part));
         return messages;
     }
     for (Part part : AllParts)

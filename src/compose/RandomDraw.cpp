@@ -6,6 +6,7 @@
 #include "strips/Strip.h"
 #include "wildcards/Wildcard.h"
 
+#include <QCoreApplication>
 #include <QFileInfo>
 #include <QSet>
 #include <QStringList>
@@ -102,7 +103,10 @@ namespace {
 // How a rule that cannot be met is told: the rule, what is wrong, and what then becomes of it.
 using RuleTeller = std::function<void(const QString& rule, const QString& fault, const QString& outcome)>;
 
-const QString LeftOut = QStringLiteral("Random draws as if it were not there");
+QString LeftOut()
+{
+    return QCoreApplication::translate("varnhold::Compose", "Random draws as if it were not there");
+}
 
 // The "together" groups whose parts are named alike somewhere: a follower no variant of which is
 // named like one of its leader's can never follow it.
@@ -121,9 +125,10 @@ std::vector<std::vector<Part>> GroupsTheLibraryCanMeet(const RandomRules& rules,
         }
         if (unmatched)
             tell(QStringLiteral("\"together\" %1").arg(ShownGroup(group)),
-                 QStringLiteral("cannot be met: no variant of \"%1\" is named like one of \"%2\"")
+                 QCoreApplication::translate("varnhold::Compose",
+                                             "cannot be met: no variant of \"%1\" is named like one of \"%2\"")
                      .arg(PartName(*unmatched), PartName(leader)),
-                 LeftOut);
+                 LeftOut());
         else
             met.push_back(group);
     }
@@ -169,8 +174,10 @@ void DropWeightsThatEmpty(const RandomRules& rules, const std::vector<Wildcard>&
         if (!hitsPart)
             continue;
         matches.Dropped[index] = true;
-        tell(QStringLiteral("\"weights\" of \"%1\"").arg(rules.Weights[index].first),
-             QStringLiteral("cannot be met: it leaves \"%1\" no variant to draw").arg(PartName(part)), LeftOut);
+        tell(QCoreApplication::translate("varnhold::Compose", "\"weights\" of \"%1\"").arg(rules.Weights[index].first),
+             QCoreApplication::translate("varnhold::Compose", "cannot be met: it leaves \"%1\" no variant to draw")
+                 .arg(PartName(part)),
+             LeftOut());
     }
 }
 
@@ -195,8 +202,10 @@ std::vector<std::pair<QString, double>> WeightsTheLibraryCanMeet(const RandomRul
         if (matches.Dropped[index])
             continue;
         if (!matches.MatchesAny[index])
-            tell(QStringLiteral("\"weights\" of \"%1\"").arg(rules.Weights[index].first),
-                 QStringLiteral("matches no variant of the library"), QStringLiteral("it changes nothing"));
+            tell(QCoreApplication::translate("varnhold::Compose", "\"weights\" of \"%1\"")
+                     .arg(rules.Weights[index].first),
+                 QCoreApplication::translate("varnhold::Compose", "matches no variant of the library"),
+                 QCoreApplication::translate("varnhold::Compose", "it changes nothing"));
         met.push_back(rules.Weights[index]);
     }
     return met;
@@ -209,7 +218,8 @@ RandomRules RulesTheLibraryCanMeet(const RandomRules& rules, const PartStrips& s
 {
     const RuleTeller tell = [&](const QString& rule, const QString& fault, const QString& outcome) {
         problems.push_back({std::nullopt, path,
-                            QStringLiteral("%1: the random rule %2 %3; %4").arg(QFileInfo(path).fileName(), rule, fault, outcome)});
+                            QCoreApplication::translate("varnhold::Compose", "%1: the random rule %2 %3; %4")
+                                .arg(QFileInfo(path).fileName(), rule, fault, outcome)});
     };
     RandomRules met = rules;
     met.Together = GroupsTheLibraryCanMeet(rules, strips, tell);

@@ -3,6 +3,8 @@
 #include "platform/core/Error.h"
 #include "platform/core/Image.h"
 
+#include <QCoreApplication>
+
 #include <algorithm>
 #include <cstring>
 
@@ -29,8 +31,10 @@ Image ScaledUp(const Image& source, int scale)
     const long long width = static_cast<long long>(source.Width()) * scale;
     const long long height = static_cast<long long>(source.Height()) * scale;
     if (width * height > MaxImagePixels)
-        throw Error(QStringLiteral("a picture of %1 × %2 pixels at scale %3 would be %4 × %5, more than Varnhold holds "
-                                   "in one picture; choose a smaller scale")
+        throw Error(QCoreApplication::translate(
+                        "varnhold::Compose",
+                        "a picture of %1 × %2 pixels at scale %3 would be %4 × %5, more than Varnhold holds "
+                        "in one picture; choose a smaller scale")
                         .arg(source.Width())
                         .arg(source.Height())
                         .arg(scale)

@@ -5,6 +5,7 @@
 #include "platform/core/PngFile.h"
 #include "platform/core/SaveFile.h"
 
+#include <QCoreApplication>
 #include <QFileInfo>
 
 namespace varnhold {
@@ -65,10 +66,15 @@ int WriteTile(const Image& tile, const QString& path, TileFormat format)
 QString NearWhiteNotice(const QString& file, int pixels)
 {
     const bool one = pixels == 1;
-    return QStringLiteral("%1: %2 opaque white %3 written as (254, 254, 254), because white is transparent in a "
-                          "bitmap; export as PNG to keep %4 exact")
-        .arg(file, QString::number(pixels), one ? QStringLiteral("pixel was") : QStringLiteral("pixels were"),
-             one ? QStringLiteral("it") : QStringLiteral("them"));
+    return QCoreApplication::translate(
+               "varnhold::Compose",
+               "%1: %2 opaque white %3 written as (254, 254, 254), because white is transparent in a "
+               "bitmap; export as PNG to keep %4 exact")
+        .arg(file, QString::number(pixels),
+             one ? QCoreApplication::translate("varnhold::Compose", "pixel was")
+                 : QCoreApplication::translate("varnhold::Compose", "pixels were"),
+             one ? QCoreApplication::translate("varnhold::Compose", "it")
+                 : QCoreApplication::translate("varnhold::Compose", "them"));
 }
 
 } // namespace varnhold

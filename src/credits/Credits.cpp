@@ -4,6 +4,7 @@
 #include "credits/Csv.h"
 #include "library/ListFiles.h"
 
+#include <QCoreApplication>
 #include <QFile>
 #include <QFileInfo>
 #include <QSet>
@@ -62,7 +63,7 @@ std::vector<CreditRow> ReadCreditRows(const QString& path, std::vector<CreditsPr
 {
     const QFileInfo info(path);
     if (!info.isFile()) {
-        problems.push_back({path, 0, QStringLiteral("not a file that can be read")});
+        problems.push_back({path, 0, QCoreApplication::translate("varnhold::Credits", "not a file that can be read")});
         return {};
     }
     QFile file(path);
@@ -71,7 +72,10 @@ std::vector<CreditRow> ReadCreditRows(const QString& path, std::vector<CreditsPr
         return {};
     }
     if (file.size() > LargestCreditsFile) {
-        problems.push_back({path, 0, QStringLiteral("far too large for a credits file (%1 bytes)").arg(file.size())});
+        problems.push_back(
+            {path, 0,
+             QCoreApplication::translate("varnhold::Credits", "far too large for a credits file (%1 bytes)")
+                 .arg(file.size())});
         return {};
     }
     const CsvText text = ReadCsv(file.read(LargestCreditsFile + 1), LargestCreditsRows);
@@ -79,7 +83,8 @@ std::vector<CreditRow> ReadCreditRows(const QString& path, std::vector<CreditsPr
         problems.push_back({path, fault.Line, fault.Fault});
     if (text.UnreadFromLine > 0)
         unread = CreditsProblem{path, text.UnreadFromLine,
-                                QStringLiteral("more than %1 rows; this row and those after it are not read")
+                                QCoreApplication::translate(
+                                    "varnhold::Credits", "more than %1 rows; this row and those after it are not read")
                                     .arg(LargestCreditsRows)};
     if (text.Records.empty())
         return {};
@@ -88,23 +93,25 @@ std::vector<CreditRow> ReadCreditRows(const QString& path, std::vector<CreditsPr
     const std::optional<std::array<int, 4>> columns = HeaderColumns(header.Fields);
     if (!columns) {
         problems.push_back({path, header.Line,
-                            QStringLiteral("the first row must name the columns file,author,licence,url; "
-                                           "no credit in this file is used")});
+                            QCoreApplication::translate("varnhold::Credits",
+                                                        "the first row must name the columns file,author,licence,url; "
+                                                        "no credit in this file is used")});
         return {};
     }
     std::vector<CreditRow> rows;
     for (std::size_t index = 1; index < text.Records.size(); ++index) {
         const CsvRecord& record = text.Records[index];
         if (record.Fields.size() != header.Fields.size()) {
-            problems.push_back({path, record.Line,
-                                QStringLiteral("%1 fields where the first row names %2")
-                                    .arg(record.Fields.size())
-                                    .arg(header.Fields.size())});
+            problems.push_back(
+                {path, record.Line,
+                 QCoreApplication::translate("varnhold::Credits", "%1 fields where the first row names %2")
+                     .arg(record.Fields.size())
+                     .arg(header.Fields.size())});
             continue;
         }
         const QString named = record.Fields[(*columns)[0]].trimmed();
         if (named.isEmpty()) {
-            problems.push_back({path, record.Line, QStringLiteral("no file named")});
+            problems.push_back({path, record.Line, QCoreApplication::translate("varnhold::Credits", "no file named")});
             continue;
         }
         rows.push_back({record.Line, named,
@@ -125,10 +132,11 @@ public:
     {
         const QString key = file == Every ? Every : Folded(file);
         if (const auto earlier = lines_.constFind(key); earlier != lines_.constEnd()) {
-            problems_.push_back({path_, row.Line,
-                                 QStringLiteral("a second row for %1; the one on line %2 counts")
-                                     .arg(row.File)
-                                     .arg(earlier.value())});
+            problems_.push_back(
+                {path_, row.Line,
+                 QCoreApplication::translate("varnhold::Credits", "a second row for %1; the one on line %2 counts")
+                     .arg(row.File)
+                     .arg(earlier.value())});
             return;
         }
         lines_.insert(key, row.Line);
@@ -137,7 +145,9 @@ public:
             return;
         }
         if (!FilesOf(variants).contains(key)) {
-            problems_.push_back({path_, row.Line, QStringLiteral("%1 names no variant in %2").arg(row.File, where)});
+            problems_.push_back(
+                {path_, row.Line,
+                 QCoreApplication::translate("varnhold::Credits", "%1 names no variant in %2").arg(row.File, where)});
             return;
         }
         rows_.Files.insert(key, row.Given);
@@ -179,7 +189,9 @@ void SortByLine(std::vector<CreditsProblem>& problems, std::size_t first, const 
     const std::size_t count = problems.size() - first;
     if (count > MostProblemsAFile + 1) {
         problems.resize(first + MostProblemsAFile);
-        problems.push_back({path, 0, QStringLiteral("%1 more rows cannot be used").arg(count - MostProblemsAFile)});
+        problems.push_back({path, 0,
+                            QCoreApplication::translate("varnhold::Credits", "%1 more rows cannot be used")
+                                .arg(count - MostProblemsAFile)});
     }
     if (unread)
         problems.push_back(*unread);
@@ -199,7 +211,7 @@ QString CreditsProblem::Message() const
 {
     if (Line <= 0)
         return QStringLiteral("%1: %2").arg(Path, Fault);
-    return QStringLiteral("%1, line %2: %3").arg(Path).arg(Line).arg(Fault);
+    return QCoreApplication::translate("varnhold::Credits", "%1, line %2: %3").arg(Path).arg(Line).arg(Fault);
 }
 
 Credit LibraryCredits::Of(Part part, const QString& file) const
@@ -227,7 +239,8 @@ LibraryCredits ReadLibraryCredits(const QString& libraryFolder, const PerPart<st
         std::optional<CreditsProblem> unread;
         RowsBuilder builder(credits.partFolders_[part], path, problems);
         for (const CreditRow& row : ReadCreditRows(path, problems, unread))
-            builder.Add(row, row.File, variantFiles[part], QStringLiteral("this folder"));
+            builder.Add(row, row.File, variantFiles[part],
+                        QCoreApplication::translate("varnhold::Credits", "this folder"));
         SortByLine(problems, first, path, unread);
     }
 
@@ -241,8 +254,10 @@ LibraryCredits ReadLibraryCredits(const QString& libraryFolder, const PerPart<st
     for (const CreditRow& row : ReadCreditRows(rootPath, problems, unread)) {
         if (row.File == Every) {
             if (everyLine) {
-                problems.push_back({rootPath, row.Line,
-                                    QStringLiteral("a second row for *; the one on line %1 counts").arg(*everyLine)});
+                problems.push_back(
+                    {rootPath, row.Line,
+                     QCoreApplication::translate("varnhold::Credits", "a second row for *; the one on line %1 counts")
+                         .arg(*everyLine)});
                 continue;
             }
             everyLine = row.Line;
@@ -253,8 +268,9 @@ LibraryCredits ReadLibraryCredits(const QString& libraryFolder, const PerPart<st
         const std::optional<Part> part = slash > 0 ? PartOfFolderName(row.File.left(slash)) : std::nullopt;
         if (!part) {
             problems.push_back({rootPath, row.Line,
-                                QStringLiteral("%1 names no part folder: here a file is * or PART/FILE, "
-                                               "such as Head/* or \"Head/1 hood.png\"")
+                                QCoreApplication::translate("varnhold::Credits",
+                                                            "%1 names no part folder: here a file is * or PART/FILE, "
+                                                            "such as Head/* or \"Head/1 hood.png\"")
                                     .arg(row.File)});
             continue;
         }

@@ -1,5 +1,7 @@
 #include "credits/Csv.h"
 
+#include <QCoreApplication>
+
 #include <algorithm>
 
 namespace varnhold {
@@ -63,11 +65,11 @@ private:
             QString field;
             if (!AtEnd() && Current() == u'"') {
                 if (!ReadQuoted(field)) {
-                    fault = QStringLiteral("a field's opening quote is never closed");
+                    fault = QCoreApplication::translate("varnhold::Credits", "a field's opening quote is never closed");
                     return;
                 }
                 if (!AtEnd() && Current() != u',' && !AtLineBreak()) {
-                    fault = QStringLiteral("text after the closing quote of a field");
+                    fault = QCoreApplication::translate("varnhold::Credits", "text after the closing quote of a field");
                     SkipRestOfLine();
                     return;
                 }
@@ -79,7 +81,8 @@ private:
             }
             fields << field;
             if (fields.size() > MostFields) {
-                fault = QStringLiteral("more than %1 fields in one row").arg(MostFields);
+                fault = QCoreApplication::translate("varnhold::Credits", "more than %1 fields in one row")
+                            .arg(MostFields);
                 SkipRestOfLine();
                 return;
             }

@@ -18,6 +18,7 @@
 #include "sheets/AnimationMetadata.h"
 #include "sheets/GodotScene.h"
 
+#include <QCoreApplication>
 #include <QFileInfo>
 #include <QtConcurrent/QtConcurrentMap>
 
@@ -66,7 +67,9 @@ std::vector<std::pair<QString, QByteArray>> EncodePaperDolls(const Composition& 
 {
     const PaperDollFiles files = PaperDollFilesOf(folder, name, DrawnParts(composition, strips));
     if (files.Parts.empty())
-        throw Error(QStringLiteral("%1 draws no part: it has no paper dolls to write").arg(ShownName(name)), folder);
+        throw Error(QCoreApplication::translate("varnhold::Dolls", "%1 draws no part: it has no paper dolls to write")
+                        .arg(ShownName(name)),
+                    folder);
     const LibraryLayout grid = GridOf(layout, scale);
 
     // Each part composed and encoded on a core of its own: the sheets share nothing but what they

@@ -5,6 +5,8 @@
 #include "platform/core/Error.h"
 #include "platform/core/PngFile.h"
 
+#include <QCoreApplication>
+
 #include <zlib.h>
 
 #include <algorithm>
@@ -112,7 +114,9 @@ QByteArray CompressedCel(const Image& layer, const Rect& box, int scale, const Q
     if (compress2(reinterpret_cast<Bytef*>(compressed.data()), &size, reinterpret_cast<const Bytef*>(rgba.constData()),
                   uLong(rgba.size()), Z_DEFAULT_COMPRESSION)
         != Z_OK)
-        throw Error(QStringLiteral("%1: cannot compress a cel of the sprite").arg(path), path);
+        throw Error(
+            QCoreApplication::translate("varnhold::Layered", "%1: cannot compress a cel of the sprite").arg(path),
+            path);
     compressed.resize(qsizetype(size));
     return compressed;
 }
@@ -258,12 +262,14 @@ QByteArray EncodeAseprite(const LayeredPicture& picture, int scale, const QStrin
     if (static_cast<long long>(picture.Width) * scale > LargestSide
         || static_cast<long long>(picture.Height) * scale > LargestSide
         || static_cast<long long>(picture.Frames.size()) > MostFrames || picture.LayerNames.size() > std::size_t(MostFrames))
-        throw Error(QStringLiteral("%1: a sprite of %2 × %3 pixels and %4 frames is more than an Aseprite file holds")
-                        .arg(path)
-                        .arg(static_cast<long long>(picture.Width) * scale)
-                        .arg(static_cast<long long>(picture.Height) * scale)
-                        .arg(picture.Frames.size()),
-                    path);
+        throw Error(
+            QCoreApplication::translate(
+                "varnhold::Layered", "%1: a sprite of %2 × %3 pixels and %4 frames is more than an Aseprite file holds")
+                .arg(path)
+                .arg(static_cast<long long>(picture.Width) * scale)
+                .arg(static_cast<long long>(picture.Height) * scale)
+                .arg(picture.Frames.size()),
+            path);
     LittleEndian out;
     WriteHeader(out, picture, scale);
     for (std::size_t frame = 0; frame < picture.Frames.size(); ++frame)

@@ -8,6 +8,8 @@
 #include "compose/VariantsUsed.h"
 #include "platform/core/Error.h"
 
+#include <QCoreApplication>
+
 #include <algorithm>
 
 namespace varnhold {
@@ -91,14 +93,17 @@ LayeredPicture ComposeAnimationLayers(const PartStrips& strips, const LibraryLay
     for (int row = 0; row < int(rows.size()); ++row)
         frameCount += std::size_t(layout.AnimationOfRow(row).Frames);
     if (frameCount > MostFrames)
-        throw Error(QStringLiteral("the character has %1 frames, more than the %2 a layered file holds")
+        throw Error(QCoreApplication::translate("varnhold::Layered",
+                                                "the character has %1 frames, more than the %2 a layered file holds")
                         .arg(frameCount)
                         .arg(MostFrames));
     // Every layer of every frame is held until the file is written.
     if (static_cast<long long>(frameCount) * static_cast<long long>(std::max<std::size_t>(parts.size(), 1))
             * layout.TileWidth * layout.TileHeight
         > MaxImagePixels)
-        throw Error(QStringLiteral("the character's %1 frames of %2 layers are more pixels than Varnhold holds at once")
+        throw Error(QCoreApplication::translate(
+                        "varnhold::Layered",
+                        "the character's %1 frames of %2 layers are more pixels than Varnhold holds at once")
                         .arg(frameCount)
                         .arg(parts.size()));
     for (int row = 0; row < int(rows.size()); ++row) {

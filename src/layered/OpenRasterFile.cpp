@@ -5,6 +5,7 @@
 #include "platform/core/Error.h"
 #include "platform/core/PngFile.h"
 
+#include <QCoreApplication>
 #include <QXmlStreamWriter>
 
 #include <zip.h>
@@ -138,7 +139,7 @@ public:
 private:
     [[noreturn]] void Fail()
     {
-        throw Error(QStringLiteral("%1: cannot make the OpenRaster archive: %2")
+        throw Error(QCoreApplication::translate("varnhold::Layered", "%1: cannot make the OpenRaster archive: %2")
                         .arg(path_, QString::fromUtf8(zip_error_strerror(&error_))),
                     path_);
     }

@@ -6,6 +6,8 @@
 #include "platform/core/Image.h"
 #include "platform/core/PngFile.h"
 
+#include <QCoreApplication>
+
 #include <algorithm>
 #include <array>
 #include <cstdint>
@@ -211,7 +213,10 @@ void PatchLength(BigEndian& out, qsizetype at, const QString& path)
 {
     const qsizetype length = out.Size() - at - 4;
     if (length > qsizetype(std::numeric_limits<std::uint32_t>::max()))
-        throw Error(QStringLiteral("%1: the layers are more than a Photoshop file holds").arg(path), path);
+        throw Error(
+            QCoreApplication::translate("varnhold::Layered", "%1: the layers are more than a Photoshop file holds")
+                .arg(path),
+            path);
     out.PatchDword(at, std::uint32_t(length));
 }
 
@@ -219,8 +224,10 @@ void RefuseTooLarge(const LayeredPicture& picture, long long width, long long he
 {
     if (width > LargestPsdSide || height > LargestPsdSide
         || picture.LayerNames.size() > std::size_t(std::numeric_limits<std::int16_t>::max()))
-        throw Error(QStringLiteral("%1: a picture of %2 × %3 pixels is more than a Photoshop file holds (%4 a side); "
-                                   "choose a smaller scale")
+        throw Error(QCoreApplication::translate(
+                        "varnhold::Layered",
+                        "%1: a picture of %2 × %3 pixels is more than a Photoshop file holds (%4 a side); "
+                        "choose a smaller scale")
                         .arg(path)
                         .arg(width)
                         .arg(height)
@@ -228,8 +235,10 @@ void RefuseTooLarge(const LayeredPicture& picture, long long width, long long he
                     path);
     // The scaled picture is never held whole here, but every other export refuses one this large.
     if (width * height > MaxImagePixels)
-        throw Error(QStringLiteral("%1: a picture of %2 × %3 pixels is more than Varnhold holds in one picture; choose "
-                                   "a smaller scale")
+        throw Error(QCoreApplication::translate(
+                        "varnhold::Layered",
+                        "%1: a picture of %2 × %3 pixels is more than Varnhold holds in one picture; choose "
+                        "a smaller scale")
                         .arg(path)
                         .arg(width)
                         .arg(height),

@@ -2,6 +2,7 @@
 
 #include "platform/core/Error.h"
 
+#include <QCoreApplication>
 #include <QFile>
 #include <QFileInfo>
 #include <QJsonDocument>
@@ -14,7 +15,9 @@ namespace {
 void TellRulesCannotBeUsed(LibraryFile& file, const QString& path, const QString& why)
 {
     file.RuleProblems.push_back(
-        {std::nullopt, path, QStringLiteral("%1 %2; Random draws without its rules").arg(QFileInfo(path).fileName(), why)});
+        {std::nullopt, path,
+         QCoreApplication::translate("varnhold::LibraryFile", "%1 %2; Random draws without its rules")
+             .arg(QFileInfo(path).fileName(), why)});
 }
 
 // The file's bytes, or nothing when it cannot be read whole; each half of the value then says
@@ -24,16 +27,17 @@ std::optional<QByteArray> ReadBytes(const QString& path, const QFileInfo& info, 
     try {
         QFile opened(path);
         if (!info.isFile() || !opened.open(QIODevice::ReadOnly))
-            RefuseLibraryFile(path, QStringLiteral("it cannot be read"));
+            RefuseLibraryFile(path, QCoreApplication::translate("varnhold::LibraryFile", "it cannot be read"));
         if (opened.size() > MaxLayoutFileBytes)
-            RefuseLibraryFile(path, QStringLiteral("it is larger than %1 KiB").arg(MaxLayoutFileBytes / 1024));
+            RefuseLibraryFile(path, QCoreApplication::translate("varnhold::LibraryFile", "it is larger than %1 KiB")
+                                        .arg(MaxLayoutFileBytes / 1024));
         return opened.read(MaxLayoutFileBytes + 1);
     } catch (const Error& error) {
         file.LayoutProblems.push_back({std::nullopt, error.Path(), error.Message()});
     }
     // A link that leads nowhere has no rules to lose: only the layout says it cannot be read.
     if (info.exists())
-        TellRulesCannotBeUsed(file, path, QStringLiteral("cannot be read"));
+        TellRulesCannotBeUsed(file, path, QCoreApplication::translate("varnhold::LibraryFile", "cannot be read"));
     return std::nullopt;
 }
 
@@ -53,7 +57,8 @@ LibraryFile ReadLibraryFile(const QString& libraryFolder)
     const QJsonDocument document = QJsonDocument::fromJson(*bytes, &parseError);
     try {
         if (parseError.error != QJsonParseError::NoError || !document.isObject()) {
-            TellRulesCannotBeUsed(file, path, QStringLiteral("is not a JSON object"));
+            TellRulesCannotBeUsed(file, path,
+                                  QCoreApplication::translate("varnhold::LibraryFile", "is not a JSON object"));
             // Says which of the two it is, and where.
             DecodeLibraryLayout(*bytes, path);
         }

@@ -4,6 +4,7 @@
 #include "catalogue/Catalogue.h"
 #include "wildcards/Wildcard.h"
 
+#include <QCoreApplication>
 #include <QFile>
 #include <QFileInfo>
 #include <QJsonArray>
@@ -39,9 +40,11 @@ public:
 
     void Add(const QString& rule, const QString& fault)
     {
-        problems_.push_back({std::nullopt, path_,
-                             QStringLiteral("%1: the random rule %2 %3; Random draws as if it were not there")
-                                 .arg(QFileInfo(path_).fileName(), rule, fault)});
+        problems_.push_back(
+            {std::nullopt, path_,
+             QCoreApplication::translate("varnhold::LibraryFile",
+                                         "%1: the random rule %2 %3; Random draws as if it were not there")
+                 .arg(QFileInfo(path_).fileName(), rule, fault)});
     }
 
 private:
@@ -65,24 +68,27 @@ std::optional<std::vector<Part>> Group(const QJsonValue& value, const QString& r
 {
     const QString named = QStringLiteral("\"%1\" %2").arg(rule, Shown(value));
     if (!value.isArray()) {
-        problems.Add(named, QStringLiteral("is not a list of part names"));
+        problems.Add(named, QCoreApplication::translate("varnhold::LibraryFile", "is not a list of part names"));
         return std::nullopt;
     }
     std::vector<Part> parts;
     for (const QJsonValue& each : value.toArray()) {
         const std::optional<Part> part = each.isString() ? PartNamed(each.toString()) : std::nullopt;
         if (!part) {
-            problems.Add(named, QStringLiteral("names %1, which is not a part").arg(Shown(each)));
+            problems.Add(
+                named,
+                QCoreApplication::translate("varnhold::LibraryFile", "names %1, which is not a part").arg(Shown(each)));
             return std::nullopt;
         }
         if (std::find(parts.begin(), parts.end(), *part) != parts.end()) {
-            problems.Add(named, QStringLiteral("names \"%1\" twice").arg(PartName(*part)));
+            problems.Add(
+                named, QCoreApplication::translate("varnhold::LibraryFile", "names \"%1\" twice").arg(PartName(*part)));
             return std::nullopt;
         }
         parts.push_back(*part);
     }
     if (parts.size() < 2) {
-        problems.Add(named, QStringLiteral("needs two parts or more"));
+        problems.Add(named, QCoreApplication::translate("varnhold::LibraryFile", "needs two parts or more"));
         return std::nullopt;
     }
     return parts;
@@ -95,7 +101,8 @@ std::vector<std::vector<Part>> Groups(const QJsonObject& random, const QString& 
     if (value.isUndefined())
         return groups;
     if (!value.isArray()) {
-        problems.Add(QStringLiteral("\"%1\"").arg(rule), QStringLiteral("is not a list of groups of parts"));
+        problems.Add(QStringLiteral("\"%1\"").arg(rule),
+                     QCoreApplication::translate("varnhold::LibraryFile", "is not a list of groups of parts"));
         return groups;
     }
     // A part follows one group only: in two, it could be asked to match two names at once.
@@ -107,7 +114,9 @@ std::vector<std::vector<Part>> Groups(const QJsonObject& random, const QString& 
         const auto taken = std::find_if(group->begin(), group->end(), [&](Part part) { return grouped.contains(int(part)); });
         if (taken != group->end()) {
             problems.Add(QStringLiteral("\"%1\" %2").arg(rule, Shown(each)),
-                         QStringLiteral("names \"%1\", which an earlier group of \"%2\" names").arg(PartName(*taken), rule));
+                         QCoreApplication::translate("varnhold::LibraryFile",
+                                                     "names \"%1\", which an earlier group of \"%2\" names")
+                             .arg(PartName(*taken), rule));
             continue;
         }
         for (Part part : *group)
@@ -139,7 +148,8 @@ std::vector<std::vector<Part>> ApartFromTogether(std::vector<std::vector<Part>> 
             if (both.size() < 2)
                 continue;
             problems.Add(QStringLiteral("\"apart\" %1").arg(ShownGroup(group)),
-                         QStringLiteral("names \"%1\" and \"%2\", which \"together\" %3 draws together")
+                         QCoreApplication::translate("varnhold::LibraryFile",
+                                                     "names \"%1\" and \"%2\", which \"together\" %3 draws together")
                              .arg(PartName(both[0]), PartName(both[1]), ShownGroup(joined)));
             return true;
         }
@@ -155,17 +165,21 @@ PerPart<std::optional<double>> Chances(const QJsonObject& random, RuleProblems& 
     if (value.isUndefined())
         return chances;
     if (!value.isObject()) {
-        problems.Add(QStringLiteral("\"empty\""), QStringLiteral("is not an object of parts and chances"));
+        problems.Add(QStringLiteral("\"empty\""),
+                     QCoreApplication::translate("varnhold::LibraryFile", "is not an object of parts and chances"));
         return chances;
     }
     const QJsonObject object = value.toObject();
     for (auto each = object.begin(); each != object.end(); ++each) {
-        const QString rule = QStringLiteral("\"empty\" of \"%1\"").arg(each.key());
+        const QString rule
+            = QCoreApplication::translate("varnhold::LibraryFile", "\"empty\" of \"%1\"").arg(each.key());
         const std::optional<Part> part = PartNamed(each.key());
         if (!part)
-            problems.Add(rule, QStringLiteral("names a part the catalogue does not have"));
+            problems.Add(
+                rule, QCoreApplication::translate("varnhold::LibraryFile", "names a part the catalogue does not have"));
         else if (!each.value().isDouble() || each.value().toDouble() < 0 || each.value().toDouble() > 1)
-            problems.Add(rule, QStringLiteral("is %1, not a chance from 0 to 1").arg(Shown(each.value())));
+            problems.Add(rule, QCoreApplication::translate("varnhold::LibraryFile", "is %1, not a chance from 0 to 1")
+                                   .arg(Shown(each.value())));
         else
             chances[*part] = each.value().toDouble();
     }
@@ -179,25 +193,31 @@ std::vector<std::pair<QString, double>> Weights(const QJsonObject& random, RuleP
     if (value.isUndefined())
         return weights;
     if (!value.isObject()) {
-        problems.Add(QStringLiteral("\"weights\""), QStringLiteral("is not an object of patterns and weights"));
+        problems.Add(QStringLiteral("\"weights\""),
+                     QCoreApplication::translate("varnhold::LibraryFile", "is not an object of patterns and weights"));
         return weights;
     }
     const QJsonObject object = value.toObject();
     for (auto each = object.begin(); each != object.end(); ++each) {
         const QString pattern = each.key();
-        const QString rule = QStringLiteral("\"weights\" of \"%1\"").arg(pattern);
+        const QString rule = QCoreApplication::translate("varnhold::LibraryFile", "\"weights\" of \"%1\"").arg(pattern);
         const qsizetype slash = pattern.indexOf(QLatin1Char('/'));
         const QString partPattern = pattern.left(slash);
         const bool partIsWild = partPattern.contains(QRegularExpression(QStringLiteral("[*?\\[]")));
         const Wildcard wildcard(pattern);
         if (!wildcard.IsValid())
-            problems.Add(rule, QStringLiteral("is not a wildcard pattern: %1").arg(wildcard.Fault()));
+            problems.Add(rule, QCoreApplication::translate("varnhold::LibraryFile", "is not a wildcard pattern: %1")
+                                   .arg(wildcard.Fault()));
         else if (slash < 0)
-            problems.Add(rule, QStringLiteral("is not a pattern of a part and a file, as in \"Head/*helmet*\""));
+            problems.Add(rule,
+                         QCoreApplication::translate("varnhold::LibraryFile",
+                                                     "is not a pattern of a part and a file, as in \"Head/*helmet*\""));
         else if (!partIsWild && !PartNamed(partPattern))
-            problems.Add(rule, QStringLiteral("names \"%1\", which is not a part").arg(partPattern));
+            problems.Add(rule, QCoreApplication::translate("varnhold::LibraryFile", "names \"%1\", which is not a part")
+                                   .arg(partPattern));
         else if (!each.value().isDouble() || each.value().toDouble() < 0)
-            problems.Add(rule, QStringLiteral("is %1, not a weight of 0 or more").arg(Shown(each.value())));
+            problems.Add(rule, QCoreApplication::translate("varnhold::LibraryFile", "is %1, not a weight of 0 or more")
+                                   .arg(Shown(each.value())));
         else
             weights.emplace_back(pattern, each.value().toDouble());
     }
@@ -241,7 +261,8 @@ RandomRules DecodeRandomRules(const QJsonValue& random, const QString& path, std
     if (random.isUndefined())
         return rules;
     if (!random.isObject()) {
-        ruleProblems.Add(QStringLiteral("object"), QStringLiteral("is not an object"));
+        ruleProblems.Add(QStringLiteral("object"),
+                         QCoreApplication::translate("varnhold::LibraryFile", "is not an object"));
         return rules;
     }
     const QJsonObject object = random.toObject();
@@ -250,7 +271,8 @@ RandomRules DecodeRandomRules(const QJsonValue& random, const QString& path, std
     for (const QString& key : object.keys())
         if (!known.contains(key))
             ruleProblems.Add(QStringLiteral("\"%1\"").arg(key),
-                             QStringLiteral("is not one Varnhold knows (%1)").arg(known.join(QStringLiteral(", "))));
+                             QCoreApplication::translate("varnhold::LibraryFile", "is not one Varnhold knows (%1)")
+                                 .arg(known.join(QStringLiteral(", "))));
     rules.Together = Groups(object, QStringLiteral("together"), ruleProblems);
     rules.Apart = ApartFromTogether(Groups(object, QStringLiteral("apart"), ruleProblems), rules.Together, ruleProblems);
     rules.Empty = Chances(object, ruleProblems);

@@ -2,6 +2,7 @@
 
 #include "platform/core/Error.h"
 
+#include <QCoreApplication>
 #include <QFile>
 #include <QFileInfo>
 #include <QList>
@@ -11,7 +12,9 @@ namespace {
 
 [[noreturn]] void Refuse(const QString& path, const QString& fault)
 {
-    throw Error(QStringLiteral("%1 is not a palette Varnhold can use: %2").arg(QFileInfo(path).fileName(), fault), path);
+    throw Error(QCoreApplication::translate("varnhold::Palettes", "%1 is not a palette Varnhold can use: %2")
+                    .arg(QFileInfo(path).fileName(), fault),
+                path);
 }
 
 bool IsBlank(char c)
@@ -55,7 +58,7 @@ std::vector<Rgb> DecodeGimpPalette(const QByteArray& bytes, const QString& path)
         return line;
     };
     if (lines.isEmpty() || lineAt(0).trimmed() != "GIMP Palette")
-        Refuse(path, QStringLiteral("it does not begin with \"GIMP Palette\""));
+        Refuse(path, QCoreApplication::translate("varnhold::Palettes", "it does not begin with \"GIMP Palette\""));
 
     std::vector<Rgb> colours;
     for (qsizetype index = 1; index < lines.size(); ++index) {
@@ -68,11 +71,13 @@ std::vector<Rgb> DecodeGimpPalette(const QByteArray& bytes, const QString& path)
         const int green = red < 0 ? -1 : ReadChannel(line, at);
         const int blue = green < 0 ? -1 : ReadChannel(line, at);
         if (blue < 0)
-            Refuse(path, QStringLiteral("line %1 is not three numbers from 0 to 255: \"%2\"")
+            Refuse(path, QCoreApplication::translate("varnhold::Palettes",
+                                                     "line %1 is not three numbers from 0 to 255: \"%2\"")
                              .arg(index + 1)
                              .arg(QString::fromUtf8(trimmed.left(40))));
         if (int(colours.size()) == MaxPaletteColours)
-            Refuse(path, QStringLiteral("it lists more than %1 colours").arg(MaxPaletteColours));
+            Refuse(path, QCoreApplication::translate("varnhold::Palettes", "it lists more than %1 colours")
+                             .arg(MaxPaletteColours));
         colours.push_back(Rgb(red) << 16 | Rgb(green) << 8 | Rgb(blue));
     }
     return colours;
@@ -82,9 +87,10 @@ std::vector<Rgb> ReadGimpPalette(const QString& path)
 {
     QFile file(path);
     if (!QFileInfo(path).isFile() || !file.open(QIODevice::ReadOnly))
-        throw Error(QStringLiteral("Cannot open file %1").arg(path), path);
+        throw Error(QCoreApplication::translate("varnhold::Palettes", "Cannot open file %1").arg(path), path);
     if (file.size() > MaxPaletteFileBytes)
-        Refuse(path, QStringLiteral("it is larger than %1 KiB").arg(MaxPaletteFileBytes / 1024));
+        Refuse(path, QCoreApplication::translate("varnhold::Palettes", "it is larger than %1 KiB")
+                         .arg(MaxPaletteFileBytes / 1024));
     return DecodeGimpPalette(file.read(MaxPaletteFileBytes + 1), path);
 }
 

@@ -7,6 +7,8 @@
 #include "platform/core/FileSystem.h"
 #include "platform/core/FolderEntries.h"
 
+#include <QCoreApplication>
+
 #include <algorithm>
 #include <set>
 
@@ -93,24 +95,33 @@ PaletteSet ReadPaletteSet(const QString& folder, std::optional<Part> part, std::
     PaletteSet set;
     const auto base = std::find_if(files.begin(), files.end(), isBase);
     if (base == files.end()) {
-        problems.push_back({part, folder, QStringLiteral("This palettes folder has no \"Base.gpl\"; none of its palettes can be used")});
+        problems.push_back(
+            {part, folder,
+             QCoreApplication::translate(
+                 "varnhold::Palettes", "This palettes folder has no \"Base.gpl\"; none of its palettes can be used")});
         return {};
     }
     try {
         set.Base = ReadGimpPalette(folder + base->Name);
     } catch (const Error& error) {
-        problems.push_back({part, error.Path(), error.Message() + QStringLiteral("; none of this folder's palettes can be used")});
+        problems.push_back(
+            {part, error.Path(),
+             error.Message()
+                 + QCoreApplication::translate("varnhold::Palettes", "; none of this folder's palettes can be used")});
         return {};
     }
     // Each base colour must say which colour it becomes: one listed twice could become two.
     std::set<Rgb> seen;
     for (std::size_t i = 0; i < set.Base.size(); ++i) {
         if (!seen.insert(set.Base[i]).second) {
-            problems.push_back({part, folder + base->Name,
-                                QStringLiteral("%1 lists the colour %2 twice (colour %3); none of this folder's palettes can be used")
-                                    .arg(base->Name)
-                                    .arg(set.Base[i], 6, 16, QLatin1Char('0'))
-                                    .arg(i + 1)});
+            problems.push_back(
+                {part, folder + base->Name,
+                 QCoreApplication::translate(
+                     "varnhold::Palettes",
+                     "%1 lists the colour %2 twice (colour %3); none of this folder's palettes can be used")
+                     .arg(base->Name)
+                     .arg(set.Base[i], 6, 16, QLatin1Char('0'))
+                     .arg(i + 1)});
             return {};
         }
     }
@@ -122,10 +133,13 @@ PaletteSet ReadPaletteSet(const QString& folder, std::optional<Part> part, std::
         try {
             Palette palette{file.Name.chopped(GplSuffix.size()), ReadGimpPalette(path)};
             if (palette.Colours.size() != set.Base.size()) {
-                problems.push_back({part, path, QStringLiteral("%1 lists %2 colours where \"Base.gpl\" lists %3; it is not offered")
-                                                    .arg(file.Name)
-                                                    .arg(palette.Colours.size())
-                                                    .arg(set.Base.size())});
+                problems.push_back(
+                    {part, path,
+                     QCoreApplication::translate("varnhold::Palettes",
+                                                 "%1 lists %2 colours where \"Base.gpl\" lists %3; it is not offered")
+                         .arg(file.Name)
+                         .arg(palette.Colours.size())
+                         .arg(set.Base.size())});
                 continue;
             }
             set.Palettes.push_back(std::move(palette));

@@ -5,6 +5,7 @@
 #include "platform/core/FileSystem.h"
 #include "platform/core/ImageFile.h"
 
+#include <QCoreApplication>
 #include <QFileInfo>
 #include <QStringList>
 
@@ -16,7 +17,9 @@ constexpr int FramesNamed = 4;
 
 QString FrameName(const std::vector<SheetRow>& rows, int row, int column)
 {
-    return QStringLiteral("%1 frame %2").arg(NameOfRow(rows[std::size_t(row)])).arg(column + 1);
+    return QCoreApplication::translate("varnhold::Points", "%1 frame %2")
+        .arg(NameOfRow(rows[std::size_t(row)]))
+        .arg(column + 1);
 }
 
 bool HasMarker(const Image& picture, int left, int top, int width, int height, const std::map<Rgb, QString>& pointOf)
@@ -80,14 +83,16 @@ BodyPoints FindBodyPoints(const Image& picture, const LibraryLayout& layout, con
     if (layout.Points.empty())
         return points;
     if (picture.Width() != layout.SheetWidth() || picture.Height() != layout.SheetHeight()) {
-        problems.push_back({std::nullopt, path,
-                            QStringLiteral("%1 is %2 × %3 pixels; it marks the points of the sheet, so it is %4 × %5, "
-                                           "laid out as the sheet")
-                                .arg(file)
-                                .arg(picture.Width())
-                                .arg(picture.Height())
-                                .arg(layout.SheetWidth())
-                                .arg(layout.SheetHeight())});
+        problems.push_back(
+            {std::nullopt, path,
+             QCoreApplication::translate("varnhold::Points",
+                                         "%1 is %2 × %3 pixels; it marks the points of the sheet, so it is %4 × %5, "
+                                         "laid out as the sheet")
+                 .arg(file)
+                 .arg(picture.Width())
+                 .arg(picture.Height())
+                 .arg(layout.SheetWidth())
+                 .arg(layout.SheetHeight())});
         return points;
     }
     std::map<Rgb, QString> pointOf;
@@ -126,7 +131,7 @@ BodyPoints FindBodyPoints(const Image& picture, const LibraryLayout& layout, con
                 if (marks == found.end())
                     missing[name] << FrameName(rows, row, column);
                 else if (marks->second.size() > 1)
-                    twice[name] << QStringLiteral("%1 (at %2, %3 and %4, %5)")
+                    twice[name] << QCoreApplication::translate("varnhold::Points", "%1 (at %2, %3 and %4, %5)")
                                        .arg(FrameName(rows, row, column))
                                        .arg(marks->second[0].x())
                                        .arg(marks->second[0].y())
@@ -147,18 +152,22 @@ BodyPoints FindBodyPoints(const Image& picture, const LibraryLayout& layout, con
     const auto frames = [](const QStringList& list) {
         QStringList named = list.mid(0, FramesNamed);
         if (list.size() > FramesNamed)
-            named << QStringLiteral("%1 more").arg(list.size() - FramesNamed);
+            named << QCoreApplication::translate("varnhold::Points", "%1 more").arg(list.size() - FramesNamed);
         return named.join(QStringLiteral(", "));
     };
     for (const auto& [name, list] : twice)
-        problems.push_back({std::nullopt, path,
-                            QStringLiteral("%1 marks the point \"%2\" twice in %3; a cell has one marker a point, and "
-                                           "neither is used")
-                                .arg(file, name, frames(list))});
+        problems.push_back(
+            {std::nullopt, path,
+             QCoreApplication::translate("varnhold::Points",
+                                         "%1 marks the point \"%2\" twice in %3; a cell has one marker a point, and "
+                                         "neither is used")
+                 .arg(file, name, frames(list))});
     for (const auto& [name, list] : missing)
-        problems.push_back({std::nullopt, path,
-                            QStringLiteral("%1 does not mark the point \"%2\" in %3; what follows it is not drawn there")
-                                .arg(file, name, frames(list))});
+        problems.push_back(
+            {std::nullopt, path,
+             QCoreApplication::translate("varnhold::Points",
+                                         "%1 does not mark the point \"%2\" in %3; what follows it is not drawn there")
+                 .arg(file, name, frames(list))});
     return points;
 }
 
@@ -178,9 +187,11 @@ BodyPoints ReadBodyPoints(const QString& libraryFolder, const LibraryLayout& lay
             return BodyPoints(layout.RowCount(), layout.ColumnCount());
         }
     }
-    problems.push_back({std::nullopt, libraryFolder + PointsPictureNames.front(),
-                        QStringLiteral("%1 names points, but there is no %2 beside the part folders to mark them in")
-                            .arg(LibraryLayoutFileName, PointsPictureNames.front())});
+    problems.push_back(
+        {std::nullopt, libraryFolder + PointsPictureNames.front(),
+         QCoreApplication::translate("varnhold::Points",
+                                     "%1 names points, but there is no %2 beside the part folders to mark them in")
+             .arg(LibraryLayoutFileName, PointsPictureNames.front())});
     return BodyPoints(layout.RowCount(), layout.ColumnCount());
 }
 

@@ -4,6 +4,7 @@
 #include "platform/core/Error.h"
 #include "presets/RpgMakerCharacter.h"
 
+#include <QCoreApplication>
 #include <QFileInfo>
 
 namespace varnhold {
@@ -38,8 +39,10 @@ std::optional<EnginePreset> EnginePresetNamed(const QString& name)
 QString WhatPresetWrites(EnginePreset preset)
 {
     switch (preset) {
-    case EnginePreset::RpgMaker: return QStringLiteral("The RPG Maker character");
-    case EnginePreset::GameMaker: return QStringLiteral("The GameMaker strip");
+    case EnginePreset::RpgMaker:
+        return QCoreApplication::translate("varnhold::Presets", "The RPG Maker character");
+    case EnginePreset::GameMaker:
+        return QCoreApplication::translate("varnhold::Presets", "The GameMaker strip");
     }
     return {};
 }
@@ -60,8 +63,10 @@ QStringList PresetFilesOf(EnginePreset preset, const QString& output, const Libr
         QStringList files;
         for (const SheetRow& row : layout.Rows()) {
             if (row.Name.contains(QLatin1Char('/')) || row.Name.contains(QLatin1Char('\\')))
-                throw Error(QStringLiteral("a GameMaker strip is named by its row, and \"%1\" holds a slash, which a "
-                                           "file name cannot")
+                throw Error(QCoreApplication::translate(
+                                "varnhold::Presets",
+                                "a GameMaker strip is named by its row, and \"%1\" holds a slash, which a "
+                                "file name cannot")
                                 .arg(row.Name),
                             output);
             // A library file with a tile and no animations has one unnamed row of one frame.

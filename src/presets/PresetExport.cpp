@@ -10,6 +10,8 @@
 #include "platform/core/SaveFile.h"
 #include "presets/RpgMakerCharacter.h"
 
+#include <QCoreApplication>
+
 #include <utility>
 
 namespace varnhold {
@@ -37,13 +39,18 @@ void ExportPreset(EnginePreset preset, const std::vector<Composition>& character
     // GameMaker's strips are one character's; an RPG Maker sheet holds one to eight.
     const std::size_t most = preset == EnginePreset::GameMaker ? 1 : RpgMakerSheetCharacters;
     if (characters.empty() || characters.size() > most)
-        throw Error(QStringLiteral("%1 is not written: it holds 1 to %2 characters, not %3")
-                        .arg(WhatPresetWrites(preset)).arg(most).arg(characters.size()),
-                    output);
+        throw Error(
+            QCoreApplication::translate("varnhold::Presets", "%1 is not written: it holds 1 to %2 characters, not %3")
+                .arg(WhatPresetWrites(preset))
+                .arg(most)
+                .arg(characters.size()),
+            output);
     const QStringList files = PresetFilesOf(preset, output, layout, int(characters.size()));
     for (const QString& file : files)
         if (DirectoryExists(file))
-            throw Error(QStringLiteral("%1 is not written: %2 is a folder").arg(WhatPresetWrites(preset), file), file);
+            throw Error(QCoreApplication::translate("varnhold::Presets", "%1 is not written: %2 is a folder")
+                            .arg(WhatPresetWrites(preset), file),
+                        file);
     std::vector<std::pair<QString, QByteArray>> contents;
     switch (preset) {
     case EnginePreset::RpgMaker:

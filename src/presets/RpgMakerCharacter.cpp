@@ -6,6 +6,7 @@
 #include "platform/core/Image.h"
 #include "presets/EnginePreset.h"
 
+#include <QCoreApplication>
 #include <QStringList>
 
 #include <algorithm>
@@ -13,7 +14,10 @@
 namespace varnhold {
 namespace {
 
-const QString Needed = QStringLiteral("3 frames facing down, left, right and up");
+QString Needed()
+{
+    return QCoreApplication::translate("varnhold::Presets", "3 frames facing down, left, right and up");
+}
 
 // What the animation lacks to be an RPG Maker character, as "has 4 frames and does not face
 // left"; empty when it lacks nothing.
@@ -23,14 +27,19 @@ QString WhatIsMissing(const Animation& animation)
     for (const QString& direction : RpgMakerDirections)
         if (std::find(animation.Directions.begin(), animation.Directions.end(), direction) == animation.Directions.end())
             missing << direction;
-    const QString faces = animation.Directions.empty() ? QStringLiteral("faces no direction")
-                          : missing.isEmpty()           ? QString()
-                                                        : QStringLiteral("does not face %1").arg(missing.join(QStringLiteral(" or ")));
+    const QString faces
+        = animation.Directions.empty() ? QCoreApplication::translate("varnhold::Presets", "faces no direction")
+          : missing.isEmpty()          ? QString()
+                                       : QCoreApplication::translate("varnhold::Presets", "does not face %1")
+                                    .arg(missing.join(QCoreApplication::translate("varnhold::Presets", " or ")));
     if (animation.Frames == 3)
-        return faces.isEmpty() ? QString() : QStringLiteral("has 3 frames but %1").arg(faces);
-    const QString frames = animation.Frames == 1 ? QStringLiteral("has 1 frame")
-                                                 : QStringLiteral("has %1 frames").arg(animation.Frames);
-    return faces.isEmpty() ? frames : QStringLiteral("%1 and %2").arg(frames, faces);
+        return faces.isEmpty() ? QString()
+                               : QCoreApplication::translate("varnhold::Presets", "has 3 frames but %1").arg(faces);
+    const QString frames
+        = animation.Frames == 1
+              ? QCoreApplication::translate("varnhold::Presets", "has 1 frame")
+              : QCoreApplication::translate("varnhold::Presets", "has %1 frames").arg(animation.Frames);
+    return faces.isEmpty() ? frames : QCoreApplication::translate("varnhold::Presets", "%1 and %2").arg(frames, faces);
 }
 
 } // namespace
@@ -42,9 +51,11 @@ const Animation& RpgMakerAnimation(const LibraryLayout& layout)
             if (animation.Name != layout.RpgMaker)
                 continue;
             if (const QString missing = WhatIsMissing(animation); !missing.isEmpty())
-                throw Error(QStringLiteral("an RPG Maker character needs an animation of %1, and \"%2\", which %3 "
-                                           "names with \"rpgmaker\", %4")
-                                .arg(Needed, animation.Name, LibraryLayoutFileName, missing));
+                throw Error(
+                    QCoreApplication::translate("varnhold::Presets",
+                                                "an RPG Maker character needs an animation of %1, and \"%2\", which %3 "
+                                                "names with \"rpgmaker\", %4")
+                        .arg(Needed(), animation.Name, LibraryLayoutFileName, missing));
             return animation;
         }
     }
@@ -56,10 +67,14 @@ const Animation& RpgMakerAnimation(const LibraryLayout& layout)
         faults << QStringLiteral("\"%1\" %2").arg(animation.Name, missing);
     }
     if (faults.isEmpty())
-        throw Error(QStringLiteral("an RPG Maker character needs an animation of %1, and the library has no animations")
-                        .arg(Needed));
-    throw Error(QStringLiteral("an RPG Maker character needs an animation of %1, and the library has none: %2")
-                    .arg(Needed, faults.join(QStringLiteral(", "))));
+        throw Error(QCoreApplication::translate(
+                        "varnhold::Presets",
+                        "an RPG Maker character needs an animation of %1, and the library has no animations")
+                        .arg(Needed()));
+    throw Error(
+        QCoreApplication::translate("varnhold::Presets",
+                                    "an RPG Maker character needs an animation of %1, and the library has none: %2")
+            .arg(Needed(), faults.join(QStringLiteral(", "))));
 }
 
 Image ComposeRpgMakerSheet(const std::vector<Composition>& characters, const PartStrips& strips,

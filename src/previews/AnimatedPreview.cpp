@@ -6,6 +6,7 @@
 #include "platform/core/SaveFile.h"
 #include "previews/PreviewEncoders.h"
 
+#include <QCoreApplication>
 #include <QFileInfo>
 #include <QStringList>
 
@@ -49,7 +50,9 @@ std::optional<PreviewFormat> PreviewFormatOfPath(const QString& path)
 PreviewRow FindPreviewRow(const LibraryLayout& layout, const PreviewChoice& choice)
 {
     if (layout.Animations.empty())
-        throw Error(QStringLiteral("an animated preview plays one of the library's animations, but its %1 names none")
+        throw Error(QCoreApplication::translate(
+                        "varnhold::Previews",
+                        "an animated preview plays one of the library's animations, but its %1 names none")
                         .arg(LibraryLayoutFileName));
     const Animation* animation = &layout.Animations.front();
     if (!choice.Animation.isEmpty()) {
@@ -61,17 +64,21 @@ PreviewRow FindPreviewRow(const LibraryLayout& layout, const PreviewChoice& choi
                 animation = &each;
         }
         if (!animation)
-            throw Error(QStringLiteral("the library has no animation \"%1\"; its animations are %2")
+            throw Error(QCoreApplication::translate("varnhold::Previews",
+                                                    "the library has no animation \"%1\"; its animations are %2")
                             .arg(choice.Animation, Quoted(names)));
     }
     QString direction;
     if (!choice.Direction.isEmpty()) {
         if (animation->Directions.empty())
-            throw Error(QStringLiteral("the animation \"%1\" faces no directions, so it takes no direction \"%2\"")
-                            .arg(animation->Name, choice.Direction));
+            throw Error(
+                QCoreApplication::translate("varnhold::Previews",
+                                            "the animation \"%1\" faces no directions, so it takes no direction \"%2\"")
+                    .arg(animation->Name, choice.Direction));
         if (std::find(animation->Directions.begin(), animation->Directions.end(), choice.Direction)
             == animation->Directions.end())
-            throw Error(QStringLiteral("the animation \"%1\" has no direction \"%2\"; its directions are %3")
+            throw Error(QCoreApplication::translate(
+                            "varnhold::Previews", "the animation \"%1\" has no direction \"%2\"; its directions are %3")
                             .arg(animation->Name, choice.Direction, Quoted(animation->Directions)));
         direction = choice.Direction;
     } else if (!animation->Directions.empty()) {
@@ -79,7 +86,9 @@ PreviewRow FindPreviewRow(const LibraryLayout& layout, const PreviewChoice& choi
     }
     const std::optional<int> row = SheetRowOf(layout, animation->Name, direction);
     if (!row)
-        throw Error(QStringLiteral("the library's sheet has no row for the animation \"%1\"").arg(animation->Name));
+        throw Error(
+            QCoreApplication::translate("varnhold::Previews", "the library's sheet has no row for the animation \"%1\"")
+                .arg(animation->Name));
     return {*row, direction.isEmpty() ? animation->Name : animation->Name + QLatin1Char('_') + direction,
             animation->Frames, animation->Ms, animation->Loop};
 }
@@ -103,8 +112,10 @@ void ExportPreview(const QString& path, PreviewFormat format, const AnimatedPrev
     const long long pixels = static_cast<long long>(preview.Width) * scale * preview.Height * scale
                              * static_cast<long long>(preview.Frames.size());
     if (pixels > MaxPreviewPixels)
-        throw Error(QStringLiteral("Cannot write %1: %2 frames of %3 × %4 at scale %5 are more pixels than an animated "
-                                   "preview holds (%6 Mi); choose a smaller scale")
+        throw Error(QCoreApplication::translate(
+                        "varnhold::Previews",
+                        "Cannot write %1: %2 frames of %3 × %4 at scale %5 are more pixels than an animated "
+                        "preview holds (%6 Mi); choose a smaller scale")
                         .arg(path)
                         .arg(preview.Frames.size())
                         .arg(preview.Width * scale)

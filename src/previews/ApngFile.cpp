@@ -5,6 +5,8 @@
 #include "platform/core/PngFile.h"
 #include "previews/AnimatedPreview.h"
 
+#include <QCoreApplication>
+
 #include <zlib.h>
 
 #include <cstdint>
@@ -64,7 +66,9 @@ QByteArray FrameData(const Image& picture, const QString& path)
     QByteArray deflated(qsizetype(size), Qt::Uninitialized);
     if (compress2(reinterpret_cast<Bytef*>(deflated.data()), &size, raw.data(), uLong(raw.size()), Z_DEFAULT_COMPRESSION)
         != Z_OK)
-        throw Error(QStringLiteral("Cannot encode APNG image %1: out of memory").arg(path), path);
+        throw Error(
+            QCoreApplication::translate("varnhold::Previews", "Cannot encode APNG image %1: out of memory").arg(path),
+            path);
     deflated.truncate(qsizetype(size));
     return deflated;
 }
@@ -74,7 +78,9 @@ QByteArray FrameData(const Image& picture, const QString& path)
 QByteArray EncodeApng(const AnimatedPreview& preview, int scale, const QString& path)
 {
     if (preview.Frames.empty())
-        throw Error(QStringLiteral("Cannot encode APNG image %1: it has no frames").arg(path), path);
+        throw Error(QCoreApplication::translate("varnhold::Previews", "Cannot encode APNG image %1: it has no frames")
+                        .arg(path),
+                    path);
     const std::uint32_t width = std::uint32_t(preview.Width * scale);
     const std::uint32_t height = std::uint32_t(preview.Height * scale);
     QByteArray file("\x89PNG\r\n\x1a\n", 8);

@@ -6,6 +6,7 @@
 
 #include <gif_lib.h>
 
+#include <QCoreApplication>
 #include <QHash>
 
 #include <algorithm>
@@ -71,7 +72,9 @@ public:
         int error = 0;
         gif_ = EGifOpen(&bytes, AppendBytes, &error);
         if (!gif_)
-            throw Error(QStringLiteral("Cannot encode GIF image %1: %2").arg(path, QString::fromUtf8(GifErrorString(error))), path);
+            throw Error(QCoreApplication::translate("varnhold::Previews", "Cannot encode GIF image %1: %2")
+                            .arg(path, QString::fromUtf8(GifErrorString(error))),
+                        path);
         EGifSetGifVersion(gif_, true);
     }
     ~GifWriter()
@@ -87,7 +90,8 @@ public:
     void Check(int result)
     {
         if (result == GIF_ERROR)
-            throw Error(QStringLiteral("Cannot encode GIF image %1: %2").arg(path_, QString::fromUtf8(GifErrorString(gif_->Error))),
+            throw Error(QCoreApplication::translate("varnhold::Previews", "Cannot encode GIF image %1: %2")
+                            .arg(path_, QString::fromUtf8(GifErrorString(gif_->Error))),
                         path_);
     }
     void Close()
@@ -96,7 +100,9 @@ public:
         GifFileType* gif = gif_;
         gif_ = nullptr;
         if (EGifCloseFile(gif, &error) == GIF_ERROR)
-            throw Error(QStringLiteral("Cannot encode GIF image %1: %2").arg(path_, QString::fromUtf8(GifErrorString(error))), path_);
+            throw Error(QCoreApplication::translate("varnhold::Previews", "Cannot encode GIF image %1: %2")
+                            .arg(path_, QString::fromUtf8(GifErrorString(error))),
+                        path_);
     }
 
 private:
@@ -124,8 +130,10 @@ QByteArray EncodeGif(const AnimatedPreview& preview, int scale, const QString& p
     std::vector<Indexed> ofFrame(preview.Frames.size());
     for (std::size_t frame = 0; frame < preview.Frames.size(); ++frame) {
         if (!AddColours(ofFrame[frame], preview.Frames[frame].Picture))
-            throw Error(QStringLiteral("Cannot write %1: frame %2 draws more than %3 colours, more than a GIF frame holds "
-                                       "beside its transparent one; export it as .apng or .webp, which keep every colour")
+            throw Error(QCoreApplication::translate(
+                            "varnhold::Previews",
+                            "Cannot write %1: frame %2 draws more than %3 colours, more than a GIF frame holds "
+                            "beside its transparent one; export it as .apng or .webp, which keep every colour")
                             .arg(path)
                             .arg(frame + 1)
                             .arg(MaxGifColours),

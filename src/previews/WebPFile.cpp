@@ -5,6 +5,8 @@
 #include "platform/core/PngFile.h"
 #include "previews/AnimatedPreview.h"
 
+#include <QCoreApplication>
+
 #include <webp/encode.h>
 #include <webp/mux.h>
 
@@ -13,7 +15,8 @@ namespace {
 
 [[noreturn]] void Fail(const QString& path, const QString& why)
 {
-    throw Error(QStringLiteral("Cannot encode WebP image %1: %2").arg(path, why), path);
+    throw Error(QCoreApplication::translate("varnhold::Previews", "Cannot encode WebP image %1: %2").arg(path, why),
+                path);
 }
 
 // libwebp's objects, freed however the encoding ends.
@@ -38,11 +41,11 @@ QByteArray EncodeWebP(const AnimatedPreview& preview, int scale, const QString& 
     const int height = preview.Height * scale;
     Encoder encoder;
     if (!WebPPictureInit(&encoder.Picture))
-        Fail(path, QStringLiteral("libwebp is not the version it was built with"));
+        Fail(path, QCoreApplication::translate("varnhold::Previews", "libwebp is not the version it was built with"));
     WebPAnimEncoderOptions options;
     WebPConfig config;
     if (!WebPAnimEncoderOptionsInit(&options) || !WebPConfigInit(&config))
-        Fail(path, QStringLiteral("libwebp is not the version it was built with"));
+        Fail(path, QCoreApplication::translate("varnhold::Previews", "libwebp is not the version it was built with"));
     // Once without looping, for ever (0) with it; a transparent ground for readers that clear to it.
     options.anim_params.loop_count = preview.Loop ? 0 : 1;
     options.anim_params.bgcolor = 0x00000000;
@@ -52,12 +55,12 @@ QByteArray EncodeWebP(const AnimatedPreview& preview, int scale, const QString& 
     config.exact = 1;
     encoder.Animation = WebPAnimEncoderNew(width, height, &options);
     if (!encoder.Animation)
-        Fail(path, QStringLiteral("out of memory"));
+        Fail(path, QCoreApplication::translate("varnhold::Previews", "out of memory"));
     encoder.Picture.use_argb = 1;
     encoder.Picture.width = width;
     encoder.Picture.height = height;
     if (!WebPPictureAlloc(&encoder.Picture))
-        Fail(path, QStringLiteral("out of memory"));
+        Fail(path, QCoreApplication::translate("varnhold::Previews", "out of memory"));
     int timestamp = 0;
     for (const PreviewFrame& frame : preview.Frames) {
         const Image picture = ScaledUp(frame.Picture, scale);

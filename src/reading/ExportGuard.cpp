@@ -10,6 +10,7 @@
 #include "platform/core/ImageFile.h"
 #include "reading/ReadParts.h"
 
+#include <QCoreApplication>
 #include <QFile>
 #include <QFileInfo>
 
@@ -66,7 +67,9 @@ struct ExistingOutput {
 
 [[noreturn]] void Refuse(const QString& written, const QString& output, const QString& whatItIs, const QString& read)
 {
-    throw Error(QStringLiteral("%1 is not written to %2: that file is %3 %4").arg(written, output, whatItIs, read), output);
+    throw Error(QCoreApplication::translate("varnhold::Reading", "%1 is not written to %2: that file is %3 %4")
+                    .arg(written, output, whatItIs, read),
+                output);
 }
 
 // Every file in the folders of the library under libraryFolder that it reads, with what it is:
@@ -77,19 +80,19 @@ void ForEveryFileRead(const QString& libraryFolder, const std::function<void(con
     for (Part part : AllParts) {
         const QString folder = WithTrailingSeparator(libraryFolder + PartName(part));
         for (const ListedEntry& entry : ListEntries(folder + PictureFilePatterns))
-            visit(folder + entry.Name, QStringLiteral("the variant"));
+            visit(folder + entry.Name, QCoreApplication::translate("varnhold::Reading", "the variant"));
     }
     const auto creditsIn = [&](const QString& folder) {
         for (const ListedEntry& entry : ListEntries(folder + CreditsFileName))
-            visit(folder + entry.Name, QStringLiteral("the credits file"));
+            visit(folder + entry.Name, QCoreApplication::translate("varnhold::Reading", "the credits file"));
     };
     creditsIn(libraryFolder);
-    visit(libraryFolder + LibraryLayoutFileName, QStringLiteral("the library file"));
+    visit(libraryFolder + LibraryLayoutFileName, QCoreApplication::translate("varnhold::Reading", "the library file"));
     for (Part part : AllParts)
         creditsIn(WithTrailingSeparator(libraryFolder + PartName(part)));
     const auto palettesIn = [&](const QString& folder) {
         for (const ListedEntry& entry : ListEntries(folder + QStringLiteral("*.gpl")))
-            visit(folder + entry.Name, QStringLiteral("the palette"));
+            visit(folder + entry.Name, QCoreApplication::translate("varnhold::Reading", "the palette"));
     };
     for (Part part : AllParts)
         for (const QString& palettes : PalettesFoldersIn(WithTrailingSeparator(libraryFolder + PartName(part))))
@@ -163,16 +166,20 @@ void RefuseIfReadByLibrary(const ExistingOutput& output, LibraryFolders& library
     const QString name = resolved.fileName();
     if (library.IsRoot(*folder)) {
         if (IsCreditsName(name))
-            Refuse(written, output.Path, QStringLiteral("the credits file"), library.Root() + name);
+            Refuse(written, output.Path, QCoreApplication::translate("varnhold::Reading", "the credits file"),
+                   library.Root() + name);
         if (name == LibraryLayoutFileName)
-            Refuse(written, output.Path, QStringLiteral("the library file"), library.Root() + name);
+            Refuse(written, output.Path, QCoreApplication::translate("varnhold::Reading", "the library file"),
+                   library.Root() + name);
         return;
     }
     if (const std::optional<Part> part = library.PartAt(*folder)) {
         if (IsPictureName(name))
-            Refuse(written, output.Path, QStringLiteral("the variant"), library.PartFolder(*part) + name);
+            Refuse(written, output.Path, QCoreApplication::translate("varnhold::Reading", "the variant"),
+                   library.PartFolder(*part) + name);
         if (IsCreditsName(name))
-            Refuse(written, output.Path, QStringLiteral("the credits file"), library.PartFolder(*part) + name);
+            Refuse(written, output.Path, QCoreApplication::translate("varnhold::Reading", "the credits file"),
+                   library.PartFolder(*part) + name);
         return;
     }
     // Palettes are looked for only for a palette's name: finding every Palettes folder lists the
@@ -180,7 +187,8 @@ void RefuseIfReadByLibrary(const ExistingOutput& output, LibraryFolders& library
     if (IsGplName(name)) {
         const QString palettes = library.PalettesAt(*folder);
         if (!palettes.isEmpty())
-            Refuse(written, output.Path, QStringLiteral("the palette"), palettes + name);
+            Refuse(written, output.Path, QCoreApplication::translate("varnhold::Reading", "the palette"),
+                   palettes + name);
     }
 }
 
@@ -197,24 +205,25 @@ void RefuseIfReadWhenNew(const QString& output, LibraryFolders& library, const Q
     if (!folder)
         return;
     const auto refuse = [&](const QString& readAs) {
-        throw Error(QStringLiteral("%1 is not written to %2: the library would read a new file there as %3")
+        throw Error(QCoreApplication::translate(
+                        "varnhold::Reading", "%1 is not written to %2: the library would read a new file there as %3")
                         .arg(written, output, readAs),
                     output);
     };
     if (library.IsRoot(*folder)) {
         if (IsCreditsName(name))
-            refuse(QStringLiteral("its credits file"));
+            refuse(QCoreApplication::translate("varnhold::Reading", "its credits file"));
         if (name == LibraryLayoutFileName)
-            refuse(QStringLiteral("its library file"));
+            refuse(QCoreApplication::translate("varnhold::Reading", "its library file"));
         return;
     }
     if (const std::optional<Part> part = library.PartAt(*folder)) {
         if (IsCreditsName(name))
-            refuse(QStringLiteral("the credits file of \"%1\"").arg(PartName(*part)));
+            refuse(QCoreApplication::translate("varnhold::Reading", "the credits file of \"%1\"").arg(PartName(*part)));
         return;
     }
     if (IsGplName(name) && !library.PalettesAt(*folder).isEmpty())
-        refuse(QStringLiteral("a palette"));
+        refuse(QCoreApplication::translate("varnhold::Reading", "a palette"));
 }
 
 } // namespace
@@ -241,10 +250,10 @@ void RefuseWritingOverWhatIsRead(const QStringList& outputs, const QStringList& 
                 Refuse(written, output.Path, whatItIs, read);
     };
     for (const QString& composition : compositions)
-        refuseIfWritten(composition, QStringLiteral("the composition"));
+        refuseIfWritten(composition, QCoreApplication::translate("varnhold::Reading", "the composition"));
     // The background, wherever a link named as it leads.
     for (const QString& name : {BackgroundFileName, BackgroundPngFileName})
-        refuseIfWritten(libraryFolder + name, QStringLiteral("the background"));
+        refuseIfWritten(libraryFolder + name, QCoreApplication::translate("varnhold::Reading", "the background"));
 
     for (const ExistingOutput& output : existing)
         RefuseIfReadByLibrary(output, library, written);

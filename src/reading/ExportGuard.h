@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QCoreApplication>
 #include <QString>
 #include <QStringList>
 
@@ -17,6 +18,7 @@ namespace varnhold {
 // library's folders, and only the one file it is there is looked at; only an output that other
 // names lead to (a hard link) is compared with every file the library reads.
 void RefuseWritingOverWhatIsRead(const QStringList& outputs, const QStringList& compositions,
-                                 const QString& libraryFolder, const QString& written = QStringLiteral("The tile"));
+                                 const QString& libraryFolder,
+                                 const QString& written = QCoreApplication::translate("varnhold::Reading", "The tile"));
 
 } // namespace varnhold

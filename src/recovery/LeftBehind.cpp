@@ -2,6 +2,7 @@
 
 #include "platform/core/Error.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -63,7 +64,9 @@ LeftBehind ClaimLeftBehind(const QString& folder)
             const QString aside = path + QStringLiteral(".unreadable");
             QFile::remove(aside);
             const QString kept = QFile::rename(path, aside) ? aside : path;
-            found.Unreadable << QStringLiteral("The recovery file %1 could not be read, and is kept as %2. %3")
+            found.Unreadable << QCoreApplication::translate(
+                                    "varnhold::Recovery",
+                                    "The recovery file %1 could not be read, and is kept as %2. %3")
                                     .arg(QDir::toNativeSeparators(path), QDir::toNativeSeparators(kept),
                                          error.Message());
         }

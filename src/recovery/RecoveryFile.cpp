@@ -5,6 +5,7 @@
 #include "platform/core/FileMessages.h"
 #include "platform/core/FileSystem.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QJsonDocument>
@@ -21,7 +22,8 @@ const QString KeptKey = QStringLiteral("kept");
 
 [[noreturn]] void Refuse(const QString& path, const QString& fault)
 {
-    throw Error(QStringLiteral("%1 is not a recovery file: %2").arg(path, fault), path);
+    throw Error(QCoreApplication::translate("varnhold::Recovery", "%1 is not a recovery file: %2").arg(path, fault),
+                path);
 }
 
 } // namespace
@@ -43,12 +45,12 @@ RecoveredCharacter DecodeRecovery(const QByteArray& bytes, const QString& path)
     if (parseError.error != QJsonParseError::NoError)
         Refuse(path, parseError.errorString());
     if (!document.isObject())
-        Refuse(path, QStringLiteral("it holds no JSON object"));
+        Refuse(path, QCoreApplication::translate("varnhold::Recovery", "it holds no JSON object"));
     const QJsonObject object = document.object();
     if (!object.value(CompositionKey).isObject())
-        Refuse(path, QStringLiteral("it holds no composition"));
+        Refuse(path, QCoreApplication::translate("varnhold::Recovery", "it holds no composition"));
     if (!object.value(LibraryKey).isString() || object.value(LibraryKey).toString().isEmpty())
-        Refuse(path, QStringLiteral("it names no library"));
+        Refuse(path, QCoreApplication::translate("varnhold::Recovery", "it names no library"));
     RecoveredCharacter recovered;
     recovered.Character =
         DecodeComposition(QJsonDocument(object.value(CompositionKey).toObject()).toJson(QJsonDocument::Compact), path);

@@ -77,7 +77,8 @@ void RecoveryKeeper::takeLock()
     // Held while the process lives, however long: only a process that is gone leaves it stale.
     lock->setStaleLockTime(0);
     if (!lock->tryLock(0))
-        throw Error(QStringLiteral("Cannot lock the recovery file %1").arg(path_), path_);
+        throw Error(QCoreApplication::translate("varnhold::Recovery", "Cannot lock the recovery file %1").arg(path_),
+                    path_);
     lock_ = std::move(lock);
 }
 

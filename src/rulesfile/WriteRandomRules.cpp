@@ -4,6 +4,7 @@
 #include "platform/core/Error.h"
 #include "platform/core/SaveFile.h"
 
+#include <QCoreApplication>
 #include <QFile>
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -179,11 +180,14 @@ QByteArray WithRandomRules(const QByteArray& libraryFile, const RandomRules& rul
     QJsonParseError parsed;
     const QJsonDocument document = QJsonDocument::fromJson(libraryFile, &parsed);
     if (parsed.error != QJsonParseError::NoError || !document.isObject())
-        throw Error(QStringLiteral("%1 is not a JSON object (%2 at byte %3); the random rules were not written")
-                        .arg(path, parsed.error != QJsonParseError::NoError ? parsed.errorString()
-                                                                            : QStringLiteral("not an object"))
-                        .arg(parsed.offset),
-                    path);
+        throw Error(
+            QCoreApplication::translate("varnhold::RulesFile",
+                                        "%1 is not a JSON object (%2 at byte %3); the random rules were not written")
+                .arg(path, parsed.error != QJsonParseError::NoError
+                               ? parsed.errorString()
+                               : QCoreApplication::translate("varnhold::RulesFile", "not an object"))
+                .arg(parsed.offset),
+            path);
     const OuterObject outer(libraryFile);
     const QJsonObject before = document.object().value(RandomKey).toObject();
     // The last of the keys, as a reader of JSON takes the last when one is given twice.
@@ -206,7 +210,9 @@ QByteArray WithRandomRules(const QByteArray& libraryFile, const RandomRules& rul
     }
     // What is written must read as it did, with the rules in it.
     if (!QJsonDocument::fromJson(text).isObject())
-        throw Error(QStringLiteral("The random rules could not be written into %1 without breaking it").arg(path),
+        throw Error(QCoreApplication::translate("varnhold::RulesFile",
+                                                "The random rules could not be written into %1 without breaking it")
+                        .arg(path),
                     path);
     return text;
 }
@@ -217,7 +223,8 @@ void WriteRandomRules(const QString& libraryFolder, const RandomRules& rules)
     QByteArray before;
     if (QFile file(path); file.exists()) {
         if (!file.open(QIODevice::ReadOnly))
-            throw Error(QStringLiteral("%1 cannot be read (%2); the random rules were not written")
+            throw Error(QCoreApplication::translate("varnhold::RulesFile",
+                                                    "%1 cannot be read (%2); the random rules were not written")
                             .arg(path, file.errorString()),
                         path);
         before = file.readAll();

@@ -10,6 +10,7 @@
 #include "sheets/LibraryContents.h"
 #include "reading/ExportGuard.h"
 
+#include <QCoreApplication>
 #include <QDirIterator>
 #include <QFile>
 #include <QFileInfo>
@@ -113,12 +114,14 @@ QStringList CheckCastOutputs(int count, const QString& folder, const QString& li
     QStringList characters;
     for (int number = 1; number <= count; ++number)
         characters << WithTrailingSeparator(folder) + CastFileName(number, count);
-    RefuseWritingOverWhatIsRead(characters, {}, libraryFolder, QStringLiteral("The character"));
+    RefuseWritingOverWhatIsRead(characters, {}, libraryFolder,
+                                QCoreApplication::translate("varnhold::Sheets", "The character"));
     QStringList replaced = ExistingCharacterFiles(folder, count);
     if (sheet) {
-        const std::pair<QString, QString> outputs[] = {{sheet->Picture, QStringLiteral("The sheet")},
-                                                       {sheet->Metadata, QStringLiteral("The sheet's metadata")},
-                                                       {sheet->Credits, QStringLiteral("The sheet's credits file")}};
+        const std::pair<QString, QString> outputs[]
+            = {{sheet->Picture, QCoreApplication::translate("varnhold::Sheets", "The sheet")},
+               {sheet->Metadata, QCoreApplication::translate("varnhold::Sheets", "The sheet's metadata")},
+               {sheet->Credits, QCoreApplication::translate("varnhold::Sheets", "The sheet's credits file")}};
         for (const auto& [output, what] : outputs) {
             RefuseWritingOverWhatIsRead({output}, {}, libraryFolder, what);
             const QFileInfo info(output);
@@ -150,17 +153,22 @@ CastOutcome MakeCastFiles(int count, quint64 seed, const QString& folder, const 
     } catch (const Error& error) {
         outcome.Written = files.Written();
         outcome.Problems.push_back({error.Message(), error.Path()});
-        outcome.Problems.push_back({QStringLiteral("%1 of %2 characters written").arg(outcome.Written.size()).arg(count), {}});
+        outcome.Problems.push_back({QCoreApplication::translate("varnhold::Sheets", "%1 of %2 characters written")
+                                        .arg(outcome.Written.size())
+                                        .arg(count),
+                                    {}});
         outcome.Status = WorkStatus::SomeLeftOut;
         return outcome;
     }
     outcome.Written = files.Written();
     if (outcome.Written.size() < count) {
-        outcome.Problems.push_back({QStringLiteral("the library %1 makes only %2 different characters, not %3; wrote %2")
-                                        .arg(library.Folder)
-                                        .arg(outcome.Written.size())
-                                        .arg(count),
-                                    library.Folder});
+        outcome.Problems.push_back(
+            {QCoreApplication::translate("varnhold::Sheets",
+                                         "the library %1 makes only %2 different characters, not %3; wrote %2")
+                 .arg(library.Folder)
+                 .arg(outcome.Written.size())
+                 .arg(count),
+             library.Folder});
         outcome.Status = WorkStatus::SomeLeftOut;
         return outcome;
     }

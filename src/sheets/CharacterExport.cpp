@@ -10,6 +10,7 @@
 #include "platform/core/SaveFile.h"
 #include "sheets/GodotScene.h"
 
+#include <QCoreApplication>
 #include <QFileInfo>
 
 #include <algorithm>
@@ -55,9 +56,11 @@ void ExportCharacter(const Composition& composition, const PartStrips& strips, c
                      const std::vector<std::pair<QString, QByteArray>>& besides)
 {
     if (const long long frames = FrameCount(layout); frames > MaxCharacterFrames)
-        throw Error(QStringLiteral("%1 is not written: a character of this library is %2 frames (%3 rows of up to %4), "
-                                   "and a character's sheet holds at most %5; give the library file fewer animations, "
-                                   "directions or frames")
+        throw Error(QCoreApplication::translate(
+                        "varnhold::Sheets",
+                        "%1 is not written: a character of this library is %2 frames (%3 rows of up to %4), "
+                        "and a character's sheet holds at most %5; give the library file fewer animations, "
+                        "directions or frames")
                         .arg(files.Sheet)
                         .arg(frames)
                         .arg(layout.RowCount())

@@ -8,6 +8,7 @@
 #include "platform/core/Error.h"
 #include "platform/core/ShownText.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
 
@@ -77,7 +78,7 @@ Composition ComposableOf(const CompositionRead& read, const PartStrips& strips, 
     if (read.Failure)
         throw *read.Failure;
     if (!read.UnknownParts.isEmpty())
-        throw Error(QStringLiteral("%1 names a part the catalogue does not have: %2")
+        throw Error(QCoreApplication::translate("varnhold::Sheets", "%1 names a part the catalogue does not have: %2")
                         .arg(compositionPath, ShownName(DescribeUnknownParts(read.UnknownParts), DetailedNameLength)),
                     compositionPath);
     Composition named = read.Named;
@@ -92,7 +93,7 @@ Composition ComposableOf(const CompositionRead& read, const PartStrips& strips, 
     for (const MissingPalette& palette : MissingPalettes(named, palettes))
         variants << QStringLiteral("\"%1\"").arg(ShownName(DescribeMissing(palette))) + WhyUnusable(palette, paletteProblems);
     if (!variants.isEmpty()) {
-        throw Error(QStringLiteral("%1 picks what the library %2 does not hold: %3")
+        throw Error(QCoreApplication::translate("varnhold::Sheets", "%1 picks what the library %2 does not hold: %3")
                         .arg(compositionPath, libraryFolder, variants.join(QStringLiteral(", "))),
                     compositionPath);
     }
@@ -117,7 +118,9 @@ QStringList OffTileWarnings(const Composition& composition, const PartStrips& st
         const std::optional<PlacedPiece> placed =
             layout ? std::nullopt : boxes ? PlacePiece(strips, composition, part, *boxes) : PlacePiece(strips, composition, part);
         if (layout ? IsNudgedOffEveryFrame(strips, *layout, composition, part) : placed && IsOffTile(placed->OnTile))
-            warnings << QStringLiteral("%1: %2 is moved wholly off the tile (offset %3, %4), so it is not drawn")
+            warnings << QCoreApplication::translate(
+                            "varnhold::Sheets",
+                            "%1: %2 is moved wholly off the tile (offset %3, %4), so it is not drawn")
                             .arg(compositionPath, PartName(part))
                             .arg(composition.Parts[part].OffsetX)
                             .arg(composition.Parts[part].OffsetY);

@@ -13,6 +13,7 @@
 #include "sheets/SheetMetadata.h"
 #include "reading/ExportGuard.h"
 
+#include <QCoreApplication>
 #include <QFileInfo>
 #include <QtConcurrent/QtConcurrentMap>
 
@@ -41,9 +42,10 @@ void CheckSheetSize(int count, std::optional<int> columns, int padding, int scal
 void CheckSheetOutputs(const SheetFiles& files, const QStringList& compositions, const QString& libraryFolder)
 {
     CheckOutputFolder(QFileInfo(files.Picture).absolutePath());
-    const std::pair<QString, QString> outputs[] = {{files.Picture, QStringLiteral("The sheet")},
-                                                   {files.Metadata, QStringLiteral("The sheet's metadata")},
-                                                   {files.Credits, QStringLiteral("The sheet's credits file")}};
+    const std::pair<QString, QString> outputs[]
+        = {{files.Picture, QCoreApplication::translate("varnhold::Sheets", "The sheet")},
+           {files.Metadata, QCoreApplication::translate("varnhold::Sheets", "The sheet's metadata")},
+           {files.Credits, QCoreApplication::translate("varnhold::Sheets", "The sheet's credits file")}};
     for (const auto& [output, what] : outputs)
         RefuseWritingOverWhatIsRead({output}, compositions, libraryFolder, what);
 }
@@ -168,7 +170,9 @@ SheetOutcome PackSheet(const SheetRequest& request, const LibraryContents& libra
     const QStringList packedPaths = KeepWhatWasRead(paths, failures, library, boxes, packed, outcome);
     const bool anyFailed = packed.size() < std::size_t(paths.size());
     if (packed.empty()) {
-        outcome.Problems.push_back({QStringLiteral("no sheet written: not one composition could be composed"), {}});
+        outcome.Problems.push_back(
+            {QCoreApplication::translate("varnhold::Sheets", "no sheet written: not one composition could be composed"),
+             {}});
         outcome.Status = WorkStatus::NothingComposed;
         return outcome;
     }

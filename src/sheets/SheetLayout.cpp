@@ -1,5 +1,7 @@
 #include "sheets/SheetLayout.h"
 
+#include <QCoreApplication>
+
 #include <algorithm>
 
 namespace varnhold {
@@ -59,26 +61,33 @@ std::optional<QString> SheetTooLarge(const SheetLayout& layout)
 {
     if (layout.Width <= LargestSheetSide && layout.Height <= LargestSheetSide)
         return std::nullopt;
-    const QString what = QStringLiteral("the sheet would be %1 × %2 pixels, larger than %3 on a side, the largest "
-                                        "texture most engines load")
-                             .arg(layout.Width)
-                             .arg(layout.Height)
-                             .arg(LargestSheetSide);
+    const QString what
+        = QCoreApplication::translate("varnhold::Sheets",
+                                      "the sheet would be %1 × %2 pixels, larger than %3 on a side, the largest "
+                                      "texture most engines load")
+              .arg(layout.Width)
+              .arg(layout.Height)
+              .arg(LargestSheetSide);
     const long long across = TilesAlongLargestSide(layout.Padding, layout.TileWidth);
     const long long down = TilesAlongLargestSide(layout.Padding, layout.TileHeight);
     // As few columns as keep the rows within the height, as many as stay within the width.
     const long long fewest = down == 0 ? 0 : (layout.Count + down - 1) / down;
     const long long most = std::min<long long>(across, layout.Count);
     if (across == 0 || down == 0 || fewest > most)
-        return QStringLiteral("%1; no --columns fits %2 %3 with --padding %4: at most %5 fit in one sheet")
+        return QCoreApplication::translate("varnhold::Sheets",
+                                           "%1; no --columns fits %2 %3 with --padding %4: at most %5 fit in one sheet")
             .arg(what)
             .arg(layout.Count)
-            .arg(layout.Count == 1 ? QStringLiteral("tile") : QStringLiteral("tiles"))
+            .arg(layout.Count == 1 ? QCoreApplication::translate("varnhold::Sheets", "tile")
+                                   : QCoreApplication::translate("varnhold::Sheets", "tiles"))
             .arg(layout.Padding)
             .arg(across * down);
     if (fewest == most)
-        return QStringLiteral("%1; --columns %2 would fit").arg(what).arg(fewest);
-    return QStringLiteral("%1; --columns from %2 to %3 would fit").arg(what).arg(fewest).arg(most);
+        return QCoreApplication::translate("varnhold::Sheets", "%1; --columns %2 would fit").arg(what).arg(fewest);
+    return QCoreApplication::translate("varnhold::Sheets", "%1; --columns from %2 to %3 would fit")
+        .arg(what)
+        .arg(fewest)
+        .arg(most);
 }
 
 } // namespace varnhold

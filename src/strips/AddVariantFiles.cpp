@@ -8,6 +8,7 @@
 #include "platform/core/PictureBytes.h"
 #include "platform/core/ShownText.h"
 
+#include <QCoreApplication>
 #include <QFile>
 #include <QFileInfo>
 #include <QSet>
@@ -40,7 +41,10 @@ bool IsSameFile(const QString& a, const QString& b)
 void RefuseUnwritableFolder(const QString& folder, const QString& firstName)
 {
     if (!DirectoryExists(folder))
-        throw Error(QStringLiteral("Nothing was copied: the part folder %1 does not exist").arg(folder), folder);
+        throw Error(
+            QCoreApplication::translate("varnhold::Strips", "Nothing was copied: the part folder %1 does not exist")
+                .arg(folder),
+            folder);
     // A folder the artist made read-only is kept so, even for root, whom the bits do not stop.
     struct stat status {};
     const bool readOnly = ::stat(QFile::encodeName(folder).constData(), &status) == 0 && (status.st_mode & 0222) == 0;
@@ -123,7 +127,8 @@ VariantFiles ReadVariantFiles(const QStringList& sources, const QString& partFol
         seen.insert(source);
         const QString name = QFileInfo(source).fileName();
         if (!IsPictureName(name)) {
-            refused << QStringLiteral("%1: not a BMP or PNG picture").arg(ShownName(source));
+            refused << QCoreApplication::translate("varnhold::Strips", "%1: not a BMP or PNG picture")
+                           .arg(ShownName(source));
             continue;
         }
         const QString target = result.Folder + name;
@@ -134,17 +139,21 @@ VariantFiles ReadVariantFiles(const QStringList& sources, const QString& partFol
             // Copied whole, so held whole while it is checked: no larger than the largest picture
             // could take.
             if (file.Size() > LargestCopied) {
-                refused << QStringLiteral("%1: too large to be a variant (%2 bytes)").arg(ShownName(source)).arg(file.Size());
+                refused << QCoreApplication::translate("varnhold::Strips", "%1: too large to be a variant (%2 bytes)")
+                               .arg(ShownName(source))
+                               .arg(file.Size());
                 continue;
             }
             QByteArray bytes = file.Read(0, file.Size());
             // An empty file loads as an empty cell; as a new variant it is a mistake.
             if (DecodePictureFile(bytes, source).IsEmpty()) {
-                refused << QStringLiteral("%1: holds no picture").arg(ShownName(source));
+                refused
+                    << QCoreApplication::translate("varnhold::Strips", "%1: holds no picture").arg(ShownName(source));
                 continue;
             }
             if (names.contains(name)) {
-                refused << QStringLiteral("%1: another of the files is named %2 too").arg(ShownName(source), ShownName(name));
+                refused << QCoreApplication::translate("varnhold::Strips", "%1: another of the files is named %2 too")
+                               .arg(ShownName(source), ShownName(name));
                 continue;
             }
             names.insert(name);
@@ -156,7 +165,8 @@ VariantFiles ReadVariantFiles(const QStringList& sources, const QString& partFol
         }
     }
     if (!refused.isEmpty()) {
-        refused.prepend(QStringLiteral("Nothing was copied to %1. Varnhold cannot read these as pictures:")
+        refused.prepend(QCoreApplication::translate("varnhold::Strips",
+                                                    "Nothing was copied to %1. Varnhold cannot read these as pictures:")
                             .arg(ShownName(result.Folder)));
         throw Error(refused.join(QLatin1Char('\n')), sources.value(0));
     }

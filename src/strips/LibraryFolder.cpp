@@ -4,6 +4,7 @@
 #include "platform/core/Error.h"
 #include "platform/core/FileSystem.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -22,13 +23,14 @@ void CopyFolderContents(const QString& source, const QString& target)
         const QString copy = target + QLatin1Char('/') + entry.fileName();
         if (entry.isDir()) {
             if (!QDir().mkpath(copy))
-                throw Error(QStringLiteral("Cannot create folder %1").arg(copy), copy);
+                throw Error(QCoreApplication::translate("varnhold::Strips", "Cannot create folder %1").arg(copy), copy);
             CopyFolderContents(entry.filePath(), copy);
             continue;
         }
         QFile file(entry.filePath());
         if (!file.copy(copy))
-            throw Error(QStringLiteral("Cannot copy %1 to %2: %3").arg(entry.filePath(), copy, file.errorString()),
+            throw Error(QCoreApplication::translate("varnhold::Strips", "Cannot copy %1 to %2: %3")
+                            .arg(entry.filePath(), copy, file.errorString()),
                         entry.filePath());
         // An installed sample is read-only to the artist; their copy is theirs to change.
         QFile::setPermissions(copy, QFile::permissions(copy) | QFileDevice::WriteOwner);
@@ -65,9 +67,11 @@ LibraryChoice LocateLibraryFolder(const QString& argument, const QString& progra
     const QFileInfo named(argument);
     const QString path = named.absoluteFilePath();
     if (!named.exists())
-        throw Error(QStringLiteral("The library folder %1 does not exist").arg(path), path);
+        throw Error(QCoreApplication::translate("varnhold::Strips", "The library folder %1 does not exist").arg(path),
+                    path);
     if (!named.isDir())
-        throw Error(QStringLiteral("The library folder %1 is not a folder").arg(path), path);
+        throw Error(QCoreApplication::translate("varnhold::Strips", "The library folder %1 is not a folder").arg(path),
+                    path);
     return ChooseLibraryFolder(path, programFolder, false, userDataFolder);
 }
 
@@ -98,7 +102,8 @@ void MakePartFolders(const QString& folder)
     for (Part part : AllParts) {
         const QString partFolder = WithTrailingSeparator(folder) + PartName(part);
         if (!QDir().mkpath(partFolder))
-            throw Error(QStringLiteral("Cannot create folder %1").arg(partFolder), partFolder);
+            throw Error(QCoreApplication::translate("varnhold::Strips", "Cannot create folder %1").arg(partFolder),
+                        partFolder);
     }
 }
 
@@ -125,24 +130,29 @@ bool CreateUserLibrary(const QString& folder, const QString& sampleLibrary)
 
     const QString parent = target.absolutePath();
     if (!QDir().mkpath(parent))
-        throw Error(QStringLiteral("Cannot create folder %1").arg(parent), parent);
+        throw Error(QCoreApplication::translate("varnhold::Strips", "Cannot create folder %1").arg(parent), parent);
     QTemporaryDir staging(parent + QLatin1Char('/') + target.fileName() + QStringLiteral(".new-XXXXXX"));
     if (!staging.isValid())
-        throw Error(QStringLiteral("Cannot create a folder in %1: %2").arg(parent, staging.errorString()), parent);
+        throw Error(QCoreApplication::translate("varnhold::Strips", "Cannot create a folder in %1: %2")
+                        .arg(parent, staging.errorString()),
+                    parent);
 
     if (DirectoryExists(sampleLibrary))
         CopyFolderContents(sampleLibrary, staging.path());
     for (Part part : AllParts) {
         const QString partFolder = staging.path() + QLatin1Char('/') + PartName(part);
         if (!QDir().mkpath(partFolder))
-            throw Error(QStringLiteral("Cannot create folder %1").arg(partFolder), partFolder);
+            throw Error(QCoreApplication::translate("varnhold::Strips", "Cannot create folder %1").arg(partFolder),
+                        partFolder);
     }
 
     if (!QDir().rename(staging.path(), target.absoluteFilePath())) {
         // Another Varnhold starting at the same moment got there first: its library is as good.
         if (QFileInfo(target.absoluteFilePath()).isDir())
             return false;
-        throw Error(QStringLiteral("Cannot create folder %1").arg(target.absoluteFilePath()), target.absoluteFilePath());
+        throw Error(
+            QCoreApplication::translate("varnhold::Strips", "Cannot create folder %1").arg(target.absoluteFilePath()),
+            target.absoluteFilePath());
     }
     staging.setAutoRemove(false);
     return true;

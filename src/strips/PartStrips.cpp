@@ -15,6 +15,7 @@
 #include "strips/FlipFrames.h"
 #include "strips/LibraryFolder.h"
 
+#include <QCoreApplication>
 #include <QFileInfo>
 #include <QThread>
 #include <QThreadPool>
@@ -67,7 +68,7 @@ Variant ReadVariant(const OpenFolder& folder, const QString& name, const QString
         // A folder named like a bitmap is an ordinary thing to find here; anything else that is
         // not a file (a broken link, a device) is worth telling the artist about.
         if (!DirectoryExists(path))
-            Fail(variant, QStringLiteral("Not a file that can be read"));
+            Fail(variant, QCoreApplication::translate("varnhold::Strips", "Not a file that can be read"));
         return variant;
     }
     variant.What = Variant::Kind::Loaded;
@@ -209,7 +210,8 @@ PartFiles ReadPartFiles(const QString& folder, long long maxPixels, const std::s
 
 QString TooLargeMessage(const QString& size)
 {
-    return QStringLiteral("The strip of this part would be too large (%1); none of its variants were loaded")
+    return QCoreApplication::translate(
+               "varnhold::Strips", "The strip of this part would be too large (%1); none of its variants were loaded")
         .arg(size);
 }
 
@@ -217,7 +219,9 @@ Strip AssembleStrip(const QString& folder, Part part, const PartFiles& files, lo
                     LargeImageArena& memory, std::vector<StartupProblem>& problems)
 {
     if (files.TooLarge) {
-        problems.push_back({part, folder, TooLargeMessage(QStringLiteral("more than %1 pixels").arg(maxPixels))});
+        problems.push_back(
+            {part, folder,
+             TooLargeMessage(QCoreApplication::translate("varnhold::Strips", "more than %1 pixels").arg(maxPixels))});
         return {};
     }
     const std::vector<Variant>& variants = files.Variants;
@@ -239,7 +243,10 @@ Strip AssembleStrip(const QString& folder, Part part, const PartFiles& files, lo
     const long long cellHeight = tallest + 2LL;
     const long long stripWidth = cellWidth * (static_cast<long long>(files.Entries.size()) + 1);
     if (stripWidth > std::numeric_limits<std::int32_t>::max() || stripWidth * cellHeight > maxPixels) {
-        problems.push_back({part, folder, TooLargeMessage(QStringLiteral("%1 × %2 pixels").arg(stripWidth).arg(cellHeight))});
+        problems.push_back(
+            {part, folder,
+             TooLargeMessage(
+                 QCoreApplication::translate("varnhold::Strips", "%1 × %2 pixels").arg(stripWidth).arg(cellHeight))});
         return {};
     }
 
@@ -424,7 +431,9 @@ Strip AssembleSheetStrip(const QString& folder, Part part, const PartFiles& file
                          std::vector<StartupProblem>& problems)
 {
     if (files.TooLarge) {
-        problems.push_back({part, folder, TooLargeMessage(QStringLiteral("more than %1 pixels").arg(maxPixels))});
+        problems.push_back(
+            {part, folder,
+             TooLargeMessage(QCoreApplication::translate("varnhold::Strips", "more than %1 pixels").arg(maxPixels))});
         return {};
     }
     const int sheetWidth = layout.SheetWidth();
@@ -440,8 +449,10 @@ Strip AssembleSheetStrip(const QString& folder, Part part, const PartFiles& file
             problems.push_back({part, folder + files.Entries[i].Name, variant.Message});
         else if (variant.What == Variant::Kind::Loaded && !isSheet(variant) && !isCell(variant))
             problems.push_back({part, folder + files.Entries[i].Name,
-                                QStringLiteral("%1 is %2 × %3 pixels; a variant of this library is %4 × %5 (the whole "
-                                               "sheet) or at most %6 × %7 (one cell, drawn on every frame)")
+                                QCoreApplication::translate(
+                                    "varnhold::Strips", "%1 is %2 × %3 pixels; a variant of this library is %4 × %5 "
+                                                        "(the whole sheet) or at most %6 × %7 (one cell, drawn on "
+                                                        "every frame)")
                                     .arg(files.Entries[i].Name)
                                     .arg(variant.Width)
                                     .arg(variant.Height)
@@ -456,7 +467,10 @@ Strip AssembleSheetStrip(const QString& folder, Part part, const PartFiles& file
         return {};
     const long long stripWidth = static_cast<long long>(sheetWidth) * (drawn + 1);
     if (stripWidth > std::numeric_limits<std::int32_t>::max() || stripWidth * sheetHeight > maxPixels) {
-        problems.push_back({part, folder, TooLargeMessage(QStringLiteral("%1 × %2 pixels").arg(stripWidth).arg(sheetHeight))});
+        problems.push_back(
+            {part, folder,
+             TooLargeMessage(
+                 QCoreApplication::translate("varnhold::Strips", "%1 × %2 pixels").arg(stripWidth).arg(sheetHeight))});
         return {};
     }
 
@@ -495,12 +509,14 @@ QString ExistingPartFolder(const QString& libraryFolder, Part part, std::vector<
     // A folder named in another letter case is found by a file manager that ignores case, but
     // not here: said, so that the artist renames it rather than wonders.
     const QString otherCase = PartFolderInOtherCase(libraryFolder, part);
-    problems.push_back({part, folder,
-                        otherCase.isEmpty()
-                            ? QStringLiteral("The part folder is missing")
-                            : QStringLiteral("The part folder is missing; the folder \"%1\" beside it must be named "
-                                             "\"%2\", in that letter case")
-                                  .arg(otherCase, PartName(part))});
+    problems.push_back(
+        {part, folder,
+         otherCase.isEmpty()
+             ? QCoreApplication::translate("varnhold::Strips", "The part folder is missing")
+             : QCoreApplication::translate("varnhold::Strips",
+                                           "The part folder is missing; the folder \"%1\" beside it must be named "
+                                           "\"%2\", in that letter case")
+                   .arg(otherCase, PartName(part))});
     return {};
 }
 

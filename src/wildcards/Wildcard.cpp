@@ -1,6 +1,7 @@
 #include "wildcards/Wildcard.h"
 
 #include <QChar>
+#include <QCoreApplication>
 #include <QList>
 
 #include <array>
@@ -51,8 +52,9 @@ Wildcard::Wildcard(QStringView pattern)
                 if (at + 2 < end && characters[at + 1] == U'-' && characters[at + 2] != U']') {
                     const char32_t high = characters[at + 2];
                     if (high < low) {
-                        fault_ = QStringLiteral("its range \"%1-%2\" runs backwards")
-                                     .arg(QString::fromUcs4(&low, 1), QString::fromUcs4(&high, 1));
+                        fault_
+                            = QCoreApplication::translate("varnhold::Wildcards", "its range \"%1-%2\" runs backwards")
+                                  .arg(QString::fromUcs4(&low, 1), QString::fromUcs4(&high, 1));
                         steps_.clear();
                         return;
                     }
@@ -64,7 +66,7 @@ Wildcard::Wildcard(QStringView pattern)
                 }
             }
             if (at >= end) {
-                fault_ = QStringLiteral("its \"[\" is not closed by \"]\"");
+                fault_ = QCoreApplication::translate("varnhold::Wildcards", "its \"[\" is not closed by \"]\"");
                 steps_.clear();
                 return;
             }

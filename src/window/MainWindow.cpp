@@ -40,7 +40,11 @@
 namespace varnhold {
 namespace {
 
-const QString ReleaseSuffix = QStringLiteral("- Release 1 (12-May-2020)");
+QString ReleaseSuffix()
+{
+    return MainWindow::tr("- Release 1 (12-May-2020)");
+}
+
 } // namespace
 
 MainWindow::MainWindow(MainWindowOptions options, QWidget* parent)
@@ -389,7 +393,7 @@ void MainWindow::showSelectedPiece()
 
 void MainWindow::updateTitle()
 {
-    const QString caption = ApplicationTitle + ReleaseSuffix;
+    const QString caption = ApplicationTitle + ReleaseSuffix();
     const QString path = document_->character().filePath();
     setWindowFilePath(path);
     if (path.isEmpty()) {

@@ -3,6 +3,7 @@
 #include "window/core/WindowPlacement.h"
 
 #include <QAction>
+#include <QKeySequence>
 #include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
@@ -96,7 +97,8 @@ ShortcutsWindow::ShortcutsWindow(const QMenuBar* menus, const QRect& screenArea,
 {
     QString rows = MenuRows(menus);
     rows += Heading(tr("In the window"));
-    rows += Row(QStringLiteral("← → Home"), tr("In a picker that has the focus: previous or next variant, or none"));
+    rows += Row(QStringLiteral("← → ") + QKeySequence(Qt::Key_Home).toString(QKeySequence::NativeText),
+                tr("In a picker that has the focus: previous or next variant, or none"));
     rows += Row(QStringLiteral("← →"), tr("In a palette chooser that has the focus: the palette before or after the chosen one"));
     rows += Row(QStringLiteral("↑ ↓"), tr("In the drawing order: select the part above or below"));
     for (const auto& [gesture, effect] : MouseActions)

@@ -17,6 +17,7 @@
 #include <QTextStream>
 
 #include <cstdio>
+#include <memory>
 #include <optional>
 
 #include <unistd.h>
@@ -57,11 +58,9 @@ QString UserDataFolder()
 
 // Export, sheet and cast: images are composed and written with Qt Gui's image classes, which need
 // no GUI application, so these run on a server or in a game's build with no display at all.
-int RunWithoutWindow(const varnhold::CommandLine& command, int& argc, char** argv)
+int RunWithoutWindow(const varnhold::CommandLine& command)
 {
     using namespace varnhold;
-    QCoreApplication application(argc, argv);
-    InstallTranslations(application);
     QTextStream output(stdout);
     QTextStream errors(stderr);
     const QString executableFolder = QCoreApplication::applicationDirPath();
@@ -113,12 +112,10 @@ varnhold::LibraryChoice UntypedLibrary(const varnhold::CommandLine& command)
     return library;
 }
 
-int RunWindow(const varnhold::CommandLine& command, int& argc, char** argv)
+int RunWindow(const varnhold::CommandLine& command, std::optional<varnhold::LibraryChoice> library, int& argc,
+              char** argv)
 {
     using namespace varnhold;
-    std::optional<LibraryChoice> library = TypedLibrary(command);
-    if (!library)
-        return UnusableExitStatus;
     Application application(argc, argv, FileDialogChoice::PortalWherePresent);
     if (command.Library.isEmpty())
         library = UntypedLibrary(command);
@@ -142,15 +139,19 @@ int main(int argc, char** argv)
 {
     using namespace varnhold;
 
-    // Read before any application object exists, so that --help, --version and export never
-    // need a display.
+    // Read before the window's application object exists, so that --help, --version and export
+    // never need a display. The command line's words are looked up in the translations of an
+    // application object, this one needing no display either; it gives way to the window's.
     const QStringList arguments = ArgumentsOf(argc, argv);
+    auto words = std::make_unique<QCoreApplication>(argc, argv);
+    InstallTranslations(*words);
     CommandLine command;
     try {
         RefuseUnknownCommand(arguments, [](const QString& path) { return QFileInfo::exists(path); });
         command = ParseCommandLine(arguments);
     } catch (const UsageError& error) {
-        Print(stderr, MessagePrefix(NamedCommand(arguments)) + error.Message() + QStringLiteral("\nTry 'varnhold --help'.\n"));
+        Print(stderr, MessagePrefix(NamedCommand(arguments)) + error.Message() + QLatin1Char('\n')
+                          + QCoreApplication::translate("varnhold::CommandLine", "Try 'varnhold --help'.\n"));
         return UnusableExitStatus;
     }
 
@@ -164,9 +165,13 @@ int main(int argc, char** argv)
     case CommandKind::Export:
     case CommandKind::Sheet:
     case CommandKind::Cast:
-        return RunWithoutWindow(command, argc, argv);
+        return RunWithoutWindow(command);
     case CommandKind::OpenWindow:
         break;
     }
-    return RunWindow(command, argc, argv);
+    std::optional<LibraryChoice> library = TypedLibrary(command);
+    if (!library)
+        return UnusableExitStatus;
+    words.reset();
+    return RunWindow(command, std::move(library), argc, argv);
 }

@@ -41,6 +41,12 @@ protected:
         return RunVarnhold(arguments, Work(), Home(), asNobody);
     }
 
+    // As a desktop in another language runs it: language names the variables and their values.
+    testing::RunResult RunIn(const std::map<QString, QString>& language, const QStringList& arguments) const
+    {
+        return RunVarnhold(arguments, Work(), Home(), false, language);
+    }
+
     void MakeFile(const QString& relative, const QByteArray& bytes = "x") const
     {
         QDir().mkpath(QFileInfo(Work() + relative).absolutePath());

@@ -44,6 +44,44 @@ TEST_F(CommandLineRun, HelpAndVersionPrintAndExitWithoutADisplay)
     EXPECT_TRUE(WorkListing().isEmpty());
 }
 
+// The command line speaks the desktop's language as the window does: LANGUAGE first, as the
+// desktop's own programs read it, else LC_ALL, LC_MESSAGES or LANG; English where Varnhold does
+// not speak the language asked for.
+TEST_F(CommandLineRun, HelpAndMistakesSpeakTheDesktopsLanguage)
+{
+    const struct {
+        std::map<QString, QString> Language;
+        QStringList Arguments;
+        QString StartOfOutput;
+        QString StartOfErrors;
+    } rows[] = {
+        {{{"LANGUAGE", "de"}}, {"--help"}, "Aufruf: varnhold [--library DIR | DIR]\n", ""},
+        {{{"LANG", "de_DE.UTF-8"}}, {"export", "--help"}, "Aufruf: varnhold", ""},
+        {{{"LC_ALL", "de_AT.UTF-8"}}, {"-h"}, "Aufruf: varnhold", ""},
+        {{{"LANGUAGE", "fr:de"}}, {"--help"}, "Aufruf: varnhold", ""},
+        {{{"LANGUAGE", "en:de"}}, {"--help"}, "Usage: varnhold", ""},
+        {{{"LANGUAGE", "fr"}}, {"--help"}, "Usage: varnhold", ""},
+        {{{"LANGUAGE", "de"}},
+         {"export"},
+         "",
+         "varnhold export: keine Kompositionsdatei angegeben\nSiehe 'varnhold --help'.\n"},
+        {{{"LANGUAGE", "de"}}, {"cast", "3", "--out-dir", "nowhere"}, "", "varnhold cast: Der Ausgabeordner "},
+    };
+    for (const auto& row : rows) {
+        const auto result = RunIn(row.Language, row.Arguments);
+        const std::string label
+            = row.Language.begin()->second.toStdString() + " " + row.Arguments.join(' ').toStdString();
+        ASSERT_TRUE(result.Finished) << label;
+        EXPECT_EQ(result.Out.left(row.StartOfOutput.size()), row.StartOfOutput) << label << "\n" << result.Describe();
+        EXPECT_EQ(result.Err.left(row.StartOfErrors.size()), row.StartOfErrors) << label << "\n" << result.Describe();
+    }
+    const QString help = RunIn({{"LANGUAGE", "de"}}, {"--help"}).Out;
+    for (const char* german : {"Rückgabewert: 0, wenn alles geschrieben wurde", "  -o, --output FILE  die Kachel",
+                               "cast: schreibt N Zufallsfiguren", "Urheberangaben: ein Teilordner"})
+        EXPECT_TRUE(help.contains(QString::fromUtf8(german))) << german;
+    EXPECT_TRUE(WorkListing().isEmpty());
+}
+
 // Both texts that describe the program name what it reads: PNG variants and "Background.png"
 // besides bitmaps.
 TEST_F(CommandLineRun, HelpAndManualPageNamePngsBesideBitmaps)

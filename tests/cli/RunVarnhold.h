@@ -6,6 +6,7 @@
 #include <QStringList>
 #include <QTemporaryDir>
 
+#include <map>
 #include <string>
 
 #include <sys/stat.h>
@@ -30,14 +31,19 @@ struct RunResult {
 // Runs the varnhold binary in workingFolder as a shell would on a machine with no display: no
 // DISPLAY, WAYLAND_DISPLAY or QT_QPA_PLATFORM, and HOME and XDG_DATA_HOME inside homeFolder, with
 // no XDG_STATE_HOME (a window's recovery file goes under HOME), so that nothing of the user's is
-// ever touched. asNobody drops root first, so that a folder's
-// permissions bind the binary even when the tests run as root.
+// ever touched. asNobody drops root first, so that a folder's permissions bind the binary even
+// when the tests run as root. It speaks English, whatever the language of the desktop the tests
+// run on, unless the variables of language say otherwise ({"LANGUAGE", "de"}).
 inline RunResult RunVarnhold(const QStringList& arguments, const QString& workingFolder, const QString& homeFolder,
-                             bool asNobody = false)
+                             bool asNobody = false, const std::map<QString, QString>& language = {})
 {
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-    for (const char* name : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM", "XDG_DATA_HOME", "XDG_CONFIG_HOME", "XDG_STATE_HOME"})
+    for (const char* name : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM", "XDG_DATA_HOME", "XDG_CONFIG_HOME",
+                             "XDG_STATE_HOME", "LANGUAGE", "LC_ALL", "LC_MESSAGES", "LANG"})
         environment.remove(QLatin1String(name));
+    environment.insert(QStringLiteral("LANG"), QStringLiteral("C.UTF-8"));
+    for (const auto& [name, value] : language)
+        environment.insert(name, value);
     environment.insert(QStringLiteral("HOME"), homeFolder);
     environment.insert(QStringLiteral("XDG_DATA_HOME"), homeFolder + QStringLiteral("/.local/share"));
 

@@ -162,6 +162,8 @@ int main(int argc, char** argv)
     // remembers in a home of its own, gone when it ends.
     QTemporaryDir home;
     qputenv("HOME", home.path().toLocal8Bit());
+    // In English, whatever the language of the desktop the tests run on.
+    qputenv("LANGUAGE", "en");
     // A character kept for recovery goes there too, whatever the environment names.
     qunsetenv("XDG_STATE_HOME");
     // The tests answer Qt's own file dialogs, whatever the desktop they run on offers.

@@ -19,6 +19,8 @@ int main(int argc, char** argv)
         qputenv("QT_QPA_PLATFORM", "offscreen");
     // Whatever a window keeps between runs goes to a test folder, never to the user's settings.
     QStandardPaths::setTestModeEnabled(true);
+    // The window speaks English, whatever the language of the desktop the tests run on.
+    qputenv("LANGUAGE", "en");
     // The tests answer Qt's own file dialogs, whatever the desktop they run on offers.
     QCoreApplication::setAttribute(Qt::AA_DontUseNativeDialogs);
     if (varnhold::testing::IsEditingWindowChild())

@@ -5,6 +5,7 @@
 #include "platform/core/PictureBytes.h"
 
 #include <QBuffer>
+#include <QCoreApplication>
 #include <QFile>
 #include <QFileInfo>
 #include <QImageReader>
@@ -50,7 +51,7 @@ constexpr qint64 HeadersLength = 2048;
 
 [[noreturn]] void NotValid(const QString& path)
 {
-    throw Error(FileMessages::NotValid, path);
+    throw Error(FileMessages::NotValid(), path);
 }
 
 quint16 U16(QByteArrayView bytes, qint64 at)
@@ -127,7 +128,9 @@ void CheckDepthAndSize(const BmpHeader& header, int planes, const QString& path)
     if (header.Width <= 0 || header.Height <= 0)
         NotValid(path);
     if (header.Width * header.Height > MaxImagePixels)
-        throw Error(QStringLiteral("Bitmap image is too large (%1 × %2 pixels)").arg(header.Width).arg(header.Height),
+        throw Error(QCoreApplication::translate("varnhold::Platform", "Bitmap image is too large (%1 × %2 pixels)")
+                        .arg(header.Width)
+                        .arg(header.Height),
                     path);
 }
 
@@ -337,7 +340,8 @@ Image DecodeRunLength(const PictureFile& file, QByteArrayView head, const BmpHea
     const QString& path = file.Path();
     const qint64 streamBytes = file.Size() - header.PixelOffset;
     if (header.Width * header.Height > std::max(RunLengthFreePixels, streamBytes * RunLengthPixelsPerByte))
-        throw Error(QStringLiteral("Bitmap image is too large for its data (%1 × %2 pixels from %3 bytes)")
+        throw Error(QCoreApplication::translate("varnhold::Platform",
+                                                "Bitmap image is too large for its data (%1 × %2 pixels from %3 bytes)")
                         .arg(header.Width)
                         .arg(header.Height)
                         .arg(streamBytes),
@@ -434,7 +438,7 @@ std::optional<BmpHeader> CheckedHeader(const PictureFile& file, QByteArrayView h
     if (file.Size() == 0)
         return std::nullopt;
     if (head.size() < FileHeaderSize)
-        throw Error(FileMessages::StreamRead, file.Path());
+        throw Error(FileMessages::StreamRead(), file.Path());
     if (head[0] != 'B' || head[1] != 'M')
         NotValid(file.Path());
     return ReadHeader(head, file.Size(), file.Path());

@@ -3,6 +3,7 @@
 #include "platform/core/Error.h"
 #include "platform/core/FileMessages.h"
 
+#include <QCoreApplication>
 #include <QFile>
 
 #include <algorithm>
@@ -51,13 +52,14 @@ void PictureFile::open(int folderHandle, const QString& name)
     const QByteArray nativeName = QFile::encodeName(name);
     handle_ = ::openat(folderHandle, nativeName.constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY);
     if (handle_ < 0)
-        throw Error(QStringLiteral("Cannot open file %1. %2").arg(path_, QString::fromLocal8Bit(std::strerror(errno))),
+        throw Error(QCoreApplication::translate("varnhold::Platform", "Cannot open file %1. %2")
+                        .arg(path_, QString::fromLocal8Bit(std::strerror(errno))),
                     path_);
     struct stat status {};
     if (::fstat(handle_, &status) != 0 || !S_ISREG(status.st_mode)) {
         ::close(handle_);
         handle_ = -1;
-        throw Error(QStringLiteral("Not a file that can be read"), path_);
+        throw Error(QCoreApplication::translate("varnhold::Platform", "Not a file that can be read"), path_);
     }
     size_ = status.st_size;
     // One byte more than the size says is asked for, so that the same read that brings the bytes
@@ -95,7 +97,7 @@ qint64 PictureFile::readAt(qint64 offset, char* to, qint64 room, qint64 enough) 
         if (n < 0 && errno == EINTR)
             continue;
         if (n < 0)
-            throw Error(FileMessages::StreamRead, path_);
+            throw Error(FileMessages::StreamRead(), path_);
         if (n == 0)
             break; // the file ends sooner than it did
         got += n;

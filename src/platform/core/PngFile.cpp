@@ -3,6 +3,7 @@
 #include "platform/core/Error.h"
 
 #include <QBuffer>
+#include <QCoreApplication>
 #include <QImageWriter>
 #include <QtEndian>
 
@@ -22,7 +23,7 @@ const QByteArray Signature("\x89PNG\r\n\x1a\n", 8);
 
 [[noreturn]] void NotValid(const QString& path, const QString& fault)
 {
-    throw Error(QStringLiteral("PNG image is not valid: %1").arg(fault), path);
+    throw Error(QCoreApplication::translate("varnhold::Platform", "PNG image is not valid: %1").arg(fault), path);
 }
 
 quint32 BigEndian32(QByteArrayView bytes, qsizetype at)
@@ -90,17 +91,17 @@ PngLayout WalkChunks(const PictureFile& file)
     bool first = true;
     while (true) {
         if (size - at < 12)
-            NotValid(path, QStringLiteral("the file is cut short"));
+            NotValid(path, QCoreApplication::translate("varnhold::Platform", "the file is cut short"));
         const QByteArrayView header = file.Peek(at, 8, scratch);
         if (header.size() < 8)
-            NotValid(path, QStringLiteral("the file is cut short"));
+            NotValid(path, QCoreApplication::translate("varnhold::Platform", "the file is cut short"));
         const qint64 length = BigEndian32(header, 0);
         const QByteArrayView type = header.sliced(4, 4);
         if (first && type != QByteArrayView("IHDR"))
-            NotValid(path, QStringLiteral("it does not begin with its header"));
+            NotValid(path, QCoreApplication::translate("varnhold::Platform", "it does not begin with its header"));
         first = false;
         if (length > size - at - 12)
-            NotValid(path, QStringLiteral("the file is cut short"));
+            NotValid(path, QCoreApplication::translate("varnhold::Platform", "the file is cut short"));
         const bool end = type == QByteArrayView("IEND");
         if (end || IsKept(type)) {
             Span& last = layout.Kept.back();
@@ -126,22 +127,28 @@ PngLayout ReadLayout(const PictureFile& file)
         return {};
     QByteArray scratch;
     if (file.Peek(0, Signature.size(), scratch) != QByteArrayView(Signature))
-        NotValid(path, QStringLiteral("the file is not a PNG image"));
+        NotValid(path, QCoreApplication::translate("varnhold::Platform", "the file is not a PNG image"));
     PngLayout layout = WalkChunks(file);
     // The walk found a whole header chunk and IEND after it: the header's fields are there.
     const QByteArrayView header = file.Peek(16, 10, scratch);
     const long long width = BigEndian32(header, 0);
     const long long height = BigEndian32(header, 4);
     if (width == 0 || height == 0 || width > 0x7FFFFFFF || height > 0x7FFFFFFF)
-        NotValid(path, QStringLiteral("its size is %1 × %2 pixels").arg(width).arg(height));
+        NotValid(
+            path,
+            QCoreApplication::translate("varnhold::Platform", "its size is %1 × %2 pixels").arg(width).arg(height));
     if (width * height > MaxImagePixels)
-        throw Error(QStringLiteral("PNG image is too large (%1 × %2 pixels)").arg(width).arg(height), path);
+        throw Error(QCoreApplication::translate("varnhold::Platform", "PNG image is too large (%1 × %2 pixels)")
+                        .arg(width)
+                        .arg(height),
+                    path);
     // A picture whose data could not fill it even at deflate's greatest compression is refused
     // before anything is allocated for it, as a bitmap's run-length data is: a few bytes
     // declaring 8192 × 8192 would otherwise cost a picture of 256 MiB.
     const long long pixelBytes = (width * height * BitsPerPixel(uchar(header[9]), uchar(header[8])) + 7) / 8;
     if (pixelBytes > MostInflatedPerByte * layout.ImageDataBytes)
-        throw Error(QStringLiteral("PNG image is too large for its data (%1 × %2 pixels from %3 bytes)")
+        throw Error(QCoreApplication::translate("varnhold::Platform",
+                                                "PNG image is too large for its data (%1 × %2 pixels from %3 bytes)")
                         .arg(width)
                         .arg(height)
                         .arg(layout.ImageDataBytes),
@@ -164,7 +171,7 @@ public:
         try {
             while (length > 0) {
                 if (used_ == piece_.size() && !nextPiece())
-                    return "the file is cut short";
+                    return QT_TRANSLATE_NOOP("varnhold::Platform", "the file is cut short");
                 const std::size_t n = std::min<std::size_t>(length, std::size_t(piece_.size() - used_));
                 std::memcpy(out, piece_.constData() + used_, n);
                 out += n;
@@ -173,9 +180,9 @@ public:
             }
             return nullptr;
         } catch (const std::bad_alloc&) {
-            return "out of memory";
+            return QT_TRANSLATE_NOOP("varnhold::Platform", "out of memory");
         } catch (...) {
-            return "the file cannot be read";
+            return QT_TRANSLATE_NOOP("varnhold::Platform", "the file cannot be read");
         }
     }
 
@@ -278,12 +285,12 @@ bool ReadPngRows(ChunkFeed& feed, PngShape shape, RowStore& store, bool& interla
 {
     png_structp png = png_create_read_struct(PNG_LIBPNG_VER_STRING, failure, KeepFailure, IgnoreWarning);
     if (!png) {
-        std::snprintf(failure, FailureLength, "out of memory");
+        std::snprintf(failure, FailureLength, QT_TRANSLATE_NOOP("varnhold::Platform", "out of memory"));
         return false;
     }
     png_infop info = png_create_info_struct(png);
     if (!info) {
-        std::snprintf(failure, FailureLength, "out of memory");
+        std::snprintf(failure, FailureLength, QT_TRANSLATE_NOOP("varnhold::Platform", "out of memory"));
         png_destroy_read_struct(&png, nullptr, nullptr);
         return false;
     }
@@ -307,7 +314,7 @@ bool ReadPngRows(ChunkFeed& feed, PngShape shape, RowStore& store, bool& interla
     if (png_get_image_width(png, info) != png_uint_32(shape.Width)
         || png_get_image_height(png, info) != png_uint_32(shape.Height)
         || png_get_rowbytes(png, info) != std::size_t(shape.Width) * 4)
-        png_error(png, "its header cannot be read as it is written");
+        png_error(png, QT_TRANSLATE_NOOP("varnhold::Platform", "its header cannot be read as it is written"));
     // The passes are read as libpng gives them, each row as narrow as its pass: laid out into
     // the picture only once all have come, so that memory follows the data that came.
     interlaced = png_get_interlace_type(png, info) != PNG_INTERLACE_NONE;
@@ -320,7 +327,7 @@ bool ReadPngRows(ChunkFeed& feed, PngShape shape, RowStore& store, bool& interla
         for (png_uint_32 row = 0; row < rows; ++row) {
             unsigned char* to = NextRow(store, std::size_t(columns) * 4);
             if (!to)
-                png_error(png, "out of memory");
+                png_error(png, QT_TRANSLATE_NOOP("varnhold::Platform", "out of memory"));
             png_read_row(png, to, nullptr);
             KeyTransparency(reinterpret_cast<std::uint32_t*>(to), columns);
         }
@@ -369,7 +376,7 @@ Image Decode(const PictureFile& file, bool keep)
     char failure[FailureLength] = {};
     if (!ReadPngRows(feed, shape, store, interlaced, failure)) {
         std::free(store.Data);
-        NotValid(file.Path(), QString::fromUtf8(failure));
+        NotValid(file.Path(), QCoreApplication::translate("varnhold::Platform", failure));
     }
     if (!keep || interlaced) {
         Image image = keep ? Deinterlace(store.Data, shape) : Image();
@@ -418,7 +425,8 @@ QByteArray EncodePng(const Image& image)
     buffer.open(QIODevice::WriteOnly);
     QImageWriter writer(&buffer, "png");
     if (!writer.write(argb))
-        throw Error(QStringLiteral("Cannot encode PNG image: %1").arg(writer.errorString()));
+        throw Error(
+            QCoreApplication::translate("varnhold::Platform", "Cannot encode PNG image: %1").arg(writer.errorString()));
     return bytes;
 }
 

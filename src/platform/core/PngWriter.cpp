@@ -4,6 +4,8 @@
 #include "platform/core/Image.h"
 #include "platform/core/PngFile.h"
 
+#include <QCoreApplication>
+
 #include <png.h>
 #include <zlib.h>
 
@@ -44,7 +46,7 @@ void IgnoreWarning(png_structp, png_const_charp) {}
 void SendBytes(png_structp png, png_bytep bytes, std::size_t size)
 {
     if (!static_cast<PngWriter::State*>(png_get_io_ptr(png))->Send(reinterpret_cast<const char*>(bytes), size))
-        png_error(png, "cannot write");
+        png_error(png, QT_TRANSLATE_NOOP("varnhold::Platform", "cannot write"));
 }
 
 void FlushNothing(png_structp) {}
@@ -103,14 +105,19 @@ PngWriter::PngWriter(int width, int height, Sink sink, const QString& path)
     if (!state_->Png || !state_->Info) {
         png_destroy_write_struct(&state_->Png, &state_->Info);
         delete state_;
-        throw Error(QStringLiteral("Cannot encode PNG image %1: out of memory").arg(path), path);
+        throw Error(
+            QCoreApplication::translate("varnhold::Platform", "Cannot encode PNG image %1: out of memory").arg(path),
+            path);
     }
     if (width <= 0 || height <= 0 || !BeginPng(state_, width, height)) {
         if (width <= 0 || height <= 0)
-            std::snprintf(state_->Failure, sizeof state_->Failure, "%s", "it has no pixels");
-        const QString message = state_->SinkFailure.isEmpty()
-                                    ? QStringLiteral("Cannot encode PNG image %1: %2").arg(path, QString::fromUtf8(state_->Failure))
-                                    : state_->SinkFailure;
+            std::snprintf(state_->Failure, sizeof state_->Failure, "%s",
+                          QT_TRANSLATE_NOOP("varnhold::Platform", "it has no pixels"));
+        const QString message
+            = state_->SinkFailure.isEmpty()
+                  ? QCoreApplication::translate("varnhold::Platform", "Cannot encode PNG image %1: %2")
+                        .arg(path, QCoreApplication::translate("varnhold::Platform", state_->Failure))
+                  : state_->SinkFailure;
         png_destroy_write_struct(&state_->Png, &state_->Info);
         delete state_;
         throw Error(message, path);
@@ -127,13 +134,18 @@ void PngWriter::Fail()
 {
     if (!state_->SinkFailure.isEmpty())
         throw Error(state_->SinkFailure, path_);
-    throw Error(QStringLiteral("Cannot encode PNG image %1: %2").arg(path_, QString::fromUtf8(state_->Failure)), path_);
+    throw Error(QCoreApplication::translate("varnhold::Platform", "Cannot encode PNG image %1: %2")
+                    .arg(path_, QCoreApplication::translate("varnhold::Platform", state_->Failure)),
+                path_);
 }
 
 void PngWriter::WriteRows(const Image& rows, int top, int bottom)
 {
     if (rows.Width() != width_ || top < 0 || bottom > rows.Height() || bottom - top > height_ - rowsWritten_)
-        throw Error(QStringLiteral("Cannot encode PNG image %1: rows that do not fit the picture").arg(path_), path_);
+        throw Error(QCoreApplication::translate("varnhold::Platform",
+                                                "Cannot encode PNG image %1: rows that do not fit the picture")
+                        .arg(path_),
+                    path_);
     for (int y = top; y < bottom; ++y) {
         const std::uint32_t* from = rows.ScanLine(y);
         for (int x = 0; x < width_; ++x)
@@ -147,7 +159,8 @@ void PngWriter::WriteRows(const Image& rows, int top, int bottom)
 void PngWriter::Finish()
 {
     if (rowsWritten_ != height_)
-        throw Error(QStringLiteral("Cannot encode PNG image %1: %2 of its %3 rows were written")
+        throw Error(QCoreApplication::translate("varnhold::Platform",
+                                                "Cannot encode PNG image %1: %2 of its %3 rows were written")
                         .arg(path_)
                         .arg(rowsWritten_)
                         .arg(height_),

@@ -4,6 +4,7 @@
 #include "platform/core/Translations.h"
 #include "platform/widgets/MessageBoxes.h"
 
+#include <QCoreApplication>
 #include <QFile>
 #include <QIcon>
 #include <QLibraryInfo>
@@ -39,7 +40,7 @@ QString CurrentErrorMessage()
     } catch (const std::exception& error) {
         return QString::fromLocal8Bit(error.what());
     } catch (...) {
-        return QStringLiteral("Unknown error");
+        return QCoreApplication::translate("varnhold::Application", "Unknown error");
     }
 }
 

@@ -3,6 +3,7 @@
 #include "catalogue/Catalogue.h"
 #include "platform/core/ShownText.h"
 
+#include <QCoreApplication>
 #include <QFileInfo>
 #include <QStringList>
 
@@ -21,22 +22,27 @@ std::vector<std::pair<QString, QString>> Entries(const MissingChoices& missing)
     for (const MissingVariant& variant : missing.Variants)
         entries.emplace_back(PartName(variant.InPart) + QStringLiteral(": "), variant.Variant);
     for (const MissingPalette& palette : missing.Palettes)
-        entries.emplace_back(palette.InPart ? QStringLiteral("%1: palette ").arg(PartName(*palette.InPart))
-                                            : QStringLiteral("ramp %1: palette ").arg(ShownName(palette.Ramp)),
-                             palette.Palette);
+        entries.emplace_back(
+            palette.InPart
+                ? QCoreApplication::translate("varnhold::WindowReports", "%1: palette ").arg(PartName(*palette.InPart))
+                : QCoreApplication::translate("varnhold::WindowReports", "ramp %1: palette ")
+                      .arg(ShownName(palette.Ramp)),
+            palette.Palette);
     return entries;
 }
 
 QString Report(const QString& compositionPath, const std::vector<std::pair<QString, QString>>& entries,
                std::size_t count, int nameLength)
 {
-    QStringList lines{QStringLiteral("Some choices %1 makes are not in the library; they are kept, and drawn once "
-                                     "their files are back:")
-                          .arg(ShownName(QFileInfo(compositionPath).fileName(), nameLength))};
+    QStringList lines{
+        QCoreApplication::translate("varnhold::WindowReports",
+                                    "Some choices %1 makes are not in the library; they are kept, and drawn once "
+                                    "their files are back:")
+            .arg(ShownName(QFileInfo(compositionPath).fileName(), nameLength))};
     for (std::size_t i = 0; i < count; ++i)
         lines << entries[i].first + ShownName(entries[i].second, nameLength);
     if (count < entries.size())
-        lines << QStringLiteral("and %1 more").arg(entries.size() - count);
+        lines << QCoreApplication::translate("varnhold::WindowReports", "and %1 more").arg(entries.size() - count);
     return lines.join(QLatin1Char('\n'));
 }
 
@@ -63,7 +69,8 @@ QString UnknownPartsText(const QString& compositionPath, const QStringList& unkn
 {
     if (unknownParts.isEmpty())
         return {};
-    return QStringLiteral("%1 names a part the catalogue does not have, which is left out: %2")
+    return QCoreApplication::translate("varnhold::WindowReports",
+                                       "%1 names a part the catalogue does not have, which is left out: %2")
         .arg(ShownName(QFileInfo(compositionPath).fileName(), nameLength),
              ShownName(DescribeUnknownParts(unknownParts), nameLength));
 }

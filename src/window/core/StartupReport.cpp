@@ -2,12 +2,18 @@
 
 #include "platform/core/ShownText.h"
 
+#include <QCoreApplication>
+
 #include <algorithm>
 
 namespace varnhold {
 namespace {
 
-const QString Heading = QStringLiteral("Varnhold started, but some files could not be read:");
+QString Heading()
+{
+    return QCoreApplication::translate("varnhold::WindowReports",
+                                       "Varnhold started, but some files could not be read:");
+}
 const QString Indent = QStringLiteral("    ");
 
 // The lines of the box: both ends of a long path or message kept, every control shown escaped.
@@ -34,11 +40,11 @@ QString Report(const std::vector<StartupProblem>& problems, std::size_t count, P
 {
     QString text;
     // Room for the lines as they stand; a line shown cut takes less, one with escapes a little more.
-    qsizetype length = Heading.size() + 1;
+    qsizetype length = Heading().size() + 1;
     for (std::size_t i = 0; i < count; ++i)
         length += problems[i].Path.size() + problems[i].Message.size() + Indent.size() + 2;
     text.reserve(length + 64);
-    text += Heading;
+    text += Heading();
     text += QLatin1Char('\n');
     for (std::size_t i = 0; i < count; ++i) {
         text += QLatin1Char('\n');
@@ -59,7 +65,7 @@ QString StartupReportSummary(const std::vector<StartupProblem>& problems, int li
     const std::size_t shown = std::min(problems.size(), static_cast<std::size_t>(std::max(listed, 0)));
     QString summary = Report(problems, shown, SummaryPath, SummaryMessage);
     if (shown < problems.size())
-        summary += QStringLiteral("\nand %1 more").arg(problems.size() - shown);
+        summary += QCoreApplication::translate("varnhold::WindowReports", "\nand %1 more").arg(problems.size() - shown);
     return summary;
 }
 
