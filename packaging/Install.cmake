@@ -109,8 +109,9 @@ set(CPACK_DEBIAN_PACKAGE_SECTION graphics)
 set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
 set(CPACK_DEBIAN_PACKAGE_HOMEPAGE https://varnhold.org/)
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
-# Qt's plug-in for the desktop portal, through which the window asks GNOME's own file chooser.
-set(CPACK_DEBIAN_PACKAGE_RECOMMENDS qt6-xdgdesktopportal-platformtheme)
+# Qt's plug-in for the desktop portal, through which the window asks GNOME's own file chooser, and
+# Qt's own translations, which word its dialogs' buttons and key names in the artist's language.
+set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "qt6-xdgdesktopportal-platformtheme, qt6-translations-l10n")
 # The extended description; CPack puts the summary above it and indents each line.
 set(CPACK_PACKAGE_DESCRIPTION
     "Varnhold builds pixel-art characters for games out of body parts: one folder
