@@ -17,6 +17,8 @@
 #include <QStyle>
 #include <QStyleFactory>
 
+#include <memory>
+
 namespace varnhold {
 namespace {
 
@@ -95,9 +97,18 @@ std::vector<TextOnGround> TextsOf(QWidget* window)
     return texts;
 }
 
+// The palette Fusion gives on a light desktop.
+QPalette FusionLight()
+{
+    const std::unique_ptr<QStyle> fusion(QStyleFactory::create("Fusion"));
+    return fusion->standardPalette();
+}
+
 struct Theme {
     const char* Name;
-    QPalette Desktop;
+    // Made when the test runs, not when the tests are listed: a style made then would outlive
+    // the application.
+    QPalette (*Desktop)();
     // The artist's choice in View → Colours; none for the default.
     std::optional<WindowColours> Chosen;
     // The window's ground the theme gives.
@@ -114,7 +125,7 @@ class WindowColoursOn : public ::testing::TestWithParam<Theme> {};
 TEST_P(WindowColoursOn, EveryTextReadsOnItsGroundAndDialogsShareTheWindowsColours)
 {
     const Theme& theme = GetParam();
-    DesktopTheme desktop(theme.Desktop);
+    DesktopTheme desktop(theme.Desktop());
     LibraryFolderFixture folder;
     folder.AddVariants(Part::Head, {testing::MakeImage(4, 4, 0x884422)});
     RunningWindow window(folder.Path());
@@ -126,7 +137,7 @@ TEST_P(WindowColoursOn, EveryTextReadsOnItsGroundAndDialogsShareTheWindowsColour
 
     EXPECT_EQ(window->palette().color(QPalette::Window).rgb() & 0xFFFFFF, theme.Ground)
         << std::hex << QApplication::palette().color(QPalette::Window).rgb() << " desktop "
-        << theme.Desktop.color(QPalette::Window).rgb() << " mask " << theme.Desktop.resolveMask();
+        << theme.Desktop().color(QPalette::Window).rgb();
     for (const TextOnGround& text : TextsOf(window.Window.get()))
         EXPECT_GE(text.Contrast, ReadableContrast) << theme.Name << ": " << text.Widget.toStdString();
     // The problem marks are red on any ground, and readable.
@@ -153,11 +164,10 @@ TEST_P(WindowColoursOn, EveryTextReadsOnItsGroundAndDialogsShareTheWindowsColour
 
 INSTANTIATE_TEST_SUITE_P(
     Themes, WindowColoursOn,
-    ::testing::Values(Theme{"Classic on Fusion light", QStyleFactory::create("Fusion")->standardPalette(), {}, 0xAAAAAA},
-                      Theme{"Desktop on Fusion light", QStyleFactory::create("Fusion")->standardPalette(),
-                            WindowColours::Desktop, 0xEFEFEF},
-                      Theme{"Fusion dark by itself", FusionDark(), {}, 0x353535},
-                      Theme{"Classic chosen on Fusion dark", FusionDark(), WindowColours::Classic, 0xAAAAAA}),
+    ::testing::Values(Theme{"Classic on Fusion light", FusionLight, {}, 0xAAAAAA},
+                      Theme{"Desktop on Fusion light", FusionLight, WindowColours::Desktop, 0xEFEFEF},
+                      Theme{"Fusion dark by itself", FusionDark, {}, 0x353535},
+                      Theme{"Classic chosen on Fusion dark", FusionDark, WindowColours::Classic, 0xAAAAAA}),
     [](const ::testing::TestParamInfo<Theme>& info) {
         std::string name = info.param.Name;
         for (char& c : name)
