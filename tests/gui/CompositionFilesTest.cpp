@@ -474,6 +474,8 @@ TEST(SaveQuestion, EachAnswerHasAKeyOfItsOwn)
         bool leftOpen = false;
         const SaveChoice chosen = testing::AnswerModal(
             [key = key, &leftOpen](QWidget* box) {
+                // The buttons' letters are the active window's shortcuts: asked once it is.
+                (void)QTest::qWaitForWindowActive(box);
                 QTest::keyClick(box, key, Qt::AltModifier);
                 // A mnemonic clicks its button a moment later, as it shows the press. A key that
                 // answers nothing leaves the box up: closed here, so the test fails rather than waits.
