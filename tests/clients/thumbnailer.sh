@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
-# A composition saved beside its library's parts, thumbnailed as freedesktop's thumbnailer
-# specification has a file manager do it (GNOME's, Thunar's tumbler, Caja, Nemo): the entry's
+# A composition saved beside its library's parts, thumbnailed as freedesktop's rules for thumbnailers
+# have a file manager do it (GNOME's, Thunar's tumbler, Caja, Nemo): the entry's
 # TryExec found on PATH, its Exec line split as a desktop entry's, %i the file, %u its URI, %o the
 # PNG to write, %s the size asked. Pillow opens the thumbnail; its pixels are the export's at the
 # largest scale that fits, for a classic library's tile and for an animated character's first frame.

@@ -17,7 +17,7 @@ namespace {
 const QString BookmarkNamespace = QStringLiteral("http://www.freedesktop.org/standards/desktop-bookmarks");
 const QString MimeNamespace = QStringLiteral("http://www.freedesktop.org/standards/shared-mime-info");
 
-// The time stamps of the specification: ISO 8601 in UTC, as GLib writes them.
+// The time stamps the bookmark format asks: ISO 8601 in UTC, as GLib writes them.
 QString Stamp(const QDateTime& when)
 {
     return when.toUTC().toString(QStringLiteral("yyyy-MM-ddTHH:mm:ss.zzz000Z"));

@@ -19,7 +19,7 @@ struct RecentlyUsedFile {
 // The list's file: recently-used.xbel in the user's data folder ($XDG_DATA_HOME).
 QString RecentlyUsedListFile();
 
-// Adds file to the XBEL list at listFile (freedesktop's Desktop Bookmark Specification), as GLib's
+// Adds file to the XBEL list at listFile (freedesktop's desktop bookmarks), as GLib's
 // GBookmarkFile writes it, or, when it is there already, marks it used again and counts one more
 // use by the application. Every other entry is kept as it was. A list that cannot be read as XBEL
 // is left alone rather than replaced; false then, and when the list cannot be written.
