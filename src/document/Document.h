@@ -14,7 +14,7 @@ namespace varnhold {
 
 // What the artist works on, in four parts that each do one thing: the library as read and kept in
 // step with its folder, the character edited, the playback of an animated library, and the
-// party of the last random characters. The document makes them and wires them to each other; a
+// party of the last random characters. Document makes them and wires them to each other; a
 // view connects to the part it shows. It needs no window, so it is tested on its own.
 //
 //   OpenLibrary ──contentsChanged──▶ EditedCharacter ──randomCharacterMade──▶ Party
